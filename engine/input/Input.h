@@ -1,0 +1,53 @@
+#pragma once
+// Touch and key input for one frame. The runner (or a test) queues raw events;
+// the frame loop calls BeginFrame() once per frame before anything reads input.
+
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+enum class TouchType { Direct, Indirect, Stylus };
+
+struct Touch {
+    int fingerId = 0;
+    Vector2 position;       // screen pixels, origin bottom left
+    Vector2 deltaPosition;  // movement since the previous frame
+    float deltaTime = 0.0f;
+    int tapCount = 1;
+    TouchPhase phase = TouchPhase::Began;
+    TouchType type = TouchType::Direct;
+};
+
+enum class KeyCode { None, Escape, Space, Return, Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6,
+                     Alpha7, Alpha8, Alpha9, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U,
+                     V, W, X, Y, Z };
+
+class Input {
+public:
+    // Raw events, applied at the next BeginFrame in the order queued.
+    static void QueueTouchDown(int fingerId, Vector2 position);
+    static void QueueTouchMove(int fingerId, Vector2 position);
+    static void QueueTouchUp(int fingerId, Vector2 position);
+    static void QueueKeyDown(KeyCode key);
+
+    // Builds this frame's touch list from the queued events: touches that ended last frame
+    // are dropped, new ones begin, held ones move or stay.
+    static void BeginFrame(float deltaTime);
+
+    static int TouchCount();
+    static Touch GetTouch(int index);
+    static const std::vector<Touch>& Touches();
+    static bool GetKeyDown(KeyCode key);
+
+    static bool MultiTouchEnabled();
+    static void SetMultiTouchEnabled(bool enabled);
+
+    // Forgets every touch, key and queued event (new engine, tests).
+    static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+// Command-line options of the headless runner.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct RunnerOptions {
+    std::string dataDir;             // empty: the default data folder inside the build tree
+    std::string scriptPath;          // "-" reads standard input; empty: --frames or the default scenario
+    std::optional<int> frames;       // run N frames when no script is given
+    int screenWidth = 2048;
+    int screenHeight = 1536;
+    std::string language;            // ISO code, e.g. "en"; empty keeps the default
+    std::string country;             // ISO code, e.g. "US"
+    std::string now;                 // ISO-8601 UTC start time; empty: the real time
+    std::optional<uint64_t> seed;
+    bool logFrames = false;
+    bool logGestures = false;
+    bool realTime = false;
+    std::string failManager;         // class name of a manager whose start-up is made to fail
+    bool help = false;
+};
+
+// Parses argv into options. False with a reason on a bad option.
+bool ParseRunnerOptions(int argc, const char* const* argv, RunnerOptions& out, std::string& error);
+
+// The usage text printed by --help and after a bad option.
+std::string RunnerUsage();

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs the app's default scenario headless.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+exec build/petapp "$@"

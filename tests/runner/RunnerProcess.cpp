@@ -1,0 +1,33 @@
+#include "RunnerProcess.h"
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+std::string MakeTempDir(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() / ("petapp_test_" + std::to_string(::getpid())) / name;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir.string();
+}
+
+ProcessResult RunPetapp(const std::string& args, const std::string& input) {
+    std::string inFile = MakeTempDir("stdin") + "/input.txt";
+    {
+        std::ofstream in(inFile, std::ios::binary);
+        in << input;
+    }
+    std::string cmd = std::string(PETAPP_BINARY) + " " + args + " < '" + inFile + "' 2>&1";
+    ProcessResult result;
+    FILE* pipe = ::popen(cmd.c_str(), "r");
+    if (!pipe) return result;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) result.output.append(buf, n);
+    int status = ::pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Runs the petapp binary in a child process and collects its output and exit status.
+
+#include <string>
+
+struct ProcessResult {
+    int status = -1;
+    std::string output;  // standard output and standard error together
+};
+
+// `args` is appended to the petapp command line as is (already quoted); `input` is fed to
+// standard input.
+ProcessResult RunPetapp(const std::string& args, const std::string& input = "");
+
+// A fresh, empty folder under the test's temporary directory.
+std::string MakeTempDir(const std::string& name);

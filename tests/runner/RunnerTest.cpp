@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "RunnerProcess.h"
+#include "runner/Options.h"
+#include "runner/Script.h"
+
+namespace {
+
+bool Parse(std::vector<const char*> args, RunnerOptions& out, std::string& error) {
+    args.insert(args.begin(), "petapp");
+    return ParseRunnerOptions(static_cast<int>(args.size()), args.data(), out, error);
+}
+
+TEST(RunnerOptions, ParsesEveryOption) {
+    RunnerOptions o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--data", "/tmp/d", "--script", "s.txt", "--frames", "5", "--screen", "1334x750",
+                       "--language", "fr", "--country", "FR", "--now", "2026-12-24T08:00:00Z", "--seed", "7",
+                       "--log-frames", "--log-gestures", "--fail-manager", "DataManager"},
+                      o, error))
+        << error;
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.scriptPath, "s.txt");
+    EXPECT_EQ(*o.frames, 5);
+    EXPECT_EQ(o.screenWidth, 1334);
+    EXPECT_EQ(o.screenHeight, 750);
+    EXPECT_EQ(o.language, "fr");
+    EXPECT_EQ(o.country, "FR");
+    EXPECT_EQ(o.now, "2026-12-24T08:00:00Z");
+    EXPECT_EQ(*o.seed, 7u);
+    EXPECT_TRUE(o.logFrames);
+    EXPECT_TRUE(o.logGestures);
+    EXPECT_EQ(o.failManager, "DataManager");
+}
+
+TEST(RunnerOptions, RefusesBadOptions) {
+    const std::vector<std::vector<const char*>> bad = {
+        {"--frames"}, {"--frames", "x"}, {"--frames", "-1"}, {"--screen", "100"}, {"--screen", "0x10"},
+        {"--screen", "axb"}, {"--seed", "-3"}, {"--bogus"},
+    };
+    for (auto& args : bad) {
+        RunnerOptions o;
+        std::string error;
+        EXPECT_FALSE(Parse(args, o, error)) << args[0];
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(RunnerScript, ParsesCommandsAndComments) {
+    std::vector<ScriptCommand> cmds;
+    std::string error;
+    ASSERT_TRUE(ParseScript("# start\nframes 3\n\nseconds 1.5\nuntil \"A \\\"b\\\" c\" 10\nexpect \"x\" # note\n"
+                            "expect-not \"y\"\ntouch down 1 10 20\ntap 5 6\ndrag 0 0 100 0 0.5\nkey back\n"
+                            "press \"Button\"\nui\ntree\npause\nresume\nquit\n",
+                            cmds, error))
+        << error;
+    ASSERT_EQ(cmds.size(), 16u);
+    EXPECT_EQ(cmds[0].kind, ScriptCommand::Kind::Frames);
+    EXPECT_EQ(cmds[0].line, 2);
+    EXPECT_EQ(cmds[2].text, "A \"b\" c");
+    EXPECT_DOUBLE_EQ(cmds[2].numbers[0], 10.0);
+    EXPECT_EQ(cmds[3].text, "x");
+    EXPECT_EQ(cmds[5].kind, ScriptCommand::Kind::TouchDown);
+    EXPECT_EQ(cmds[5].numbers, (std::vector<double>{1, 10, 20}));
+    EXPECT_EQ(cmds[8].kind, ScriptCommand::Kind::KeyBack);
+    EXPECT_EQ(cmds[9].text, "Button");
+}
+
+TEST(RunnerScript, RefusesBadLinesWithTheirNumber) {
+    const std::vector<std::string> bad = {"frames", "frames x", "until nothing", "until \"open", "expect \"a\" \"b\"",
+                                          "touch sideways 0 1 2", "tap 1", "drag 1 2 3 4", "key home", "jump",
+                                          "tree now", "seconds -1"};
+    for (auto& line : bad) {
+        std::vector<ScriptCommand> cmds;
+        std::string error;
+        EXPECT_FALSE(ParseScript("frames 1\n" + line + "\n", cmds, error)) << line;
+        EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+    }
+}
+
+TEST(RunnerProcessTest, ExitStatusesAndOutput) {
+    std::string data = MakeTempDir("data");
+    auto ok = RunPetapp("--data '" + data + "' --script -", "frames 2\ntree\nexpect-not \"never logged\"\n");
+    EXPECT_EQ(ok.status, 0) << ok.output;
+    EXPECT_NE(ok.output.find("Scene \"Main\""), std::string::npos) << ok.output;
+
+    auto failed = RunPetapp("--data '" + data + "' --script -", "frames 1\nexpect \"never logged\"\n");
+    EXPECT_EQ(failed.status, 1) << failed.output;
+    EXPECT_NE(failed.output.find("line 2 failed"), std::string::npos) << failed.output;
+
+    auto timedOut = RunPetapp("--data '" + data + "' --script -", "until \"never logged\" 0.5\n");
+    EXPECT_EQ(timedOut.status, 1) << timedOut.output;
+
+    EXPECT_EQ(RunPetapp("--bogus").status, 2);
+    EXPECT_EQ(RunPetapp("--script /nonexistent/script.txt").status, 2);
+    EXPECT_EQ(RunPetapp("--data '" + data + "' --script -", "jump\n").status, 2);
+    auto help = RunPetapp("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.output.find("usage: petapp"), std::string::npos);
+}
+
+TEST(RunnerProcessTest, FramesOptionRunsWithoutScript) {
+    std::string data = MakeTempDir("frames");
+    auto r = RunPetapp("--data '" + data + "' --frames 3 --log-frames");
+    EXPECT_EQ(r.status, 0) << r.output;
+}
+
+}  // namespace
