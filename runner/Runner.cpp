@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 
+#include "core/AppScenes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -16,8 +17,6 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/SystemInfo.h"
 
-// Registers the app's scenes; provided by the app once it has any.
-extern void RegisterAppScenes() __attribute__((weak));
 
 namespace {
 
@@ -218,6 +217,7 @@ bool Runner::Execute(const ScriptCommand& cmd) {
             return true;
         case K::Quit:
             engine::Application::RequestQuit();
+            quitEventSent_ = true;
             Step();
             quit_ = true;
             return true;
@@ -228,8 +228,7 @@ bool Runner::Execute(const ScriptCommand& cmd) {
 int Runner::Run(const std::vector<ScriptCommand>& commands) {
     g_engine = std::make_unique<engine::Engine>();
     if (options_.realTime) g_engine->SetFrameTiming(engine::FrameTiming::Realtime);
-    if (RegisterAppScenes) RegisterAppScenes();
-    if (!engine::SceneManager::IsRegistered("Main")) engine::SceneManager::Register("Main", [](engine::Scene&) {});
+    RegisterAppScenes();
     engine::SceneManager::LoadSceneAsync("Main", engine::LoadSceneMode::Single);
 
     if (commands.empty() && options_.frames) StepFrames(*options_.frames);
@@ -237,5 +236,7 @@ int Runner::Run(const std::vector<ScriptCommand>& commands) {
         if (quit_) break;
         if (!Execute(cmd)) return 1;
     }
+    // The app ends: the quit event reaches the components once, then the engine goes.
+    if (!quitEventSent_) engine::Application::RequestQuit();
     return engine::Application::IsQuitRequested() ? engine::Application::ExitCode() : 0;
 }

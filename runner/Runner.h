@@ -31,6 +31,7 @@ private:
     int sinkId_ = 0;
     std::vector<engine::LogLine> lines_;
     bool quit_ = false;
+    bool quitEventSent_ = false;
 };
 
 // Reads the script the options name (or the default scenario). False with a reason.

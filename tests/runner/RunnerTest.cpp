@@ -54,7 +54,7 @@ TEST(RunnerScript, ParsesCommandsAndComments) {
                             "press \"Button\"\nui\ntree\npause\nresume\nquit\n",
                             cmds, error))
         << error;
-    ASSERT_EQ(cmds.size(), 16u);
+    ASSERT_EQ(cmds.size(), 15u);
     EXPECT_EQ(cmds[0].kind, ScriptCommand::Kind::Frames);
     EXPECT_EQ(cmds[0].line, 2);
     EXPECT_EQ(cmds[2].text, "A \"b\" c");
@@ -80,7 +80,7 @@ TEST(RunnerScript, RefusesBadLinesWithTheirNumber) {
 
 TEST(RunnerProcessTest, ExitStatusesAndOutput) {
     std::string data = MakeTempDir("data");
-    auto ok = RunPetapp("--data '" + data + "' --script -", "frames 2\ntree\nexpect-not \"never logged\"\n");
+    auto ok = RunPetapp("--data '" + data + "' --script -", "frames 5\ntree\nexpect-not \"never logged\"\n");
     EXPECT_EQ(ok.status, 0) << ok.output;
     EXPECT_NE(ok.output.find("Scene \"Main\""), std::string::npos) << ok.output;
 

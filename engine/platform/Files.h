@@ -1,0 +1,53 @@
+#pragma once
+// File helpers for everything the app keeps on disk. Writes are whole and atomic: the data goes to
+// a temporary file in the target's folder, which is flushed to disk and then renamed over the
+// target, so a reader sees either the old file or the new one, never a part of it.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Files {
+public:
+    // Write the whole file atomically, creating missing parent folders. On failure the old file
+    // (if any) is left as it was, an error is logged and false is returned.
+    static bool WriteAllBytes(const std::string& path, const std::vector<uint8_t>& data);
+    static bool WriteAllText(const std::string& path, std::string_view text);
+
+    // The whole file, or nothing when it does not exist or is not a regular file. A file that
+    // exists but cannot be read logs an error.
+    static std::optional<std::string> ReadAllText(const std::string& path);
+    static std::optional<std::vector<uint8_t>> ReadAllBytes(const std::string& path);
+
+    // True for an existing regular file (not a folder).
+    static bool Exists(const std::string& path);
+    static bool DirectoryExists(const std::string& path);
+
+    // Creates the folder and its missing parents. True when the folder exists afterwards.
+    static bool CreateDirectory(const std::string& path);
+
+    // Deletes a regular file. True when no file is left at the path (a missing file counts);
+    // false, with an error logged, when it could not be removed or the path is a folder.
+    static bool Delete(const std::string& path);
+
+    // Full paths of the regular files directly inside `dir`, sorted by name. `extension` filters
+    // by the name's ending ("json" and ".json" are the same); empty lists every file. A missing
+    // folder gives an empty list.
+    static std::vector<std::string> ListFiles(const std::string& dir, std::string_view extension = {});
+
+    // Moves a broken file aside to path + ".bad" (replacing an older one) so the next write can
+    // start clean while the broken data stays for inspection. Returns the new path, or an empty
+    // text (with an error logged) when the file could not be moved.
+    static std::string KeepBad(const std::string& path);
+
+    // Joins two path parts with one separator. `b` always lands under a non-empty `a` (a leading
+    // separator of `b` is dropped; an empty `a` gives `b`). ".." is not resolved, so names read
+    // from files must be checked first.
+    static std::string Combine(std::string_view a, std::string_view b);
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#include "engine/platform/Screen.h"
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+struct State {
+    int width = 2048;
+    int height = 1536;
+    float dpi = 264.0f;
+    std::optional<Rect> safeArea;  // empty: the whole screen
+    ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+}  // namespace
+
+int Screen::Width() { return S().width; }
+int Screen::Height() { return S().height; }
+
+void Screen::SetResolution(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        Log::Warning("[Screen] Invalid resolution " + std::to_string(width) + "x" + std::to_string(height) +
+                     "; keeping " + std::to_string(S().width) + "x" + std::to_string(S().height) + ".");
+        return;
+    }
+    auto& s = S();
+    s.width = width;
+    s.height = height;
+    s.orientation = height > width ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft;
+}
+
+float Screen::Dpi() { return S().dpi; }
+void Screen::SetDpi(float dpi) { S().dpi = dpi; }
+
+Rect Screen::SafeArea() {
+    auto& s = S();
+    if (s.safeArea) return *s.safeArea;
+    return Rect(0.0f, 0.0f, static_cast<float>(s.width), static_cast<float>(s.height));
+}
+
+void Screen::SetSafeArea(const Rect& area) { S().safeArea = area; }
+
+ScreenOrientation Screen::Orientation() { return S().orientation; }
+void Screen::SetOrientation(ScreenOrientation orientation) { S().orientation = orientation; }
+
+void Screen::Reset() { S() = State(); }
+
+}  // namespace engine
