@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "core/AppScenes.h"
+#include "core/StartupFailureInjection.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -229,6 +230,7 @@ int Runner::Run(const std::vector<ScriptCommand>& commands) {
     g_engine = std::make_unique<engine::Engine>();
     if (options_.realTime) g_engine->SetFrameTiming(engine::FrameTiming::Realtime);
     RegisterAppScenes();
+    StartupFailureInjection::SetFailingManager(options_.failManager);
     engine::SceneManager::LoadSceneAsync("Main", engine::LoadSceneMode::Single);
 
     if (commands.empty() && options_.frames) StepFrames(*options_.frames);

@@ -1,0 +1,5 @@
+#include "content/MiniGameManager.h"
+
+engine::Routine MiniGameManager::Initialize() {
+    co_await engine::NextFrame();
+}

@@ -1,0 +1,5 @@
+#include "content/SessionManager.h"
+
+engine::Routine SessionManager::Initialize() {
+    co_await engine::NextFrame();
+}

@@ -1,0 +1,5 @@
+#include "content/SoundManager.h"
+
+engine::Routine SoundManager::Initialize() {
+    co_await engine::NextFrame();
+}

@@ -1,0 +1,5 @@
+#include "core/AppScenes.h"
+
+#include "core/MainScene.h"
+
+void RegisterAppScenes() { RegisterMainScene(); }

@@ -1,0 +1,168 @@
+#include "core/MainScene.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "collection/UnlockManager.h"
+#include "content/AnalyticsManager.h"
+#include "content/AssetManager.h"
+#include "content/DataManager.h"
+#include "content/LocalizationManager.h"
+#include "content/MiniGameManager.h"
+#include "content/MusicManager.h"
+#include "content/SaveManager.h"
+#include "content/SeasonalContentController.h"
+#include "content/SeasonalContentManager.h"
+#include "content/SessionManager.h"
+#include "content/SoundManager.h"
+#include "core/CacheCleaner.h"
+#include "core/EntryPoint.h"
+#include "core/InputManager.h"
+#include "core/KeystrokeManager.h"
+#include "core/ManagerDirector.h"
+#include "core/StartManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/video/VideoPlayer.h"
+#include "hub/LandingPets.h"
+#include "painting/ArtOrganizer.h"
+#include "pets/PetBubbleManager.h"
+#include "pets/PetBuilder.h"
+#include "places/DialogManager.h"
+#include "places/LocationManager.h"
+#include "places/OnBoardingManager.h"
+#include "places/OnboardingManager.h"
+#include "places/PermissionsManager.h"
+
+namespace {
+
+struct GroupData {
+    const char* Name;
+    std::vector<const char*> Managers;  // manager object names, started in this order
+};
+
+// Initialisation groups, run in this order. A manager is initialised in a later group than
+// every manager it uses while it initialises: the data tables load through the content
+// catalogue; the save file comes before the services that read settings from it; the seasonal
+// calendar reads the data tables and the save file; screens load their templates from the
+// catalogue; pets, the meter and the colouring pages read the data tables and the save file.
+const std::vector<GroupData> kInitializationGroups = {
+    {"Core", {"StartManager", "InputManager", "KeystrokeManager", "AssetManager"}},
+    {"Data", {"DataManager", "SaveManager", "AnalyticsManager", "SessionManager", "MiniGameManager"}},
+    {"Services",
+     {"LocalizationManager", "SeasonalContentManager", "SoundManager", "MusicManager", "PermissionsManager"}},
+    {"Screens", {"DialogManager", "LocationManager"}},
+    {"Features",
+     {"PetBuilder", "PetBubbleManager", "UnlockManager", "ArtOrganizer", "OnboardingManager", "OnBoardingManager"}},
+};
+
+// Activation groups, run in this order; every other registered manager is activated last, in
+// the group "Left Overs".
+const std::vector<GroupData> kActivationGroups = {
+    {"Core", {"StartManager", "AssetManager"}},
+    {"Audio", {"SoundManager", "MusicManager"}},
+    {"Screens", {"DialogManager", "LocationManager"}},
+};
+
+constexpr float kSplashClipLength = 3.0f;
+
+using ManagerTable = std::map<std::string, ManagerBase*>;
+
+template <class T>
+void AddManager(engine::Transform* parent, const char* name, ManagerTable& table) {
+    engine::GameObject* object = engine::GameObject::Create(name, parent);
+    table[name] = object->AddComponent<T>();
+}
+
+ManagerInitSequence MakeSequence(const std::vector<GroupData>& groups, const ManagerTable& table) {
+    ManagerInitSequence sequence;
+    for (const auto& data : groups) {
+        ManagerInitGroup group;
+        group.GroupName = data.Name;
+        for (const char* name : data.Managers) {
+            auto it = table.find(name);
+            group.Managers.emplace_back(it != table.end() ? it->second : nullptr);
+        }
+        sequence.Groups.push_back(std::move(group));
+    }
+    return sequence;
+}
+
+void BuildManagers() {
+    ManagerDirector* director = engine::GameObject::Create("ManagerDirector")->AddComponent<ManagerDirector>();
+    engine::Transform* parent = engine::GameObject::Create("Managers")->transform();
+    ManagerTable table;
+    AddManager<StartManager>(parent, "StartManager", table);
+    AddManager<InputManager>(parent, "InputManager", table);
+    AddManager<KeystrokeManager>(parent, "KeystrokeManager", table);
+    AddManager<AssetManager>(parent, "AssetManager", table);
+    AddManager<DataManager>(parent, "DataManager", table);
+    AddManager<SaveManager>(parent, "SaveManager", table);
+    AddManager<AnalyticsManager>(parent, "AnalyticsManager", table);
+    AddManager<SessionManager>(parent, "SessionManager", table);
+    AddManager<MiniGameManager>(parent, "MiniGameManager", table);
+    AddManager<LocalizationManager>(parent, "LocalizationManager", table);
+    AddManager<SeasonalContentManager>(parent, "SeasonalContentManager", table);
+    AddManager<SoundManager>(parent, "SoundManager", table);
+    AddManager<MusicManager>(parent, "MusicManager", table);
+    AddManager<PermissionsManager>(parent, "PermissionsManager", table);
+    AddManager<DialogManager>(parent, "DialogManager", table);
+    AddManager<LocationManager>(parent, "LocationManager", table);
+    AddManager<PetBuilder>(parent, "PetBuilder", table);
+    AddManager<PetBubbleManager>(parent, "PetBubbleManager", table);
+    AddManager<UnlockManager>(parent, "UnlockManager", table);
+    AddManager<ArtOrganizer>(parent, "ArtOrganizer", table);
+    AddManager<OnboardingManager>(parent, "OnboardingManager", table);
+    AddManager<OnBoardingManager>(parent, "OnBoardingManager", table);
+    director->InitializationSequence = MakeSequence(kInitializationGroups, table);
+    director->ActivationSequence = MakeSequence(kActivationGroups, table);
+}
+
+void BuildEntryPoint() {
+    engine::GameObject* root = engine::GameObject::Create("EntryPoint");
+    engine::Transform* parent = root->transform();
+
+    auto* camera = engine::GameObject::Create("SplashCamera", parent)->AddComponent<engine::Camera>();
+
+    engine::GameObject* splash = engine::GameObject::Create("Splash", parent);
+    auto* video = splash->AddComponent<engine::VideoPlayer>();
+    video->ClipLength = kSplashClipLength;
+    video->PlayOnAwake = true;
+    splash->SetActive(false);  // shown, and so played, by the entry point
+
+    engine::GameObject* background = engine::GameObject::Create("Background", parent);
+    engine::GameObject* loading = engine::GameObject::Create("Loading", parent);
+    engine::RectTransform* fill = engine::RectTransform::Create("Fill", loading->transform());
+    fill->SetAnchorMin(engine::Vector2(0.0f, 0.5f));  // grows to the right from the bar's left end
+    fill->SetAnchorMax(engine::Vector2(0.0f, 0.5f));
+    fill->SetPivot(engine::Vector2(0.0f, 0.5f));
+    fill->SetSizeDelta(engine::Vector2(0.0f, EntryPoint::kFillHeight));
+    engine::GameObject* pets = engine::GameObject::Create("LandingPets", parent);
+    engine::GameObject* seasonal = engine::GameObject::Create("SeasonalContent", parent);
+
+    auto* entry = root->AddComponent<EntryPoint>();
+    entry->Splash = splash;
+    entry->Loading = loading;
+    entry->LoadingFill = fill;
+    entry->Cam = camera;
+    entry->Vid = video;
+    entry->Background = background;
+    entry->Pets = pets->AddComponent<LandingPets>();
+    entry->SeasonalContent = seasonal->AddComponent<SeasonalContentController>();
+}
+
+void BuildMainScene(engine::Scene&) {
+    // Awake runs in hierarchy order once the scene is built: the director and the managers
+    // exist before the entry point starts them.
+    BuildManagers();
+    engine::GameObject::Create("CacheCleaner")->AddComponent<CacheCleaner>();
+    BuildEntryPoint();
+}
+
+}  // namespace
+
+void RegisterMainScene() { engine::SceneManager::Register("Main", BuildMainScene); }

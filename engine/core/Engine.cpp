@@ -1,0 +1,245 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/EngineState.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Clock.h"
+
+namespace engine {
+namespace {
+
+Engine* g_instance = nullptr;
+
+// Live engines in creation order; the newest is the current one.
+std::vector<Engine*>& LiveEngines() {
+    static std::vector<Engine*> engines;
+    return engines;
+}
+
+double HeadlessFrameSeconds() {
+    int fps = Application::TargetFrameRate();
+    if (fps <= 0) fps = 60;
+    return 1.0 / fps;
+}
+
+template <class List>
+void RunCallbacks(const List& list, const char* what) {
+    auto entries = list.entries;  // changes take effect next frame
+    for (auto& entry : entries)
+        EngineState::Guarded(what, [] { return static_cast<const Object*>(nullptr); }, [&entry] { entry.second(); });
+}
+
+void DumpObject(const GameObject* go, int depth, std::string& out) {
+    out.append(static_cast<size_t>(depth) * 2, ' ');
+    out += go->name();
+    if (!go->activeSelf())
+        out += " [inactive]";
+    else if (!go->activeInHierarchy())
+        out += " [active, parent inactive]";
+    else
+        out += " [active]";
+    const char* separator = " ";
+    for (auto& c : go->components()) {
+        out += separator;
+        out += c->TypeName();
+        if (!c->enabled()) out += " (disabled)";
+        separator = ", ";
+    }
+    out += '\n';
+    Transform* t = go->transform();
+    for (int i = 0; i < t->childCount(); ++i) DumpObject(t->GetChild(i)->gameObject(), depth + 1, out);
+}
+
+}  // namespace
+
+Engine::Engine() {
+    if (g_instance) Log::Warning("[Engine] Another Engine is running; the new one becomes the current one.");
+    _state = std::make_unique<EngineState>();
+    LiveEngines().push_back(this);
+    g_instance = this;
+    EngineState::s_current = _state.get();
+    Log::SetFrame(0);
+    EngineState* state = _state.get();
+    state->pauseListener = Application::AddPauseListener([state](bool paused) { state->BroadcastPause(paused); });
+    state->focusListener = Application::AddFocusListener([state](bool focused) { state->BroadcastFocus(focused); });
+    state->quitListener = Application::AddQuitListener([state] { state->BroadcastQuit(); });
+}
+
+Engine::~Engine() {
+    Application::RemovePauseListener(_state->pauseListener);
+    Application::RemoveFocusListener(_state->focusListener);
+    Application::RemoveQuitListener(_state->quitListener);
+    // Static calls made by OnDisable/OnDestroy during the shutdown act on this engine.
+    g_instance = this;
+    EngineState::s_current = _state.get();
+    _state->Shutdown();
+    auto& live = LiveEngines();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    g_instance = live.empty() ? nullptr : live.back();
+    EngineState::s_current = g_instance ? &g_instance->state() : nullptr;
+    _state.reset();
+}
+
+Engine* Engine::Instance() { return g_instance; }
+
+/*
+ One frame, in order:
+   1. Clock. frameCount += 1. The frame time is 1 / Application::TargetFrameRate() (60 when it is
+      -1 or 0), or in real-time mode the wall time since the previous frame (at most
+      maximumDeltaTime). unscaledTime and realtimeSinceStartup advance by it, time by it times
+      timeScale; the platform Clock advances by the unscaled frame time.
+   2. Early-update callbacks (input), in the order added.
+   3. Scenes: LoadScene requests are carried out; then the oldest pending asynchronous load or
+      unload advances one step. Activating a scene builds it and runs Awake/OnEnable of its
+      objects; unloading runs OnDisable/OnDestroy.
+   4. Start pass: Start on every enabled, active component that has not started (creation order;
+      components added by a Start get theirs in the same pass).
+   5. Fixed steps, 0..n: while fixedTime + fixedDeltaTime <= time, fixedTime advances one step and
+      a Start pass and FixedUpdate run. Inside, Time::time() is fixedTime and Time::deltaTime()
+      fixedDeltaTime. At most maximumDeltaTime worth of steps per frame.
+   6. Start pass again, for components added during the fixed steps.
+   7. Update on every started, enabled, active component, in creation order. Components added or
+      enabled here get Start next frame, and no Update or LateUpdate before it.
+   8. Routine pass, in start order: routines waiting on NextFrame, WaitSeconds,
+      WaitSecondsRealtime, WaitUntil, WaitWhile or a stopped routine's handle, that are due, go on.
+      Routines started during the pass are not resumed again in it.
+   9. LateUpdate, with the same rules as Update.
+  10. End-of-frame callbacks, in the order added.
+  11. End-of-frame routine pass: routines waiting on EndOfFrame go on.
+  12. Destruction: every object whose Destroy is due is destroyed (OnDisable, then OnDestroy,
+      children included); destructions asked for meanwhile with no delay are carried out too.
+ Routines started in any step run at once up to their first wait; a sub-routine that ends, or a
+ routine that ends with waiters on its handle, lets the waiting routine go on at once.
+*/
+void Engine::Step() {
+    EngineState& s = *_state;
+    if (s.inFrame) {
+        Log::Error("[Engine] Step was called inside a frame; ignored.");
+        return;
+    }
+    if (EngineState::s_current != &s) {
+        Log::Error("[Engine] Step was called on an engine that is not the current one; ignored.");
+        return;
+    }
+    s.inFrame = true;
+
+    // 1. Clock.
+    TimeState& t = s.time;
+    double frame = HeadlessFrameSeconds();
+    if (t.timing == FrameTiming::Realtime) {
+        auto now = std::chrono::steady_clock::now();
+        frame = std::clamp(std::chrono::duration<double>(now - t.lastFrame).count(), 0.0, t.maximumDeltaTime);
+        t.lastFrame = now;
+        t.realtime = std::chrono::duration<double>(now - t.start).count();
+    } else {
+        t.realtime += frame;
+    }
+    ++t.frameCount;
+    t.unscaledDeltaTime = frame;
+    t.unscaledTime += frame;
+    t.deltaTime = frame * t.timeScale;
+    t.time += t.deltaTime;
+    Log::SetFrame(t.frameCount);
+    Clock::Advance(frame);
+
+    // 2. Early update.
+    s.phase = FramePhase::EarlyUpdate;
+    RunCallbacks(s.earlyUpdate, "Early-update callback");
+
+    // 3. Scenes.
+    s.phase = FramePhase::Scenes;
+    SceneManager::ProcessFrame();
+
+    // 4. Start.
+    s.phase = FramePhase::Start;
+    s.StartPass();
+
+    // 5. Fixed steps.
+    s.phase = FramePhase::Fixed;
+    constexpr double kSlack = 1e-7;
+    int maxSteps = std::max(1, static_cast<int>(std::floor(t.maximumDeltaTime / t.fixedDeltaTime + kSlack)));
+    for (int steps = 0; t.fixedTime + t.fixedDeltaTime <= t.time + kSlack; ++steps) {
+        if (steps == maxSteps) {
+            t.fixedTime = t.time;  // too far behind: skip the rest
+            break;
+        }
+        t.fixedTime += t.fixedDeltaTime;
+        t.inFixedStep = true;
+        s.StartPass();
+        s.FixedUpdatePass();
+        t.inFixedStep = false;
+    }
+
+    // 6. Start again.
+    s.phase = FramePhase::Start;
+    s.StartPass();
+
+    // 7. Update.
+    s.phase = FramePhase::Update;
+    s.UpdatePass();
+
+    // 8. Routines.
+    s.phase = FramePhase::Routines;
+    s.routines.ResumePass();
+
+    // 9. LateUpdate.
+    s.phase = FramePhase::LateUpdate;
+    s.LateUpdatePass();
+
+    // 10. End-of-frame callbacks.
+    s.phase = FramePhase::EndOfFrameCallbacks;
+    RunCallbacks(s.endOfFrame, "End-of-frame callback");
+
+    // 11. End-of-frame routines.
+    s.phase = FramePhase::EndOfFrame;
+    s.routines.EndOfFramePass();
+
+    // 12. Destruction.
+    s.phase = FramePhase::Destroy;
+    s.ProcessDestroyQueue();
+    s.Compact();
+
+    s.phase = FramePhase::Idle;
+    s.inFrame = false;
+}
+
+void Engine::StepFrames(int frames) {
+    for (int i = 0; i < frames; ++i) Step();
+}
+
+void Engine::StepSeconds(float seconds) {
+    if (!(seconds > 0.0f)) return;
+    int frames = static_cast<int>(std::ceil(seconds / HeadlessFrameSeconds() - 1e-6));
+    StepFrames(std::max(frames, 1));
+}
+
+void Engine::SetFrameTiming(FrameTiming timing) {
+    TimeState& t = _state->time;
+    if (timing == FrameTiming::Realtime && t.timing != timing) t.lastFrame = std::chrono::steady_clock::now();
+    t.timing = timing;
+}
+
+FrameTiming Engine::frameTiming() const { return _state->time.timing; }
+
+int Engine::AddEarlyUpdate(Callback callback) { return _state->earlyUpdate.Add(std::move(callback)); }
+bool Engine::RemoveEarlyUpdate(int id) { return _state->earlyUpdate.Remove(id); }
+int Engine::AddEndOfFrame(Callback callback) { return _state->endOfFrame.Add(std::move(callback)); }
+bool Engine::RemoveEndOfFrame(int id) { return _state->endOfFrame.Remove(id); }
+
+std::string Engine::DumpHierarchy() const {
+    std::string out;
+    for (Scene* scene : _state->AllScenes()) {
+        out += "Scene \"" + scene->name() + "\"";
+        if (scene == _state->activeScene) out += " (active)";
+        out += '\n';
+        for (GameObject* root : scene->GetRootGameObjects()) DumpObject(root, 1, out);
+    }
+    return out;
+}
+
+}  // namespace engine

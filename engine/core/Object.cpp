@@ -1,0 +1,94 @@
+#include "engine/core/Object.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <typeinfo>
+
+#include "engine/core/EngineState.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+namespace {
+
+int g_nextInstanceId = 1;
+
+void WalkObjects(GameObject* go, bool includeInactive, std::vector<GameObject*>& out) {
+    if (!includeInactive && !go->activeInHierarchy()) return;
+    out.push_back(go);
+    Transform* t = go->transform();
+    for (int i = 0; i < t->childCount(); ++i) WalkObjects(t->GetChild(i)->gameObject(), includeInactive, out);
+}
+
+}  // namespace
+
+Object::Object(std::string name) : _name(std::move(name)), _instanceId(g_nextInstanceId++) {}
+
+Object::~Object() {
+    if (_life) _life->alive = false;
+}
+
+const std::shared_ptr<detail::ObjectLife>& Object::Life() const {
+    if (!_life) _life = std::make_shared<detail::ObjectLife>();
+    return _life;
+}
+
+std::string Object::TypeName() const {
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string out = (status == 0 && demangled) ? demangled : mangled;
+    std::free(demangled);
+    constexpr std::string_view prefix = "engine::";
+    if (out.compare(0, prefix.size(), prefix) == 0) out.erase(0, prefix.size());
+    return out;
+}
+
+void Object::Destroy(Object* obj, float delay) {
+    if (!obj) return;
+    if (EngineState* s = EngineState::Current()) s->QueueDestroy(obj, delay);
+}
+
+void Object::DestroyImmediate(Object* obj) {
+    if (!obj) return;
+    if (EngineState* s = EngineState::Current()) s->DestroyNow(obj);
+}
+
+void Object::DontDestroyOnLoad(Object* obj) {
+    EngineState* s = EngineState::Current();
+    if (!obj || !s) return;
+    GameObject* go = dynamic_cast<GameObject*>(obj);
+    if (!go) {
+        if (auto* c = dynamic_cast<Component*>(obj)) go = c->gameObject();
+    }
+    if (!go) return;
+    if (go->transform()->parent()) {
+        Log::Warning("[Engine] DontDestroyOnLoad only works for root GameObjects or components on root GameObjects ('" +
+                     go->name() + "').");
+        return;
+    }
+    Scene* ddol = s->DontDestroyOnLoadScene();
+    if (go->scene() == ddol) return;
+    EngineState::Unlink(go);
+    ddol->_roots.push_back(go);
+    EngineState::SetSceneOfSubtree(go, ddol);
+}
+
+void Object::CollectGameObjects(bool includeInactive, std::vector<GameObject*>& out) {
+    EngineState* s = EngineState::Current();
+    if (!s) return;
+    for (Scene* scene : s->AllScenes())
+        for (GameObject* root : scene->GetRootGameObjects()) WalkObjects(root, includeInactive, out);
+}
+
+void Object::CollectComponents(bool includeInactive, bool (*match)(Component*), std::vector<Component*>& out) {
+    std::vector<GameObject*> objects;
+    CollectGameObjects(includeInactive, objects);
+    for (GameObject* go : objects)
+        for (auto& c : go->components())
+            if (match(c.get())) out.push_back(c.get());
+}
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#pragma once
+// Transform: position, rotation and scale of a GameObject, and its place in the hierarchy.
+// Every GameObject has exactly one, as its first component. Left-handed, as the math types:
+// +x right, +y up, +z forward.
+//
+// Subclassing: a subclass (e.g. a UI RectTransform) replaces the plain Transform through
+// GameObject::AddComponent<Subclass>(), and can override the hierarchy hooks below.
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+enum class Space { World, Self };
+
+class Transform : public Component {
+public:
+    ~Transform() override;
+
+    // World space.
+    Vector3 position() const;
+    void SetPosition(const Vector3& position);
+    Quaternion rotation() const;
+    void SetRotation(const Quaternion& rotation);
+    Vector3 eulerAngles() const { return rotation().EulerAngles(); }
+    void SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
+    // Product of the local scales up the hierarchy.
+    Vector3 lossyScale() const;
+
+    // Relative to the parent.
+    const Vector3& localPosition() const { return _localPosition; }
+    void SetLocalPosition(const Vector3& position);
+    const Quaternion& localRotation() const { return _localRotation; }
+    void SetLocalRotation(const Quaternion& rotation);
+    Vector3 localEulerAngles() const { return _localRotation.EulerAngles(); }
+    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
+    const Vector3& localScale() const { return _localScale; }
+    void SetLocalScale(const Vector3& scale);
+
+    Vector3 forward() const { return rotation() * Vector3::Forward(); }
+    Vector3 right() const { return rotation() * Vector3::Right(); }
+    Vector3 up() const { return rotation() * Vector3::Up(); }
+
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const;
+    Vector3 TransformPoint(const Vector3& point) const;
+    Vector3 InverseTransformPoint(const Vector3& point) const;
+    // Rotation only; scale does not apply.
+    Vector3 TransformDirection(const Vector3& direction) const;
+    Vector3 InverseTransformDirection(const Vector3& direction) const;
+    // Rotation and scale, no translation.
+    Vector3 TransformVector(const Vector3& vector) const;
+    Vector3 InverseTransformVector(const Vector3& vector) const;
+
+    // Moves by `translation`, along this transform's axes (Self) or the world axes.
+    void Translate(const Vector3& translation, Space relativeTo = Space::Self);
+    // Rotates by Euler angles in degrees, about the local axes (Self) or the world axes.
+    void Rotate(const Vector3& eulers, Space relativeTo = Space::Self);
+    void Rotate(const Vector3& axis, float angle, Space relativeTo = Space::Self);
+    // Turns forward toward the point (nothing when the point is this position).
+    void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3::Up());
+    void LookAt(const Transform* target, const Vector3& worldUp = Vector3::Up());
+
+    // Hierarchy.
+    Transform* parent() const { return _parent; }
+    // Makes this a child of `parent` (last sibling), or a root of its scene for nullptr. With
+    // worldPositionStays the world position, rotation and scale are kept, otherwise the local
+    // ones. A parent that is this transform or one of its descendants, or an object being
+    // destroyed, is refused (logged). A parent in another scene moves this subtree to that scene.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* root() const;
+    int childCount() const { return static_cast<int>(_children.size()); }
+    // nullptr (logged) out of range.
+    Transform* GetChild(int index) const;
+    // Index among the parent's children, or among the scene's root objects for a root.
+    int GetSiblingIndex() const;
+    // Clamped to the valid range.
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // A direct child by name, or a path of names "a/b/c"; inactive children included.
+    Transform* Find(const std::string& path) const;
+    // True when `parent` is this transform or one of its ancestors.
+    bool IsChildOf(const Transform* parent) const;
+
+protected:
+    Transform();
+
+    // Hierarchy hooks, called after the change: this transform got a new parent; a child was
+    // added, removed (also by destruction) or reordered.
+    virtual void OnParentChanged() {}
+    virtual void OnChildrenChanged() {}
+
+private:
+    friend class EngineState;
+    friend class GameObject;
+
+    Vector3 _localPosition = Vector3::Zero();
+    Quaternion _localRotation = Quaternion::Identity();
+    Vector3 _localScale = Vector3::One();
+    Transform* _parent = nullptr;
+    std::vector<Transform*> _children;
+};
+
+}  // namespace engine

@@ -1,0 +1,153 @@
+#include "engine/render/Texture2D.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+bool ValidSize(int width, int height) {
+    return width >= 0 && height >= 0 && width <= Texture2D::kMaxSize && height <= Texture2D::kMaxSize;
+}
+
+std::string SizeText(int width, int height) { return std::to_string(width) + " x " + std::to_string(height); }
+
+}  // namespace
+
+Texture2D::Texture2D(int width, int height) {
+    if (!ValidSize(width, height)) {
+        Log::Error("[Texture2D] Bad texture size " + SizeText(width, height) + "; the texture is empty.");
+        return;
+    }
+    _width = width;
+    _height = height;
+    _data.assign(static_cast<std::size_t>(width) * height * 4, 0);
+}
+
+std::shared_ptr<Texture2D> Texture2D::Create(int width, int height, const std::string& name) {
+    auto texture = std::make_shared<Texture2D>(width, height);
+    texture->SetName(name);
+    return texture;
+}
+
+Color32 Texture2D::GetPixel32(int x, int y) const {
+    if (_width == 0 || _height == 0) return Color32(0, 0, 0, 0);
+    x = std::clamp(x, 0, _width - 1);
+    y = std::clamp(y, 0, _height - 1);
+    std::size_t i = Index(x, y);
+    return Color32(_data[i], _data[i + 1], _data[i + 2], _data[i + 3]);
+}
+
+Color Texture2D::GetPixel(int x, int y) const { return GetPixel32(x, y); }
+
+void Texture2D::SetPixel32(int x, int y, const Color32& color) {
+    if (!InBounds(x, y)) return;
+    std::size_t i = Index(x, y);
+    _data[i] = color.r;
+    _data[i + 1] = color.g;
+    _data[i + 2] = color.b;
+    _data[i + 3] = color.a;
+}
+
+void Texture2D::SetPixel(int x, int y, const Color& color) { SetPixel32(x, y, Color32(color)); }
+
+std::vector<Color32> Texture2D::GetPixels32() const {
+    std::vector<Color32> out;
+    out.reserve(static_cast<std::size_t>(_width) * _height);
+    for (std::size_t i = 0; i < _data.size(); i += 4) out.emplace_back(_data[i], _data[i + 1], _data[i + 2], _data[i + 3]);
+    return out;
+}
+
+std::vector<Color> Texture2D::GetPixels() const {
+    std::vector<Color> out;
+    out.reserve(static_cast<std::size_t>(_width) * _height);
+    for (std::size_t i = 0; i < _data.size(); i += 4)
+        out.push_back(Color32(_data[i], _data[i + 1], _data[i + 2], _data[i + 3]));
+    return out;
+}
+
+bool Texture2D::SetPixels32(const std::vector<Color32>& pixels) {
+    if (pixels.size() * 4 != _data.size()) {
+        Log::Error("[Texture2D] SetPixels32 given " + std::to_string(pixels.size()) + " pixels for a " +
+                   SizeText(_width, _height) + " texture.");
+        return false;
+    }
+    for (std::size_t p = 0; p < pixels.size(); ++p) {
+        _data[p * 4] = pixels[p].r;
+        _data[p * 4 + 1] = pixels[p].g;
+        _data[p * 4 + 2] = pixels[p].b;
+        _data[p * 4 + 3] = pixels[p].a;
+    }
+    return true;
+}
+
+bool Texture2D::SetPixels(const std::vector<Color>& pixels) {
+    if (pixels.size() * 4 != _data.size()) {
+        Log::Error("[Texture2D] SetPixels given " + std::to_string(pixels.size()) + " pixels for a " +
+                   SizeText(_width, _height) + " texture.");
+        return false;
+    }
+    std::vector<Color32> converted(pixels.begin(), pixels.end());
+    return SetPixels32(converted);
+}
+
+std::vector<Color> Texture2D::GetPixels(int x, int y, int blockWidth, int blockHeight) const {
+    if (blockWidth < 0 || blockHeight < 0 || !InBounds(x, y) || x + blockWidth > _width || y + blockHeight > _height) {
+        Log::Error("[Texture2D] GetPixels block (" + std::to_string(x) + ", " + std::to_string(y) + ", " +
+                   SizeText(blockWidth, blockHeight) + ") is outside the " + SizeText(_width, _height) + " texture.");
+        return {};
+    }
+    std::vector<Color> out;
+    out.reserve(static_cast<std::size_t>(blockWidth) * blockHeight);
+    for (int row = y; row < y + blockHeight; ++row)
+        for (int col = x; col < x + blockWidth; ++col) out.push_back(GetPixel(col, row));
+    return out;
+}
+
+bool Texture2D::SetPixels(int x, int y, int blockWidth, int blockHeight, const std::vector<Color>& pixels) {
+    bool inside = blockWidth >= 0 && blockHeight >= 0 && InBounds(x, y) && x + blockWidth <= _width &&
+                  y + blockHeight <= _height;
+    if (!inside || pixels.size() != static_cast<std::size_t>(blockWidth) * blockHeight) {
+        Log::Error("[Texture2D] SetPixels block (" + std::to_string(x) + ", " + std::to_string(y) + ", " +
+                   SizeText(blockWidth, blockHeight) + ") with " + std::to_string(pixels.size()) +
+                   " pixels does not fit the " + SizeText(_width, _height) + " texture.");
+        return false;
+    }
+    std::size_t p = 0;
+    for (int row = y; row < y + blockHeight; ++row)
+        for (int col = x; col < x + blockWidth; ++col) SetPixel(col, row, pixels[p++]);
+    return true;
+}
+
+void Texture2D::Fill(const Color32& color) {
+    for (std::size_t i = 0; i < _data.size(); i += 4) {
+        _data[i] = color.r;
+        _data[i + 1] = color.g;
+        _data[i + 2] = color.b;
+        _data[i + 3] = color.a;
+    }
+}
+
+bool Texture2D::LoadRawTextureData(const std::vector<uint8_t>& data) {
+    if (data.size() != _data.size()) {
+        Log::Error("[Texture2D] LoadRawTextureData given " + std::to_string(data.size()) + " bytes for a " +
+                   SizeText(_width, _height) + " texture (" + std::to_string(_data.size()) + " expected).");
+        return false;
+    }
+    _data = data;
+    return true;
+}
+
+bool Texture2D::Reinitialize(int width, int height) {
+    if (!ValidSize(width, height)) {
+        Log::Error("[Texture2D] Bad texture size " + SizeText(width, height) + "; the texture keeps its size.");
+        return false;
+    }
+    _width = width;
+    _height = height;
+    _data.assign(static_cast<std::size_t>(width) * height * 4, 0);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,238 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/BaseInputModule.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventInterfaces.h"
+#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+std::vector<Ref<EventSystem>>& Enabled() {
+    static std::vector<Ref<EventSystem>> systems;
+    return systems;
+}
+
+// Enabled graphics of the active objects below t, in hierarchy order (depth first).
+void CollectGraphics(Transform* t, std::vector<Graphic*>& out) {
+    if (!t->gameObject()->activeSelf()) return;
+    for (const auto& c : t->gameObject()->components())
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) out.push_back(g);
+    for (int i = 0; i < t->childCount(); ++i) CollectGraphics(t->GetChild(i), out);
+}
+
+void CollectNamed(Transform* t, const std::string& name, std::vector<RectTransform*>& out) {
+    if (!t->gameObject()->activeSelf()) return;
+    if (auto* rt = dynamic_cast<RectTransform*>(t); rt && t->name() == name) out.push_back(rt);
+    for (int i = 0; i < t->childCount(); ++i) CollectNamed(t->GetChild(i), name, out);
+}
+
+Rect ScreenArea() { return Rect(0.0f, 0.0f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())); }
+
+std::string PointText(const Vector2& p) {
+    return "(" + std::to_string(std::lround(p.x)) + ", " + std::to_string(std::lround(p.y)) + ")";
+}
+
+std::string Quoted(const std::string& text) {
+    std::string out = "\"";
+    for (char ch : text) {
+        if (ch == '"' || ch == '\\') {
+            out += '\\';
+            out += ch;
+        } else if (ch == '\n') {
+            out += "\\n";
+        } else {
+            out += ch;
+        }
+    }
+    return out + "\"";
+}
+
+bool TakesPresses(const Graphic* g, const Vector2& at, const Camera* cam) {
+    if (!g->raycastTarget() || !g->Raycast(at, cam)) return false;
+    GameObject* go = g->gameObject();
+    GameObject* handler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(go);
+    if (!handler) handler = ExecuteEvents::GetEventHandler<IPointerDownHandler>(go);
+    if (!handler) return false;
+    for (Selectable* s : handler->GetComponents<Selectable>())
+        if (s->isActiveAndEnabled()) return s->IsInteractable();
+    return CanvasGroup::GroupsAllowInteraction(handler->transform());
+}
+
+}  // namespace
+
+EventSystem* EventSystem::current() {
+    for (const auto& ref : Enabled())
+        if (EventSystem* es = ref.Get(); es && es->isActiveAndEnabled()) return es;
+    return nullptr;
+}
+
+void EventSystem::OnEnable() {
+    auto& list = Enabled();
+    list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<EventSystem>& r) { return !r; }), list.end());
+    list.push_back(Ref<EventSystem>(this));
+    Engine* engine = Engine::Instance();
+    if (engine && !_hookId) {
+        Ref<EventSystem> self(this);
+        _hookEngine = engine;
+        _hookId = engine->AddEarlyUpdate([self] {
+            EventSystem* es = self.Get();
+            if (es && es == EventSystem::current()) es->Process();
+        });
+    }
+}
+
+void EventSystem::OnDisable() {
+    auto& list = Enabled();
+    Ref<EventSystem> self(this);
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const Ref<EventSystem>& r) { return !r || r == self; }),
+               list.end());
+    if (_hookId && _hookEngine && Engine::Instance() == _hookEngine) _hookEngine->RemoveEarlyUpdate(_hookId);
+    _hookId = 0;
+    _hookEngine = nullptr;
+}
+
+BaseInputModule* EventSystem::currentInputModule() const {
+    for (BaseInputModule* m : GetComponents<BaseInputModule>())
+        if (m->isActiveAndEnabled()) return m;
+    return nullptr;
+}
+
+void EventSystem::Process() {
+    Canvas::ForceUpdateCanvases();
+    if (BaseInputModule* module = currentInputModule()) module->Process();
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPosition) const {
+    std::vector<RaycastResult> results;
+    std::vector<Graphic*> graphics;
+    for (Canvas* canvas : Canvas::RootCanvasesTopmostFirst()) {
+        Camera* cam = canvas->eventCamera();
+        if (cam && !cam->pixelRect().Contains(screenPosition)) continue;
+        graphics.clear();
+        CollectGraphics(canvas->transform(), graphics);
+        for (int i = static_cast<int>(graphics.size()) - 1; i >= 0; --i) {
+            Graphic* g = graphics[i];
+            if (!g->raycastTarget()) continue;
+            RectTransform* rt = g->rectTransform();
+            if (!rt) continue;
+            Vector3 world;
+            if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(rt, screenPosition, cam, world)) continue;
+            Vector3 local = rt->InverseTransformPoint(world);
+            if (!rt->rect().Contains(Vector2(local.x, local.y))) continue;
+            if (!g->Raycast(screenPosition, cam)) continue;
+            float distance = 0.0f;
+            if (cam) {
+                distance = Vector3::Dot(world - cam->transform()->position(), cam->transform()->forward());
+                if (distance < 0.0f) continue;
+            }
+            RaycastResult r;
+            r.gameObject = Ref<GameObject>(g->gameObject());
+            r.canvas = Ref<Canvas>(canvas);
+            r.distance = distance;
+            r.sortingOrder = canvas->sortingOrder();
+            r.depth = i;
+            r.index = static_cast<int>(results.size());
+            r.worldPosition = world;
+            r.screenPosition = screenPosition;
+            results.push_back(r);
+        }
+    }
+    return results;
+}
+
+void EventSystem::RaycastAll(const PointerEventData& data, std::vector<RaycastResult>& results) const {
+    results = RaycastAll(data.position);
+}
+
+bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+    BaseInputModule* module = currentInputModule();
+    return module && module->IsPointerOverGameObject(pointerId);
+}
+
+bool EventSystem::PressNamed(const std::string& name, std::string& whyNot) {
+    Canvas::ForceUpdateCanvases();
+    std::vector<std::pair<RectTransform*, Canvas*>> candidates;
+    for (Canvas* canvas : Canvas::RootCanvasesTopmostFirst()) {
+        std::vector<RectTransform*> found;
+        CollectNamed(canvas->transform(), name, found);
+        for (auto it = found.rbegin(); it != found.rend(); ++it) candidates.emplace_back(*it, canvas);
+    }
+    if (candidates.empty()) {
+        whyNot = "no active UI element named \"" + name + "\"";
+        return false;
+    }
+    BaseInputModule* module = currentInputModule();
+    if (!module) {
+        whyNot = "no input module to press \"" + name + "\" with";
+        return false;
+    }
+    Rect screen = ScreenArea();
+    std::string firstReason;
+    for (auto& [rt, canvas] : candidates) {
+        Camera* cam = canvas->eventCamera();
+        auto corners = rt->GetWorldCorners();
+        Vector2 centre = RectTransformUtility::WorldToScreenPoint(cam, (corners[0] + corners[2]) * 0.5f);
+        std::string reason;
+        if (!screen.Contains(centre)) {
+            reason = "\"" + name + "\" is off the screen at " + PointText(centre);
+        } else {
+            std::vector<RaycastResult> hits = RaycastAll(centre);
+            GameObject* top = hits.empty() ? nullptr : hits.front().gameObject.Get();
+            if (!top) {
+                reason = "nothing takes a press at the centre of \"" + name + "\" " + PointText(centre);
+            } else if (top->transform()->IsChildOf(rt) || rt->IsChildOf(top->transform())) {
+                module->InjectPress(kScriptPointerId, centre);
+                if (BaseInputModule* m = currentInputModule()) m->InjectRelease(kScriptPointerId, centre);
+                whyNot.clear();
+                return true;
+            } else {
+                reason = "\"" + name + "\" is covered by \"" + top->name() + "\" at " + PointText(centre);
+            }
+        }
+        if (firstReason.empty()) firstReason = reason;
+    }
+    whyNot = firstReason;
+    return false;
+}
+
+std::string EventSystem::DumpVisibleUI() const {
+    Canvas::ForceUpdateCanvases();
+    Rect screen = ScreenArea();
+    std::string out;
+    std::vector<Graphic*> graphics;
+    for (Canvas* canvas : Canvas::RootCanvasesTopmostFirst()) {
+        Camera* cam = canvas->eventCamera();
+        graphics.clear();
+        CollectGraphics(canvas->transform(), graphics);
+        for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
+            Graphic* g = *it;
+            RectTransform* rt = g->rectTransform();
+            if (!rt || !(g->GetCombinedAlpha() > 0.0f)) continue;
+            Rect r = RectTransformUtility::GetScreenRect(rt, cam);
+            if (!(r.width > 0.0f) || !(r.height > 0.0f) || !r.Overlaps(screen)) continue;
+            long x0 = std::lround(r.XMin()), y0 = std::lround(r.YMin());
+            long x1 = std::lround(r.XMax()), y1 = std::lround(r.YMax());
+            out += g->name() + " rect=(" + std::to_string(x0) + ", " + std::to_string(y0) + ", " +
+                   std::to_string(x1 - x0) + ", " + std::to_string(y1 - y0) + ")";
+            if (auto* text = dynamic_cast<Text*>(g)) out += " text=" + Quoted(text->text());
+            out += TakesPresses(g, r.Center(), cam) ? " interactable=yes\n" : " interactable=no\n";
+        }
+    }
+    return out;
+}
+
+}  // namespace engine

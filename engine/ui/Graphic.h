@@ -1,0 +1,44 @@
+#pragma once
+// Graphic: the base of the drawn UI elements (Image, RawImage, Text). Every graphic has a colour
+// and can be a raycast target, so that presses on it stop there instead of reaching what lies
+// below. Nothing is rendered headless; the values are kept for the app and the tests.
+// A graphic added to an object without a RectTransform gives the object one.
+
+#include "engine/core/Component.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+class Camera;
+class Canvas;
+class RectTransform;
+
+class Graphic : public Component {
+public:
+    // Default white.
+    const Color& color() const { return _color; }
+    void SetColor(const Color& color) { _color = color; }
+    // Default true.
+    bool raycastTarget() const { return _raycastTarget; }
+    void SetRaycastTarget(bool target) { _raycastTarget = target; }
+
+    RectTransform* rectTransform() const;
+    // The nearest enabled canvas at or above this element, or nullptr.
+    Canvas* canvas() const;
+    // The colour's alpha times the alphas of the canvas groups above.
+    float GetCombinedAlpha() const;
+
+    // Whether a press at the screen point may land here, leaving aside the rectangle test:
+    // false when a canvas group above lets presses through.
+    virtual bool Raycast(const Vector2& screenPoint, const Camera* eventCamera) const;
+
+protected:
+    void Awake() override;
+
+private:
+    Color _color = Color::White();
+    bool _raycastTarget = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,175 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+RectTransform* RectTransform::Create(const std::string& name, Transform* parent) {
+    GameObject* go = GameObject::Create(name, parent);
+    if (!go) return nullptr;
+    return go->AddComponent<RectTransform>();
+}
+
+Canvas* RectTransform::DrivingCanvas() const {
+    Canvas* canvas = _canvas.Get();
+    if (canvas && canvas->enabled() && canvas->isRootCanvas()) return canvas;
+    return nullptr;
+}
+
+Rect RectTransform::ParentRect() const {
+    auto* p = dynamic_cast<const RectTransform*>(parent());
+    return p ? p->rect() : Rect();
+}
+
+Vector2 RectTransform::AnchorReference(const Rect& pr) const {
+    Vector2 lo(pr.x + _anchorMin.x * pr.width, pr.y + _anchorMin.y * pr.height);
+    Vector2 hi(pr.x + _anchorMax.x * pr.width, pr.y + _anchorMax.y * pr.height);
+    return Vector2(lo.x + (hi.x - lo.x) * _pivot.x, lo.y + (hi.y - lo.y) * _pivot.y);
+}
+
+Rect RectTransform::Sync() const {
+    if (_syncing) return Rect();
+    _syncing = true;
+    auto* self = const_cast<RectTransform*>(this);
+    Rect pr;
+    if (Canvas* canvas = DrivingCanvas()) {
+        canvas->DriveRoot(*self);
+    } else {
+        pr = ParentRect();
+        Vector3 local = localPosition();
+        // Moved by the plain Transform calls since layout last looked: take it as the new
+        // anchored position. The first time the anchored position (0, 0 when new) wins.
+        if (!_synced)
+            _synced = true;
+        else if (!(local == _lastLocal))
+            _anchoredPosition = Vector2(local.x, local.y) - AnchorReference(pr);
+        Vector2 want = AnchorReference(pr) + _anchoredPosition;
+        if (want.x != local.x || want.y != local.y) self->SetLocalPosition(Vector3(want.x, want.y, local.z));
+        _lastLocal = localPosition();
+    }
+    _syncing = false;
+    return pr;
+}
+
+void RectTransform::Apply(const Rect& pr) {
+    if (DrivingCanvas()) {
+        Sync();
+        return;
+    }
+    Vector3 local = localPosition();
+    Vector2 want = AnchorReference(pr) + _anchoredPosition;
+    if (want.x != local.x || want.y != local.y) SetLocalPosition(Vector3(want.x, want.y, local.z));
+    _lastLocal = localPosition();
+    _synced = true;
+}
+
+void RectTransform::Awake() { Sync(); }
+
+void RectTransform::OnParentChanged() { Sync(); }
+
+void RectTransform::SetAnchorMin(const Vector2& value) {
+    Rect pr = Sync();
+    _anchorMin = value;
+    Apply(pr);
+}
+
+void RectTransform::SetAnchorMax(const Vector2& value) {
+    Rect pr = Sync();
+    _anchorMax = value;
+    Apply(pr);
+}
+
+void RectTransform::SetPivot(const Vector2& value) {
+    Rect pr = Sync();
+    _pivot = value;
+    Apply(pr);
+}
+
+Vector2 RectTransform::anchoredPosition() const {
+    Sync();
+    return _anchoredPosition;
+}
+
+void RectTransform::SetAnchoredPosition(const Vector2& value) {
+    Rect pr = Sync();
+    _anchoredPosition = value;
+    Apply(pr);
+}
+
+Vector3 RectTransform::anchoredPosition3D() const {
+    Sync();
+    return Vector3(_anchoredPosition.x, _anchoredPosition.y, localPosition().z);
+}
+
+void RectTransform::SetAnchoredPosition3D(const Vector3& value) {
+    Rect pr = Sync();
+    Vector3 local = localPosition();
+    if (local.z != value.z) SetLocalPosition(Vector3(local.x, local.y, value.z));
+    _lastLocal = localPosition();
+    _anchoredPosition = Vector2(value.x, value.y);
+    Apply(pr);
+}
+
+void RectTransform::SetSizeDelta(const Vector2& value) {
+    Rect pr = Sync();
+    _sizeDelta = value;
+    Apply(pr);
+}
+
+Vector2 RectTransform::offsetMin() const {
+    Sync();
+    return _anchoredPosition - Vector2::Scale(_sizeDelta, _pivot);
+}
+
+Vector2 RectTransform::offsetMax() const {
+    Sync();
+    return _anchoredPosition + Vector2::Scale(_sizeDelta, Vector2::One() - _pivot);
+}
+
+void RectTransform::SetOffsetMin(const Vector2& value) {
+    Rect pr = Sync();
+    Vector2 offset = value - (_anchoredPosition - Vector2::Scale(_sizeDelta, _pivot));
+    _sizeDelta -= offset;
+    _anchoredPosition += Vector2::Scale(offset, Vector2::One() - _pivot);
+    Apply(pr);
+}
+
+void RectTransform::SetOffsetMax(const Vector2& value) {
+    Rect pr = Sync();
+    Vector2 offset = value - (_anchoredPosition + Vector2::Scale(_sizeDelta, Vector2::One() - _pivot));
+    _sizeDelta += offset;
+    _anchoredPosition += Vector2::Scale(offset, _pivot);
+    Apply(pr);
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    Rect pr = Sync();
+    if (axis == Axis::Horizontal)
+        _sizeDelta.x = size - pr.width * (_anchorMax.x - _anchorMin.x);
+    else
+        _sizeDelta.y = size - pr.height * (_anchorMax.y - _anchorMin.y);
+    Apply(pr);
+}
+
+Rect RectTransform::rect() const {
+    Rect pr = Sync();
+    Vector2 size((_anchorMax.x - _anchorMin.x) * pr.width + _sizeDelta.x,
+                 (_anchorMax.y - _anchorMin.y) * pr.height + _sizeDelta.y);
+    return Rect(-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y);
+}
+
+std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
+    Rect r = rect();
+    return {Vector3(r.XMin(), r.YMin(), 0.0f), Vector3(r.XMin(), r.YMax(), 0.0f), Vector3(r.XMax(), r.YMax(), 0.0f),
+            Vector3(r.XMax(), r.YMin(), 0.0f)};
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+    std::array<Vector3, 4> corners = GetLocalCorners();
+    Matrix4x4 m = localToWorldMatrix();
+    for (auto& c : corners) c = m.MultiplyPoint3x4(c);
+    return corners;
+}
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#pragma once
+// RectTransform: the Transform of a UI element. Its rectangle is placed inside the parent's
+// rectangle by anchors (normalised points of the parent rectangle), a pivot (normalised point of
+// its own rectangle), the anchored position (the pivot's offset from the anchor reference point)
+// and the size delta (the size beyond the anchors' span), as in Unity's uGUI.
+//
+// Layout is kept lazily: every query first brings this rectangle in line with its parent's
+// current rectangle (and with the driving canvas for a canvas root), so a resized parent or a
+// changed screen moves children on their next query; Canvas::ForceUpdateCanvases brings whole
+// canvases in line (the UI does that every frame). Moving the object through the plain
+// Transform calls (SetLocalPosition, SetPosition, SetParent keeping the world position) is
+// taken as a new anchored position on the next query.
+//
+// A new RectTransform starts at anchored position (0, 0), whatever the local position of the
+// Transform it replaced. One whose parent has no rectangle lays out against an empty rectangle
+// at the parent's origin.
+
+#include <array>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class Canvas;
+
+class RectTransform : public Transform {
+public:
+    enum class Axis { Horizontal = 0, Vertical = 1 };
+
+    // A new active GameObject with a RectTransform, under `parent` (or at the root of the active
+    // scene) with identity local placement. Returns nullptr when no engine runs.
+    static RectTransform* Create(const std::string& name, Transform* parent = nullptr);
+
+    // Defaults: anchors (0.5, 0.5), pivot (0.5, 0.5), size delta (100, 100).
+    Vector2 anchorMin() const { return _anchorMin; }
+    void SetAnchorMin(const Vector2& value);
+    Vector2 anchorMax() const { return _anchorMax; }
+    void SetAnchorMax(const Vector2& value);
+    Vector2 pivot() const { return _pivot; }
+    // Keeps the anchored position, so the rectangle moves around the pivot.
+    void SetPivot(const Vector2& value);
+    Vector2 anchoredPosition() const;
+    void SetAnchoredPosition(const Vector2& value);
+    // The anchored position with the local z.
+    Vector3 anchoredPosition3D() const;
+    void SetAnchoredPosition3D(const Vector3& value);
+    Vector2 sizeDelta() const { return _sizeDelta; }
+    void SetSizeDelta(const Vector2& value);
+    // Lower-left corner's offset from the lower-left anchor, and upper-right corner's offset
+    // from the upper-right anchor.
+    Vector2 offsetMin() const;
+    void SetOffsetMin(const Vector2& value);
+    Vector2 offsetMax() const;
+    void SetOffsetMax(const Vector2& value);
+    // Sets the size along one axis, keeping the anchors (changes the size delta).
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+
+    // The rectangle in local space (relative to the pivot).
+    Rect rect() const;
+    // Corners in local / world space: bottom left, top left, top right, bottom right.
+    std::array<Vector3, 4> GetLocalCorners() const;
+    std::array<Vector3, 4> GetWorldCorners() const;
+
+    // Brings the local position in line with the anchors and the parent's rectangle now.
+    void ForceUpdateRectTransforms() { Sync(); }
+
+protected:
+    RectTransform() = default;
+    void Awake() override;
+    void OnParentChanged() override;
+
+private:
+    friend class Canvas;
+    friend class GameObject;
+
+    // Brings the local position in line with the layout; returns the parent's rectangle used
+    // (empty for a canvas root).
+    Rect Sync() const;
+    Rect ParentRect() const;
+    Vector2 AnchorReference(const Rect& parentRect) const;
+    // Writes the local position from the anchored position (after a Sync).
+    void Apply(const Rect& parentRect);
+    Canvas* DrivingCanvas() const;
+
+    Ref<Canvas> _canvas;  // the Canvas on this object, set by the canvas
+    Vector2 _anchorMin = Vector2(0.5f, 0.5f);
+    Vector2 _anchorMax = Vector2(0.5f, 0.5f);
+    Vector2 _pivot = Vector2(0.5f, 0.5f);
+    Vector2 _sizeDelta = Vector2(100.0f, 100.0f);
+    mutable Vector2 _anchoredPosition;
+    mutable Vector3 _lastLocal;   // the local position as layout last saw or wrote it
+    mutable bool _synced = false;
+    mutable bool _syncing = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// Text: a UI graphic showing a string in a font, size, colour and alignment. Glyphs are not
+// rendered headless; the values are kept.
+
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+enum class TextAnchor {
+    UpperLeft = 0, UpperCenter = 1, UpperRight = 2,
+    MiddleLeft = 3, MiddleCenter = 4, MiddleRight = 5,
+    LowerLeft = 6, LowerCenter = 7, LowerRight = 8
+};
+
+class Text : public Graphic {
+public:
+    const std::string& text() const { return _text; }
+    void SetText(const std::string& text) { _text = text; }
+    // The font's name, e.g. "Arial.ttf".
+    const std::string& font() const { return _font; }
+    void SetFont(const std::string& font) { _font = font; }
+    // Default 14.
+    int fontSize() const { return _fontSize; }
+    void SetFontSize(int size) { _fontSize = size; }
+    // Default UpperLeft.
+    TextAnchor alignment() const { return _alignment; }
+    void SetAlignment(TextAnchor alignment) { _alignment = alignment; }
+
+private:
+    std::string _text;
+    std::string _font;
+    int _fontSize = 14;
+    TextAnchor _alignment = TextAnchor::UpperLeft;
+};
+
+}  // namespace engine

@@ -1,0 +1,5 @@
+#include "pets/PetBubbleManager.h"
+
+engine::Routine PetBubbleManager::Initialize() {
+    co_await engine::NextFrame();
+}

@@ -1,0 +1,5 @@
+#include "places/OnboardingManager.h"
+
+engine::Routine OnboardingManager::Initialize() {
+    co_await engine::NextFrame();
+}
