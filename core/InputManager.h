@@ -10,6 +10,7 @@
 // never recognised from touches: only a direct OnDoubleTap call reaches their handlers.
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "core/HandlerList.h"
@@ -133,7 +134,7 @@ private:
     void EndPointer(const InputClasses::Pointer& pointer, bool cancelled);
     void CancelAllPointers();
     bool Enabled(int kind) const { return (_activeTouchTypes & kind) != 0; }
-    void LogEvent(const char* kind, const char* detail) const;
+    void LogEvent(const char* kind, const std::string& detail) const;
 
     HandlerList<InputPosition> _downListeners;
     HandlerList<InputPosition> _tapListeners;

@@ -20,13 +20,19 @@
 #include "core/EntryPoint.h"
 #include "core/InputManager.h"
 #include "core/KeystrokeManager.h"
+#include "core/LumoTween.h"
 #include "core/ManagerDirector.h"
 #include "core/StartManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/StandaloneInputModule.h"
 #include "engine/video/VideoPlayer.h"
 #include "hub/LandingPets.h"
 #include "painting/ArtOrganizer.h"
@@ -73,9 +79,25 @@ constexpr float kSplashClipLength = 3.0f;
 using ManagerTable = std::map<std::string, ManagerBase*>;
 
 template <class T>
-void AddManager(engine::Transform* parent, const char* name, ManagerTable& table) {
+T* AddManager(engine::Transform* parent, const char* name, ManagerTable& table) {
     engine::GameObject* object = engine::GameObject::Create(name, parent);
-    table[name] = object->AddComponent<T>();
+    T* manager = object->AddComponent<T>();
+    table[name] = manager;
+    return manager;
+}
+
+// Touch thresholds: pixels on the 2048 x 1536 reference screen, seconds of game time, degrees.
+void SetUpInput(InputManager* input) {
+    input->UpdateWhenStationary = true;
+    input->TapTimeDelta = 0.3f;
+    input->TapDistanceTolerance = 30.0f;
+    input->DoubleTapTimeDelta = 0.3f;
+    input->DragDeltaThreshold = 20.0f;
+    input->SwipeTimeDelta = 0.4f;
+    input->SwipeDistDelta = 150.0f;
+    input->PinchDeltaThreshold = 2.0f;
+    input->RotationDeltaThreshold = 1.0f;
+    input->Active = true;
 }
 
 ManagerInitSequence MakeSequence(const std::vector<GroupData>& groups, const ManagerTable& table) {
@@ -97,7 +119,7 @@ void BuildManagers() {
     engine::Transform* parent = engine::GameObject::Create("Managers")->transform();
     ManagerTable table;
     AddManager<StartManager>(parent, "StartManager", table);
-    AddManager<InputManager>(parent, "InputManager", table);
+    SetUpInput(AddManager<InputManager>(parent, "InputManager", table));
     AddManager<KeystrokeManager>(parent, "KeystrokeManager", table);
     AddManager<AssetManager>(parent, "AssetManager", table);
     AddManager<DataManager>(parent, "DataManager", table);
@@ -134,13 +156,33 @@ void BuildEntryPoint() {
     video->PlayOnAwake = true;
     splash->SetActive(false);  // shown, and so played, by the entry point
 
-    engine::GameObject* background = engine::GameObject::Create("Background", parent);
-    engine::GameObject* loading = engine::GameObject::Create("Loading", parent);
-    engine::RectTransform* fill = engine::RectTransform::Create("Fill", loading->transform());
+    // Background and loading bar sit on their own overlay canvas.
+    engine::Canvas* canvas = engine::Canvas::Create("SplashCanvas", engine::RenderMode::ScreenSpaceOverlay, 0, parent);
+    auto* scaler = canvas->gameObject()->AddComponent<engine::CanvasScaler>();
+    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution(engine::Vector2(2048.0f, 1536.0f));
+    scaler->SetMatchWidthOrHeight(0.5f);
+    engine::Transform* canvasTransform = canvas->transform();
+
+    engine::RectTransform* backgroundRect = engine::RectTransform::Create("Background", canvasTransform);
+    backgroundRect->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
+    backgroundRect->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
+    backgroundRect->SetSizeDelta(engine::Vector2(0.0f, 0.0f));
+    backgroundRect->gameObject()->AddComponent<engine::Image>()->SetColor(engine::Color(0.36f, 0.75f, 0.92f, 1.0f));
+    engine::GameObject* background = backgroundRect->gameObject();
+
+    engine::RectTransform* loadingRect = engine::RectTransform::Create("Loading", canvasTransform);
+    loadingRect->SetAnchorMin(engine::Vector2(0.5f, 0.15f));
+    loadingRect->SetAnchorMax(engine::Vector2(0.5f, 0.15f));
+    loadingRect->SetSizeDelta(engine::Vector2(EntryPoint::kFillWidth, EntryPoint::kFillHeight));
+    loadingRect->gameObject()->AddComponent<engine::Image>()->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.5f));
+    engine::GameObject* loading = loadingRect->gameObject();
+    engine::RectTransform* fill = engine::RectTransform::Create("Fill", loadingRect);
     fill->SetAnchorMin(engine::Vector2(0.0f, 0.5f));  // grows to the right from the bar's left end
     fill->SetAnchorMax(engine::Vector2(0.0f, 0.5f));
     fill->SetPivot(engine::Vector2(0.0f, 0.5f));
     fill->SetSizeDelta(engine::Vector2(0.0f, EntryPoint::kFillHeight));
+    fill->gameObject()->AddComponent<engine::Image>()->SetColor(engine::Color(1.0f, 0.8f, 0.2f, 1.0f));
     engine::GameObject* pets = engine::GameObject::Create("LandingPets", parent);
     engine::GameObject* seasonal = engine::GameObject::Create("SeasonalContent", parent);
 
@@ -157,7 +199,12 @@ void BuildEntryPoint() {
 
 void BuildMainScene(engine::Scene&) {
     // Awake runs in hierarchy order once the scene is built: the director and the managers
-    // exist before the entry point starts them.
+    // exist before the entry point starts them. The tween engine comes first, so that its
+    // running list is fresh before anything plays a set.
+    engine::GameObject::Create("LumoTween")->AddComponent<LumoTween>();
+    engine::GameObject* events = engine::GameObject::Create("EventSystem");
+    events->AddComponent<engine::EventSystem>();
+    events->AddComponent<engine::StandaloneInputModule>();
     BuildManagers();
     engine::GameObject::Create("CacheCleaner")->AddComponent<CacheCleaner>();
     BuildEntryPoint();

@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Screen.h"
@@ -109,7 +110,6 @@ bool Runner::LogContains(const std::string& text) const {
 
 void Runner::Step() {
     g_engine->Step();
-    engine::Clock::Advance(engine::Time::unscaledDeltaTime());
     if (engine::Application::IsQuitRequested()) quit_ = true;
 }
 
@@ -198,10 +198,20 @@ bool Runner::Execute(const ScriptCommand& cmd) {
             engine::Input::QueueKeyDown(engine::KeyCode::Escape);
             Step();
             return true;
-        case K::Press:
-            return Failed(cmd, "press is not available yet");
-        case K::Ui:
-            return Failed(cmd, "ui is not available yet");
+        case K::Press: {
+            engine::EventSystem* events = engine::EventSystem::current();
+            if (!events) return Failed(cmd, "there is no event system");
+            std::string why;
+            if (!events->PressNamed(cmd.text, why)) return Failed(cmd, why);
+            Step();
+            return true;
+        }
+        case K::Ui: {
+            engine::EventSystem* events = engine::EventSystem::current();
+            out_ << (events ? events->DumpVisibleUI() : std::string("(no event system)\n"));
+            out_.flush();
+            return true;
+        }
         case K::Tree:
             out_ << g_engine->DumpHierarchy();
             out_.flush();

@@ -1,5 +1,7 @@
 #include "engine/core/Engine.h"
 
+#include "engine/input/Input.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -64,6 +66,7 @@ Engine::Engine() {
     g_instance = this;
     EngineState::s_current = _state.get();
     Log::SetFrame(0);
+    Input::Reset();
     EngineState* state = _state.get();
     state->pauseListener = Application::AddPauseListener([state](bool paused) { state->BroadcastPause(paused); });
     state->focusListener = Application::AddFocusListener([state](bool focused) { state->BroadcastFocus(focused); });
@@ -93,7 +96,8 @@ Engine* Engine::Instance() { return g_instance; }
       -1 or 0), or in real-time mode the wall time since the previous frame (at most
       maximumDeltaTime). unscaledTime and realtimeSinceStartup advance by it, time by it times
       timeScale; the platform Clock advances by the unscaled frame time.
-   2. Early-update callbacks (input), in the order added.
+   2. Input::BeginFrame builds the frame's touches, then the early-update callbacks (input
+      consumers), in the order added.
    3. Scenes: LoadScene requests are carried out; then the oldest pending asynchronous load or
       unload advances one step. Activating a scene builds it and runs Awake/OnEnable of its
       objects; unloading runs OnDisable/OnDestroy.
@@ -147,8 +151,9 @@ void Engine::Step() {
     Log::SetFrame(t.frameCount);
     Clock::Advance(frame);
 
-    // 2. Early update.
+    // 2. Early update: this frame's touches first, then the input consumers.
     s.phase = FramePhase::EarlyUpdate;
+    Input::BeginFrame(static_cast<float>(t.unscaledDeltaTime));
     RunCallbacks(s.earlyUpdate, "Early-update callback");
 
     // 3. Scenes.

@@ -25,23 +25,24 @@ GameObject* BaseInputModule::FindCommonRoot(GameObject* a, GameObject* b) {
 }
 
 void BaseInputModule::HandlePointerExitAndEnter(PointerEventData& data, GameObject* newEnterTarget) {
-    if (!newEnterTarget || !data.pointerEnter) {
+    // Handlers may destroy objects at once: the target is held by a Ref.
+    Ref<GameObject> target(newEnterTarget);
+    if (!target || !data.pointerEnter) {
         std::vector<Ref<GameObject>> hovered = data.hovered;
         for (const auto& ref : hovered) ExecuteEvents::Execute(ref.Get(), data, &IPointerExitHandler::OnPointerExit);
         data.hovered.clear();
-        if (!newEnterTarget) {
+        if (!target) {
             data.pointerEnter.Reset();
             return;
         }
     }
-    if (data.pointerEnter == newEnterTarget) return;
+    if (data.pointerEnter == target) return;
 
-    GameObject* commonRoot = FindCommonRoot(data.pointerEnter.Get(), newEnterTarget);
-    Ref<GameObject> common(commonRoot);
+    Ref<GameObject> common(FindCommonRoot(data.pointerEnter.Get(), target.Get()));
     if (GameObject* old = data.pointerEnter.Get()) {
         std::vector<Ref<GameObject>> chain;
         for (Transform* t = old->transform(); t; t = t->parent()) {
-            if (commonRoot && t->gameObject() == commonRoot) break;
+            if (common && t->gameObject() == common.Get()) break;
             chain.emplace_back(t->gameObject());
         }
         for (const auto& ref : chain) {
@@ -51,13 +52,15 @@ void BaseInputModule::HandlePointerExitAndEnter(PointerEventData& data, GameObje
         }
     }
 
-    data.pointerEnter = Ref<GameObject>(newEnterTarget);
+    data.pointerEnter = target;
+    if (!target) return;
     std::vector<Ref<GameObject>> chain;
-    for (Transform* t = newEnterTarget->transform(); t; t = t->parent()) {
-        if (common && t->gameObject() == commonRoot) break;
+    for (Transform* t = target->transform(); t; t = t->parent()) {
+        if (common && t->gameObject() == common.Get()) break;
         chain.emplace_back(t->gameObject());
     }
     for (const auto& ref : chain) {
+        if (!ref) continue;
         ExecuteEvents::Execute(ref.Get(), data, &IPointerEnterHandler::OnPointerEnter);
         data.hovered.push_back(ref);
     }

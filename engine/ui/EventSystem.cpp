@@ -195,9 +195,12 @@ bool EventSystem::PressNamed(const std::string& name, std::string& whyNot) {
             if (!top) {
                 reason = "nothing takes a press at the centre of \"" + name + "\" " + PointText(centre);
             } else if (top->transform()->IsChildOf(rt) || rt->IsChildOf(top->transform())) {
-                module->InjectPress(kScriptPointerId, centre);
-                if (BaseInputModule* m = currentInputModule()) m->InjectRelease(kScriptPointerId, centre);
+                // The press may destroy this event system or its module.
+                Ref<EventSystem> self(this);
                 whyNot.clear();
+                module->InjectPress(kScriptPointerId, centre);
+                if (self)
+                    if (BaseInputModule* m = currentInputModule()) m->InjectRelease(kScriptPointerId, centre);
                 return true;
             } else {
                 reason = "\"" + name + "\" is covered by \"" + top->name() + "\" at " + PointText(centre);

@@ -5,7 +5,7 @@
 //
 // Execute calls every enabled, active handler component of the object, in component order.
 // ExecuteHierarchy walks from the object up its parents and stops at the first object that had
-// a handler, returning it. A handler that throws is logged and the others still run.
+// a handler, returning it (nullptr when its handlers destroyed it at once). A handler that throws is logged and the others still run.
 
 #include <exception>
 #include <string>
@@ -18,10 +18,13 @@
 namespace engine {
 
 class ExecuteEvents {
+    static std::string NameOf(const Ref<GameObject>& go) { return go ? go->name() : std::string("a destroyed object"); }
+
 public:
     template <class Handler, class Data>
     static bool Execute(GameObject* target, Data& data, void (Handler::*method)(Data&)) {
         if (!target) return false;
+        Ref<GameObject> targetRef(target);
         std::vector<Ref<Component>> handlers;
         for (const auto& c : target->components())
             if (dynamic_cast<Handler*>(c.get()) && c->isActiveAndEnabled()) handlers.emplace_back(c.get());
@@ -32,9 +35,9 @@ public:
             try {
                 (handler->*method)(data);
             } catch (const std::exception& e) {
-                Log::Error("[EventSystem] A UI event handler on " + target->name() + " failed: " + e.what());
+                Log::Error("[EventSystem] A UI event handler on " + NameOf(targetRef) + " failed: " + e.what());
             } catch (...) {
-                Log::Error("[EventSystem] A UI event handler on " + target->name() + " failed.");
+                Log::Error("[EventSystem] A UI event handler on " + NameOf(targetRef) + " failed.");
             }
         }
         return !handlers.empty();
@@ -46,7 +49,8 @@ public:
         for (Transform* t = root ? root->transform() : nullptr; t; t = t->parent()) chain.emplace_back(t->gameObject());
         for (const auto& ref : chain) {
             GameObject* go = ref.Get();
-            if (go && Execute(go, data, method)) return go;
+            // nullptr when the handlers destroyed the object at once.
+            if (go && Execute(go, data, method)) return ref.Get();
         }
         return nullptr;
     }

@@ -68,7 +68,8 @@ std::shared_ptr<PointerEventData> StandaloneInputModule::GetTouchPointerEventDat
 }
 
 void StandaloneInputModule::ProcessTouchPress(PointerEventData& data, bool pressed, bool released) {
-    GameObject* currentOverGo = data.pointerCurrentRaycast.gameObject.Get();
+    // Handlers may destroy objects at once: the hit is read again after each call.
+    const Ref<GameObject>& over = data.pointerCurrentRaycast.gameObject;
 
     if (pressed) {
         data.eligibleForClick = true;
@@ -78,15 +79,15 @@ void StandaloneInputModule::ProcessTouchPress(PointerEventData& data, bool press
         data.pressPosition = data.position;
         data.pointerPressRaycast = data.pointerCurrentRaycast;
 
-        if (data.pointerEnter != currentOverGo) {
-            HandlePointerExitAndEnter(data, currentOverGo);
-            data.pointerEnter = Ref<GameObject>(currentOverGo);
+        if (data.pointerEnter != over.Get()) {
+            Ref<GameObject> target = over;
+            HandlePointerExitAndEnter(data, target.Get());
+            data.pointerEnter = target;
         }
-        // The hit may have gone during the enter handlers.
-        currentOverGo = data.pointerCurrentRaycast.gameObject.Get();
 
-        GameObject* newPressed = ExecuteEvents::ExecuteHierarchy(currentOverGo, data, &IPointerDownHandler::OnPointerDown);
-        GameObject* newClick = ExecuteEvents::GetEventHandler<IPointerClickHandler>(currentOverGo);
+        Ref<GameObject> newPressed(
+            ExecuteEvents::ExecuteHierarchy(over.Get(), data, &IPointerDownHandler::OnPointerDown));
+        Ref<GameObject> newClick(ExecuteEvents::GetEventHandler<IPointerClickHandler>(over.Get()));
         if (!newPressed) newPressed = newClick;
 
         float time = Time::unscaledTime();
@@ -96,18 +97,17 @@ void StandaloneInputModule::ProcessTouchPress(PointerEventData& data, bool press
         } else {
             data.clickCount = 1;
         }
-        data.SetPointerPress(newPressed);
-        data.rawPointerPress = Ref<GameObject>(currentOverGo);
-        data.pointerClick = Ref<GameObject>(newClick);
+        data.SetPointerPress(newPressed.Get());
+        data.rawPointerPress = over;
+        data.pointerClick = newClick;
         data.clickTime = time;
-        data.pointerDrag = Ref<GameObject>(ExecuteEvents::GetEventHandler<IDragHandler>(currentOverGo));
+        data.pointerDrag = Ref<GameObject>(ExecuteEvents::GetEventHandler<IDragHandler>(over.Get()));
     }
 
     if (released) {
         ExecuteEvents::Execute(data.pointerPress.Get(), data, &IPointerUpHandler::OnPointerUp);
 
-        currentOverGo = data.pointerCurrentRaycast.gameObject.Get();
-        GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(currentOverGo);
+        GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over.Get());
         if (data.pointerClick && data.pointerClick == clickHandler && data.eligibleForClick)
             ExecuteEvents::Execute(data.pointerClick.Get(), data, &IPointerClickHandler::OnPointerClick);
 

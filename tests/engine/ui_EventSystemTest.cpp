@@ -235,5 +235,53 @@ TEST_F(UiEventTest, TriggerEntriesAddedDuringAnEventWaitForTheNext) {
     EXPECT_EQ(log, (Log{"first", "first", "later"}));
 }
 
+TEST_F(UiEventTest, HandlersMayDestroyWhatTheyAreCalledOn) {
+    int clicks = 0;
+    Button* button = MakeButton("Button", Vector2(0, 0), &clicks);
+    Ref<GameObject> buttonObject(button->gameObject());
+    button->onClick().AddListener([&] { Object::DestroyImmediate(buttonObject.Get()); });
+    Tap(Vector2(50, 50));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(buttonObject);
+
+    // Objects that vanish on their own enter or down: the press goes on without them.
+    for (EventTriggerType type : {EventTriggerType::PointerEnter, EventTriggerType::PointerDown}) {
+        EventTrigger* outer = Pad("Outer", canvas->transform(), Vector2(600, 0), Vector2(100, 100));
+        EventTrigger* inner = Pad("Inner", outer->transform(), Vector2(0, 0), Vector2(50, 50));
+        Ref<GameObject> innerObject(inner->gameObject());
+        EventTrigger::Entry vanish;
+        vanish.eventID = type;
+        vanish.callback.AddListener([innerObject](BaseEventData&) { Object::DestroyImmediate(innerObject.Get()); });
+        inner->triggers().insert(inner->triggers().begin(), std::move(vanish));
+        log.clear();
+        Tap(Vector2(1210, 10));
+        EXPECT_FALSE(innerObject);
+        EXPECT_EQ(log.front(), type == EventTriggerType::PointerEnter ? "Outer.Enter" : "Inner.Enter");
+        Object::DestroyImmediate(outer->gameObject());
+    }
+
+    // A press that takes the event system down with it.
+    log.clear();
+    EventTrigger* pad = Pad("Pad", canvas->transform(), Vector2(300, 0), Vector2(100, 100));
+    EventTrigger::Entry entry;
+    entry.eventID = EventTriggerType::PointerDown;
+    entry.callback.AddListener([this](BaseEventData&) { Object::DestroyImmediate(events->gameObject()); });
+    pad->triggers().push_back(std::move(entry));
+    Input::QueueTouchDown(0, Vector2(650, 50));
+    Step();
+    EXPECT_EQ(EventSystem::current(), nullptr);
+    Input::QueueTouchUp(0, Vector2(650, 50));
+    Step();
+    EXPECT_EQ(log, (Log{"Pad.Enter", "Pad.Down"}));  // nothing after the down
+
+    // The same through a scripted press.
+    events = MakeEventSystem();
+    log.clear();
+    std::string why;
+    EXPECT_TRUE(events->PressNamed("Pad", why)) << why;
+    EXPECT_EQ(log, (Log{"Pad.Enter", "Pad.Down"}));
+    EXPECT_EQ(EventSystem::current(), nullptr);
+}
+
 }  // namespace
 }  // namespace uitest
