@@ -109,7 +109,8 @@ Engine* Engine::Instance() { return g_instance; }
    6. Start pass again, for components added during the fixed steps.
    7. Update on every started, enabled, active component, in creation order. Components added or
       enabled here get Start next frame, and no Update or LateUpdate before it.
-   8. Routine pass, in start order: routines waiting on NextFrame, WaitSeconds,
+   8. Routine pass, in the order the routines suspended (a routine that starts others and then
+      waits goes on after them): routines waiting on NextFrame, WaitSeconds,
       WaitSecondsRealtime, WaitUntil, WaitWhile or a stopped routine's handle, that are due, go on.
       Routines started during the pass are not resumed again in it.
    9. LateUpdate, with the same rules as Update.

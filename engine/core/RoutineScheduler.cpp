@@ -38,6 +38,7 @@ void RoutineScheduler::Run(const std::shared_ptr<RoutineTask>& taskRef) {
     std::coroutine_handle<> leaf = task->leaf;
     leaf.resume();
     task->running = false;
+    task->suspendOrder = ++_suspendCounter;
     if (task->faulted || task->stopRequested)
         Finish(task, false);
     else if (task->root.done())
@@ -116,11 +117,18 @@ bool RoutineScheduler::IsDue(const RoutineTask& task, bool endOfFrame) const {
     return false;
 }
 
+// The routines waiting when a pass begins, in the order they suspended: a routine that starts
+// others and then waits goes on after them, as the routines it started waited first.
+std::vector<std::shared_ptr<RoutineTask>> RoutineScheduler::PassOrder() const {
+    auto tasks = _tasks;
+    std::stable_sort(tasks.begin(), tasks.end(),
+                     [](const auto& a, const auto& b) { return a->suspendOrder < b->suspendOrder; });
+    return tasks;
+}
+
 void RoutineScheduler::ResumePass() {
-    size_t count = _tasks.size();
     ++_passDepth;
-    for (size_t i = 0; i < count && i < _tasks.size(); ++i) {
-        std::shared_ptr<RoutineTask> task = _tasks[i];
+    for (const std::shared_ptr<RoutineTask>& task : PassOrder()) {
         if (task->done || task->running) continue;
         bool due = false;
         try {
@@ -139,10 +147,8 @@ void RoutineScheduler::ResumePass() {
 }
 
 void RoutineScheduler::EndOfFramePass() {
-    size_t count = _tasks.size();
     ++_passDepth;
-    for (size_t i = 0; i < count && i < _tasks.size(); ++i) {
-        std::shared_ptr<RoutineTask> task = _tasks[i];
+    for (const std::shared_ptr<RoutineTask>& task : PassOrder()) {
         if (task->done || task->running) continue;
         if (IsDue(*task, true)) Run(task);
     }

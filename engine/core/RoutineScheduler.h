@@ -42,8 +42,11 @@ private:
     bool IsDue(const detail::RoutineTask& task, bool endOfFrame) const;
     void Compact();
 
-    std::vector<std::shared_ptr<detail::RoutineTask>> _tasks;  // in start order
+    std::vector<std::shared_ptr<detail::RoutineTask>> _tasks;  // in start order; resumed in suspension order
+    std::vector<std::shared_ptr<detail::RoutineTask>> PassOrder() const;
+
     int _passDepth = 0;
+    uint64_t _suspendCounter = 0;
 };
 
 }  // namespace engine
