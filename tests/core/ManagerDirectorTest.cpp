@@ -76,8 +76,7 @@ TEST_F(ManagerDirectorTest, GroupsTakeAFrameEachAndFinishInOrder) {
     EXPECT_EQ(FrameOf("[MgrDirector] Initialize Layer: 3 - Slow"), first + 2);
     // The group waits for its slowest manager, checked once per frame.
     const int64_t slow = FrameOf("[MgrDirector] Finished  Initialize Group: 3 - Slow: ");
-    EXPECT_GE(slow, first + 2 + 3 + 1);
-    EXPECT_LE(slow, first + 2 + 3 + 2);
+    EXPECT_EQ(slow, first + 2 + 3 + 1);
     EXPECT_EQ(FrameOf("[MgrDirector] Finished All Initialize Groups"), slow);
 
     EXPECT_EQ(report,
@@ -106,8 +105,7 @@ TEST_F(ManagerDirectorTest, FailureBehindAnUnfinishedManagerIsNoticedWhenThatOne
     EXPECT_EQ(result, InitResult::Fail);
     // The sequence ends in the frame whose check first finds the slow manager complete.
     const int64_t layer = FrameOf("[MgrDirector] Initialize Layer: 1 - G");
-    EXPECT_GE(ended, layer + 4);
-    EXPECT_LE(ended, layer + 5);
+    EXPECT_EQ(ended, layer + 4);
     EXPECT_EQ(slow->InitState(), InitState::Initialized);
     EXPECT_FALSE(log.Contains("Finished  Initialize Group"));
     EXPECT_FALSE(log.Contains("Layer: 2"));
