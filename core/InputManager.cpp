@@ -383,7 +383,7 @@ void InputManager::UpdateTwoFingers(const engine::Touch& first, const engine::To
     if (pinched) OnPinchUpdate(a, b);
 }
 
-void InputManager::EndTwoFingers(const Vector3& first, const Vector3& second) {
+void InputManager::EndTwoFingers(Vector3 first, Vector3 second) {
     _firstPointer.Update(first);
     _secondPointer.Update(second);
     _firstPointer.Down = false;

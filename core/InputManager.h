@@ -129,7 +129,7 @@ private:
     void TwoFingers(const engine::Touch& first, const engine::Touch& second);
     void StartTwoFingers(const engine::Touch& first, const engine::Touch& second);
     void UpdateTwoFingers(const engine::Touch& first, const engine::Touch& second);
-    void EndTwoFingers(const engine::Vector3& first, const engine::Vector3& second);
+    void EndTwoFingers(engine::Vector3 first, engine::Vector3 second);
     void UpdatePointer(InputClasses::Pointer& pointer);
     void EndPointer(const InputClasses::Pointer& pointer, bool cancelled);
     void CancelAllPointers();

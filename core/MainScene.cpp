@@ -168,7 +168,9 @@ void BuildEntryPoint() {
     backgroundRect->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
     backgroundRect->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
     backgroundRect->SetSizeDelta(engine::Vector2(0.0f, 0.0f));
-    backgroundRect->gameObject()->AddComponent<engine::Image>()->SetColor(engine::Color(0.36f, 0.75f, 0.92f, 1.0f));
+    auto* backgroundImage = backgroundRect->gameObject()->AddComponent<engine::Image>();
+    backgroundImage->SetColor(engine::Color(0.36f, 0.75f, 0.92f, 1.0f));
+    backgroundImage->SetRaycastTarget(false);  // decoration: touches pass through to the scene
     engine::GameObject* background = backgroundRect->gameObject();
 
     engine::RectTransform* loadingRect = engine::RectTransform::Create("Loading", canvasTransform);

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "core/AppScenes.h"
+#include "core/InputManager.h"
 #include "core/StartupFailureInjection.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -241,6 +242,7 @@ int Runner::Run(const std::vector<ScriptCommand>& commands) {
     if (options_.realTime) g_engine->SetFrameTiming(engine::FrameTiming::Realtime);
     RegisterAppScenes();
     StartupFailureInjection::SetFailingManager(options_.failManager);
+    InputManager::SetGestureLogging(options_.logGestures);
     engine::SceneManager::LoadSceneAsync("Main", engine::LoadSceneMode::Single);
 
     if (commands.empty() && options_.frames) StepFrames(*options_.frames);

@@ -106,3 +106,33 @@ TEST(RunnerProcessTest, FramesOptionRunsWithoutScript) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RunnerProcessTest, TapsAndDragsBecomeGestureEvents) {
+    std::string data = MakeTempDir("gestures");
+    auto r = RunPetapp("--data '" + data + "' --log-gestures --script '" + std::string(PETAPP_SOURCE_DIR) +
+                       "/tests/runner/gestures.txt'");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("[Input] Tap finger 0 at (1024.0, 700.0)"), std::string::npos);
+}
+
+TEST(RunnerProcessTest, StartUpSucceedsAndAFailingManagerStopsIt) {
+    std::string data = MakeTempDir("startup");
+    auto ok = RunPetapp("--data '" + data + "'");  // the default scenario
+    EXPECT_EQ(ok.status, 0) << ok.output;
+    auto layer = ok.output.find("[MgrDirector] Initialize Layer: 1 - Core");
+    auto success = ok.output.find("[StartMgr] StartUp Successful.");
+    ASSERT_NE(layer, std::string::npos) << ok.output;
+    ASSERT_NE(success, std::string::npos) << ok.output;
+    EXPECT_LT(layer, success);
+
+    auto failed = RunPetapp("--data '" + data + "' --fail-manager SoundManager --script -",
+                            "until \"[StartMgr] StartUp Failed during: Initialization\" 20\n"
+                            "seconds 2\n"
+                            "expect-not \"StartUp Successful\"\n");
+    EXPECT_EQ(failed.status, 0) << failed.output;
+    EXPECT_NE(failed.output.find("SoundManager Failed Initialization"), std::string::npos);
+}
+
+}  // namespace
