@@ -88,7 +88,7 @@ void LumoTweenSet::Kill() {
 
 void LumoTweenSet::ForceEnd() {
     engine::Log::Info("Force Ends Set: " + _tag + " - Active: " + (mActive ? "True" : "False"));
-    LumoTweenSet* selfp = this; (void)selfp; auto self = std::shared_ptr<LumoTweenSet>(shared_from_this()); LumoTween::EndSet(self); self.reset(); if(false)const std::shared_ptr<LumoTweenSet> self = shared_from_this();
+    const std::shared_ptr<LumoTweenSet> self = shared_from_this();
     mActive = false;
     ++_run;
     StopTracks();

@@ -133,6 +133,24 @@ TEST_F(TweenTest, MoversOnParallelTracksOfOneObject) {
     }
 }
 
+TEST_F(TweenTest, MoveByBuildersLinkToTheClipBeforeAndRecordTheLinkInTheType) {
+    engine::GameObject* box = Box();
+    auto set = LumoTween::CreateSet("links");
+    LumoTween::Track* track = set->Track(0);
+    track->AddMoveToModifier(box, {}, 1, EaseType::Linear);  // nothing to link to
+    track->AddMoveBy(box, {}, 1, EaseType::Linear);          // after a MoveBy type
+    track->AddMoveToModifier(box, {}, 1, EaseType::Linear);  // after a MoveToModifier type
+    track->AddLocalMoveBy(box, {}, 1, EaseType::Linear);     // local: its own type
+    track->AddMoveBy(box, {}, 1, EaseType::Linear);          // a LocalMoveBy does not link
+    track->AddLocalMoveBy(box, {}, 1, EaseType::Linear);
+    const LumoTweenType expected[] = {LumoTweenType::MoveBy, LumoTweenType::MoveToModifier,
+                                      LumoTweenType::MoveToModifier, LumoTweenType::LocalMoveBy,
+                                      LumoTweenType::MoveBy, LumoTweenType::LocalMoveBy};
+    ASSERT_EQ(track->Clips().size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(track->Clips()[i]->TweenType(), expected[i]) << i;
+    EXPECT_FLOAT_EQ(track->Length(), 6.0f);
+}
+
 TEST_F(TweenTest, ZeroTimeClipEndsAtItsFirstUpdateAndPassesTheWholeDeltaOn) {
     engine::GameObject* box = Box();
     auto set = LumoTween::CreateSet("zero");
