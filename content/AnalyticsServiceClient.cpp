@@ -156,6 +156,8 @@ void AnalyticsServiceClient::LogEvent(const std::string& name) { LogEvent(name, 
 
 void AnalyticsServiceClient::SetUserProperty(const std::string& name, const std::string& value) {
     auto& properties = Properties();
+    auto it = properties.find(name);
+    if (it != properties.end() && it->second == value) return;
     properties[name] = value;
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
     for (const auto& [key, text] : properties) json[key] = text;

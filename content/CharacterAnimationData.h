@@ -34,6 +34,8 @@ ENUM_NAMES(ParamType, FLOAT, INT, BOOL, TRIGGER)
 
 // One parameter of the animation state machine; a TRIGGER fires when BoolValue is true.
 struct AnimatorParam {
+    using ParamType = ::ParamType;  // also reachable as AnimatorParam::ParamType
+
     ParamType Type = ParamType::FLOAT;
     std::string Name;
     float FloatValue = 0.0f;

@@ -414,7 +414,8 @@ void SaveManager::RemovePhoto(const std::string& id, bool writeChange) {
         photos.erase(it);
         _playerDataDirty = true;
         if (!IsPhotoId(id)) {
-            engine::Log::Warning("[SaveMgr] Photo id " + id + " is not of the form ucp_<GUID>; its files are left alone.");
+            engine::Log::Warning("[SaveMgr] Photo id " + id +
+                                 " is not of the form ucp_<GUID>; its files are left alone.");
         } else {
             const std::string folder = Data::PDP_PATH() + PhotoFolder + "/";
             for (const std::string& file : {folder + id + ".jpg", folder + id + "_thumb.jpg"}) {

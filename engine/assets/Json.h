@@ -15,7 +15,7 @@
 //
 // Both macros go at namespace scope, in the record's own namespace. Engine math
 // types are bound here: vectors as {"x","y"(,"z")(,"w")}, colours as
-// {"r","g","b","a"}.
+// {"r","g","b","a"} (a missing channel, alpha too, reads 0).
 
 #include <nlohmann/json.hpp>
 
@@ -42,6 +42,15 @@ namespace engine {
 JSON_RECORD(Vector2, x, y)
 JSON_RECORD(Vector3, x, y, z)
 JSON_RECORD(Vector4, x, y, z, w)
-JSON_RECORD(Color, r, g, b, a)
+
+// A colour read from a table starts from all zeros, so a missing channel (also "a")
+// reads 0, as every other missing number does.
+inline void to_json(nlohmann::json& j, const Color& c) { j = nlohmann::json{{"r", c.r}, {"g", c.g}, {"b", c.b}, {"a", c.a}}; }
+inline void from_json(const nlohmann::json& j, Color& c) {
+    c.r = j.value("r", 0.0f);
+    c.g = j.value("g", 0.0f);
+    c.b = j.value("b", 0.0f);
+    c.a = j.value("a", 0.0f);
+}
 
 }  // namespace engine

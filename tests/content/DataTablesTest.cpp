@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "content/BrushesData.h"
+#include "content/CharacterAnimationData.h"
 #include "content/ColoringPagesData.h"
 #include "content/ColorsData.h"
 #include "content/DailyInspirationData.h"
 #include "content/EffectsData.h"
 #include "content/DataTableBinding.h"
+#include "content/ParentCreationData.h"
 #include "content/PatternsData.h"
 #include "content/PetsData.h"
 #include "content/PetsInventoryData.h"
@@ -109,7 +111,8 @@ TEST(DataTablesTest, NestedRecordsAndEnumerationsReadByName) {
                         .get<PatternsData>();
     ASSERT_EQ(patterns.Patterns[0].InputColors.size(), 2u);
     EXPECT_EQ(patterns.Patterns[0].InputColors[0], engine::Color(1.0f, 0.5f, 0.25f, 0.5f));
-    EXPECT_EQ(patterns.Patterns[0].InputColors[1], engine::Color(0.0f, 1.0f, 0.0f, 1.0f));
+    // Missing channels read 0 like any missing number, alpha included.
+    EXPECT_EQ(patterns.Patterns[0].InputColors[1], engine::Color(0.0f, 1.0f, 0.0f, 0.0f));
 
     auto pets = json::parse(R"({"Pets":[{"Weight":3,"Offsets":[{"Position":{"x":1,"y":2,"z":3}}],
                                 "RequestColorInventoryOffset":{"x":4}}]})")
@@ -117,6 +120,17 @@ TEST(DataTablesTest, NestedRecordsAndEnumerationsReadByName) {
     EXPECT_EQ(pets.Pets[0].Weight, PetWeight::ExtraHeavy);
     EXPECT_FLOAT_EQ(pets.Pets[0].Offsets[0].Position.z, 3.0f);
     EXPECT_FLOAT_EQ(pets.Pets[0].RequestColorInventoryOffset.x, 4.0f);
+
+    // Enumerations are integers; the parameter kind is also named through its record.
+    auto anims = json::parse(R"({"DefaultValues":{"Type":11},"States":[{"Type":-1,"Params":[{"Type":3,"BoolValue":true}]}]})")
+                     .get<CharacterAnimationData>();
+    EXPECT_EQ(anims.DefaultValues.Type, AnimType::DefaultValues);
+    ASSERT_EQ(anims.States.size(), 1u);
+    EXPECT_EQ(anims.States[0].Type, AnimType::None);
+    EXPECT_EQ(anims.States[0].Params[0].Type, AnimatorParam::ParamType::TRIGGER);
+
+    auto parent = json::parse(R"({"position":{"x":1,"z":-2}})").get<ParentCreationData>();
+    EXPECT_EQ(parent.position, engine::Vector3(1.0f, 0.0f, -2.0f));
 }
 
 TEST(DataTablesTest, ValuesOfTheWrongKindFailTheParse) {

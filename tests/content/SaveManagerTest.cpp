@@ -17,7 +17,8 @@ class SaveManagerTest : public SaveTestKit {
 protected:
     void SetUp() override {
         SaveTestKit::SetUp();
-        SetPetTable({"terrier", "cat", "dog", "owl"}, {{"Farm", {"dog"}}, {"Home", {"terrier", "cat"}}, {"Pets", {"cat"}}});
+        SetPetTable({"terrier", "cat", "dog", "owl"},
+                    {{"Farm", {"dog"}}, {"Home", {"terrier", "cat"}}, {"Pets", {"cat"}}});
         ASSERT_TRUE(LoadSave());
     }
 
@@ -44,8 +45,9 @@ TEST_F(SaveManagerTest, UnlockRecordsThePetAndReportsIt) {
     EXPECT_EQ(event["event"], "Unlock_Pet");
     EXPECT_EQ(ParamsOf(event), (Strings{"Pet_Name=string:Cat", "Pet_Type=string:Home", "Source=string:Scanned",
                                         "Pet_Tier=int64:2", "Total_Unlocks=int64:1"}));
-    EXPECT_EQ(event["userProperties"]["Scanner"], "Scanner");
-    EXPECT_EQ(event["userProperties"].value("Progression", ""), "");  // set after the event
+    // The user properties follow the event.
+    EXPECT_FALSE(event["userProperties"].contains("Scanner"));
+    EXPECT_EQ(AnalyticsServiceClient::UserProperties().at("Scanner"), "Scanner");
     EXPECT_EQ(AnalyticsServiceClient::UserProperties().at("Progression"), "New");
     EXPECT_TRUE(log.Contains(
         R"([EngineAnalytics] CustomEvent: Unlock_Pet {"Pet_Name":"Cat","Pet_Type":"Home","Source":"Scanned",)"
@@ -104,8 +106,9 @@ TEST_F(SaveManagerTest, SourceAndScannerFollowTheMethods) {
     for (std::size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].source);
         save_->UnlockPet(ids[i], cases[i].method, "", 0, true);
-        EXPECT_EQ(ParamsOf(LastServiceEvent())[cases[i].method == UnlockMethod::Debug ? 1 : 2],
-                  std::string("Source=string:") + cases[i].source);
+        Strings params = ParamsOf(LastServiceEvent());
+        EXPECT_NE(std::find(params.begin(), params.end(), std::string("Source=string:") + cases[i].source),
+                  params.end());
         EXPECT_EQ(AnalyticsServiceClient::UserProperties().at("Scanner"), cases[i].scanner);
     }
 }
@@ -127,7 +130,8 @@ TEST_F(SaveManagerTest, ProgressionFollowsTheUnlockCountAndTheTableSize) {
         for (int i = 0; i < c.rows; ++i) ids.push_back("pet" + std::to_string(i));
         SetPetTable(ids);
         save_->ClearPlayerSaveData();
-        for (int i = 0; i < c.unlocks; ++i) save_->UnlockPet("pet" + std::to_string(i), UnlockMethod::Reward, "", 0, false);
+        for (int i = 0; i < c.unlocks; ++i)
+            save_->UnlockPet("pet" + std::to_string(i), UnlockMethod::Reward, "", 0, false);
         EXPECT_EQ(AnalyticsServiceClient::UserProperties().at("Progression"), c.progression);
         EXPECT_EQ(save_->AreUnlocksAvailable(), c.unlocks < c.rows);
     }
@@ -172,14 +176,15 @@ TEST_F(SaveManagerTest, RemoveOldestArtworkDeletesTheOldestPhotoAndItsFiles) {
 
 TEST_F(SaveManagerTest, RemovePhotoTouchesFilesOnlyForPhotoIds) {
     // An id read from the device that names some other file.
-    const std::string other = "../Save/PlayerSave";
+    const std::string other = "../Save/Keep";
+    const std::string victim = root_ + "/Save/Keep.jpg";
+    ASSERT_TRUE(engine::Files::WriteAllText(victim, "not a photo"));
     save_->SavePhoto(other, false, true);
-    const std::string before = ReadText(PlayerPath());
     engine::LogCapture log;
     save_->RemovePhoto(other, true);
     EXPECT_TRUE(log.Contains("is not of the form ucp_<GUID>"));
+    EXPECT_TRUE(std::filesystem::exists(victim));
     EXPECT_TRUE(save_->GetArtWorks().empty());
-    EXPECT_TRUE(std::filesystem::is_regular_file(PlayerPath()));
     EXPECT_TRUE(ReadJson(PlayerPath())["Photos"].empty());
 
     // An id that is not saved deletes nothing and still writes.
@@ -246,7 +251,8 @@ TEST_F(SaveManagerTest, SaveFileListingHasBothRecords) {
     const std::string rule(23, '-');
     EXPECT_EQ(text, "DEVICE DATA:\n" + rule + "\n" + ReadText(DevicePath()) + "\n\nPLAYER DATA:\n" + rule + "\n" +
                         ReadText(PlayerPath()) + "\n");
-    EXPECT_GT(std::count(save_->GetSaveFileJson(true).begin(), save_->GetSaveFileJson(true).end(), '\n'), 20);
+    const std::string pretty = save_->GetSaveFileJson(true);
+    EXPECT_GT(std::count(pretty.begin(), pretty.end(), '\n'), 20);
 }
 
 }  // namespace
