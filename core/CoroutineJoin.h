@@ -11,6 +11,7 @@
 // owning component and stops with it (destroyed or deactivated). A sub-routine that
 // never finishes keeps WaitForAll waiting for ever.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -28,11 +29,17 @@ public:
 
     // A running routine that ends once every sub-routine started so far or later has
     // finished: in the frame it starts when none is pending, otherwise checked once a
-    // frame. Await it, or poll the handle.
+    // frame, so it ends one frame after the last sub-routine finished at the earliest.
+    // Await it, or poll the handle.
     engine::RoutineHandle WaitForAll();
 
 private:
-    using Flags = std::shared_ptr<std::vector<bool>>;
+    // One sub-routine's done flag and the frame it was set in.
+    struct SubTask {
+        bool Done = false;
+        int64_t DoneFrame = 0;
+    };
+    using Flags = std::shared_ptr<std::vector<SubTask>>;
 
     static engine::Routine RunSubtask(engine::Ref<engine::Component> owner, engine::Routine routine, Flags flags,
                                       size_t index);

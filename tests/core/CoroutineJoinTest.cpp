@@ -59,31 +59,45 @@ TEST_F(CoroutineJoinTest, EndsOnlyAfterTheLastSubRoutine) {
     join.StartSubtask(host->Frames(5, &five));
     const engine::RoutineHandle waiting = join.WaitForAll();
     host->StartRoutine(host->AwaitJoin(&join, &joined));
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
         engine.Step();
         EXPECT_FALSE(waiting.IsDone()) << "frame " << engine::Time::frameCount();
     }
     EXPECT_EQ(three, start + 3);
-    EXPECT_EQ(five, -1);
-    for (int i = 0; i < 3 && !waiting.IsDone(); ++i) engine.Step();
     EXPECT_EQ(five, start + 5);
+    // The join notices the last end in its next check, one frame later.
+    engine.Step();
     EXPECT_TRUE(waiting.IsDone());
-    EXPECT_GE(joined, five);
-    EXPECT_LE(joined, five + 1);
+    EXPECT_EQ(joined, five + 1);
 }
 
 TEST_F(CoroutineJoinTest, WaitsForSubRoutinesStartedLater) {
     CoroutineJoin join(host);
-    int64_t first = -1, later = -1;
+    int64_t first = -1, later = -1, joined = -1;
+    const int64_t start = engine::Time::frameCount();
     join.StartSubtask(host->Frames(1, &first));
-    const engine::RoutineHandle waiting = join.WaitForAll();
+    host->StartRoutine(host->AwaitJoin(&join, &joined));
     join.StartSubtask(host->Frames(4, &later));
     engine.StepFrames(2);
-    EXPECT_NE(first, -1);
-    EXPECT_FALSE(waiting.IsDone());
+    EXPECT_EQ(first, start + 1);
+    EXPECT_EQ(joined, -1);
     engine.StepFrames(4);
-    EXPECT_NE(later, -1);
-    EXPECT_TRUE(waiting.IsDone());
+    EXPECT_EQ(later, start + 4);
+    EXPECT_EQ(joined, later + 1);
+}
+
+TEST_F(CoroutineJoinTest, SubRoutineEndingAtOnceWhileOthersRunStillCostsAFrame) {
+    CoroutineJoin join(host);
+    int64_t slow = -1, quick = -1, joined = -1;
+    join.StartSubtask(host->Frames(2, &slow));
+    host->StartRoutine(host->AwaitJoin(&join, &joined));
+    engine.StepFrames(2);
+    ASSERT_NE(slow, -1);
+    // Started in the frame the slow one ended, before the join's next check.
+    join.StartSubtask(host->Frames(0, &quick));
+    EXPECT_EQ(joined, -1);
+    engine.Step();
+    EXPECT_EQ(joined, quick + 1);
 }
 
 TEST_F(CoroutineJoinTest, StopsWithItsOwner) {

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "core/MinMaxAttribute.h"
+#include "core/MinMaxIntSliderAttribute.h"
+#include "core/MinMaxSliderAttribute.h"
 #include "engine/platform/Random.h"
 
 namespace {
@@ -15,7 +18,8 @@ protected:
 };
 
 TEST_F(MinMaxDrawTest, FloatRangeStaysWithinBounds) {
-    for (const MinMax range : {MinMax(1.0f, 2.0f), MinMax(-4.0f, -1.0f)}) {
+    // Reversed bounds (min -1, max -4) draw between them too.
+    for (const MinMax range : {MinMax(1.0f, 2.0f), MinMax(-4.0f, -1.0f), MinMax(-1.0f, -4.0f)}) {
         float low = 1e9f, high = -1e9f;
         for (int i = 0; i < 5000; ++i) {
             const float v = range.RandomValue();
@@ -36,6 +40,18 @@ TEST(MinMaxTest, Clamp) {
     EXPECT_EQ(range.Clamp(0.5f), 1.0f);
     EXPECT_EQ(range.Clamp(1.5f), 1.5f);
     EXPECT_EQ(range.Clamp(9.0f), 2.0f);
+}
+
+// Editor-only attributes keep what they were built with.
+TEST(MinMaxTest, EditorAttributesKeepTheirLimits) {
+    const MinMaxAttribute range(-2, 5, true, false);
+    EXPECT_EQ(range.MinLimit, -2.0f);
+    EXPECT_EQ(range.MaxLimit, 5.0f);
+    EXPECT_TRUE(range.ShowEditRange);
+    EXPECT_FALSE(range.RoundToInt);
+    EXPECT_FALSE(range.ShowDebugValues);
+    EXPECT_EQ(MinMaxSliderAttribute(0.5f, 2.0f).Max, 2.0f);
+    EXPECT_EQ(MinMaxIntSliderAttribute(-1, 3).Min, -1);
 }
 
 }  // namespace
