@@ -329,6 +329,7 @@ void InputManager::EndPointer(const Pointer& pointer, bool cancelled) {
 }
 
 void InputManager::CancelAllPointers() {
+    ActiveTouchId = -1;  // an emptied table has no active finger
     if (_pointers.empty()) return;
     std::map<int, Pointer> ended;
     ended.swap(_pointers);

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-enum class EventKind { Down, Move, Up };
+enum class EventKind { Down, Move, Up, Cancel };
 struct RawEvent {
     EventKind kind;
     int fingerId;
@@ -29,6 +29,9 @@ Touch* FindTouch(int fingerId) {
 void Input::QueueTouchDown(int fingerId, Vector2 position) { g_queue.push_back({EventKind::Down, fingerId, position}); }
 void Input::QueueTouchMove(int fingerId, Vector2 position) { g_queue.push_back({EventKind::Move, fingerId, position}); }
 void Input::QueueTouchUp(int fingerId, Vector2 position) { g_queue.push_back({EventKind::Up, fingerId, position}); }
+void Input::QueueTouchCancel(int fingerId, Vector2 position) {
+    g_queue.push_back({EventKind::Cancel, fingerId, position});
+}
 void Input::QueueKeyDown(KeyCode key) { g_keyQueue.push_back(key); }
 
 void Input::BeginFrame(float deltaTime) {
@@ -68,10 +71,11 @@ void Input::BeginFrame(float deltaTime) {
                 t->phase = TouchPhase::Moved;
                 break;
             case EventKind::Up:
+            case EventKind::Cancel:
                 if (!t) continue;
                 t->deltaPosition = e.position - t->position;
                 t->position = e.position;
-                t->phase = TouchPhase::Ended;
+                t->phase = e.kind == EventKind::Up ? TouchPhase::Ended : TouchPhase::Canceled;
                 break;
         }
         changed.push_back(e.fingerId);

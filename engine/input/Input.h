@@ -32,6 +32,8 @@ public:
     static void QueueTouchDown(int fingerId, Vector2 position);
     static void QueueTouchMove(int fingerId, Vector2 position);
     static void QueueTouchUp(int fingerId, Vector2 position);
+    // The platform gives up a held touch (phase Canceled).
+    static void QueueTouchCancel(int fingerId, Vector2 position);
     static void QueueKeyDown(KeyCode key);
 
     // Builds this frame's touch list from the queued events: touches that ended last frame

@@ -170,3 +170,24 @@ TEST_F(InputMultiTouchTest, RotateIsSentBeforePinchInOneFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// The finger that was active when the table was emptied must not be ended again when it next
+// goes down on its own.
+TEST_F(InputMultiTouchTest, FingerPutDownAfterAGestureThatTookItOverSendsOnlyDown) {
+    Down(0, 100, 100);
+    Move(0, 150, 100);
+    Down(1, 300, 100);
+    EXPECT_EQ(input->ActiveTouchId, -1);
+    engine::Input::QueueTouchUp(0, engine::Vector2(150, 100));
+    engine::Input::QueueTouchUp(1, engine::Vector2(300, 100));
+    eng->Step();
+    rec.Clear();
+    Down(0, 700, 400);
+    EXPECT_EQ(rec.Events, (Strings{"Down 700,400"}));
+    Up(0, 700, 400);
+    EXPECT_EQ(rec.Gestures(), (Strings{"Down 700,400", "Tap 700,400", "Up 700,400"}));
+}
+
+}  // namespace

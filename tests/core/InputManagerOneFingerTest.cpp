@@ -178,6 +178,26 @@ TEST_F(InputOneFingerTest, NothingIsReadWhileSwitchedOffOrNotActive) {
     EXPECT_EQ(fresh->PointerCount(), 0);
 }
 
+// A cancelled touch ends nothing: its pointer waits, still down and dragging, until the same
+// finger id begins again and takes it over with its old start and touch time.
+TEST_F(InputOneFingerTest, CancelledTouchKeepsItsPointerUntilTheFingerIdBeginsAgain) {
+    Down(0, 100, 100);
+    Move(0, 130, 100);
+    rec.Clear();
+    engine::Input::QueueTouchCancel(0, engine::Vector2(130, 100));
+    eng->Step();
+    EXPECT_EQ(rec.Events, Strings{});
+    EXPECT_EQ(input->PointerCount(), 1);
+    EXPECT_EQ(input->ActiveTouchId, 0);
+
+    Down(0, 500, 500);
+    EXPECT_EQ(input->PointerCount(), 1);
+    Up(0, 500, 500);
+    EXPECT_EQ(rec.Events, (Strings{"DragEnd 500,500", "Up 500,500", "Down 500,500",
+                                   "Swipe 100,100>500,500 t" + Num(4 * kFrame), "DragEnd 500,500", "Up 500,500"}));
+    EXPECT_EQ(input->PointerCount(), 0);
+}
+
 TEST_F(InputOneFingerTest, FrameWithoutTouchesKeepsTheLastTouchCount) {
     Down(0, 100, 100);
     Down(1, 300, 100);
