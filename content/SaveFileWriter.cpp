@@ -25,13 +25,26 @@ double SaveFileWriter::Float(float value) {
 
 SaveFileWriter::Json SaveFileWriter::ImageReference(const std::shared_ptr<engine::Texture2D>& image) {
     // Images have no instance ids of their own; number them in the order they are first written.
-    static std::unordered_map<const engine::Texture2D*, int> ids;
+    // An entry whose image is gone is renumbered, so a new image at a reused address never takes
+    // over an old number.
+    struct Numbered {
+        std::weak_ptr<engine::Texture2D> image;
+        int id = 0;
+    };
+    static std::unordered_map<const engine::Texture2D*, Numbered> ids;
+    static int lastId = 0;
     Json json = Json::object();
     int id = 0;
     if (image) {
-        auto it = ids.find(image.get());
-        if (it == ids.end()) it = ids.emplace(image.get(), static_cast<int>(ids.size()) + 1).first;
-        id = it->second;
+        Numbered& entry = ids[image.get()];
+        if (entry.id == 0 || entry.image.expired()) {
+            for (auto it = ids.begin(); it != ids.end();) {
+                if (it->first != image.get() && it->second.image.expired()) it = ids.erase(it);
+                else ++it;
+            }
+            entry = Numbered{image, ++lastId};
+        }
+        id = entry.id;
     }
     json["instanceID"] = id;
     return json;

@@ -332,13 +332,13 @@ int SaveManager::PetRowCount() {
     return pets != nullptr ? static_cast<int>(pets->Pets.size()) : 0;
 }
 
-std::string SaveManager::PetTypeOf(const std::string& petId) {
+std::optional<std::string> SaveManager::PetTypeOf(const std::string& petId) {
     DataManager* data = Manager::DataManager();
     const PetsInventoryData* shelf = data != nullptr ? data->GetData<PetsInventoryData>() : nullptr;
-    if (shelf == nullptr) return {};
+    if (shelf == nullptr) return std::nullopt;
     for (const PetInventoryData& theme : shelf->Themes)
         if (std::find(theme.PetIds.begin(), theme.PetIds.end(), petId) != theme.PetIds.end()) return theme.Name;
-    return {};
+    return std::nullopt;
 }
 
 bool SaveManager::AreUnlocksAvailable() const { return static_cast<int>(_unlockedPets.size()) < PetRowCount(); }
@@ -377,8 +377,7 @@ void SaveManager::UnlockPet(const std::string& petId, UnlockMethod method, const
 
         AnalyticsParameters parameters;
         parameters.Set(AnalyticsStrings::PET_NAME, name);
-        std::string type = PetTypeOf(petId);
-        if (!type.empty()) parameters.Set(AnalyticsStrings::PET_TYPE, type);
+        if (std::optional<std::string> type = PetTypeOf(petId)) parameters.Set(AnalyticsStrings::PET_TYPE, *type);
         const char* source = method == UnlockMethod::Scan     ? AnalyticsStrings::SCANNED
                              : method == UnlockMethod::Manual ? AnalyticsStrings::MANUAL
                                                               : AnalyticsStrings::EARNED;

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -172,7 +173,8 @@ private:
     // The pet table's row of the id, or null.
     static const PetData* FindPetRow(const std::string& petId);
     static int PetRowCount();
-    static std::string PetTypeOf(const std::string& petId);
+    // The name of the first shelf theme holding the pet, or nothing when none does.
+    static std::optional<std::string> PetTypeOf(const std::string& petId);
 
     PlayerSaveData _playerSave;
     DeviceSaveData _deviceSave;

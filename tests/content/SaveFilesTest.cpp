@@ -59,6 +59,24 @@ TEST_F(SaveFilesTest, FirstRunWritesBothFilesInTheirExactForm) {
     EXPECT_EQ(ReadText(DevicePath()), kNewDeviceFile);
 }
 
+TEST_F(SaveFilesTest, EachFileTakesTwoFramesToLoad) {
+    LogCapture log;
+    engine::RoutineHandle handle = save_->StartRoutine(save_->Initialize());
+    // Lines seen after each frame: read, then parse, then make or keep the record.
+    const std::vector<std::pair<int, const char*>> steps = {
+        {0, "[SaveMgr] Parsing Player Save Data"},
+        {2, "[SaveMgr] Finished Successfully Loading Player Data."},
+        {2, "[SaveMgr] Parsing Device Save Data"},
+        {4, "[SaveMgr] Finished Successfully Loading Device Data."},
+        {4, "[SaveMgr] Initialization Compete."},
+    };
+    for (int frame = 0; frame <= 4; ++frame) {
+        if (frame > 0) engine_->Step();
+        for (const auto& [at, line] : steps) EXPECT_EQ(log.Contains(line), frame >= at) << frame << " " << line;
+        EXPECT_EQ(handle.IsDone(), frame >= 4) << frame;
+    }
+}
+
 TEST_F(SaveFilesTest, UnlockRecordsAreWrittenFieldByFieldAndReadBack) {
     SetPetTable({"terrier"});
     ASSERT_TRUE(LoadSave());
@@ -93,6 +111,24 @@ TEST_F(SaveFilesTest, UnlockRecordsAreWrittenFieldByFieldAndReadBack) {
     ASSERT_EQ(save_->GetArtWorks().size(), 1u);
     EXPECT_TRUE(save_->GetArtWorks()[0].Challenge);
     EXPECT_EQ(ReadJson(PlayerPath())["Unlocked"][0]["petTexture"], nlohmann::json({{"instanceID", 0}}));
+}
+
+TEST(SaveFileWriterTest, ImageNumbersNameLiveImagesOnly) {
+    EXPECT_EQ(SaveFileWriter::ImageReference(nullptr), nlohmann::ordered_json({{"instanceID", 0}}));
+    auto first = engine::Texture2D::Create(2, 2);
+    const int firstId = SaveFileWriter::ImageReference(first)["instanceID"].get<int>();
+    EXPECT_GT(firstId, 0);
+    EXPECT_EQ(SaveFileWriter::ImageReference(first)["instanceID"].get<int>(), firstId);
+    // Several images freed and made again, most likely at the same addresses: none takes over
+    // the number of an image that is gone.
+    std::vector<int> seen = {firstId};
+    first.reset();
+    for (int i = 0; i < 4; ++i) {
+        auto image = engine::Texture2D::Create(2, 2);
+        const int id = SaveFileWriter::ImageReference(image)["instanceID"].get<int>();
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), id), 0) << id;
+        seen.push_back(id);
+    }
 }
 
 struct BrokenFileCase {

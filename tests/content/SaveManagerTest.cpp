@@ -90,6 +90,17 @@ TEST_F(SaveManagerTest, UnlockOfAPetWithoutARowUsesItsId) {
               (Strings{"Pet_Name=string:yeti", "Source=string:Earned", "Pet_Tier=int64:1", "Total_Unlocks=int64:1"}));
 }
 
+TEST_F(SaveManagerTest, PetTypeIsLeftOutOnlyWhenNoThemeHoldsThePet) {
+    // A theme without a name still names the pet's type (as the empty text).
+    SetPetTable({"owl", "cat"}, {{"", {"owl"}}, {"Home", {"owl"}}});
+    save_->UnlockPet("owl", UnlockMethod::Reward, "", 0, true);
+    EXPECT_EQ(ParamsOf(LastServiceEvent()), (Strings{"Pet_Name=string:Owl", "Pet_Type=string:", "Source=string:Earned",
+                                                     "Pet_Tier=int64:1", "Total_Unlocks=int64:1"}));
+    save_->UnlockPet("cat", UnlockMethod::Reward, "", 0, true);
+    EXPECT_EQ(ParamsOf(LastServiceEvent()),
+              (Strings{"Pet_Name=string:Cat", "Source=string:Earned", "Pet_Tier=int64:1", "Total_Unlocks=int64:2"}));
+}
+
 TEST_F(SaveManagerTest, SourceAndScannerFollowTheMethods) {
     struct Case {
         UnlockMethod method;
