@@ -11,8 +11,14 @@ AnalyticsParameters::AnalyticsParameters(std::initializer_list<Entry> entries) {
 }
 
 std::any AnalyticsParameters::Normalize(std::any value) {
-    if (value.type() == typeid(const char*)) return std::string(std::any_cast<const char*>(value));
-    if (value.type() == typeid(char*)) return std::string(std::any_cast<char*>(value));
+    if (value.type() == typeid(const char*)) {
+        const char* text = std::any_cast<const char*>(value);
+        return text != nullptr ? std::any(std::string(text)) : std::any();
+    }
+    if (value.type() == typeid(char*)) {
+        const char* text = std::any_cast<char*>(value);
+        return text != nullptr ? std::any(std::string(text)) : std::any();
+    }
     if (value.type() == typeid(std::string_view)) return std::string(std::any_cast<std::string_view>(value));
     return value;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The parameters of an analytics event: named values of any type, kept in the order their
-// names were first set. Text given as a C string or a string view is kept as std::string.
+// names were first set. Text given as a C string or a string view is kept as std::string; a
+// null C string is kept as an empty value.
 //
 //     AnalyticsParameters params{{AnalyticsStrings::ACTIVITY_NAME, "Wash"},
 //                                {AnalyticsStrings::POINTS_AWARDED, 10}};
@@ -21,7 +22,9 @@ public:
 
     // A new name goes last; a name already set gets the new value in its place.
     void Set(const std::string& name, std::any value);
-    void Set(const std::string& name, const char* value) { Set(name, std::any(std::string(value))); }
+    void Set(const std::string& name, const char* value) {
+        Set(name, value != nullptr ? std::any(std::string(value)) : std::any());
+    }
 
     // The value under the name, or null.
     const std::any* Find(const std::string& name) const;

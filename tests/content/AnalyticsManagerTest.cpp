@@ -5,6 +5,7 @@
 
 #include "SaveTestKit.h"
 #include "content/PetUnlockRecord.h"
+#include "content/UserPropertyValues.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -62,7 +63,9 @@ TEST_F(AnalyticsManagerTest, ServiceParametersAreTypedByTheValuesExactType) {
         {"double", 0.25},
         {"unsigned", 5u},
         {"none", std::any()},
+        {"null text", static_cast<const char*>(nullptr)},
     };
+    params.Set("null set", static_cast<const char*>(nullptr));
     engine::LogCapture log;
     analytics_->LogEvent("Types", params, AnalyticsFlags::SERVICE);
     auto events = ServiceEvents();
@@ -70,7 +73,8 @@ TEST_F(AnalyticsManagerTest, ServiceParametersAreTypedByTheValuesExactType) {
     EXPECT_EQ(ParamsOf(events[0]),
               (Strings{"int=int64:7", "float=double:2.5", "bool=int64:1", "record=string:<unknown>",
                        "text=string:True", "long=int64:1099511627776", "short=int64:-3", "double=double:0.25",
-                       "unsigned=string:<unknown>", "none=string:<unknown>"}));
+                       "unsigned=string:<unknown>", "none=string:<unknown>", "null text=string:<unknown>",
+                       "null set=string:<unknown>"}));
     EXPECT_EQ(log.Count("### Int32"), 1);
     EXPECT_EQ(log.Count("### Boolean"), 1);
     EXPECT_EQ(log.Count("### Int64"), 1);
@@ -132,6 +136,44 @@ TEST_F(AnalyticsManagerTest, NewUserPropertiesOnlyOnTheFirstRun) {
     EXPECT_FALSE(log.Contains("First session detected"));
     EXPECT_FALSE(log.Contains("Set User Properties"));
     EXPECT_EQ(AnalyticsServiceClient::UserProperties().at("Progression"), "New");  // read back from the file
+}
+
+TEST_F(AnalyticsManagerTest, InstallationDateIsTheLocalYearAndMonth) {
+    struct Case {
+        engine::DateTime utc;
+        int offsetMinutes;
+        const char* year;
+        const char* month;
+    };
+    const std::vector<Case> cases = {
+        {engine::DateTime(2026, 12, 31, 23, 30, 0, 0, engine::DateTimeKind::Utc), 60, "2027", "January"},
+        {engine::DateTime(2027, 1, 1, 0, 30, 0, 0, engine::DateTimeKind::Utc), -60, "2026", "December"},
+        {engine::DateTime(2026, 6, 15, 12, 0, 0, 0, engine::DateTimeKind::Utc), 0, "2026", "June"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.year) + " " + c.month);
+        engine::Clock::SetLocalOffsetMinutes(c.offsetMinutes);
+        engine::Clock::SetStart(c.utc);
+        EXPECT_EQ(UserPropertyValues::Install_Year(), c.year);
+        EXPECT_EQ(UserPropertyValues::Install_Month(), c.month);
+    }
+}
+
+TEST_F(AnalyticsManagerTest, FirstRunThroughTheStartUpGroupSetsTheNewUserProperties) {
+    // The play-time tracker stores "First Session" in the same group; the analytics manager
+    // must still see the first run.
+    for (bool firstRun : {true, false}) {
+        SCOPED_TRACE(firstRun);
+        engine::LogCapture log;
+        bool done = false;
+        director_->StartRoutine(director_->InitializeManagers([&](InitResult, const std::string&) { done = true; }));
+        for (int i = 0; i < 60 && !done; ++i) engine_->Step();
+        ASSERT_TRUE(done);
+        EXPECT_EQ(log.Contains("[ANALYTICS] First session detected, initializing user properties"), firstRun);
+        EXPECT_EQ(log.Count("[ANALYTICS] Set User Properties: "), firstRun ? 6 : 0);
+        EXPECT_EQ(session_->CurrentSession().IsFirstSession, firstRun);
+        MakeScene();
+    }
 }
 
 TEST_F(AnalyticsManagerTest, ServiceEventsStayOnLinesOfTheirOwn) {
