@@ -1,18 +1,16 @@
 #include "content/DeviceSaveData.h"
 
 #include "content/SaveFileReader.h"
+#include "content/SaveFileWriter.h"
 
 nlohmann::ordered_json DeviceSaveData::ToJson() const {
     using Json = nlohmann::ordered_json;
-    Json permissions = Json::array();
-    for (const PermissionSetting& setting : _savedPermissions) permissions.push_back(setting.ToJson());
-
     Json json = Json::object();
     json["InitialInstall"] = InitialInstall;
     json["ExitSessionTime"] = ExitSessionTime;
     json["SoundOn"] = SoundOn;
     json["MusicOn"] = MusicOn;
-    json["_savedPermissions"] = std::move(permissions);
+    json["_savedPermissions"] = SaveFileWriter::Records(_savedPermissions);
     return json;
 }
 

@@ -1,22 +1,16 @@
 #include "content/PlayerSaveData.h"
 
 #include "content/SaveFileReader.h"
+#include "content/SaveFileWriter.h"
 #include "engine/platform/Clock.h"
 
 PlayerSaveData::PlayerSaveData() : DailyChallengeTime(engine::Clock::UtcNow().AddDays(-1).Ticks()) {}
 
 nlohmann::ordered_json PlayerSaveData::ToJson() const {
     using Json = nlohmann::ordered_json;
-    Json unlocked = Json::array();
-    for (const PetUnlockRecord& record : Unlocked) unlocked.push_back(record.ToJson());
-    Json photos = Json::array();
-    for (const ArtRecord& record : Photos) photos.push_back(record.ToJson());
-    Json seasons = Json::array();
-    for (const SeasonHistory& record : ViewedSeasons) seasons.push_back(record.ToJson());
-
     Json json = Json::object();
-    json["Unlocked"] = std::move(unlocked);
-    json["Photos"] = std::move(photos);
+    json["Unlocked"] = SaveFileWriter::Records(Unlocked);
+    json["Photos"] = SaveFileWriter::Records(Photos);
     json["Progress"] = Progress;
     json["DailyChallengeTime"] = DailyChallengeTime;
     json["NewlyUnlockedPets"] = NewlyUnlockedPets;
@@ -25,7 +19,7 @@ nlohmann::ordered_json PlayerSaveData::ToJson() const {
     json["LastColoredPet"] = LastColoredPet;
     json["ProgressModifierIndex"] = ProgressModifierIndex;
     json["SavedRegion"] = SavedRegion;
-    json["ViewedSeasons"] = std::move(seasons);
+    json["ViewedSeasons"] = SaveFileWriter::Records(ViewedSeasons);
     return json;
 }
 

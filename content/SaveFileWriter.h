@@ -25,6 +25,13 @@ public:
     static double Float(float value);
     // {"instanceID": n}: a number naming a live image of this run, 0 for none.
     static Json ImageReference(const std::shared_ptr<engine::Texture2D>& image);
+    // A JSON array of the records' written forms, in list order (an empty list is []).
+    template <class List>
+    static Json Records(const List& records) {
+        Json array = Json::array();
+        for (const auto& record : records) array.push_back(record.ToJson());
+        return array;
+    }
     // Compact text; text that is not valid UTF-8 is written with replacement characters.
     static std::string Dump(const Json& json);
     // Indented over several lines.

@@ -150,9 +150,11 @@ const std::string& LumoTweenTrack::MySet() const { return mSet->Tag(); }
 bool LumoTweenTrack::Interrupted(unsigned long long run) const { return mComplete || mSet->_run != run; }
 
 void LumoTweenTrack::Begin() {
-    // Every play counts its passes afresh.
-    mPlayCount = 0;
-    mCurrentTime = 0.0f;
+    // A finished track counts its passes afresh; a paused one keeps its count.
+    if (mComplete) {
+        mPlayCount = 0;
+        mCurrentTime = 0.0f;
+    }
     mComplete = false;
     mActiveIndex = 0;
     if (mClips.empty()) {

@@ -125,7 +125,7 @@ private:
     UIFadeToTweenClip* AddUIFade(std::vector<engine::Ref<engine::Graphic>> graphics, float alpha, float time,
                                  EaseType ease, TweenAction endAction);
 
-    // Starts the first pass (at the set's Play).
+    // Starts the first pass (at the set's Play); a paused track keeps its pass count.
     void Begin();
     // Advances by d; true when the track has just finished its last pass.
     bool Tick(float d);

@@ -283,6 +283,43 @@ TEST_F(TweenTest, PauseKeepsTheSetListedAndPlayStartsAgainFromTheFirstClips) {
     EXPECT_EQ(notes, (Strings{"first", "second", "first", "second"}));
 }
 
+TEST_F(TweenTest, PassCountSurvivesPauseButNotTheEndOfTheSet) {
+    struct Case {
+        const char* name;
+        std::function<void(LumoTween::Set&)> play;
+        size_t passes;
+    };
+    const Case cases[] = {
+        {"paused after its first pass: one pass left",
+         [this](LumoTween::Set& s) {
+             s.Play();
+             Frames();
+             s.Pause();
+             s.Play();
+         },
+         3},
+        {"finished, then played again: every pass again",
+         [this](LumoTween::Set& s) {
+             s.Play();
+             Frames(3);
+             notes.clear();
+             s.Play();
+         },
+         2},
+        {"played through a track: its first pass counts as done", [](LumoTween::Set& s) { s.Track(0)->Play(); }, 1},
+    };
+    for (const Case& c : cases) {
+        notes.clear();
+        auto set = LumoTween::CreateSet(c.name);
+        set->Track(0)->AddWait(0.25f)->SetStarAction(Note("pass"));
+        set->Track(0)->Loop(1);
+        c.play(*set);
+        Frames(4);
+        EXPECT_EQ(notes, Strings(c.passes, "pass")) << c.name;
+        EXPECT_FALSE(set->Active()) << c.name;
+    }
+}
+
 TEST_F(TweenTest, CallersDroppingTheirSetFromItsOwnCallbacksIsSafe) {
     engine::GameObject* box = Box();
     std::shared_ptr<LumoTween::Set> held;
