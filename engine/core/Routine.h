@@ -26,6 +26,11 @@
 //    next routine pass.
 // A Routine only runs when started with Component::StartRoutine or awaited by another routine;
 // a Routine that is dropped unstarted is destroyed without running.
+//
+// g++ 12 destroys a lambda (or other aggregate) created inside a co_await expression twice. A
+// condition that captures anything with a destructor (a std::string, a shared_ptr) must be named
+// first:  auto ready = [name] { return Loaded(name); };  co_await WaitUntil(ready);
+// Captures of pointers, `this` or references are safe inline.
 
 #include <coroutine>
 #include <functional>

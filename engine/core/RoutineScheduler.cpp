@@ -131,6 +131,9 @@ void RoutineScheduler::ResumePass() {
     for (const std::shared_ptr<RoutineTask>& task : PassOrder()) {
         if (task->done || task->running) continue;
         bool due = false;
+        // Marked running while its condition is checked: a condition that stops the routine
+        // (e.g. by destroying its owner) must not free the frame the condition lives in.
+        task->running = true;
         try {
             due = IsDue(*task, false);
         } catch (const std::exception& e) {
@@ -140,7 +143,12 @@ void RoutineScheduler::ResumePass() {
             Log::Error("[Engine] A routine's wait condition threw; the routine ends.");
             Kill(task);
         }
-        if (due && !task->done && !task->running) Run(task);
+        task->running = false;
+        if (task->stopRequested) {
+            Finish(task, false);
+            continue;
+        }
+        if (due && !task->done) Run(task);
     }
     --_passDepth;
     Compact();

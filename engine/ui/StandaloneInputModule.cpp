@@ -163,6 +163,7 @@ bool StandaloneInputModule::ProcessTouchEvents() {
         if (!self) break;
         if (!released) {
             ProcessMove(*data);
+            if (!self) break;
             ProcessDrag(*data);
         } else {
             RemovePointerData(*data);
@@ -186,6 +187,7 @@ void StandaloneInputModule::InjectPress(int pointerId, const Vector2& screenPosi
     ProcessTouchPress(*data, true, false);
     if (!self) return;
     ProcessMove(*data);
+    if (!self) return;
     ProcessDrag(*data);
 }
 

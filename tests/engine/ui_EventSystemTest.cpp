@@ -235,6 +235,26 @@ TEST_F(UiEventTest, TriggerEntriesAddedDuringAnEventWaitForTheNext) {
     EXPECT_EQ(log, (Log{"first", "first", "later"}));
 }
 
+TEST_F(UiEventTest, EnteringAnObjectThatTakesTheEventSystemDownEndsTheFrame) {
+    Pad("From", canvas->transform(), Vector2(0, 0), Vector2(100, 100));
+    EventTrigger* to = Pad("To", canvas->transform(), Vector2(300, 0), Vector2(100, 100));
+    EventTrigger::Entry entry;
+    entry.eventID = EventTriggerType::PointerEnter;
+    entry.callback.AddListener([this](BaseEventData&) { Object::DestroyImmediate(events->gameObject()); });
+    to->triggers().push_back(std::move(entry));
+
+    // Moving onto "To" while dragging "From": no drag step after the module is gone.
+    Input::QueueTouchDown(0, Vector2(50, 50));
+    Step();
+    Input::QueueTouchMove(0, Vector2(650, 50));
+    Step();
+    EXPECT_EQ(EventSystem::current(), nullptr);
+    EXPECT_EQ(log, (Log{"From.Enter", "From.Down", "From.Exit", "To.Enter"}));
+    Input::QueueTouchUp(0, Vector2(650, 50));
+    Step();
+    EXPECT_EQ(log.size(), 4u);
+}
+
 TEST_F(UiEventTest, HandlersMayDestroyWhatTheyAreCalledOn) {
     int clicks = 0;
     Button* button = MakeButton("Button", Vector2(0, 0), &clicks);
