@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/console/OptionTable.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/EventSystem.h"
@@ -426,6 +427,14 @@ engine::Routine InputManager::Initialize() {
     _activeTouchTypes = TouchTypes::ALL;
     co_await engine::NextFrame();
 }
+
+namespace {
+const bool kLogGestures = engine::OptionTable::Add({
+    "--log-gestures", "", "log one line per gesture event", nullptr, [](const std::string&) {
+        InputManager::SetGestureLogging(true);
+        return std::string();
+    }});
+}  // namespace
 
 void InputManager::SetGestureLogging(bool on) { g_gestureLogging = on; }
 bool InputManager::GestureLogging() { return g_gestureLogging; }

@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cstring>
 
+#include "engine/console/CommandTable.h"
+#include "engine/console/OptionTable.h"
+
 namespace {
 
 bool ParseInt(const std::string& text, long long& out) {
@@ -14,9 +17,7 @@ bool ParseInt(const std::string& text, long long& out) {
 }  // namespace
 
 std::string RunnerUsage() {
-    return "usage: petapp [--data DIR] [--script FILE|-] [--frames N] [--screen WxH] [--language CODE]\n"
-           "              [--country CODE] [--now ISO-8601] [--seed N] [--log-frames] [--log-gestures]\n"
-           "              [--real-time] [--fail-manager CLASS] [--help]\n"
+    return "usage: petapp [options]\n"
            "\n"
            "Runs the app headless and prints the engine's log.\n"
            "  --data DIR           persistent data folder (default: inside the build tree)\n"
@@ -26,16 +27,15 @@ std::string RunnerUsage() {
            "  --language CODE      system language as an ISO code (e.g. en, es, fr)\n"
            "  --country CODE       locale country code (e.g. US, GB)\n"
            "  --now ISO-8601       UTC date and time at start (default: the real time)\n"
-           "  --seed N             seed of the random generator\n"
+           "  --seed N             seed of the random generators\n"
            "  --log-frames         start every log line with its frame count\n"
-           "  --log-gestures       log one line per gesture event\n"
            "  --real-time          frames last their real duration instead of 1/frame rate\n"
-           "  --fail-manager CLASS make that manager fail during start-up\n"
+           "  --help               print this text\n" +
+           engine::OptionTable::Help() +
            "\n"
-           "Script commands, one a line ('#' starts a comment):\n"
-           "  frames N | seconds S | until \"TEXT\" [MAXSECONDS] | expect \"TEXT\" | expect-not \"TEXT\"\n"
-           "  touch down|move|up FINGER X Y | tap X Y | drag X1 Y1 X2 Y2 SECONDS | key back\n"
-           "  press \"NAME\" | ui | tree | pause | resume | quit\n"
+           "Script commands, one a line ('#' starts a comment):\n" +
+           engine::CommandTable::Help() +
+           "Screen positions are pixels with the origin at the bottom left.\n"
            "Exit status: 0 done, 1 a script line failed, 2 bad options or unreadable script.\n";
 }
 
@@ -48,6 +48,7 @@ bool ParseRunnerOptions(int argc, const char* const* argv, RunnerOptions& out, s
         v = argv[++i];
         return true;
     };
+    engine::OptionTable::Clear();
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         std::string v;
@@ -96,13 +97,15 @@ bool ParseRunnerOptions(int argc, const char* const* argv, RunnerOptions& out, s
             out.seed = static_cast<uint64_t>(n);
         } else if (arg == "--log-frames") {
             out.logFrames = true;
-        } else if (arg == "--log-gestures") {
-            out.logGestures = true;
         } else if (arg == "--real-time") {
             out.realTime = true;
-        } else if (arg == "--fail-manager") {
-            if (!value(i, v)) return false;
-            out.failManager = v;
+        } else if (const engine::Option* option = engine::OptionTable::Find(arg)) {
+            if (!option->value.empty() && !value(i, v)) return false;
+            std::string why = engine::OptionTable::Set(arg, v);
+            if (!why.empty()) {
+                error = arg + ": " + why;
+                return false;
+            }
         } else {
             error = "unknown option '" + arg + "'";
             return false;

@@ -1,5 +1,6 @@
 #pragma once
-// Command-line options of the headless runner.
+// Command-line options of the headless runner. Options that belong to a module are registered
+// in engine::OptionTable beside its code; these are the runner's own.
 
 #include <cstdint>
 #include <optional>
@@ -16,13 +17,12 @@ struct RunnerOptions {
     std::string now;                 // ISO-8601 UTC start time; empty: the real time
     std::optional<uint64_t> seed;
     bool logFrames = false;
-    bool logGestures = false;
     bool realTime = false;
-    std::string failManager;         // class name of a manager whose start-up is made to fail
     bool help = false;
 };
 
-// Parses argv into options. False with a reason on a bad option.
+// Parses argv into options; module options go to engine::OptionTable. False with a reason on a
+// bad option.
 bool ParseRunnerOptions(int argc, const char* const* argv, RunnerOptions& out, std::string& error);
 
 // The usage text printed by --help and after a bad option.

@@ -1,20 +1,19 @@
 #pragma once
-// The runner's script language: one command a line, '#' comments.
+// The runner's script: one console command a line, '#' comments. Every command comes from
+// engine::CommandTable.
 
 #include <string>
 #include <vector>
 
-struct ScriptCommand {
-    enum class Kind {
-        Frames, Seconds, Until, Expect, ExpectNot, TouchDown, TouchMove, TouchUp, Tap, Drag, KeyBack,
-        Press, Ui, Tree, Pause, Resume, Quit
-    };
-    Kind kind = Kind::Frames;
-    int line = 0;          // 1-based line number in the script
-    std::string source;    // the line as written
-    std::string text;      // quoted argument of until / expect / expect-not / press
-    std::vector<double> numbers;
+#include "engine/console/CommandArgs.h"
+#include "engine/console/CommandTable.h"
+
+struct ScriptLine {
+    int line = 0;                             // 1-based line number in the script
+    std::string source;                       // the line as written
+    const engine::Command* command = nullptr;
+    engine::CommandArgs args;
 };
 
-// Parses a whole script. False with "line N: reason" on the first bad line.
-bool ParseScript(const std::string& text, std::vector<ScriptCommand>& out, std::string& error);
+// Parses a whole script. False with "line N: reason (line)" on the first bad line.
+bool ParseScript(const std::string& text, std::vector<ScriptLine>& out, std::string& error);

@@ -14,11 +14,11 @@ int main(int argc, char** argv) {
         std::cout << RunnerUsage();
         return 0;
     }
-    std::vector<ScriptCommand> commands;
-    if (!LoadRunnerScript(options, commands, error) || !ApplyRunnerOptions(options, error)) {
+    std::vector<ScriptLine> lines;
+    if (!LoadRunnerScript(options, lines, error) || !CheckRunnerOptions(options, error)) {
         std::cerr << "petapp: " << error << "\n" << RunnerUsage();
         return 2;
     }
     Runner runner(options, std::cout);
-    return runner.Run(commands);
+    return runner.Run(lines);
 }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Services.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -169,17 +170,20 @@ void DropHeld(AssetOperationState& state) {
     for (const auto& key : keys) DropReference(key);
 }
 
-// The early-update hook of the running engine; it goes away with that engine, which
-// expires the token.
-std::weak_ptr<int> g_hookToken;
+// The catalogue's loads step at the start of the scene-loading stage, one callback per engine.
+struct CatalogStage : Service {
+    int stageId = 0;
+    CatalogStage() {
+        if (Engine* engine = Engine::Instance())
+            stageId = engine->AddStageCallback(FrameStage::SceneLoading, "ContentCatalog", -100,
+                                               [] { ContentCatalog::Update(); });
+    }
+    ~CatalogStage() override {
+        if (Engine* engine = Engine::Instance(); engine && stageId) engine->RemoveStageCallback(stageId);
+    }
+};
 
-void EnsureHooked() {
-    Engine* engine = Engine::Instance();
-    if (engine == nullptr || !g_hookToken.expired()) return;
-    auto token = std::make_shared<int>(0);
-    g_hookToken = token;
-    engine->AddEarlyUpdate([token]() { ContentCatalog::Update(); });
-}
+void EnsureHooked() { Services::Get<CatalogStage>(); }
 
 // A released operation gives back its references and its result, so the assets go as
 // soon as nothing else keeps them.

@@ -154,7 +154,7 @@ public:
 
     // Finishes every operation started before this call, in start order. Operations
     // started by completion callbacks finish in the next Update. Starting an operation hooks
-    // this into the running engine's early updates (once per engine).
+    // this into the running engine's scene-loading stage (once per engine).
     static void Update();
     static int PendingCount();
 

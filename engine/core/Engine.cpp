@@ -29,13 +29,6 @@ double HeadlessFrameSeconds() {
     return 1.0 / fps;
 }
 
-template <class List>
-void RunCallbacks(const List& list, const char* what) {
-    auto entries = list.entries;  // changes take effect next frame
-    for (auto& entry : entries)
-        EngineState::Guarded(what, [] { return static_cast<const Object*>(nullptr); }, [&entry] { entry.second(); });
-}
-
 void DumpObject(const GameObject* go, int depth, std::string& out) {
     out.append(static_cast<size_t>(depth) * 2, ' ');
     out += go->name();
@@ -81,6 +74,10 @@ Engine::~Engine() {
     g_instance = this;
     EngineState::s_current = _state.get();
     _state->Shutdown();
+    // Module state goes after the objects, while this engine is still the current one, so a
+    // service can take its stage callbacks off; then the stage table.
+    _state->services.Clear();
+    _state->stages.Clear();
     auto& live = LiveEngines();
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
     g_instance = live.empty() ? nullptr : live.back();
@@ -91,33 +88,41 @@ Engine::~Engine() {
 Engine* Engine::Instance() { return g_instance; }
 
 /*
- One frame, in order:
+ One frame, in order. Each numbered stage is a FrameStage; a module's callbacks run inside its
+ stage, those of negative order before the engine's own pass and the rest after it (see
+ AddStageCallback). Stages nobody uses cost nothing.
    1. Clock. frameCount += 1. The frame time is 1 / Application::TargetFrameRate() (60 when it is
       -1 or 0), or in real-time mode the wall time since the previous frame (at most
       maximumDeltaTime). unscaledTime and realtimeSinceStartup advance by it, time by it times
       timeScale; the platform Clock advances by the unscaled frame time.
-   2. Input::BeginFrame builds the frame's touches, then the early-update callbacks (input
-      consumers), in the order added.
-   3. Scenes: LoadScene requests are carried out; then the oldest pending asynchronous load or
-      unload advances one step. Activating a scene builds it and runs Awake/OnEnable of its
-      objects; unloading runs OnDisable/OnDestroy.
-   4. Start pass: Start on every enabled, active component that has not started (creation order;
+   2. Input: Input::BeginFrame builds the frame's touches; then the input consumers (the event
+      system).
+   3. SceneLoading: (before) the content catalogue's loads step; LoadScene requests are carried
+      out; then the oldest pending asynchronous load or unload advances one step. Activating a
+      scene builds it and runs Awake/OnEnable of its objects; unloading runs OnDisable/OnDestroy.
+   4. Start: Start on every enabled, active component that has not started (creation order;
       components added by a Start get theirs in the same pass).
-   5. Fixed steps, 0..n: while fixedTime + fixedDeltaTime <= time, fixedTime advances one step and
-      a Start pass and FixedUpdate run. Inside, Time::time() is fixedTime and Time::deltaTime()
-      fixedDeltaTime. At most maximumDeltaTime worth of steps per frame.
-   6. Start pass again, for components added during the fixed steps.
+   5. FixedStep, 0..n times: while fixedTime + fixedDeltaTime <= time, fixedTime advances one step,
+      a Start pass and FixedUpdate run, then the stage's callbacks (the physics step and its
+      contact calls). Inside, Time::time() is fixedTime and Time::deltaTime() fixedDeltaTime. At
+      most maximumDeltaTime worth of steps per frame.
+   6. Start again, for components added during the fixed steps.
    7. Update on every started, enabled, active component, in creation order. Components added or
       enabled here get Start next frame, and no Update or LateUpdate before it.
-   8. Routine pass, in the order the routines suspended (a routine that starts others and then
-      waits goes on after them): routines waiting on NextFrame, WaitSeconds,
-      WaitSecondsRealtime, WaitUntil, WaitWhile or a stopped routine's handle, that are due, go on.
-      Routines started during the pass are not resumed again in it.
-   9. LateUpdate, with the same rules as Update.
-  10. End-of-frame callbacks, in the order added.
-  11. End-of-frame routine pass: routines waiting on EndOfFrame go on.
-  12. Destruction: every object whose Destroy is due is destroyed (OnDisable, then OnDestroy,
-      children included); destructions asked for meanwhile with no delay are carried out too.
+   8. Routines, in the order the routines suspended (a routine that starts others and then waits
+      goes on after them): routines waiting on NextFrame, WaitSeconds, WaitSecondsRealtime,
+      WaitUntil, WaitWhile or a stopped routine's handle, that are due, go on. Routines started
+      during the pass are not resumed again in it. Then the stage's callbacks (due Invoke calls).
+   9. Animation: animators and skeletons step.
+  10. Navigation: agents step.
+  11. LateUpdate, with the same rules as Update.
+  12. Effects: particle systems and trails step.
+  13. UILayout: canvases are brought up to date.
+  14. Render: frames are drawn (when a window or a screenshot asks).
+  15. Audio: the frame's sound is mixed.
+  16. EndOfFrame: the stage's callbacks, then routines waiting on EndOfFrame go on.
+  17. Destroy: every object whose Destroy is due is destroyed (OnDisable, then OnDestroy, children
+      included); destructions asked for meanwhile with no delay are carried out too.
  Routines started in any step run at once up to their first wait; a sub-routine that ends, or a
  routine that ends with waiters on its handle, lets the waiting routine go on at once.
 */
@@ -132,6 +137,12 @@ void Engine::Step() {
         return;
     }
     s.inFrame = true;
+    StageTable& stages = s.stages;
+    auto callbacks = [&stages](FrameStage stage, FramePhase phase, EngineState& st) {
+        st.phase = phase;
+        stages.Run(stage, true);
+        stages.Run(stage, false);
+    };
 
     // 1. Clock.
     TimeState& t = s.time;
@@ -152,18 +163,23 @@ void Engine::Step() {
     Log::SetFrame(t.frameCount);
     Clock::Advance(frame);
 
-    // 2. Early update: this frame's touches first, then the input consumers.
-    s.phase = FramePhase::EarlyUpdate;
+    // 2. Input.
+    s.phase = FramePhase::Input;
+    stages.Run(FrameStage::Input, true);
     Input::BeginFrame(static_cast<float>(t.unscaledDeltaTime));
-    RunCallbacks(s.earlyUpdate, "Early-update callback");
+    stages.Run(FrameStage::Input, false);
 
-    // 3. Scenes.
-    s.phase = FramePhase::Scenes;
+    // 3. Scene loading.
+    s.phase = FramePhase::SceneLoading;
+    stages.Run(FrameStage::SceneLoading, true);
     SceneManager::ProcessFrame();
+    stages.Run(FrameStage::SceneLoading, false);
 
     // 4. Start.
     s.phase = FramePhase::Start;
+    stages.Run(FrameStage::Start, true);
     s.StartPass();
+    stages.Run(FrameStage::Start, false);
 
     // 5. Fixed steps.
     s.phase = FramePhase::Fixed;
@@ -176,8 +192,10 @@ void Engine::Step() {
         }
         t.fixedTime += t.fixedDeltaTime;
         t.inFixedStep = true;
+        stages.Run(FrameStage::FixedStep, true);
         s.StartPass();
         s.FixedUpdatePass();
+        stages.Run(FrameStage::FixedStep, false);
         t.inFixedStep = false;
     }
 
@@ -187,28 +205,45 @@ void Engine::Step() {
 
     // 7. Update.
     s.phase = FramePhase::Update;
+    stages.Run(FrameStage::Update, true);
     s.UpdatePass();
+    stages.Run(FrameStage::Update, false);
 
     // 8. Routines.
     s.phase = FramePhase::Routines;
+    stages.Run(FrameStage::Routines, true);
     s.routines.ResumePass();
+    stages.Run(FrameStage::Routines, false);
 
-    // 9. LateUpdate.
+    // 9, 10. Animation, navigation.
+    callbacks(FrameStage::Animation, FramePhase::Animation, s);
+    callbacks(FrameStage::Navigation, FramePhase::Navigation, s);
+
+    // 11. LateUpdate.
     s.phase = FramePhase::LateUpdate;
+    stages.Run(FrameStage::LateUpdate, true);
     s.LateUpdatePass();
+    stages.Run(FrameStage::LateUpdate, false);
 
-    // 10. End-of-frame callbacks.
+    // 12 to 15. Effects, UI layout, render, audio.
+    callbacks(FrameStage::Effects, FramePhase::Effects, s);
+    callbacks(FrameStage::UILayout, FramePhase::UILayout, s);
+    callbacks(FrameStage::Render, FramePhase::Render, s);
+    callbacks(FrameStage::Audio, FramePhase::Audio, s);
+
+    // 16. End of frame: callbacks, then routines.
     s.phase = FramePhase::EndOfFrameCallbacks;
-    RunCallbacks(s.endOfFrame, "End-of-frame callback");
-
-    // 11. End-of-frame routines.
+    stages.Run(FrameStage::EndOfFrame, true);
+    stages.Run(FrameStage::EndOfFrame, false);
     s.phase = FramePhase::EndOfFrame;
     s.routines.EndOfFramePass();
 
-    // 12. Destruction.
+    // 17. Destruction.
     s.phase = FramePhase::Destroy;
+    stages.Run(FrameStage::Destroy, true);
     s.ProcessDestroyQueue();
     s.Compact();
+    stages.Run(FrameStage::Destroy, false);
 
     s.phase = FramePhase::Idle;
     s.inFrame = false;
@@ -232,10 +267,11 @@ void Engine::SetFrameTiming(FrameTiming timing) {
 
 FrameTiming Engine::frameTiming() const { return _state->time.timing; }
 
-int Engine::AddEarlyUpdate(Callback callback) { return _state->earlyUpdate.Add(std::move(callback)); }
-bool Engine::RemoveEarlyUpdate(int id) { return _state->earlyUpdate.Remove(id); }
-int Engine::AddEndOfFrame(Callback callback) { return _state->endOfFrame.Add(std::move(callback)); }
-bool Engine::RemoveEndOfFrame(int id) { return _state->endOfFrame.Remove(id); }
+int Engine::AddStageCallback(FrameStage stage, std::string name, int order, Callback callback) {
+    return _state->stages.Add(stage, std::move(name), order, std::move(callback));
+}
+bool Engine::RemoveStageCallback(int id) { return _state->stages.Remove(id); }
+std::string Engine::DescribeStage(FrameStage stage) const { return _state->stages.Describe(stage); }
 
 std::string Engine::DumpHierarchy() const {
     std::string out;

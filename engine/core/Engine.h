@@ -14,6 +14,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/FrameStage.h"
+
 namespace engine {
 
 class EngineState;
@@ -45,13 +47,15 @@ public:
     void SetFrameTiming(FrameTiming timing);
     FrameTiming frameTiming() const;
 
-    // Called every frame before the Start and Update passes (input goes here), and after the
-    // LateUpdate pass (layout, drawing), in the order added. Each returns an id for the Remove.
-    // A callback added or removed while the list runs takes effect from the next frame.
-    int AddEarlyUpdate(Callback callback);
-    bool RemoveEarlyUpdate(int id);
-    int AddEndOfFrame(Callback callback);
-    bool RemoveEndOfFrame(int id);
+    // Adds a callback to a frame stage. Inside a stage, callbacks of negative `order` run before
+    // the engine's own pass of that stage and the others after it; ties go by `name`, then by
+    // id, so the order never depends on when a module happened to register. Returns an id for
+    // RemoveStageCallback (0 for an empty callback). A callback added while its stage runs takes
+    // part from the next frame; one removed is never called again, even later in the same pass.
+    int AddStageCallback(FrameStage stage, std::string name, int order, Callback callback);
+    bool RemoveStageCallback(int id);
+    // The callbacks of one stage in the order they run (names), for checks and the runner.
+    std::string DescribeStage(FrameStage stage) const;
 
     // Every loaded scene (the "DontDestroyOnLoad" scene last), each object indented under its
     // parent with its active flags and component class names:

@@ -18,12 +18,19 @@
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Services.h"
+#include "engine/core/StageTable.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
 namespace engine {
 
-enum class FramePhase { Idle, EarlyUpdate, Scenes, Start, Fixed, Update, Routines, LateUpdate, EndOfFrameCallbacks, EndOfFrame, Destroy };
+// Where the frame is; finer than FrameStage where the routines need it (end-of-frame callbacks
+// run before the routines waiting on EndOfFrame).
+enum class FramePhase {
+    Idle, Input, SceneLoading, Start, Fixed, Update, Routines, Animation, Navigation, LateUpdate, Effects,
+    UILayout, Render, Audio, EndOfFrameCallbacks, EndOfFrame, Destroy
+};
 
 struct TimeState {
     int64_t frameCount = 0;
@@ -131,6 +138,9 @@ public:
     void BroadcastQuit();
     void Compact();
 
+    // Module state (declared first: destroyed last, after the objects that use it).
+    ServiceSet services;
+
     // World.
     std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects;
     std::vector<Component*> behaviours;  // non-Transform components in creation order; nulls for removed ones
@@ -159,8 +169,7 @@ public:
     FramePhase phase = FramePhase::Idle;
     bool inFrame = false;
     bool shuttingDown = false;
-    CallbackList<Engine::Callback> earlyUpdate;
-    CallbackList<Engine::Callback> endOfFrame;
+    StageTable stages;
     int pauseListener = 0;
     int focusListener = 0;
     int quitListener = 0;

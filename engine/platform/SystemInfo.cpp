@@ -74,8 +74,9 @@ State& S() {
 const std::string& SystemInfo::SystemLanguage() { return S().language; }
 const std::string& SystemInfo::LanguageCode() { return S().languageCode; }
 
-bool SystemInfo::SetLanguage(const std::string& codeOrName) {
-    auto& s = S();
+namespace {
+
+const LanguageEntry* FindLanguage(const std::string& codeOrName) {
     std::string text = Lower(codeOrName);
     std::replace(text.begin(), text.end(), '_', '-');
     // The longest known prefix wins: "zh-hant-tw" is found as "zh-hant", "pt-br" as "pt".
@@ -85,7 +86,21 @@ bool SystemInfo::SetLanguage(const std::string& codeOrName) {
         size_t dash = code.rfind('-');
         code = dash == std::string::npos ? std::string() : code.substr(0, dash);
     }
-    if (!entry) entry = FindByName(text);
+    return entry ? entry : FindByName(text);
+}
+
+}  // namespace
+
+bool SystemInfo::IsKnownLanguage(const std::string& codeOrName) { return FindLanguage(codeOrName) != nullptr; }
+
+bool SystemInfo::IsValidCountryCode(const std::string& code) {
+    return code.size() == 2 && std::isalpha(static_cast<unsigned char>(code[0])) &&
+           std::isalpha(static_cast<unsigned char>(code[1]));
+}
+
+bool SystemInfo::SetLanguage(const std::string& codeOrName) {
+    auto& s = S();
+    const LanguageEntry* entry = FindLanguage(codeOrName);
     if (!entry) {
         Log::Warning("[SystemInfo] Unknown language \"" + codeOrName + "\"; the system language is Unknown.");
         s.language = "Unknown";
@@ -103,9 +118,7 @@ bool SystemInfo::SetLanguage(const std::string& codeOrName) {
 const std::string& SystemInfo::CountryCode() { return S().country; }
 
 bool SystemInfo::SetCountryCode(const std::string& code) {
-    bool ok = code.size() == 2 && std::isalpha(static_cast<unsigned char>(code[0])) &&
-              std::isalpha(static_cast<unsigned char>(code[1]));
-    if (!ok) {
+    if (!IsValidCountryCode(code)) {
         Log::Warning("[SystemInfo] Invalid country code \"" + code + "\"; keeping " + S().country + ".");
         return false;
     }

@@ -21,12 +21,15 @@ public:
     // Chinese regions and scripts select ChineseSimplified or ChineseTraditional), or a language
     // name, both ignoring case. Anything else logs a warning, sets "Unknown" and returns false.
     static bool SetLanguage(const std::string& codeOrName);
+    // Whether SetLanguage would know it.
+    static bool IsKnownLanguage(const std::string& codeOrName);
 
     // The locale's two-letter country code, upper case. Default "US".
     static const std::string& CountryCode();
     // Accepts two letters (any case). Anything else logs a warning, keeps the old value and
     // returns false.
     static bool SetCountryCode(const std::string& code);
+    static bool IsValidCountryCode(const std::string& code);
 
     static const std::string& DeviceModel();  // default "Linux Headless"
     static void SetDeviceModel(const std::string& model);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Services.h"
 #include "engine/render/Camera.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/CanvasScaler.h"
@@ -18,24 +19,19 @@ std::vector<Ref<Canvas>>& Enabled() {
     return canvases;
 }
 
-// The end-of-frame layout pass runs while any canvas is enabled.
-Engine* g_hookEngine = nullptr;
-int g_hookId = 0;
-
-void UpdateHook() {
-    bool any = false;
-    for (const auto& ref : Enabled())
-        if (ref) any = true;
-    Engine* engine = Engine::Instance();
-    if (any && !g_hookId && engine) {
-        g_hookEngine = engine;
-        g_hookId = engine->AddEndOfFrame([] { Canvas::ForceUpdateCanvases(); });
-    } else if (!any && g_hookId) {
-        if (g_hookEngine == engine && engine) engine->RemoveEndOfFrame(g_hookId);
-        g_hookEngine = nullptr;
-        g_hookId = 0;
+// The layout pass of the UI-layout stage, one per engine.
+struct CanvasLayoutStage : Service {
+    int stageId = 0;
+    CanvasLayoutStage() {
+        if (Engine* engine = Engine::Instance())
+            stageId = engine->AddStageCallback(FrameStage::UILayout, "Canvas", 0, [] { Canvas::ForceUpdateCanvases(); });
     }
-}
+    ~CanvasLayoutStage() override {
+        if (Engine* engine = Engine::Instance(); engine && stageId) engine->RemoveStageCallback(stageId);
+    }
+};
+
+void UpdateHook() { Services::Get<CanvasLayoutStage>(); }
 
 void SyncTree(Transform* t) {
     if (!t->gameObject()->activeInHierarchy()) return;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Services.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/BaseInputModule.h"
@@ -21,10 +22,23 @@
 namespace engine {
 namespace {
 
-std::vector<Ref<EventSystem>>& Enabled() {
-    static std::vector<Ref<EventSystem>> systems;
-    return systems;
-}
+// The running engine's event systems; the current one takes the frame's input in the input
+// stage, whenever it was enabled.
+struct EventSystems : Service {
+    std::vector<Ref<EventSystem>> enabled;
+    int stageId = 0;
+    EventSystems() {
+        if (Engine* engine = Engine::Instance())
+            stageId = engine->AddStageCallback(FrameStage::Input, "EventSystem", 0, [] {
+                if (EventSystem* es = EventSystem::current()) es->Process();
+            });
+    }
+    ~EventSystems() override {
+        if (Engine* engine = Engine::Instance(); engine && stageId) engine->RemoveStageCallback(stageId);
+    }
+};
+
+std::vector<Ref<EventSystem>>& Enabled() { return Services::Get<EventSystems>().enabled; }
 
 // Enabled graphics of the active objects below t, in hierarchy order (depth first).
 void CollectGraphics(Transform* t, std::vector<Graphic*>& out) {
@@ -84,15 +98,6 @@ void EventSystem::OnEnable() {
     auto& list = Enabled();
     list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<EventSystem>& r) { return !r; }), list.end());
     list.push_back(Ref<EventSystem>(this));
-    Engine* engine = Engine::Instance();
-    if (engine && !_hookId) {
-        Ref<EventSystem> self(this);
-        _hookEngine = engine;
-        _hookId = engine->AddEarlyUpdate([self] {
-            EventSystem* es = self.Get();
-            if (es && es == EventSystem::current()) es->Process();
-        });
-    }
 }
 
 void EventSystem::OnDisable() {
@@ -100,9 +105,6 @@ void EventSystem::OnDisable() {
     Ref<EventSystem> self(this);
     list.erase(std::remove_if(list.begin(), list.end(), [&](const Ref<EventSystem>& r) { return !r || r == self; }),
                list.end());
-    if (_hookId && _hookEngine && Engine::Instance() == _hookEngine) _hookEngine->RemoveEarlyUpdate(_hookId);
-    _hookId = 0;
-    _hookEngine = nullptr;
 }
 
 BaseInputModule* EventSystem::currentInputModule() const {

@@ -1,6 +1,6 @@
 #pragma once
-// EventSystem: the UI's input hub. While enabled it runs once per frame in an engine early-update
-// callback, after Input::BeginFrame and before every Update, so the UI sees each touch before the
+// EventSystem: the UI's input hub. While enabled it runs once per frame in the engine's input
+// stage, after Input::BeginFrame and before every Update, so the UI sees each touch before the
 // app's input manager: it brings the canvases' layout in line and lets its input module (the
 // first enabled BaseInputModule on its object, e.g. a StandaloneInputModule) turn the frame's
 // touches into pointer events. Only the current event system runs.
@@ -42,7 +42,7 @@ public:
     // over one. False without an input module.
     bool IsPointerOverGameObject(int pointerId) const;
 
-    // One frame of UI input: layout, then the input module. Called by the early-update callback.
+    // One frame of UI input: layout, then the input module. Called in the input stage.
     void Process();
 
     // Presses and releases, at once and through the input module, the centre of the topmost
@@ -69,8 +69,6 @@ protected:
 
 private:
     int _pixelDragThreshold = 10;
-    Engine* _hookEngine = nullptr;
-    int _hookId = 0;
 };
 
 }  // namespace engine

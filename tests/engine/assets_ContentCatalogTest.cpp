@@ -317,7 +317,7 @@ TEST(ContentCatalogInstanceTest, TemplatesAreBuiltUnderTheParentInTheNextFrame) 
     auto nothing = ContentCatalog::InstantiateAsync("Nothing", engine::Vector3(), nullptr);
     auto unknown = ContentCatalog::InstantiateAsync("Missing", engine::Vector3(), nullptr);
     EXPECT_EQ(built, 0);
-    engine.Step();  // the catalogue runs in the engine's early update
+    engine.Step();  // the catalogue runs in the engine's scene-loading stage
     ASSERT_EQ(box.Status(), AsyncOperationStatus::Succeeded);
     engine::GameObject* made = box.Result().Get();
     ASSERT_NE(made, nullptr);

@@ -49,18 +49,43 @@ TEST_F(CoreTest, EachEngineStartsItsOwnClockAndWorld) {
     EXPECT_EQ(Engine::Instance(), engine.get());
 }
 
-TEST_F(CoreTest, CallbacksRunEveryFrameUntilRemoved) {
+TEST_F(CoreTest, StageCallbacksRunEveryFrameUntilRemoved) {
     int early = 0, late = 0;
-    int earlyId = engine->AddEarlyUpdate([&] { ++early; });
-    int lateId = engine->AddEndOfFrame([&] { ++late; });
+    int earlyId = engine->AddStageCallback(FrameStage::Input, "early", 0, [&] { ++early; });
+    int lateId = engine->AddStageCallback(FrameStage::EndOfFrame, "late", 0, [&] { ++late; });
     engine->StepFrames(2);
-    EXPECT_TRUE(engine->RemoveEarlyUpdate(earlyId));
-    EXPECT_FALSE(engine->RemoveEarlyUpdate(earlyId));
+    EXPECT_TRUE(engine->RemoveStageCallback(earlyId));
+    EXPECT_FALSE(engine->RemoveStageCallback(earlyId));
     engine->Step();
-    EXPECT_TRUE(engine->RemoveEndOfFrame(lateId));
+    EXPECT_TRUE(engine->RemoveStageCallback(lateId));
     engine->Step();
     EXPECT_EQ(early, 2);
     EXPECT_EQ(late, 3);
+}
+
+TEST_F(CoreTest, StageOrderGoesByOrderAndNameNotByRegistration) {
+    std::vector<std::string> calls;
+    auto add = [&](FrameStage stage, const std::string& name, int order) {
+        engine->AddStageCallback(stage, name, order, [&calls, name] { calls.push_back(name); });
+    };
+    add(FrameStage::Audio, "audio", 0);
+    add(FrameStage::Render, "render-b", 0);
+    add(FrameStage::Render, "render-a", 0);
+    add(FrameStage::Input, "input-late", 10);
+    add(FrameStage::Input, "input-before", -1);
+    add(FrameStage::Animation, "animation", 0);
+    engine->Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"input-before", "input-late", "animation", "render-a", "render-b",
+                                               "audio"}));
+    EXPECT_EQ(engine->DescribeStage(FrameStage::Render), "render-a, render-b");
+}
+
+TEST_F(CoreTest, CallbackRemovedByAnotherInTheSamePassIsNotCalled) {
+    int second = 0, secondId = 0;
+    engine->AddStageCallback(FrameStage::Update, "a", 0, [&] { engine->RemoveStageCallback(secondId); });
+    secondId = engine->AddStageCallback(FrameStage::Update, "b", 0, [&] { ++second; });
+    engine->StepFrames(2);
+    EXPECT_EQ(second, 0);
 }
 
 TEST_F(CoreTest, DumpHierarchyListsObjectsFlagsAndComponents) {

@@ -37,8 +37,9 @@ protected:
 }  // namespace
 
 TEST_F(CoreTest, FrameOrderOverThreeFrames) {
-    engine->AddEarlyUpdate([] { Calls().push_back("frame " + std::to_string(Time::frameCount())); });
-    engine->AddEndOfFrame([] { Calls().push_back("endOfFrame"); });
+    engine->AddStageCallback(FrameStage::Input, "frame", 0,
+                             [] { Calls().push_back("frame " + std::to_string(Time::frameCount())); });
+    engine->AddStageCallback(FrameStage::EndOfFrame, "endOfFrame", 0, [] { Calls().push_back("endOfFrame"); });
     GameObject::Create("a")->AddComponent<Probe>("A");
     GameObject::Create("b")->AddComponent<Driver>();
     engine->StepFrames(3);

@@ -35,14 +35,6 @@ protected:
         Screen::Reset();
         Screen::SetResolution(2000, 1000);
         engine_ = std::make_unique<Engine>();
-        // The frame loop is meant to start each frame with Input::BeginFrame; do it here when
-        // this engine does not, ahead of the event system's callback.
-        Input::QueueTouchDown(999, Vector2(-1.0f, -1.0f));
-        engine_->Step();
-        bool engineBeginsFrames = Input::TouchCount() == 1;
-        Input::Reset();
-        if (!engineBeginsFrames)
-            engine_->AddEarlyUpdate([] { Input::BeginFrame(static_cast<float>(Time::unscaledDeltaTime())); });
     }
 
     void TearDown() override {

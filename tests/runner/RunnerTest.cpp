@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RunnerProcess.h"
+#include "engine/console/OptionTable.h"
 #include "runner/Options.h"
 #include "runner/Script.h"
 
@@ -29,8 +30,8 @@ TEST(RunnerOptions, ParsesEveryOption) {
     EXPECT_EQ(o.now, "2026-12-24T08:00:00Z");
     EXPECT_EQ(*o.seed, 7u);
     EXPECT_TRUE(o.logFrames);
-    EXPECT_TRUE(o.logGestures);
-    EXPECT_EQ(o.failManager, "DataManager");
+    EXPECT_EQ(engine::OptionTable::Value("--log-gestures"), "");
+    EXPECT_EQ(engine::OptionTable::Value("--fail-manager"), "DataManager");
 }
 
 TEST(RunnerOptions, RefusesBadOptions) {
@@ -47,23 +48,34 @@ TEST(RunnerOptions, RefusesBadOptions) {
 }
 
 TEST(RunnerScript, ParsesCommandsAndComments) {
-    std::vector<ScriptCommand> cmds;
+    std::vector<ScriptLine> lines;
     std::string error;
     ASSERT_TRUE(ParseScript("# start\nframes 3\n\nseconds 1.5\nuntil \"A \\\"b\\\" c\" 10\nexpect \"x\" # note\n"
                             "expect-not \"y\"\ntouch down 1 10 20\ntap 5 6\ndrag 0 0 100 0 0.5\nkey back\n"
                             "press \"Button\"\nui\ntree\npause\nresume\nquit\n",
-                            cmds, error))
+                            lines, error))
         << error;
-    ASSERT_EQ(cmds.size(), 15u);
-    EXPECT_EQ(cmds[0].kind, ScriptCommand::Kind::Frames);
-    EXPECT_EQ(cmds[0].line, 2);
-    EXPECT_EQ(cmds[2].text, "A \"b\" c");
-    EXPECT_DOUBLE_EQ(cmds[2].numbers[0], 10.0);
-    EXPECT_EQ(cmds[3].text, "x");
-    EXPECT_EQ(cmds[5].kind, ScriptCommand::Kind::TouchDown);
-    EXPECT_EQ(cmds[5].numbers, (std::vector<double>{1, 10, 20}));
-    EXPECT_EQ(cmds[8].kind, ScriptCommand::Kind::KeyBack);
-    EXPECT_EQ(cmds[9].text, "Button");
+    ASSERT_EQ(lines.size(), 15u);
+    EXPECT_EQ(lines[0].command->name, "frames");
+    EXPECT_EQ(lines[0].line, 2);
+    EXPECT_EQ(lines[2].args[0], "A \"b\" c");
+    EXPECT_TRUE(lines[2].args.quoted(0));
+    EXPECT_DOUBLE_EQ(lines[2].args.NumberOr(1, 0), 10.0);
+    EXPECT_EQ(lines[3].args[0], "x");
+    EXPECT_EQ(lines[5].command->name, "touch");
+    EXPECT_EQ(lines[5].args[0], "down");
+    EXPECT_DOUBLE_EQ(lines[5].args.NumberOr(3, 0), 20.0);
+    EXPECT_EQ(lines[8].command->name, "key");
+    EXPECT_EQ(lines[9].args[0], "Button");
+}
+
+TEST(RunnerScript, EveryCommandIsInTheHelp) {
+    std::string usage = RunnerUsage();
+    for (const engine::Command* c : engine::CommandTable::All()) {
+        EXPECT_FALSE(c->usage.empty()) << c->name;
+        EXPECT_NE(usage.find(c->usage), std::string::npos) << c->name;
+    }
+    for (const engine::Option* o : engine::OptionTable::All()) EXPECT_NE(usage.find(o->name), std::string::npos);
 }
 
 TEST(RunnerScript, RefusesBadLinesWithTheirNumber) {
@@ -71,9 +83,9 @@ TEST(RunnerScript, RefusesBadLinesWithTheirNumber) {
                                           "touch sideways 0 1 2", "tap 1", "drag 1 2 3 4", "key home", "jump",
                                           "tree now", "seconds -1"};
     for (auto& line : bad) {
-        std::vector<ScriptCommand> cmds;
+        std::vector<ScriptLine> lines;
         std::string error;
-        EXPECT_FALSE(ParseScript("frames 1\n" + line + "\n", cmds, error)) << line;
+        EXPECT_FALSE(ParseScript("frames 1\n" + line + "\n", lines, error)) << line;
         EXPECT_NE(error.find("line 2"), std::string::npos) << error;
     }
 }

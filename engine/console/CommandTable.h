@@ -1,0 +1,49 @@
+#pragma once
+// The console's commands: one table that every module adds its commands to, beside the code each
+// observes, and that the runner reads (its --help prints it). Register from a source file:
+//
+//     namespace {
+//     const bool kRegistered = engine::CommandTable::Add({
+//         "tree", "tree", "prints every loaded scene's objects",
+//         engine::CommandTable::NoArgs,
+//         [](const engine::CommandArgs&, engine::CommandContext& ctx, std::string&) { ...; return true; }});
+//     }
+//
+// The table is code, not run state: it is filled before main() and never changes afterwards.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/console/CommandArgs.h"
+#include "engine/console/CommandContext.h"
+
+namespace engine {
+
+struct Command {
+    std::string name;   // the first word of its lines
+    std::string usage;  // e.g. "tap X Y"
+    std::string help;   // one short line
+    // Checked as the script is read: "" or why the arguments are wrong (the script is refused).
+    std::function<std::string(const CommandArgs&)> check;
+    // Runs the command; false (with why) fails the script's line.
+    std::function<bool(const CommandArgs&, CommandContext&, std::string& why)> run;
+};
+
+class CommandTable {
+public:
+    // False (and a message on stderr) for an empty or repeated name.
+    static bool Add(Command command);
+    static const Command* Find(const std::string& name);
+    // By name.
+    static std::vector<const Command*> All();
+    // "  usage   help" lines, by name.
+    static std::string Help();
+
+    // Common checks.
+    static std::string NoArgs(const CommandArgs& args);
+    // Exactly one quoted text.
+    static std::string OneText(const CommandArgs& args);
+};
+
+}  // namespace engine

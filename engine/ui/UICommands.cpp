@@ -1,0 +1,37 @@
+// Console commands that look at and press the UI.
+
+#include <ostream>
+
+#include "engine/console/CommandTable.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+namespace {
+
+const bool kPress = CommandTable::Add({
+    "press", "press \"NAME\"", "press and release the topmost active element of that name",
+    [](const CommandArgs& args) {
+        return CommandTable::OneText(args).empty() ? std::string() : "press needs one quoted object name";
+    },
+    [](const CommandArgs& args, CommandContext& ctx, std::string& why) {
+        EventSystem* events = EventSystem::current();
+        if (!events) {
+            why = "there is no event system";
+            return false;
+        }
+        if (!events->PressNamed(args[0], why)) return false;
+        ctx.Step();
+        return true;
+    }});
+
+const bool kUi = CommandTable::Add({
+    "ui", "ui", "print the visible UI elements, topmost first", CommandTable::NoArgs,
+    [](const CommandArgs&, CommandContext& ctx, std::string&) {
+        EventSystem* events = EventSystem::current();
+        ctx.out() << (events ? events->DumpVisibleUI() : std::string("(no event system)\n"));
+        ctx.out().flush();
+        return true;
+    }});
+
+}  // namespace
+}  // namespace engine

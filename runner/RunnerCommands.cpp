@@ -1,0 +1,103 @@
+// The runner's own script commands: the flow of frames and the checks on the log.
+
+#include <ostream>
+
+#include "engine/console/CommandTable.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "runner/Runner.h"
+
+namespace {
+
+using engine::CommandArgs;
+using engine::CommandContext;
+using engine::CommandTable;
+
+constexpr double kDefaultUntilSeconds = 30.0;
+constexpr long long kMaxFramesPerCommand = 10'000'000;
+
+Runner& R(CommandContext& ctx) { return static_cast<Runner&>(ctx); }
+
+std::string OneNumberAtLeastZero(const CommandArgs& args) {
+    double v = 0;
+    if (args.size() != 1 || !args.Number(0, v) || v < 0) return "needs one number of at least 0";
+    return "";
+}
+
+const bool kFrames = CommandTable::Add({
+    "frames", "frames N", "run N frames", OneNumberAtLeastZero,
+    [](const CommandArgs& args, CommandContext& ctx, std::string&) {
+        R(ctx).StepFrames(static_cast<int>(args.NumberOr(0, 0)));
+        return true;
+    }});
+
+const bool kSeconds = CommandTable::Add({
+    "seconds", "seconds S", "run frames until S more seconds of game time have passed", OneNumberAtLeastZero,
+    [](const CommandArgs& args, CommandContext& ctx, std::string& why) {
+        double target = engine::Time::timeAsDouble() + args.NumberOr(0, 0);
+        for (long long n = 0; engine::Time::timeAsDouble() < target - 1e-6 && !ctx.quit(); ++n) {
+            if (n >= kMaxFramesPerCommand) {
+                why = "game time does not advance";
+                return false;
+            }
+            ctx.Step();
+        }
+        return true;
+    }});
+
+const bool kUntil = CommandTable::Add({
+    "until", "until \"TEXT\" [MAXSECONDS]", "run frames until a log line contains TEXT (30 s at most)",
+    [](const CommandArgs& args) -> std::string {
+        if (args.empty() || !args.quoted(0)) return "until needs a quoted text";
+        if (args.size() == 2) {
+            double v = 0;
+            if (!args.Number(1, v) || v <= 0) return "until's limit must be positive seconds";
+        } else if (args.size() != 1) {
+            return "until takes a quoted text and an optional limit";
+        }
+        return "";
+    },
+    [](const CommandArgs& args, CommandContext& ctx, std::string& why) {
+        double limit = args.NumberOr(1, kDefaultUntilSeconds);
+        double start = engine::Time::timeAsDouble();
+        for (long long n = 0; !LogContains(ctx.log(), args[0]); ++n) {
+            if (ctx.quit()) {
+                why = "the app quit before \"" + args[0] + "\" was logged";
+                return false;
+            }
+            if (engine::Time::timeAsDouble() - start > limit || n >= kMaxFramesPerCommand) {
+                why = "no log line contained \"" + args[0] + "\" within " + std::to_string(limit) + " s";
+                return false;
+            }
+            ctx.Step();
+        }
+        return true;
+    }});
+
+const bool kExpect = CommandTable::Add({
+    "expect", "expect \"TEXT\"", "fail unless a log line so far contains TEXT", CommandTable::OneText,
+    [](const CommandArgs& args, CommandContext& ctx, std::string& why) {
+        if (LogContains(ctx.log(), args[0])) return true;
+        why = "no log line contains \"" + args[0] + "\"";
+        return false;
+    }});
+
+const bool kExpectNot = CommandTable::Add({
+    "expect-not", "expect-not \"TEXT\"", "fail if a log line so far contains TEXT", CommandTable::OneText,
+    [](const CommandArgs& args, CommandContext& ctx, std::string& why) {
+        if (!LogContains(ctx.log(), args[0])) return true;
+        why = "a log line contains \"" + args[0] + "\"";
+        return false;
+    }});
+
+const bool kQuit = CommandTable::Add({
+    "quit", "quit", "the app is asked to quit; one last frame runs", CommandTable::NoArgs,
+    [](const CommandArgs&, CommandContext& ctx, std::string&) {
+        engine::Application::RequestQuit();
+        R(ctx).MarkQuitEventSent();
+        ctx.Step();
+        R(ctx).SetQuit();
+        return true;
+    }});
+
+}  // namespace
