@@ -119,6 +119,7 @@ Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> transform) {
     t->_children = std::move(old->_children);
     old->_children.clear();
     for (Transform* child : t->_children) child->_parent = t;
+    t->MarkChanged();
     if (t->_parent)
         for (Transform*& sibling : t->_parent->_children)
             if (sibling == old) sibling = t;

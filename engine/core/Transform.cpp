@@ -26,21 +26,32 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(const Vector3& position) {
     _localPosition = _parent ? _parent->worldToLocalMatrix().MultiplyPoint3x4(position) : position;
+    MarkChanged();
 }
 
 Quaternion Transform::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
 
 void Transform::SetRotation(const Quaternion& rotation) {
     _localRotation = _parent ? Quaternion::Inverse(_parent->rotation()) * rotation : rotation;
+    MarkChanged();
 }
 
 Vector3 Transform::lossyScale() const {
     return _parent ? Vector3::Scale(_parent->lossyScale(), _localScale) : _localScale;
 }
 
-void Transform::SetLocalPosition(const Vector3& position) { _localPosition = position; }
-void Transform::SetLocalRotation(const Quaternion& rotation) { _localRotation = rotation; }
-void Transform::SetLocalScale(const Vector3& scale) { _localScale = scale; }
+void Transform::SetLocalPosition(const Vector3& position) {
+    _localPosition = position;
+    MarkChanged();
+}
+void Transform::SetLocalRotation(const Quaternion& rotation) {
+    _localRotation = rotation;
+    MarkChanged();
+}
+void Transform::SetLocalScale(const Vector3& scale) {
+    _localScale = scale;
+    MarkChanged();
+}
 
 Matrix4x4 Transform::localToWorldMatrix() const {
     Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
@@ -74,7 +85,7 @@ void Transform::Translate(const Vector3& translation, Space relativeTo) {
 void Transform::Rotate(const Vector3& eulers, Space relativeTo) {
     Quaternion q = Quaternion::Euler(eulers);
     if (relativeTo == Space::Self)
-        _localRotation = _localRotation * q;
+        SetLocalRotation(_localRotation * q);
     else
         SetRotation(q * rotation());
 }
@@ -82,7 +93,7 @@ void Transform::Rotate(const Vector3& eulers, Space relativeTo) {
 void Transform::Rotate(const Vector3& axis, float angle, Space relativeTo) {
     Quaternion q = Quaternion::AngleAxis(angle, axis);
     if (relativeTo == Space::Self)
-        _localRotation = _localRotation * q;
+        SetLocalRotation(_localRotation * q);
     else
         SetRotation(q * rotation());
 }
@@ -127,6 +138,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(worldRotation);
         _localScale = DivideScale(worldScale, parent ? parent->lossyScale() : Vector3::One(), _localScale);
     }
+    MarkChanged();
 
     Ref<Transform> self(this);
     Ref<Transform> newParent(parent);
@@ -135,6 +147,21 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (oldParent) oldParent->OnChildrenChanged();
     if (newParent) newParent->OnChildrenChanged();
 }
+
+namespace {
+// Stamps of transform changes, increasing over the whole process (only compared, never shown).
+uint64_t g_changeEpoch = 0;
+}  // namespace
+
+void Transform::MarkChanged() { _changeStamp = ++g_changeEpoch; }
+
+uint64_t Transform::worldChangeStamp() const {
+    uint64_t stamp = _changeStamp;
+    for (const Transform* t = _parent; t; t = t->_parent) stamp = std::max(stamp, t->_changeStamp);
+    return stamp;
+}
+
+uint64_t Transform::LatestChangeStamp() { return g_changeEpoch; }
 
 Transform* Transform::root() const {
     const Transform* t = this;

@@ -6,6 +6,7 @@
 // Subclassing: a subclass (e.g. a UI RectTransform) replaces the plain Transform through
 // GameObject::AddComponent<Subclass>(), and can override the hierarchy hooks below.
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -87,8 +88,15 @@ public:
     // True when `parent` is this transform or one of its ancestors.
     bool IsChildOf(const Transform* parent) const;
 
+    // Change stamps: worldChangeStamp() changes whenever this transform's world pose may have
+    // changed (its own or an ancestor's local values, or its parent); LatestChangeStamp() changes
+    // whenever any transform changes. Caches (physics poses, layout) compare them.
+    uint64_t worldChangeStamp() const;
+    static uint64_t LatestChangeStamp();
+
 protected:
     Transform();
+    void MarkChanged();
 
     // Hierarchy hooks, called after the change: this transform got a new parent; a child was
     // added, removed (also by destruction) or reordered.
@@ -104,6 +112,7 @@ private:
     Vector3 _localScale = Vector3::One();
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+    uint64_t _changeStamp = 0;
 };
 
 }  // namespace engine

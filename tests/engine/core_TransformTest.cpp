@@ -218,3 +218,24 @@ TEST_F(CoreTest, TranslateRotateAndLookAt) {
     ExpectNear(t->forward(), {1, 0, 0});
     ExpectNear(t->right(), Vector3::Cross(t->up(), t->forward()));
 }
+
+namespace {
+
+TEST(TransformStamps, ChangeWithTheTransformOrAnAncestorOnly) {
+    engine::Engine e;
+    auto* parent = engine::GameObject::Create("p")->transform();
+    auto* child = engine::GameObject::Create("c", parent)->transform();
+    auto* other = engine::GameObject::Create("o")->transform();
+    uint64_t childStamp = child->worldChangeStamp();
+    uint64_t latest = engine::Transform::LatestChangeStamp();
+    other->SetLocalPosition(engine::Vector3(1, 0, 0));
+    EXPECT_EQ(child->worldChangeStamp(), childStamp);
+    EXPECT_GT(engine::Transform::LatestChangeStamp(), latest);
+    parent->Rotate(engine::Vector3(0, 10, 0));
+    EXPECT_GT(child->worldChangeStamp(), childStamp);
+    childStamp = child->worldChangeStamp();
+    child->SetParent(nullptr);
+    EXPECT_GT(child->worldChangeStamp(), childStamp);
+}
+
+}  // namespace
