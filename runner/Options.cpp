@@ -30,6 +30,7 @@ std::string RunnerUsage() {
            "  --seed N             seed of the random generators\n"
            "  --log-frames         start every log line with its frame count\n"
            "  --real-time          frames last their real duration instead of 1/frame rate\n"
+           "  --scene NAME         start on that registered scene instead of \"Main\"\n"
            "  --help               print this text\n" +
            engine::OptionTable::Help() +
            "\n"
@@ -97,6 +98,9 @@ bool ParseRunnerOptions(int argc, const char* const* argv, RunnerOptions& out, s
             out.seed = static_cast<uint64_t>(n);
         } else if (arg == "--log-frames") {
             out.logFrames = true;
+        } else if (arg == "--scene") {
+            if (!value(i, v)) return false;
+            out.scene = v;
         } else if (arg == "--real-time") {
             out.realTime = true;
         } else if (const engine::Option* option = engine::OptionTable::Find(arg)) {

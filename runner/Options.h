@@ -18,6 +18,7 @@ struct RunnerOptions {
     std::optional<uint64_t> seed;
     bool logFrames = false;
     bool realTime = false;
+    std::string scene = "Main";      // the registered scene the run starts on
     bool help = false;
 };
 

@@ -143,7 +143,11 @@ int Runner::Run(const std::vector<ScriptLine>& lines) {
         out_ << "petapp: " << why << "\n";
         return 2;
     }
-    engine::SceneManager::LoadSceneAsync("Main", engine::LoadSceneMode::Single);
+    if (!engine::SceneManager::IsRegistered(options_.scene)) {
+        out_ << "petapp: --scene: no scene is registered as '" << options_.scene << "'\n";
+        return 2;
+    }
+    engine::SceneManager::LoadSceneAsync(options_.scene, engine::LoadSceneMode::Single);
 
     if (lines.empty() && options_.frames) StepFrames(*options_.frames);
     for (auto& line : lines) {

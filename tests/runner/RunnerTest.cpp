@@ -106,6 +106,7 @@ TEST(RunnerProcessTest, ExitStatusesAndOutput) {
     EXPECT_EQ(RunPetapp("--bogus").status, 2);
     EXPECT_EQ(RunPetapp("--script /nonexistent/script.txt").status, 2);
     EXPECT_EQ(RunPetapp("--data '" + data + "' --script -", "jump\n").status, 2);
+    EXPECT_EQ(RunPetapp("--data '" + data + "' --scene NoSuchScene --frames 1").status, 2);
     auto help = RunPetapp("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.output.find("usage: petapp"), std::string::npos);
