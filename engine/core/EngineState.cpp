@@ -20,13 +20,7 @@ void EngineState::Shutdown() {
     destroyQueue.clear();
     sceneOps.clear();
     immediateLoads.clear();
-    for (Scene* scene : AllScenes()) {
-        while (!scene->_roots.empty()) {
-            GameObject* go = scene->_roots.front();
-            DestroyGameObjectNow(go);
-            if (!scene->_roots.empty() && scene->_roots.front() == go) scene->_roots.erase(scene->_roots.begin());
-        }
-    }
+    for (Scene* scene : AllScenes()) DestroyRoots(scene);
     routines.StopEverything();
     objects.clear();
     behaviours.clear();
@@ -38,7 +32,16 @@ void EngineState::Shutdown() {
 
 // ---- objects ----
 
-GameObject* EngineState::CreateGameObject(const std::string& name, Transform* parent) {
+void EngineState::DestroyRoots(Scene* scene) {
+    while (GameObject* go = scene->FirstRoot()) {
+        DestroyGameObjectNow(go);
+        if (scene->FirstRoot() == go) scene->RemoveRoot(go);  // already being destroyed elsewhere
+    }
+    scene->CompactRoots();
+}
+
+GameObject* EngineState::CreateGameObject(const std::string& name, Transform* parent,
+                                          Transform* (*makeTransform)(GameObject*)) {
     if (shuttingDown) {
         Log::Error("[Engine] GameObject '" + name + "' not created: the engine is shutting down.");
         return nullptr;
@@ -50,15 +53,14 @@ GameObject* EngineState::CreateGameObject(const std::string& name, Transform* pa
     }
     std::unique_ptr<GameObject> owned(new GameObject(name));
     GameObject* go = owned.get();
-    {
-        GameObject::ConstructingScope scope(go);
-        std::unique_ptr<Transform> transform(new Transform());
-        go->_transform = transform.get();
-        go->_components.push_back(std::move(transform));
-    }
+    if (makeTransform)
+        makeTransform(go);
+    else
+        go->MakeTransform<Transform>();
     objects.emplace(go, std::move(owned));
     go->_scene = scene;
-    scene->_roots.push_back(go);
+    scene->AddRoot(go);
+    Transform::MarkHierarchyChanged();
     Ref<GameObject> ref(go);
     if (parent) {
         if (parent->gameObject()->_destroying)
@@ -72,6 +74,7 @@ GameObject* EngineState::CreateGameObject(const std::string& name, Transform* pa
 }
 
 void EngineState::RegisterComponent(Component* c) {
+    Transform::MarkHierarchyChanged();
     if (c->_isTransform) return;
     c->_updateIndex = static_cast<int>(behaviours.size());
     behaviours.push_back(c);
@@ -79,6 +82,7 @@ void EngineState::RegisterComponent(Component* c) {
 }
 
 void EngineState::UnregisterComponent(Component* c) {
+    Transform::MarkHierarchyChanged();
     if (c->_updateIndex < 0) return;
     behaviours[static_cast<size_t>(c->_updateIndex)] = nullptr;
     c->_updateIndex = -1;
@@ -89,10 +93,11 @@ void EngineState::UnregisterComponent(Component* c) {
 void EngineState::ComponentStarted() { --unstarted; }
 
 void EngineState::RefreshActivation(GameObject* root) {
+    Transform::MarkHierarchyChanged();
     std::vector<GameObject*> subtree;
     CollectSubtree(root, subtree);
     for (GameObject* go : subtree) {
-        Transform* parent = go->_transform->_parent;
+        Transform* parent = go->_transform->parent();
         go->_activeInHierarchy = go->_activeSelf && (!parent || parent->gameObject()->_activeInHierarchy);
     }
     if (suspendDepth > 0) {
@@ -144,7 +149,8 @@ void EngineState::ResumeLifecycle(Scene* built) {
     auto pending = std::move(deferred);
     deferred.clear();
     if (built) {
-        std::vector<Ref<GameObject>> roots(built->_roots.begin(), built->_roots.end());
+        std::vector<GameObject*> rootList = built->GetRootGameObjects();
+        std::vector<Ref<GameObject>> roots(rootList.begin(), rootList.end());
         for (auto& root : roots)
             if (root && !root->_destroying) RefreshActivation(root.Get());
     }
@@ -202,9 +208,9 @@ void EngineState::DestroyGameObjectNow(GameObject* root) {
         stack.pop_back();
         subtree.push_back(go);
         go->_destroying = true;
-        auto& children = go->_transform->_children;
+        auto& children = go->_transformCore->children;
         for (auto it = children.rbegin(); it != children.rend(); ++it)
-            if (!(*it)->gameObject()->_destroying) stack.push_back((*it)->gameObject());
+            if (*it && !(*it)->owner->gameObject()->_destroying) stack.push_back((*it)->owner->gameObject());
     }
     // Components cannot be added or removed while their object is being destroyed, so the
     // component lists stay as they are; a component in its own destruction is skipped.
@@ -218,6 +224,8 @@ void EngineState::DestroyGameObjectNow(GameObject* root) {
             }
             if (c->_routineCount > 0) routines.StopAll(c);
         }
+        for (auto& retired : go->_retiredTransforms)
+            if (retired->_routineCount > 0) routines.StopAll(retired.get());
     }
     for (GameObject* go : subtree) {
         for (size_t i = 0; i < go->_components.size(); ++i) {
@@ -228,13 +236,18 @@ void EngineState::DestroyGameObjectNow(GameObject* root) {
             if (c->_routineCount > 0) routines.StopAll(c);
         }
     }
-    Ref<Transform> parent(root->_transform->_parent);
+    Ref<Transform> parent(root->_transform->parent());
     Unlink(root);
     // Children owned by another destruction are let go first, so they never see a freed parent.
-    std::unordered_set<const GameObject*> mine(subtree.begin(), subtree.end());
-    for (GameObject* go : subtree)
-        for (Transform* child : go->_transform->_children)
-            if (!mine.count(child->gameObject())) child->_parent = nullptr;
+    if (subtree.size() > 1) {
+        std::unordered_set<const GameObject*> mine(subtree.begin(), subtree.end());
+        for (GameObject* go : subtree)
+            for (detail::TransformCore* child : go->_transformCore->children)
+                if (child && !mine.count(child->owner->gameObject())) {
+                    child->parent = nullptr;
+                    child->index = -1;
+                }
+    }
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         GameObject* go = *it;
         for (auto& c : go->_components) UnregisterComponent(c.get());
@@ -294,24 +307,23 @@ void EngineState::ProcessDestroyQueue() {
 
 void EngineState::CollectSubtree(GameObject* root, std::vector<GameObject*>& out) {
     out.push_back(root);
-    for (Transform* child : root->_transform->_children) CollectSubtree(child->gameObject(), out);
+    for (detail::TransformCore* child : root->_transformCore->children)
+        if (child) CollectSubtree(child->owner->gameObject(), out);
 }
 
 void EngineState::SetSceneOfSubtree(GameObject* root, Scene* scene) {
     root->_scene = scene;
-    for (Transform* child : root->_transform->_children) SetSceneOfSubtree(child->gameObject(), scene);
+    for (detail::TransformCore* child : root->_transformCore->children)
+        if (child) SetSceneOfSubtree(child->owner->gameObject(), scene);
 }
 
 void EngineState::Unlink(GameObject* go) {
     Transform* t = go->_transform;
-    if (t->_parent) {
-        auto& siblings = t->_parent->_children;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), t), siblings.end());
-        t->_parent = nullptr;
-    } else if (go->_scene) {
-        auto& roots = go->_scene->_roots;
-        roots.erase(std::remove(roots.begin(), roots.end(), go), roots.end());
-    }
+    if (go->_transformCore->parent)
+        t->DetachFromParent();
+    else if (go->_scene)
+        go->_scene->RemoveRoot(go);
+    Transform::MarkHierarchyChanged();
 }
 
 Scene* EngineState::CreationScene() {
@@ -343,12 +355,9 @@ Scene* EngineState::NewScene(const std::string& name) {
 }
 
 void EngineState::UnloadSceneNow(Scene* scene) {
-    while (!scene->_roots.empty()) {
-        GameObject* go = scene->_roots.front();
-        DestroyGameObjectNow(go);
-        if (!scene->_roots.empty() && scene->_roots.front() == go) scene->_roots.erase(scene->_roots.begin());
-    }
+    DestroyRoots(scene);
     scene->_loaded = false;
+    scene->_life->loaded = false;
     if (buildingScene == scene) buildingScene = nullptr;
     if (activeScene == scene) {
         activeScene = nullptr;
@@ -358,10 +367,7 @@ void EngineState::UnloadSceneNow(Scene* scene) {
                 break;
             }
     }
-    auto listeners = sceneUnloaded.entries;
-    for (auto& entry : listeners)
-        Guarded("sceneUnloaded listener", [] { return static_cast<const Object*>(nullptr); },
-                [&] { entry.second(*scene); });
+    sceneUnloaded.Send(*scene);
     scenes.erase(std::remove_if(scenes.begin(), scenes.end(), [scene](auto& s) { return s.get() == scene; }),
                  scenes.end());
 }

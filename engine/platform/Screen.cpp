@@ -4,11 +4,12 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 
 namespace engine {
 namespace {
 
-struct State {
+struct State : Service {
     int width = 2048;
     int height = 1536;
     float dpi = 264.0f;
@@ -16,10 +17,7 @@ struct State {
     ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
 };
 
-State& S() {
-    static State state;
-    return state;
-}
+State& S() { return Services::Get<State>(); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Services.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector4.h"
 #include "engine/platform/Screen.h"
@@ -12,10 +13,12 @@
 namespace engine {
 namespace {
 
-std::vector<Ref<Camera>>& Enabled() {
-    static std::vector<Ref<Camera>> cameras;
-    return cameras;
-}
+// The running engine's enabled cameras, in the order enabled.
+struct Cameras : Service {
+    std::vector<Ref<Camera>> enabled;
+};
+
+std::vector<Ref<Camera>>& Enabled() { return Services::Get<Cameras>().enabled; }
 
 }  // namespace
 
