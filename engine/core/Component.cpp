@@ -28,6 +28,7 @@ bool Component::CompareTag(const std::string& tag) const { return _gameObject &&
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    Transform::MarkHierarchyChanged();
     if (EngineState* s = EngineState::Current()) s->SyncComponent(this);
 }
 

@@ -16,7 +16,8 @@ Vector3 DivideScale(const Vector3& a, const Vector3& b, const Vector3& keep) {
 
 // Stamps, increasing over the whole process; only ever compared, never shown, so they cannot
 // make two runs differ.
-uint64_t g_changeEpoch = 0;
+uint64_t g_changeEpoch = 0;     // any transform changed
+uint64_t g_poseEpoch = 0;       // a world pose was worked out anew
 uint64_t g_hierarchyEpoch = 1;
 
 }  // namespace
@@ -59,7 +60,7 @@ void Transform::Recompute(const detail::TransformCore& c) {
     }
     c.inverseValid = false;
     c.dirty = false;
-    c.worldStamp = ++g_changeEpoch;
+    c.worldStamp = ++g_poseEpoch;
 }
 
 const detail::TransformCore& Transform::Pose() const {

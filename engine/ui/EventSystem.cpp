@@ -40,17 +40,9 @@ struct EventSystems : Service {
 
 std::vector<Ref<EventSystem>>& Enabled() { return Services::Get<EventSystems>().enabled; }
 
-// Enabled graphics of the active objects below t, in hierarchy order (depth first).
-void CollectGraphics(Transform* t, std::vector<Graphic*>& out) {
-    if (!t->gameObject()->activeSelf()) return;
-    for (const auto& c : t->gameObject()->components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) out.push_back(g);
-    for (int i = 0; i < t->childCount(); ++i) CollectGraphics(t->GetChild(i), out);
-}
-
 void CollectNamed(Transform* t, const std::string& name, std::vector<RectTransform*>& out) {
     if (!t->gameObject()->activeSelf()) return;
-    if (auto* rt = dynamic_cast<RectTransform*>(t); rt && t->name() == name) out.push_back(rt);
+    if (RectTransform* rt = RectTransform::Of(t); rt && t->name() == name) out.push_back(rt);
     for (int i = 0; i < t->childCount(); ++i) CollectNamed(t->GetChild(i), name, out);
 }
 
@@ -114,18 +106,15 @@ BaseInputModule* EventSystem::currentInputModule() const {
 }
 
 void EventSystem::Process() {
-    Canvas::ForceUpdateCanvases();
     if (BaseInputModule* module = currentInputModule()) module->Process();
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPosition) const {
     std::vector<RaycastResult> results;
-    std::vector<Graphic*> graphics;
     for (Canvas* canvas : Canvas::RootCanvasesTopmostFirst()) {
         Camera* cam = canvas->eventCamera();
         if (cam && !cam->pixelRect().Contains(screenPosition)) continue;
-        graphics.clear();
-        CollectGraphics(canvas->transform(), graphics);
+        const std::vector<Graphic*>& graphics = canvas->Graphics();
         for (int i = static_cast<int>(graphics.size()) - 1; i >= 0; --i) {
             Graphic* g = graphics[i];
             if (!g->raycastTarget()) continue;
@@ -218,11 +207,9 @@ std::string EventSystem::DumpVisibleUI() const {
     Canvas::ForceUpdateCanvases();
     Rect screen = ScreenArea();
     std::string out;
-    std::vector<Graphic*> graphics;
     for (Canvas* canvas : Canvas::RootCanvasesTopmostFirst()) {
         Camera* cam = canvas->eventCamera();
-        graphics.clear();
-        CollectGraphics(canvas->transform(), graphics);
+        std::vector<Graphic*> graphics = canvas->Graphics();
         for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
             Graphic* g = *it;
             RectTransform* rt = g->rectTransform();

@@ -1,14 +1,26 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
 
+namespace {
+// Process-wide and only compared, never shown.
+uint64_t g_layoutStamp = 1;
+}  // namespace
+
 RectTransform* RectTransform::Create(const std::string& name, Transform* parent) {
-    GameObject* go = GameObject::Create(name, parent);
-    if (!go) return nullptr;
-    return go->AddComponent<RectTransform>();
+    GameObject* go = GameObject::Create<RectTransform>(name, parent);
+    return go ? RectTransform::Of(go->transform()) : nullptr;
+}
+
+void RectTransform::MarkLayoutChanged() { ++g_layoutStamp; }
+
+RectTransform::Key RectTransform::CurrentKey() {
+    return Key{Transform::LatestChangeStamp(), g_layoutStamp, Screen::ChangeStamp(), Camera::ChangeStamp()};
 }
 
 Canvas* RectTransform::DrivingCanvas() const {
@@ -18,7 +30,7 @@ Canvas* RectTransform::DrivingCanvas() const {
 }
 
 Rect RectTransform::ParentRect() const {
-    auto* p = dynamic_cast<const RectTransform*>(parent());
+    auto* p = RectTransform::Of(parent());
     return p ? p->rect() : Rect();
 }
 
@@ -30,6 +42,7 @@ Vector2 RectTransform::AnchorReference(const Rect& pr) const {
 
 Rect RectTransform::Sync() const {
     if (_syncing) return Rect();
+    if (_checkedOnce && _checked == CurrentKey()) return _parentRect;  // nothing layout reads has changed
     _syncing = true;
     auto* self = const_cast<RectTransform*>(this);
     Rect pr;
@@ -48,11 +61,16 @@ Rect RectTransform::Sync() const {
         if (want.x != local.x || want.y != local.y) self->SetLocalPosition(Vector3(want.x, want.y, local.z));
         _lastLocal = localPosition();
     }
+    _parentRect = pr;
+    _checked = CurrentKey();
+    _checkedOnce = true;
     _syncing = false;
     return pr;
 }
 
 void RectTransform::Apply(const Rect& pr) {
+    MarkLayoutChanged();
+    _checkedOnce = false;
     if (DrivingCanvas()) {
         Sync();
         return;
@@ -66,7 +84,10 @@ void RectTransform::Apply(const Rect& pr) {
 
 void RectTransform::Awake() { Sync(); }
 
-void RectTransform::OnParentChanged() { Sync(); }
+void RectTransform::OnParentChanged() {
+    _checkedOnce = false;
+    Sync();
+}
 
 void RectTransform::SetAnchorMin(const Vector2& value) {
     Rect pr = Sync();
