@@ -128,6 +128,23 @@ const std::vector<Graphic*>& Canvas::Graphics() const {
     return _graphics;
 }
 
+const std::vector<Canvas::GraphicBounds>& Canvas::GraphicsWithBounds(const Camera* cam) const {
+    const std::vector<Graphic*>& graphics = Graphics();
+    if (_boundsHierarchy == _graphicsStamp && _boundsLayout == RectTransform::LayoutStamp() && _boundsCamera == cam &&
+        _bounds.size() == graphics.size())
+        return _bounds;
+    _bounds.clear();
+    _bounds.reserve(graphics.size());
+    for (Graphic* g : graphics) {
+        RectTransform* rt = g->rectTransform();
+        _bounds.push_back({g, rt, rt ? rt->ScreenBounds(cam) : Rect()});
+    }
+    _boundsHierarchy = _graphicsStamp;
+    _boundsLayout = RectTransform::LayoutStamp();
+    _boundsCamera = cam;
+    return _bounds;
+}
+
 float Canvas::scaleFactor() const {
     float factor = _scaleFactor;
     if (_scalerStamp != Transform::HierarchyStamp()) {

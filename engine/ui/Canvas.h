@@ -71,6 +71,14 @@ public:
     // The enabled graphics below this canvas's object (active objects only), in hierarchy order
     // (depth first); kept until the hierarchy changes (Transform::HierarchyStamp).
     const std::vector<Graphic*>& Graphics() const;
+    // Graphics() with each one's rectangle and RectTransform::ScreenBounds as seen by `cam`,
+    // kept while the layout and the hierarchy are unchanged: the raycasts' quick rejection.
+    struct GraphicBounds {
+        Graphic* graphic = nullptr;
+        RectTransform* rect = nullptr;
+        Rect bounds;
+    };
+    const std::vector<GraphicBounds>& GraphicsWithBounds(const Camera* cam) const;
 
 protected:
     void Awake() override;
@@ -92,6 +100,9 @@ private:
     mutable uint64_t _scalerStamp = 0;
     mutable std::vector<Graphic*> _graphics;
     mutable uint64_t _graphicsStamp = 0;
+    mutable std::vector<GraphicBounds> _bounds;
+    mutable uint64_t _boundsLayout = 0, _boundsHierarchy = 0;
+    mutable const Camera* _boundsCamera = nullptr;
 };
 
 }  // namespace engine

@@ -67,6 +67,17 @@ std::string Quoted(const std::string& text) {
     return out + "\"";
 }
 
+// RectTransformUtility::ScreenPointToWorldPointInRectangle on a ray made once per canvas.
+bool RayMeetsRectangle(const RectTransform* rect, const Ray& ray, Vector3& worldPoint) {
+    Vector3 normal = rect->rotation() * Vector3::Back();
+    float denom = Vector3::Dot(ray.direction, normal);
+    if (std::fabs(denom) < 1e-6f) return false;
+    float distance = Vector3::Dot(rect->position() - ray.origin, normal) / denom;
+    if (distance < 0.0f) return false;
+    worldPoint = ray.GetPoint(distance);
+    return true;
+}
+
 bool TakesPresses(const Graphic* g, const Vector2& at, const Camera* cam) {
     if (!g->raycastTarget() || !g->Raycast(at, cam)) return false;
     GameObject* go = g->gameObject();
@@ -114,14 +125,16 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPosition
     for (Canvas* canvas : Canvas::RootCanvasesTopmostFirst()) {
         Camera* cam = canvas->eventCamera();
         if (cam && !cam->pixelRect().Contains(screenPosition)) continue;
-        const std::vector<Graphic*>& graphics = canvas->Graphics();
+        const std::vector<Canvas::GraphicBounds>& graphics = canvas->GraphicsWithBounds(cam);
+        const Ray ray = RectTransformUtility::ScreenPointToRay(cam, screenPosition);
         for (int i = static_cast<int>(graphics.size()) - 1; i >= 0; --i) {
-            Graphic* g = graphics[i];
+            const Canvas::GraphicBounds& entry = graphics[static_cast<size_t>(i)];
+            if (!entry.rect || !entry.bounds.Contains(screenPosition)) continue;
+            Graphic* g = entry.graphic;
             if (!g->raycastTarget()) continue;
-            RectTransform* rt = g->rectTransform();
-            if (!rt) continue;
+            RectTransform* rt = entry.rect;
             Vector3 world;
-            if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(rt, screenPosition, cam, world)) continue;
+            if (!RayMeetsRectangle(rt, ray, world)) continue;
             Vector3 local = rt->InverseTransformPoint(world);
             if (!rt->rect().Contains(Vector2(local.x, local.y))) continue;
             if (!g->Raycast(screenPosition, cam)) continue;

@@ -29,6 +29,7 @@
 
 namespace engine {
 
+class Camera;
 class Canvas;
 
 class RectTransform : public Transform {
@@ -69,6 +70,11 @@ public:
     std::array<Vector3, 4> GetLocalCorners() const;
     std::array<Vector3, 4> GetWorldCorners() const;
 
+    // A screen box (pixels) that holds every screen point whose ray meets the rectangle, a
+    // little larger than needed; unbounded when a camera sees the rectangle from its side or
+    // behind. Cached with the layout. For quick rejection before an exact test.
+    Rect ScreenBounds(const Camera* cam) const;
+
     // Brings the local position in line with the anchors and the parent's rectangle now.
     void ForceUpdateRectTransforms() { Sync(); }
 
@@ -79,6 +85,9 @@ public:
     }
     // Tells the layout caches that a setting they read has changed (canvases, scalers).
     static void MarkLayoutChanged();
+    // Changes whenever anything layout reads may have changed: transforms, layout settings, the
+    // screen, cameras. Layout caches compare it.
+    static uint64_t LayoutStamp();
 
 protected:
     RectTransform() { _isRect = true; }
@@ -107,15 +116,14 @@ private:
     mutable Vector3 _lastLocal;   // the local position as layout last saw or wrote it
     mutable bool _synced = false;
     mutable bool _syncing = false;
-    // The state of everything layout reads when this rectangle was last brought in line.
-    struct Key {
-        uint64_t transforms = 0, layout = 0, screen = 0, cameras = 0;
-        bool operator==(const Key&) const = default;
-    };
-    static Key CurrentKey();
-    mutable Key _checked;
+    // LayoutStamp() when this rectangle was last brought in line.
+    mutable uint64_t _checked = 0;
     mutable bool _checkedOnce = false;
     mutable Rect _parentRect;
+    mutable uint64_t _boundsKey = 0;
+    mutable const Camera* _boundsCamera = nullptr;
+    mutable bool _boundsValid = false;
+    mutable Rect _bounds;
 };
 
 }  // namespace engine
