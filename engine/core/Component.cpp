@@ -9,7 +9,7 @@ namespace {
 const std::string kEmpty;
 }
 
-Component::Component() : _gameObject(GameObject::s_constructing) {}
+Component::Component() : _gameObject(GameObject::s_constructing) { _isComponent = true; }
 
 Component::~Component() = default;
 

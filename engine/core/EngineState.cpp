@@ -57,7 +57,8 @@ GameObject* EngineState::CreateGameObject(const std::string& name, Transform* pa
         makeTransform(go);
     else
         go->MakeTransform<Transform>();
-    objects.emplace(go, std::move(owned));
+    go->_objectSlot = static_cast<int>(objects.size());
+    objects.push_back(std::move(owned));
     go->_scene = scene;
     scene->AddRoot(go);
     Transform::MarkHierarchyChanged();
@@ -165,14 +166,14 @@ void EngineState::ResumeLifecycle(Scene* built) {
 // ---- destruction ----
 
 void EngineState::QueueDestroy(Object* obj, float delay) {
-    if (auto* c = dynamic_cast<Component*>(obj)) {
+    if (Component* c = obj->AsComponent()) {
         if (c->_isTransform) {
             Log::Error("[Engine] Destroying the Transform of '" + c->name() +
                        "' is not allowed; destroy the GameObject instead.");
             return;
         }
         if (c->_destroying) return;
-    } else if (auto* go = dynamic_cast<GameObject*>(obj)) {
+    } else if (GameObject* go = obj->AsGameObject()) {
         if (go->_destroying) return;
     }
     double due = time.time + std::max(0.0, static_cast<double>(delay));
@@ -186,9 +187,9 @@ void EngineState::QueueDestroy(Object* obj, float delay) {
 }
 
 void EngineState::DestroyNow(Object* obj) {
-    if (auto* go = dynamic_cast<GameObject*>(obj)) {
+    if (GameObject* go = obj->AsGameObject()) {
         DestroyGameObjectNow(go);
-    } else if (auto* c = dynamic_cast<Component*>(obj)) {
+    } else if (Component* c = obj->AsComponent()) {
         if (c->_isTransform) {
             Log::Error("[Engine] Destroying the Transform of '" + c->name() +
                        "' is not allowed; destroy the GameObject instead.");
@@ -200,9 +201,22 @@ void EngineState::DestroyNow(Object* obj) {
 
 void EngineState::DestroyGameObjectNow(GameObject* root) {
     if (root->_destroying) return;
-    // The subtree, leaving out parts another destruction already owns.
-    std::vector<GameObject*> subtree;
-    std::vector<GameObject*> stack{root};
+    // The subtree, leaving out parts another destruction already owns. The outermost call
+    // borrows the engine's scratch lists (OnDisable/OnDestroy may destroy more meanwhile).
+    std::vector<GameObject*> ownSubtree, ownStack;
+    const bool outermost = !destroyScratchBusy;
+    std::vector<GameObject*>& subtree = outermost ? destroySubtree : ownSubtree;
+    std::vector<GameObject*>& stack = outermost ? destroyStack : ownStack;
+    struct Borrow {
+        bool& busy;
+        bool mine;
+        ~Borrow() {
+            if (mine) busy = false;
+        }
+    } borrow{destroyScratchBusy, outermost};
+    destroyScratchBusy = true;
+    subtree.clear();
+    stack.assign(1, root);
     while (!stack.empty()) {
         GameObject* go = stack.back();
         stack.pop_back();
@@ -251,9 +265,22 @@ void EngineState::DestroyGameObjectNow(GameObject* root) {
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         GameObject* go = *it;
         for (auto& c : go->_components) UnregisterComponent(c.get());
-        objects.erase(go);
+        ReleaseObject(go);
     }
     if (parent && !parent->gameObject()->_destroying) parent->OnChildrenChanged();
+}
+
+// Frees the object in constant time: the last one takes its slot.
+void EngineState::ReleaseObject(GameObject* go) {
+    auto slot = static_cast<size_t>(go->_objectSlot);
+    if (slot >= objects.size() || objects[slot].get() != go) return;
+    std::unique_ptr<GameObject> freed = std::move(objects[slot]);
+    if (slot + 1 != objects.size()) {
+        objects[slot] = std::move(objects.back());
+        objects[slot]->_objectSlot = static_cast<int>(slot);
+    }
+    objects.pop_back();
+    freed.reset();
 }
 
 void EngineState::DestroyComponentNow(Component* c) {

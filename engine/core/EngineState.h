@@ -129,13 +129,16 @@ public:
 
     // World. Instance ids count from 1 in every engine.
     int nextInstanceId = 1;
-    std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects;
+    std::vector<std::unique_ptr<GameObject>> objects;  // any order; each knows its slot
+    void ReleaseObject(GameObject* go);
     std::vector<Component*> behaviours;  // non-Transform components in creation order; nulls for removed ones
     int removedBehaviours = 0;
     int unstarted = 0;
     int passDepth = 0;
     RoutineScheduler routines;
     std::vector<PendingDestroy> destroyQueue;
+    std::vector<GameObject*> destroySubtree, destroyStack;  // scratch of DestroyGameObjectNow
+    bool destroyScratchBusy = false;
 
     // Scenes.
     std::vector<std::unique_ptr<Scene>> scenes;

@@ -16,7 +16,9 @@ GameObject::ConstructingScope::ConstructingScope(GameObject* owner) : previous(s
 GameObject::ConstructingScope::~ConstructingScope() { s_constructing = previous; }
 
 GameObject::GameObject(const std::string& name)
-    : Object(name), _transformCore(std::make_unique<detail::TransformCore>()) {}
+    : Object(name), _transformCore(std::make_unique<detail::TransformCore>()) {
+    _isGameObject = true;
+}
 
 GameObject::~GameObject() = default;
 

@@ -127,6 +127,7 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _destroying = false;
+    int _objectSlot = -1;  // in the engine's object list
     Transform* _transform = nullptr;
     Scene* _scene = nullptr;
     // Declared before the components: the transforms act on it until they go.

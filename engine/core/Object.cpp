@@ -44,6 +44,9 @@ const std::shared_ptr<detail::ObjectLife>& Object::Life() const {
     return _life;
 }
 
+GameObject* Object::AsGameObject() { return _isGameObject ? static_cast<GameObject*>(this) : nullptr; }
+Component* Object::AsComponent() { return _isComponent ? static_cast<Component*>(this) : nullptr; }
+
 std::string Object::TypeName() const {
     const char* mangled = typeid(*this).name();
     int status = 0;
@@ -68,9 +71,9 @@ void Object::DestroyImmediate(Object* obj) {
 void Object::DontDestroyOnLoad(Object* obj) {
     EngineState* s = EngineState::Current();
     if (!obj || !s) return;
-    GameObject* go = dynamic_cast<GameObject*>(obj);
+    GameObject* go = obj->AsGameObject();
     if (!go) {
-        if (auto* c = dynamic_cast<Component*>(obj)) go = c->gameObject();
+        if (Component* c = obj->AsComponent()) go = c->gameObject();
     }
     if (!go) return;
     if (go->transform()->parent()) {

@@ -68,6 +68,10 @@ public:
     // Weak-handle support for Ref<T>.
     const std::shared_ptr<detail::ObjectLife>& Life() const;
 
+    // The object as a GameObject or a Component, or nullptr; no cast chain.
+    GameObject* AsGameObject();
+    Component* AsComponent();
+
 protected:
     explicit Object(std::string name = {});
 
@@ -78,9 +82,14 @@ protected:
 private:
     friend class EngineState;
 
+    friend class GameObject;
+    friend class Component;
+
     std::string _name;
     int _instanceId;
     bool _destroyPending = false;
+    bool _isGameObject = false;
+    bool _isComponent = false;
     mutable std::shared_ptr<detail::ObjectLife> _life;  // created on the first Ref
 };
 
