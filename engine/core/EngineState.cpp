@@ -253,14 +253,18 @@ void EngineState::DestroyGameObjectNow(GameObject* root) {
     Ref<Transform> parent(root->_transform->parent());
     Unlink(root);
     // Children owned by another destruction are let go first, so they never see a freed parent.
-    if (subtree.size() > 1) {
+    auto letGo = [](detail::TransformCore* child) {
+        child->parent = nullptr;
+        child->index = -1;
+    };
+    if (subtree.size() == 1) {
+        for (detail::TransformCore* child : root->_transformCore->children)
+            if (child) letGo(child);
+    } else {
         std::unordered_set<const GameObject*> mine(subtree.begin(), subtree.end());
         for (GameObject* go : subtree)
             for (detail::TransformCore* child : go->_transformCore->children)
-                if (child && !mine.count(child->owner->gameObject())) {
-                    child->parent = nullptr;
-                    child->index = -1;
-                }
+                if (child && !mine.count(child->owner->gameObject())) letGo(child);
     }
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         GameObject* go = *it;

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ListenerList.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/platform/Application.h"
 
 namespace {
@@ -81,7 +82,8 @@ TEST(ListenerListTest, ListenerOfADestroyedObjectIsSkipped) {
     ListenerList<bool> list;
     int calls = 0;
     list.Add(owner, [&](bool) { ++calls; });
-    list.Add([&](bool) { engine::Object::DestroyImmediate(owner); });
+    engine::Ref<engine::GameObject> ref(owner);
+    list.Add([&](bool) { engine::Object::DestroyImmediate(ref.Get()); });
     list.Send(true);
     EXPECT_EQ(calls, 1);
     list.Send(true);  // the owner is gone: its listener is dropped
