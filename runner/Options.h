@@ -14,8 +14,8 @@ struct RunnerOptions {
     int screenHeight = 1536;
     std::string language;            // ISO code, e.g. "en"; empty keeps the default
     std::string country;             // ISO code, e.g. "US"
-    std::string now;                 // ISO-8601 UTC start time; empty: the real time
-    std::optional<uint64_t> seed;
+    std::string now;                 // ISO-8601 UTC start time; empty: the real time at start
+    std::optional<uint64_t> seed;    // empty: one drawn at start (printed, like the time)
     bool logFrames = false;
     bool realTime = false;
     std::string scene = "Main";      // the registered scene the run starts on

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <random>
 #include <iostream>
 #include <sstream>
 
@@ -74,15 +75,34 @@ bool CheckRunnerOptions(const RunnerOptions& options, std::string& error) {
 
 namespace {
 
+// The start time and seed of a run: the options', or else the system clock's time and a seed
+// from the system's random device (the platform's edge), so that every run can be replayed.
+engine::DateTime RunStart(const RunnerOptions& options) {
+    if (!options.now.empty()) return *engine::DateTime::ParseIso8601(options.now);
+    engine::Clock::UseSystemTime();
+    engine::DateTime now = engine::Clock::UtcNow();
+    return engine::DateTime(now.Ticks() - now.Ticks() % engine::DateTime::TicksPerSecond, engine::DateTimeKind::Utc);
+}
+
+uint64_t RunSeed(const RunnerOptions& options) {
+    if (options.seed) return *options.seed;
+    std::random_device device;
+    return (static_cast<uint64_t>(device()) << 32 | device()) & 0x7fffffffffffffffULL;
+}
+
 // The device and platform facts of the run, set on the new engine.
-void ApplyRunnerOptions(const RunnerOptions& options) {
+void ApplyRunnerOptions(const RunnerOptions& options, std::ostream& out) {
     engine::Application::SetPersistentDataPath(options.dataDir.empty() ? std::string(PETAPP_DEFAULT_DATA_DIR)
                                                                        : options.dataDir);
     engine::Screen::SetResolution(options.screenWidth, options.screenHeight);
     if (!options.language.empty()) engine::SystemInfo::SetLanguage(options.language);
     if (!options.country.empty()) engine::SystemInfo::SetCountryCode(options.country);
-    if (!options.now.empty()) engine::Clock::SetStart(*engine::DateTime::ParseIso8601(options.now));
-    if (options.seed) engine::Random::SetSeed(*options.seed);
+    engine::DateTime start = RunStart(options);
+    uint64_t seed = RunSeed(options);
+    engine::Clock::SetStart(start);
+    engine::Random::SetSeed(seed);
+    out << "[petapp] now " << start.WithKind(engine::DateTimeKind::Utc).ToIso8601() << " seed " << seed << "\n";
+    out.flush();
 }
 
 }  // namespace
@@ -136,7 +156,7 @@ bool Runner::Failed(const ScriptLine& line, const std::string& why) {
 int Runner::Run(const std::vector<ScriptLine>& lines) {
     engine_ = std::make_unique<engine::Engine>();
     if (options_.realTime) engine_->SetFrameTiming(engine::FrameTiming::Realtime);
-    ApplyRunnerOptions(options_);
+    ApplyRunnerOptions(options_, out_);
     RegisterAppScenes();
     std::string why = engine::OptionTable::ApplyAll();
     if (!why.empty()) {

@@ -48,7 +48,9 @@ struct SingleLoad {
     const void* Asset = nullptr;
 };
 
-struct CatalogState {
+// The running engine's catalogue: entries (from the manifest and from code), loaders, kept
+// assets, pending operations and instances. A new engine starts with an empty catalogue.
+struct CatalogState : Service {
     std::string Root;
     std::vector<CatalogEntry> Entries;  // catalogue order
     std::map<std::string, LoaderInfo> Loaders;
@@ -74,10 +76,7 @@ struct CatalogState {
     }
 };
 
-CatalogState& S() {
-    static CatalogState state;
-    return state;
-}
+CatalogState& S() { return Services::Get<CatalogState>(); }
 
 void Warn(const std::string& text) { Log::Warning("[Catalog] " + text); }
 

@@ -4,21 +4,21 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Services.h"
+
 namespace engine {
 
 namespace {
 
-struct AtlasState {
+// The running engine's listeners and bindings.
+struct AtlasState : Service {
     std::vector<std::pair<int, SpriteAtlasManager::RequestHandler>> Handlers;
     int NextId = 1;
     std::map<std::string, std::weak_ptr<SpriteAtlas>> Bound;
     std::map<std::string, int> Binds;
 };
 
-AtlasState& S() {
-    static AtlasState state;
-    return state;
-}
+AtlasState& S() { return Services::Get<AtlasState>(); }
 
 }  // namespace
 

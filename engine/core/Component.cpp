@@ -9,7 +9,7 @@ namespace {
 const std::string kEmpty;
 }
 
-Component::Component() : _gameObject(GameObject::s_constructing) {}
+Component::Component() : _gameObject(GameObject::s_constructing) { _isComponent = true; }
 
 Component::~Component() = default;
 
@@ -28,6 +28,7 @@ bool Component::CompareTag(const std::string& tag) const { return _gameObject &&
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    Transform::MarkHierarchyChanged();
     if (EngineState* s = EngineState::Current()) s->SyncComponent(this);
 }
 

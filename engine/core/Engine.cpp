@@ -1,7 +1,5 @@
 #include "engine/core/Engine.h"
 
-#include "engine/input/Input.h"
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -9,6 +7,7 @@
 #include "engine/core/EngineState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
 
@@ -59,7 +58,6 @@ Engine::Engine() {
     g_instance = this;
     EngineState::s_current = _state.get();
     Log::SetFrame(0);
-    Input::Reset();
     EngineState* state = _state.get();
     state->pauseListener = Application::AddPauseListener([state](bool paused) { state->BroadcastPause(paused); });
     state->focusListener = Application::AddFocusListener([state](bool focused) { state->BroadcastFocus(focused); });
@@ -83,6 +81,7 @@ Engine::~Engine() {
     g_instance = live.empty() ? nullptr : live.back();
     EngineState::s_current = g_instance ? &g_instance->state() : nullptr;
     _state.reset();
+    Log::SetFrame(EngineState::s_current ? EngineState::s_current->time.frameCount : 0);
 }
 
 Engine* Engine::Instance() { return g_instance; }

@@ -20,13 +20,7 @@ void EngineState::Shutdown() {
     destroyQueue.clear();
     sceneOps.clear();
     immediateLoads.clear();
-    for (Scene* scene : AllScenes()) {
-        while (!scene->_roots.empty()) {
-            GameObject* go = scene->_roots.front();
-            DestroyGameObjectNow(go);
-            if (!scene->_roots.empty() && scene->_roots.front() == go) scene->_roots.erase(scene->_roots.begin());
-        }
-    }
+    for (Scene* scene : AllScenes()) DestroyRoots(scene);
     routines.StopEverything();
     objects.clear();
     behaviours.clear();
@@ -38,7 +32,16 @@ void EngineState::Shutdown() {
 
 // ---- objects ----
 
-GameObject* EngineState::CreateGameObject(const std::string& name, Transform* parent) {
+void EngineState::DestroyRoots(Scene* scene) {
+    while (GameObject* go = scene->FirstRoot()) {
+        DestroyGameObjectNow(go);
+        if (scene->FirstRoot() == go) scene->RemoveRoot(go);  // already being destroyed elsewhere
+    }
+    scene->CompactRoots();
+}
+
+GameObject* EngineState::CreateGameObject(const std::string& name, Transform* parent,
+                                          Transform* (*makeTransform)(GameObject*)) {
     if (shuttingDown) {
         Log::Error("[Engine] GameObject '" + name + "' not created: the engine is shutting down.");
         return nullptr;
@@ -50,15 +53,15 @@ GameObject* EngineState::CreateGameObject(const std::string& name, Transform* pa
     }
     std::unique_ptr<GameObject> owned(new GameObject(name));
     GameObject* go = owned.get();
-    {
-        GameObject::ConstructingScope scope(go);
-        std::unique_ptr<Transform> transform(new Transform());
-        go->_transform = transform.get();
-        go->_components.push_back(std::move(transform));
-    }
-    objects.emplace(go, std::move(owned));
+    if (makeTransform)
+        makeTransform(go);
+    else
+        go->MakeTransform<Transform>();
+    go->_objectSlot = static_cast<int>(objects.size());
+    objects.push_back(std::move(owned));
     go->_scene = scene;
-    scene->_roots.push_back(go);
+    scene->AddRoot(go);
+    Transform::MarkHierarchyChanged();
     Ref<GameObject> ref(go);
     if (parent) {
         if (parent->gameObject()->_destroying)
@@ -72,6 +75,7 @@ GameObject* EngineState::CreateGameObject(const std::string& name, Transform* pa
 }
 
 void EngineState::RegisterComponent(Component* c) {
+    Transform::MarkHierarchyChanged();
     if (c->_isTransform) return;
     c->_updateIndex = static_cast<int>(behaviours.size());
     behaviours.push_back(c);
@@ -79,6 +83,7 @@ void EngineState::RegisterComponent(Component* c) {
 }
 
 void EngineState::UnregisterComponent(Component* c) {
+    Transform::MarkHierarchyChanged();
     if (c->_updateIndex < 0) return;
     behaviours[static_cast<size_t>(c->_updateIndex)] = nullptr;
     c->_updateIndex = -1;
@@ -89,10 +94,11 @@ void EngineState::UnregisterComponent(Component* c) {
 void EngineState::ComponentStarted() { --unstarted; }
 
 void EngineState::RefreshActivation(GameObject* root) {
+    Transform::MarkHierarchyChanged();
     std::vector<GameObject*> subtree;
     CollectSubtree(root, subtree);
     for (GameObject* go : subtree) {
-        Transform* parent = go->_transform->_parent;
+        Transform* parent = go->_transform->parent();
         go->_activeInHierarchy = go->_activeSelf && (!parent || parent->gameObject()->_activeInHierarchy);
     }
     if (suspendDepth > 0) {
@@ -144,7 +150,8 @@ void EngineState::ResumeLifecycle(Scene* built) {
     auto pending = std::move(deferred);
     deferred.clear();
     if (built) {
-        std::vector<Ref<GameObject>> roots(built->_roots.begin(), built->_roots.end());
+        std::vector<GameObject*> rootList = built->GetRootGameObjects();
+        std::vector<Ref<GameObject>> roots(rootList.begin(), rootList.end());
         for (auto& root : roots)
             if (root && !root->_destroying) RefreshActivation(root.Get());
     }
@@ -159,14 +166,14 @@ void EngineState::ResumeLifecycle(Scene* built) {
 // ---- destruction ----
 
 void EngineState::QueueDestroy(Object* obj, float delay) {
-    if (auto* c = dynamic_cast<Component*>(obj)) {
+    if (Component* c = obj->AsComponent()) {
         if (c->_isTransform) {
             Log::Error("[Engine] Destroying the Transform of '" + c->name() +
                        "' is not allowed; destroy the GameObject instead.");
             return;
         }
         if (c->_destroying) return;
-    } else if (auto* go = dynamic_cast<GameObject*>(obj)) {
+    } else if (GameObject* go = obj->AsGameObject()) {
         if (go->_destroying) return;
     }
     double due = time.time + std::max(0.0, static_cast<double>(delay));
@@ -180,9 +187,9 @@ void EngineState::QueueDestroy(Object* obj, float delay) {
 }
 
 void EngineState::DestroyNow(Object* obj) {
-    if (auto* go = dynamic_cast<GameObject*>(obj)) {
+    if (GameObject* go = obj->AsGameObject()) {
         DestroyGameObjectNow(go);
-    } else if (auto* c = dynamic_cast<Component*>(obj)) {
+    } else if (Component* c = obj->AsComponent()) {
         if (c->_isTransform) {
             Log::Error("[Engine] Destroying the Transform of '" + c->name() +
                        "' is not allowed; destroy the GameObject instead.");
@@ -194,17 +201,30 @@ void EngineState::DestroyNow(Object* obj) {
 
 void EngineState::DestroyGameObjectNow(GameObject* root) {
     if (root->_destroying) return;
-    // The subtree, leaving out parts another destruction already owns.
-    std::vector<GameObject*> subtree;
-    std::vector<GameObject*> stack{root};
+    // The subtree, leaving out parts another destruction already owns. The outermost call
+    // borrows the engine's scratch lists (OnDisable/OnDestroy may destroy more meanwhile).
+    std::vector<GameObject*> ownSubtree, ownStack;
+    const bool outermost = !destroyScratchBusy;
+    std::vector<GameObject*>& subtree = outermost ? destroySubtree : ownSubtree;
+    std::vector<GameObject*>& stack = outermost ? destroyStack : ownStack;
+    struct Borrow {
+        bool& busy;
+        bool mine;
+        ~Borrow() {
+            if (mine) busy = false;
+        }
+    } borrow{destroyScratchBusy, outermost};
+    destroyScratchBusy = true;
+    subtree.clear();
+    stack.assign(1, root);
     while (!stack.empty()) {
         GameObject* go = stack.back();
         stack.pop_back();
         subtree.push_back(go);
         go->_destroying = true;
-        auto& children = go->_transform->_children;
+        auto& children = go->_transformCore->children;
         for (auto it = children.rbegin(); it != children.rend(); ++it)
-            if (!(*it)->gameObject()->_destroying) stack.push_back((*it)->gameObject());
+            if (*it && !(*it)->owner->gameObject()->_destroying) stack.push_back((*it)->owner->gameObject());
     }
     // Components cannot be added or removed while their object is being destroyed, so the
     // component lists stay as they are; a component in its own destruction is skipped.
@@ -218,6 +238,8 @@ void EngineState::DestroyGameObjectNow(GameObject* root) {
             }
             if (c->_routineCount > 0) routines.StopAll(c);
         }
+        for (auto& retired : go->_retiredTransforms)
+            if (retired->_routineCount > 0) routines.StopAll(retired.get());
     }
     for (GameObject* go : subtree) {
         for (size_t i = 0; i < go->_components.size(); ++i) {
@@ -228,19 +250,41 @@ void EngineState::DestroyGameObjectNow(GameObject* root) {
             if (c->_routineCount > 0) routines.StopAll(c);
         }
     }
-    Ref<Transform> parent(root->_transform->_parent);
+    Ref<Transform> parent(root->_transform->parent());
     Unlink(root);
     // Children owned by another destruction are let go first, so they never see a freed parent.
-    std::unordered_set<const GameObject*> mine(subtree.begin(), subtree.end());
-    for (GameObject* go : subtree)
-        for (Transform* child : go->_transform->_children)
-            if (!mine.count(child->gameObject())) child->_parent = nullptr;
+    auto letGo = [](detail::TransformCore* child) {
+        child->parent = nullptr;
+        child->index = -1;
+    };
+    if (subtree.size() == 1) {
+        for (detail::TransformCore* child : root->_transformCore->children)
+            if (child) letGo(child);
+    } else {
+        std::unordered_set<const GameObject*> mine(subtree.begin(), subtree.end());
+        for (GameObject* go : subtree)
+            for (detail::TransformCore* child : go->_transformCore->children)
+                if (child && !mine.count(child->owner->gameObject())) letGo(child);
+    }
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         GameObject* go = *it;
         for (auto& c : go->_components) UnregisterComponent(c.get());
-        objects.erase(go);
+        ReleaseObject(go);
     }
     if (parent && !parent->gameObject()->_destroying) parent->OnChildrenChanged();
+}
+
+// Frees the object in constant time: the last one takes its slot.
+void EngineState::ReleaseObject(GameObject* go) {
+    auto slot = static_cast<size_t>(go->_objectSlot);
+    if (slot >= objects.size() || objects[slot].get() != go) return;
+    std::unique_ptr<GameObject> freed = std::move(objects[slot]);
+    if (slot + 1 != objects.size()) {
+        objects[slot] = std::move(objects.back());
+        objects[slot]->_objectSlot = static_cast<int>(slot);
+    }
+    objects.pop_back();
+    freed.reset();
 }
 
 void EngineState::DestroyComponentNow(Component* c) {
@@ -294,24 +338,23 @@ void EngineState::ProcessDestroyQueue() {
 
 void EngineState::CollectSubtree(GameObject* root, std::vector<GameObject*>& out) {
     out.push_back(root);
-    for (Transform* child : root->_transform->_children) CollectSubtree(child->gameObject(), out);
+    for (detail::TransformCore* child : root->_transformCore->children)
+        if (child) CollectSubtree(child->owner->gameObject(), out);
 }
 
 void EngineState::SetSceneOfSubtree(GameObject* root, Scene* scene) {
     root->_scene = scene;
-    for (Transform* child : root->_transform->_children) SetSceneOfSubtree(child->gameObject(), scene);
+    for (detail::TransformCore* child : root->_transformCore->children)
+        if (child) SetSceneOfSubtree(child->owner->gameObject(), scene);
 }
 
 void EngineState::Unlink(GameObject* go) {
     Transform* t = go->_transform;
-    if (t->_parent) {
-        auto& siblings = t->_parent->_children;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), t), siblings.end());
-        t->_parent = nullptr;
-    } else if (go->_scene) {
-        auto& roots = go->_scene->_roots;
-        roots.erase(std::remove(roots.begin(), roots.end(), go), roots.end());
-    }
+    if (go->_transformCore->parent)
+        t->DetachFromParent();
+    else if (go->_scene)
+        go->_scene->RemoveRoot(go);
+    Transform::MarkHierarchyChanged();
 }
 
 Scene* EngineState::CreationScene() {
@@ -343,12 +386,9 @@ Scene* EngineState::NewScene(const std::string& name) {
 }
 
 void EngineState::UnloadSceneNow(Scene* scene) {
-    while (!scene->_roots.empty()) {
-        GameObject* go = scene->_roots.front();
-        DestroyGameObjectNow(go);
-        if (!scene->_roots.empty() && scene->_roots.front() == go) scene->_roots.erase(scene->_roots.begin());
-    }
+    DestroyRoots(scene);
     scene->_loaded = false;
+    scene->_life->loaded = false;
     if (buildingScene == scene) buildingScene = nullptr;
     if (activeScene == scene) {
         activeScene = nullptr;
@@ -358,10 +398,7 @@ void EngineState::UnloadSceneNow(Scene* scene) {
                 break;
             }
     }
-    auto listeners = sceneUnloaded.entries;
-    for (auto& entry : listeners)
-        Guarded("sceneUnloaded listener", [] { return static_cast<const Object*>(nullptr); },
-                [&] { entry.second(*scene); });
+    sceneUnloaded.Send(*scene);
     scenes.erase(std::remove_if(scenes.begin(), scenes.end(), [scene](auto& s) { return s.get() == scene; }),
                  scenes.end());
 }

@@ -15,6 +15,7 @@
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ListenerList.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
@@ -64,25 +65,6 @@ struct PendingDestroy {
     double due = 0.0;
 };
 
-template <class F>
-struct CallbackList {
-    int nextId = 0;
-    std::vector<std::pair<int, F>> entries;
-    int Add(F f) {
-        if (!f) return 0;
-        entries.emplace_back(++nextId, std::move(f));
-        return nextId;
-    }
-    bool Remove(int id) {
-        for (auto it = entries.begin(); it != entries.end(); ++it)
-            if (it->first == id) {
-                entries.erase(it);
-                return true;
-            }
-        return false;
-    }
-};
-
 class EngineState {
 public:
     EngineState();
@@ -96,7 +78,9 @@ public:
     void Shutdown();
 
     // Objects.
-    GameObject* CreateGameObject(const std::string& name, Transform* parent);
+    // `makeTransform` makes the object's transform (a plain Transform when null).
+    GameObject* CreateGameObject(const std::string& name, Transform* parent,
+                                 Transform* (*makeTransform)(GameObject*) = nullptr);
     void RegisterComponent(Component* c);
     void UnregisterComponent(Component* c);
     void ComponentStarted();
@@ -121,6 +105,8 @@ public:
     static void SetSceneOfSubtree(GameObject* root, Scene* scene);
     // Takes the object out of its parent's children or its scene's roots.
     static void Unlink(GameObject* go);
+    // Destroys every root object of the scene.
+    void DestroyRoots(Scene* scene);
     Scene* CreationScene();
     Scene* DontDestroyOnLoadScene();
     // Loaded scenes, then "DontDestroyOnLoad" if it exists.
@@ -141,14 +127,18 @@ public:
     // Module state (declared first: destroyed last, after the objects that use it).
     ServiceSet services;
 
-    // World.
-    std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects;
+    // World. Instance ids count from 1 in every engine.
+    int nextInstanceId = 1;
+    std::vector<std::unique_ptr<GameObject>> objects;  // any order; each knows its slot
+    void ReleaseObject(GameObject* go);
     std::vector<Component*> behaviours;  // non-Transform components in creation order; nulls for removed ones
     int removedBehaviours = 0;
     int unstarted = 0;
     int passDepth = 0;
     RoutineScheduler routines;
     std::vector<PendingDestroy> destroyQueue;
+    std::vector<GameObject*> destroySubtree, destroyStack;  // scratch of DestroyGameObjectNow
+    bool destroyScratchBusy = false;
 
     // Scenes.
     std::vector<std::unique_ptr<Scene>> scenes;
@@ -158,8 +148,8 @@ public:
     int nextSceneHandle = 1;
     std::deque<SceneOp> sceneOps;
     std::deque<SceneOp> immediateLoads;
-    CallbackList<SceneManager::LoadedListener> sceneLoaded;
-    CallbackList<SceneManager::UnloadedListener> sceneUnloaded;
+    ListenerList<Scene&, LoadSceneMode> sceneLoaded;
+    ListenerList<Scene&> sceneUnloaded;
 
     int suspendDepth = 0;
     std::vector<Ref<GameObject>> deferred;

@@ -15,19 +15,24 @@ GameObject::ConstructingScope::ConstructingScope(GameObject* owner) : previous(s
 }
 GameObject::ConstructingScope::~ConstructingScope() { s_constructing = previous; }
 
-GameObject::GameObject(const std::string& name) : Object(name) {}
+GameObject::GameObject(const std::string& name)
+    : Object(name), _transformCore(std::make_unique<detail::TransformCore>()) {
+    _isGameObject = true;
+}
 
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(const std::string& name) { return Create(name, nullptr); }
 
-GameObject* GameObject::Create(const std::string& name, Transform* parent) {
+GameObject* GameObject::Create(const std::string& name, Transform* parent) { return CreateWith(name, parent, nullptr); }
+
+GameObject* GameObject::CreateWith(const std::string& name, Transform* parent, Transform* (*make)(GameObject*)) {
     EngineState* s = EngineState::Current();
     if (!s) {
         Log::Error("[Engine] GameObject::Create('" + name + "') needs a running Engine.");
         return nullptr;
     }
-    return s->CreateGameObject(name, parent);
+    return s->CreateGameObject(name, parent, make);
 }
 
 GameObject* GameObject::Find(const std::string& name) {
@@ -109,26 +114,22 @@ Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> transform) {
                    " cannot be added.");
         return nullptr;
     }
+    // The new transform was made on this object's core: pose, parent, children and sibling
+    // place carry over as they are. The plain one stays alive beside it.
     Transform* t = transform.get();
     t->_gameObject = this;
     t->_isTransform = true;
-    t->_localPosition = old->_localPosition;
-    t->_localRotation = old->_localRotation;
-    t->_localScale = old->_localScale;
-    t->_parent = old->_parent;
-    t->_children = std::move(old->_children);
-    old->_children.clear();
-    for (Transform* child : t->_children) child->_parent = t;
+    _transformCore->owner = t;
     t->MarkChanged();
-    if (t->_parent)
-        for (Transform*& sibling : t->_parent->_children)
-            if (sibling == old) sibling = t;
+    Transform::MarkHierarchyChanged();
     if (old->_routineCount > 0) s->routines.StopAll(old);
     Ref<Transform> ref(t);
     _transform = t;
-    _components[0] = std::move(transform);  // frees the plain Transform
+    _retiredTransforms.push_back(std::unique_ptr<Transform>(static_cast<Transform*>(_components[0].release())));
+    _components[0] = std::move(transform);
     s->SyncComponent(t);
-    if (ref && t->_parent) t->_parent->OnChildrenChanged();
+    if (ref)
+        if (Transform* parent = t->parent()) parent->OnChildrenChanged();
     return ref.Get();
 }
 
@@ -146,19 +147,21 @@ void GameObject::FindComponents(Match match, std::vector<Component*>& out) const
 Component* GameObject::FindInChildren(Match match, bool includeInactive) const {
     if (!includeInactive && !_activeInHierarchy) return nullptr;
     if (Component* c = FindComponent(match)) return c;
-    for (Transform* child : _transform->_children)
-        if (Component* c = child->gameObject()->FindInChildren(match, includeInactive)) return c;
+    for (detail::TransformCore* child : _transformCore->children)
+        if (child)
+            if (Component* c = child->owner->gameObject()->FindInChildren(match, includeInactive)) return c;
     return nullptr;
 }
 
 void GameObject::FindAllInChildren(Match match, bool includeInactive, std::vector<Component*>& out) const {
     if (!includeInactive && !_activeInHierarchy) return;
     FindComponents(match, out);
-    for (Transform* child : _transform->_children) child->gameObject()->FindAllInChildren(match, includeInactive, out);
+    for (detail::TransformCore* child : _transformCore->children)
+        if (child) child->owner->gameObject()->FindAllInChildren(match, includeInactive, out);
 }
 
 Component* GameObject::FindInParent(Match match, bool includeInactive) const {
-    for (const GameObject* go = this; go; go = go->_transform->_parent ? go->_transform->_parent->gameObject() : nullptr) {
+    for (const GameObject* go = this; go; go = go->_transform->parent() ? go->_transform->parent()->gameObject() : nullptr) {
         if (!includeInactive && !go->_activeInHierarchy) continue;
         if (Component* c = go->FindComponent(match)) return c;
     }
@@ -166,7 +169,7 @@ Component* GameObject::FindInParent(Match match, bool includeInactive) const {
 }
 
 void GameObject::FindAllInParent(Match match, bool includeInactive, std::vector<Component*>& out) const {
-    for (const GameObject* go = this; go; go = go->_transform->_parent ? go->_transform->_parent->gameObject() : nullptr) {
+    for (const GameObject* go = this; go; go = go->_transform->parent() ? go->_transform->parent()->gameObject() : nullptr) {
         if (!includeInactive && !go->_activeInHierarchy) continue;
         go->FindComponents(match, out);
     }

@@ -15,6 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TransformCore.h"
 
 namespace engine {
 
@@ -31,6 +32,13 @@ public:
     // A new object under `parent` with identity local position, rotation and scale; a null parent
     // gives a root object.
     static GameObject* Create(const std::string& name, Transform* parent);
+    // The same with a transform of kind T (Transform or a subclass, e.g. RectTransform) from the
+    // start: GameObject::Create<RectTransform>("Panel", canvas->transform()).
+    template <class T>
+    static GameObject* Create(const std::string& name, Transform* parent = nullptr) {
+        static_assert(std::is_base_of_v<Transform, T>, "Create<T> needs a Transform type");
+        return CreateWith(name, parent, [](GameObject* go) -> Transform* { return go->MakeTransform<T>(); });
+    }
 
     // The first active object with that name in the loaded scenes, or nullptr. A name with "/"
     // is a path from a root object ("Canvas/Panel/Button"); a leading "/" is allowed.
@@ -51,10 +59,13 @@ public:
     Scene* scene() const { return _scene; }
 
     // Adds a component built with `args`. On an active object it gets Awake and (if enabled)
-    // OnEnable before this returns. Adding a Transform subclass (e.g. a RectTransform) replaces
-    // the plain Transform, keeping its local values, parent, children and sibling place; a
-    // second Transform subclass, or a plain Transform, is refused (nullptr, logged). Returns
-    // nullptr when the object is being destroyed, or when the component destroyed itself in Awake.
+    // OnEnable before this returns. Adding a Transform subclass (e.g. a RectTransform) makes it
+    // the object's transform, keeping the local values, parent, children and sibling place; the
+    // plain Transform is not freed: it stays with the object and acts on the same pose, so a
+    // Transform* taken before stays usable (prefer choosing the kind when the object is made,
+    // e.g. RectTransform::Create). A second Transform subclass, or a plain Transform, is refused
+    // (nullptr, logged). Returns nullptr when the object is being destroyed, or when the
+    // component destroyed itself in Awake.
     template <class T, class... Args>
     T* AddComponent(Args&&... args);
 
@@ -83,10 +94,15 @@ private:
     friend class EngineState;
     friend class Component;
     friend class Transform;
+    friend class Scene;
 
     using Match = bool (*)(Component*);
 
     explicit GameObject(const std::string& name);
+    static GameObject* CreateWith(const std::string& name, Transform* parent, Transform* (*make)(GameObject*));
+    // Makes the object's transform (a Transform or a subclass) and puts it first.
+    template <class T>
+    T* MakeTransform();
 
     bool CanAddComponent() const;
     Component* AttachComponent(std::unique_ptr<Component> component);
@@ -111,8 +127,12 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _destroying = false;
+    int _objectSlot = -1;  // in the engine's object list
     Transform* _transform = nullptr;
     Scene* _scene = nullptr;
+    // Declared before the components: the transforms act on it until they go.
+    std::unique_ptr<detail::TransformCore> _transformCore;
+    std::vector<std::unique_ptr<Transform>> _retiredTransforms;  // plain ones taken over
     std::vector<std::unique_ptr<Component>> _components;
 };
 
@@ -239,3 +259,21 @@ std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
 }  // namespace engine
 
 #include "engine/core/Transform.h"
+
+namespace engine {
+
+template <class T>
+T* GameObject::MakeTransform() {
+    std::unique_ptr<T> made;
+    {
+        ConstructingScope scope(this);
+        made.reset(new T());
+    }
+    T* t = made.get();
+    _transform = t;
+    _transformCore->owner = t;
+    _components.insert(_components.begin(), std::move(made));
+    return t;
+}
+
+}  // namespace engine

@@ -3,20 +3,19 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/ListenerList.h"
+
 namespace engine {
 namespace {
 
-struct SinkEntry {
-    int id;
-    Log::Sink sink;
-};
-
-std::vector<SinkEntry>& Sinks() {
-    static std::vector<SinkEntry> sinks;
-    return sinks;
+// The log is the process's output: its sinks are not run state and outlive engines (the runner
+// and the tests attach theirs before an engine exists). Never destroyed, as lines may be logged
+// while other statics go at exit.
+ListenerList<const LogLine&>& Sinks() {
+    static auto* sinks = new ListenerList<const LogLine&>();
+    return *sinks;
 }
 
-int g_nextSinkId = 1;
 int64_t g_frame = 0;
 
 }  // namespace
@@ -27,22 +26,12 @@ void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogLine line{level, std::string(text), g_frame};
-    // A sink may add or remove sinks; deliver to a snapshot.
-    auto snapshot = Sinks();
-    for (auto& entry : snapshot) entry.sink(line);
+    Sinks().Send(line);
 }
 
-int Log::AddSink(Sink sink) {
-    int id = g_nextSinkId++;
-    Sinks().push_back({id, std::move(sink)});
-    return id;
-}
+int Log::AddSink(Sink sink) { return Sinks().Add(std::move(sink)); }
 
-void Log::RemoveSink(int id) {
-    auto& sinks = Sinks();
-    sinks.erase(std::remove_if(sinks.begin(), sinks.end(), [id](const SinkEntry& e) { return e.id == id; }),
-                sinks.end());
-}
+void Log::RemoveSink(int id) { Sinks().Remove(id); }
 
 void Log::SetFrame(int64_t frame) { g_frame = frame; }
 int64_t Log::Frame() { return g_frame; }

@@ -26,11 +26,13 @@ public:
     static void Error(std::string_view text);
     static void Write(LogLevel level, std::string_view text);
 
-    // Returns an id for RemoveSink. Sinks are called in the order added.
+    // Returns an id for RemoveSink. Sinks are called in the order added; one removed while a
+    // line is delivered gets no more lines, one added then gets the next line.
     static int AddSink(Sink sink);
     static void RemoveSink(int id);
 
-    // Set by the frame loop at the start of every frame.
+    // Set by the frame loop at the start of every frame (and to the current engine's frame when
+    // engines change).
     static void SetFrame(int64_t frame);
     static int64_t Frame();
 

@@ -13,7 +13,13 @@
 namespace engine {
 namespace {
 
-int g_nextInstanceId = 1;
+// Objects made with no engine running (none are, in practice) count on their own.
+int g_detachedInstanceId = 1;
+
+int NextInstanceId() {
+    if (EngineState* s = EngineState::Current()) return s->nextInstanceId++;
+    return g_detachedInstanceId++;
+}
 
 void WalkObjects(GameObject* go, bool includeInactive, std::vector<GameObject*>& out) {
     if (!includeInactive && !go->activeInHierarchy()) return;
@@ -24,16 +30,22 @@ void WalkObjects(GameObject* go, bool includeInactive, std::vector<GameObject*>&
 
 }  // namespace
 
-Object::Object(std::string name) : _name(std::move(name)), _instanceId(g_nextInstanceId++) {}
+Object::Object(std::string name) : _name(std::move(name)), _instanceId(NextInstanceId()) {}
 
 Object::~Object() {
     if (_life) _life->alive = false;
 }
 
 const std::shared_ptr<detail::ObjectLife>& Object::Life() const {
-    if (!_life) _life = std::make_shared<detail::ObjectLife>();
+    if (!_life) {
+        _life = std::make_shared<detail::ObjectLife>();
+        _life->instanceId = _instanceId;
+    }
     return _life;
 }
+
+GameObject* Object::AsGameObject() { return _isGameObject ? static_cast<GameObject*>(this) : nullptr; }
+Component* Object::AsComponent() { return _isComponent ? static_cast<Component*>(this) : nullptr; }
 
 std::string Object::TypeName() const {
     const char* mangled = typeid(*this).name();
@@ -59,9 +71,9 @@ void Object::DestroyImmediate(Object* obj) {
 void Object::DontDestroyOnLoad(Object* obj) {
     EngineState* s = EngineState::Current();
     if (!obj || !s) return;
-    GameObject* go = dynamic_cast<GameObject*>(obj);
+    GameObject* go = obj->AsGameObject();
     if (!go) {
-        if (auto* c = dynamic_cast<Component*>(obj)) go = c->gameObject();
+        if (Component* c = obj->AsComponent()) go = c->gameObject();
     }
     if (!go) return;
     if (go->transform()->parent()) {
@@ -72,7 +84,8 @@ void Object::DontDestroyOnLoad(Object* obj) {
     Scene* ddol = s->DontDestroyOnLoadScene();
     if (go->scene() == ddol) return;
     EngineState::Unlink(go);
-    ddol->_roots.push_back(go);
+    ddol->AddRoot(go);
+    Transform::MarkHierarchyChanged();
     EngineState::SetSceneOfSubtree(go, ddol);
 }
 

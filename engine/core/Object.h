@@ -23,6 +23,7 @@ namespace detail {
 // Shared between an object and the Refs that point at it; cleared when the object is freed.
 struct ObjectLife {
     bool alive = true;
+    int instanceId = 0;  // kept for ordering after the object is gone
 };
 }  // namespace detail
 
@@ -36,7 +37,8 @@ public:
     virtual const std::string& name() const { return _name; }
     virtual void SetName(const std::string& name) { _name = name; }
 
-    // Unique and increasing over the whole process.
+    // Unique and increasing within its engine; every engine counts from 1, so two runs of one
+    // script give their objects the same ids.
     int GetInstanceID() const { return _instanceId; }
 
     // Demangled class name without the "engine::" prefix, e.g. "Transform", "PetController".
@@ -66,6 +68,10 @@ public:
     // Weak-handle support for Ref<T>.
     const std::shared_ptr<detail::ObjectLife>& Life() const;
 
+    // The object as a GameObject or a Component, or nullptr; no cast chain.
+    GameObject* AsGameObject();
+    Component* AsComponent();
+
 protected:
     explicit Object(std::string name = {});
 
@@ -76,9 +82,14 @@ protected:
 private:
     friend class EngineState;
 
+    friend class GameObject;
+    friend class Component;
+
     std::string _name;
     int _instanceId;
     bool _destroyPending = false;
+    bool _isGameObject = false;
+    bool _isComponent = false;
     mutable std::shared_ptr<detail::ObjectLife> _life;  // created on the first Ref
 };
 

@@ -4,8 +4,9 @@
 // reads as alive. Copyable, comparable and hashable; implicit from T*.
 //
 // Equality between Refs is identity: two Refs are equal when they were made from the same object,
-// even after it is gone, so Refs stay stable keys in maps and sets. Comparing with nullptr asks
-// whether the object is gone.
+// even after it is gone, so Refs stay stable keys in maps and sets. Order and hash go by the
+// object's instance id (empty Refs first), so ordered containers of Refs iterate the same way on
+// every run. Comparing with nullptr asks whether the object is gone.
 
 #include <cstddef>
 #include <functional>
@@ -51,14 +52,19 @@ public:
     }
     template <class U>
     bool operator<(const Ref<U>& other) const {
+        int a = InstanceId(), b = other.InstanceId();
+        if (a != b) return a < b;
+        // Equal ids only for objects of two engines alive at once.
         return std::less<const void*>()(_life.get(), other._life.get());
     }
+    // The object's instance id, also once it is gone; 0 for an empty Ref.
+    int InstanceId() const { return _life ? _life->instanceId : 0; }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
     bool operator!=(std::nullptr_t) const { return Get() != nullptr; }
     bool operator==(const T* object) const { return Get() == object; }
     bool operator!=(const T* object) const { return Get() != object; }
 
-    // Identity used by hashing.
+    // Identity: the life block shared by every Ref to the object.
     const void* Key() const { return _life.get(); }
 
 private:
@@ -73,5 +79,5 @@ private:
 
 template <class T>
 struct std::hash<engine::Ref<T>> {
-    std::size_t operator()(const engine::Ref<T>& ref) const noexcept { return std::hash<const void*>()(ref.Key()); }
+    std::size_t operator()(const engine::Ref<T>& ref) const noexcept { return std::hash<int>()(ref.InstanceId()); }
 };

@@ -13,6 +13,17 @@ namespace engine {
 using detail::RoutineTask;
 using detail::RoutineWait;
 
+namespace {
+
+constexpr double kSlack = 1e-6;
+
+// Min-heap order: earlier due first, then the one that suspended first.
+bool Later(const auto& a, const auto& b) { return a.due != b.due ? a.due > b.due : a.order > b.order; }
+
+bool Valid(const RoutineTask& task, uint64_t order) { return !task.done && task.suspendOrder == order; }
+
+}  // namespace
+
 RoutineScheduler::~RoutineScheduler() { StopEverything(); }
 
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
@@ -28,8 +39,8 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine) {
     return RoutineHandle(task);
 }
 
-void RoutineScheduler::Run(const std::shared_ptr<RoutineTask>& taskRef) {
-    std::shared_ptr<RoutineTask> task = taskRef;  // the list may change while it runs
+void RoutineScheduler::Run(const TaskPtr& taskRef) {
+    TaskPtr task = taskRef;  // the lists may change while it runs
     if (task->done || task->running) return;
     task->running = true;
     task->wait = RoutineWait::None;
@@ -43,12 +54,35 @@ void RoutineScheduler::Run(const std::shared_ptr<RoutineTask>& taskRef) {
         Finish(task, false);
     else if (task->root.done())
         Finish(task, true);
+    else
+        File(task);
 }
 
-void RoutineScheduler::Finish(const std::shared_ptr<RoutineTask>& taskRef, bool notifyAtOnce) {
-    std::shared_ptr<RoutineTask> task = taskRef;
+void RoutineScheduler::File(const TaskPtr& task) {
+    switch (task->wait) {
+        case RoutineWait::None: return;  // suspended on something that is not an engine wait
+        case RoutineWait::EndOfFrame: _endOfFrame.push_back({task, task->suspendOrder}); return;
+        case RoutineWait::Seconds:
+        case RoutineWait::SecondsRealtime: {
+            auto& heap = task->wait == RoutineWait::Seconds ? _timers : _realtimeTimers;
+            heap.push_back({task->waitTarget, task->suspendOrder, task});
+            std::push_heap(heap.begin(), heap.end(), [](const Timer& a, const Timer& b) { return Later(a, b); });
+            task->timerQueued = true;
+            return;
+        }
+        case RoutineWait::NextFrame:
+        case RoutineWait::Until:
+        case RoutineWait::While:
+        case RoutineWait::Handle: _polled.push_back({task, task->suspendOrder}); return;
+    }
+}
+
+void RoutineScheduler::Finish(const TaskPtr& taskRef, bool notifyAtOnce) {
+    TaskPtr task = taskRef;
     if (task->done) return;
     task->done = true;
+    ++_finished;
+    if (task->timerQueued) ++_staleTimers;
     if (task->owner) {
         --task->owner->_routineCount;
         task->owner = nullptr;
@@ -70,7 +104,7 @@ void RoutineScheduler::Finish(const std::shared_ptr<RoutineTask>& taskRef, bool 
     }
 }
 
-void RoutineScheduler::Kill(const std::shared_ptr<RoutineTask>& task) {
+void RoutineScheduler::Kill(const TaskPtr& task) {
     if (task->done) return;
     if (task->owner) {
         --task->owner->_routineCount;
@@ -96,6 +130,12 @@ void RoutineScheduler::StopEverything() {
     auto tasks = std::move(_tasks);
     _tasks.clear();
     for (auto& task : tasks) Kill(task);
+    _polled.clear();
+    _endOfFrame.clear();
+    _timers.clear();
+    _realtimeTimers.clear();
+    _staleTimers = 0;
+    _finished = 0;
 }
 
 bool RoutineScheduler::IsDue(const RoutineTask& task, bool endOfFrame) const {
@@ -103,7 +143,6 @@ bool RoutineScheduler::IsDue(const RoutineTask& task, bool endOfFrame) const {
     if (!s) return false;
     const TimeState& t = s->time;
     bool later = t.frameCount > task.waitFrame;
-    constexpr double kSlack = 1e-6;
     switch (task.wait) {
         case RoutineWait::None: return false;
         case RoutineWait::EndOfFrame: return endOfFrame && t.frameCount >= task.waitFrame;
@@ -117,19 +156,74 @@ bool RoutineScheduler::IsDue(const RoutineTask& task, bool endOfFrame) const {
     return false;
 }
 
-// The routines waiting when a pass begins, in the order they suspended: a routine that starts
-// others and then waits goes on after them, as the routines it started waited first.
-std::vector<std::shared_ptr<RoutineTask>> RoutineScheduler::PassOrder() const {
-    auto tasks = _tasks;
-    std::stable_sort(tasks.begin(), tasks.end(),
-                     [](const auto& a, const auto& b) { return a->suspendOrder < b->suspendOrder; });
-    return tasks;
+void RoutineScheduler::PopDue(std::vector<Timer>& heap, double now, std::vector<Waiting>& out) {
+    auto later = [](const Timer& a, const Timer& b) { return Later(a, b); };
+    EngineState* s = EngineState::Current();
+    const int64_t frame = s ? s->time.frameCount : 0;
+    std::vector<Timer> notYet;  // due, but suspended in this frame: from the next pass on
+    while (!heap.empty() && heap.front().due - kSlack <= now) {
+        std::pop_heap(heap.begin(), heap.end(), later);
+        Timer timer = std::move(heap.back());
+        heap.pop_back();
+        RoutineTask& task = *timer.task;
+        if (!Valid(task, timer.order)) {
+            if (task.done && task.timerQueued) {
+                task.timerQueued = false;
+                --_staleTimers;
+            }
+            continue;
+        }
+        if (task.waitFrame >= frame) {
+            notYet.push_back(std::move(timer));
+            continue;
+        }
+        task.timerQueued = false;
+        out.push_back({std::move(timer.task), timer.order});
+    }
+    for (auto& timer : notYet) {
+        heap.push_back(std::move(timer));
+        std::push_heap(heap.begin(), heap.end(), later);
+    }
 }
 
+void RoutineScheduler::DropStaleTimers() {
+    if (_staleTimers < 256 || _staleTimers * 2 < _timers.size() + _realtimeTimers.size()) return;
+    for (auto* heap : {&_timers, &_realtimeTimers}) {
+        heap->erase(std::remove_if(heap->begin(), heap->end(),
+                                   [](const Timer& t) {
+                                       if (!t.task->done) return false;
+                                       t.task->timerQueued = false;
+                                       return true;
+                                   }),
+                    heap->end());
+        std::make_heap(heap->begin(), heap->end(), [](const Timer& a, const Timer& b) { return Later(a, b); });
+    }
+    _staleTimers = 0;
+}
+
+// The routines waiting when a pass begins go on in the order they suspended: a routine that
+// starts others and then waits goes on after them, as the routines it started waited first.
+// Only the polled waits and the timers that are due are looked at.
 void RoutineScheduler::ResumePass() {
+    EngineState* s = EngineState::Current();
+    if (!s) return;
     ++_passDepth;
-    for (const std::shared_ptr<RoutineTask>& task : PassOrder()) {
-        if (task->done || task->running) continue;
+    std::vector<Waiting> polled = std::move(_polled);
+    _polled.clear();
+    std::vector<Waiting> timed;
+    PopDue(_timers, s->time.time, timed);
+    PopDue(_realtimeTimers, s->time.realtime, timed);
+    std::sort(timed.begin(), timed.end(), [](const Waiting& a, const Waiting& b) { return a.order < b.order; });
+    std::vector<Waiting> pass;
+    pass.reserve(polled.size() + timed.size());
+    std::merge(std::make_move_iterator(polled.begin()), std::make_move_iterator(polled.end()),
+               std::make_move_iterator(timed.begin()), std::make_move_iterator(timed.end()), std::back_inserter(pass),
+               [](const Waiting& a, const Waiting& b) { return a.order < b.order; });
+
+    std::vector<Waiting> kept;  // still waiting: ahead of everything that suspends during the pass
+    for (Waiting& entry : pass) {
+        const TaskPtr& task = entry.task;
+        if (!Valid(*task, entry.order) || task->running) continue;
         bool due = false;
         // Marked running while its condition is checked: a condition that stops the routine
         // (e.g. by destroying its owner) must not free the frame the condition lives in.
@@ -148,18 +242,37 @@ void RoutineScheduler::ResumePass() {
             Finish(task, false);
             continue;
         }
-        if (due && !task->done) Run(task);
+        if (task->done) continue;
+        if (due) {
+            Run(task);
+        } else if (task->wait == RoutineWait::Seconds || task->wait == RoutineWait::SecondsRealtime) {
+            File(task);  // not due after all: back into its heap
+        } else {
+            kept.push_back(std::move(entry));
+        }
     }
+    kept.insert(kept.end(), std::make_move_iterator(_polled.begin()), std::make_move_iterator(_polled.end()));
+    _polled = std::move(kept);
     --_passDepth;
+    DropStaleTimers();
     Compact();
 }
 
 void RoutineScheduler::EndOfFramePass() {
     ++_passDepth;
-    for (const std::shared_ptr<RoutineTask>& task : PassOrder()) {
-        if (task->done || task->running) continue;
-        if (IsDue(*task, true)) Run(task);
+    std::vector<Waiting> pass = std::move(_endOfFrame);
+    _endOfFrame.clear();
+    std::vector<Waiting> kept;
+    for (Waiting& entry : pass) {
+        const TaskPtr& task = entry.task;
+        if (!Valid(*task, entry.order) || task->running) continue;
+        if (IsDue(*task, true))
+            Run(task);
+        else
+            kept.push_back(std::move(entry));
     }
+    kept.insert(kept.end(), std::make_move_iterator(_endOfFrame.begin()), std::make_move_iterator(_endOfFrame.end()));
+    _endOfFrame = std::move(kept);
     --_passDepth;
     Compact();
 }
@@ -168,9 +281,12 @@ int RoutineScheduler::runningCount() const {
     return static_cast<int>(std::count_if(_tasks.begin(), _tasks.end(), [](auto& t) { return !t->done; }));
 }
 
+// Ended routines leave the start-order list once they are a good part of it, so starting and
+// ending routines costs no walk over all of them.
 void RoutineScheduler::Compact() {
-    if (_passDepth > 0) return;
+    if (_passDepth > 0 || _finished < 64 || _finished * 2 < _tasks.size()) return;
     _tasks.erase(std::remove_if(_tasks.begin(), _tasks.end(), [](auto& t) { return t->done; }), _tasks.end());
+    _finished = 0;
 }
 
 }  // namespace engine

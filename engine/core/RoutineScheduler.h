@@ -36,14 +36,40 @@ public:
     int runningCount() const;
 
 private:
-    void Run(const std::shared_ptr<detail::RoutineTask>& task);
-    void Finish(const std::shared_ptr<detail::RoutineTask>& task, bool notifyAtOnce);
-    void Kill(const std::shared_ptr<detail::RoutineTask>& task);
+    using TaskPtr = std::shared_ptr<detail::RoutineTask>;
+    // A suspended routine as it was when it suspended; stale once it suspends again or ends.
+    struct Waiting {
+        TaskPtr task;
+        uint64_t order = 0;  // its suspendOrder then
+    };
+    struct Timer {
+        double due = 0.0;
+        uint64_t order = 0;
+        TaskPtr task;
+    };
+
+    void Run(const TaskPtr& task);
+    // Files a routine that has just suspended under its wait.
+    void File(const TaskPtr& task);
+    void Finish(const TaskPtr& task, bool notifyAtOnce);
+    void Kill(const TaskPtr& task);
     bool IsDue(const detail::RoutineTask& task, bool endOfFrame) const;
+    // Moves the valid timers due by `now` (suspended before this frame) to `out`.
+    void PopDue(std::vector<Timer>& heap, double now, std::vector<Waiting>& out);
+    void DropStaleTimers();
     void Compact();
 
-    std::vector<std::shared_ptr<detail::RoutineTask>> _tasks;  // in start order; resumed in suspension order
-    std::vector<std::shared_ptr<detail::RoutineTask>> PassOrder() const;
+    // Every started routine in start order (for StopAll); ended ones are dropped now and then.
+    std::vector<TaskPtr> _tasks;
+    size_t _finished = 0;
+    // Routines that wait on NextFrame, a condition or a handle, in suspension order: each pass
+    // looks at all of them. Timed waits sit in heaps by due time and are touched only once due;
+    // EndOfFrame waits have their own list.
+    std::vector<Waiting> _polled;
+    std::vector<Waiting> _endOfFrame;
+    std::vector<Timer> _timers;          // game time
+    std::vector<Timer> _realtimeTimers;  // unscaled real time
+    size_t _staleTimers = 0;
 
     int _passDepth = 0;
     uint64_t _suspendCounter = 0;

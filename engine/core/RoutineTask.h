@@ -28,6 +28,7 @@ struct RoutineTask : std::enable_shared_from_this<RoutineTask> {
     std::shared_ptr<RoutineTask> awaited;              // for a handle wait
     std::vector<std::weak_ptr<RoutineTask>> waiters;   // tasks waiting on this one
     uint64_t suspendOrder = 0;     // when the routine last suspended; passes resume in this order
+    bool timerQueued = false;      // has an entry in one of the scheduler's timer heaps
     bool running = false;
     bool done = false;
     bool stopRequested = false;

@@ -56,10 +56,7 @@ bool Activate(EngineState& s, const std::string& name, LoadSceneMode mode) {
     s.buildingScene = previousBuilding;
     s.ResumeLifecycle(scene);
     if (scene->isLoaded()) {
-        auto listeners = s.sceneLoaded.entries;
-        for (auto& entry : listeners)
-            EngineState::Guarded("sceneLoaded listener", [] { return static_cast<const Object*>(nullptr); },
-                                 [&] { entry.second(*scene, mode); });
+        s.sceneLoaded.Send(*scene, mode);
     }
     return ok;
 }
@@ -218,7 +215,11 @@ Scene* SceneManager::GetSceneAt(int index) {
 
 int SceneManager::AddSceneLoadedListener(LoadedListener listener) {
     EngineState* s = EngineState::Current();
-    return s ? s->sceneLoaded.Add(std::move(listener)) : 0;
+    if (!s || !listener) return 0;
+    return s->sceneLoaded.Add([listener = std::move(listener)](Scene& scene, LoadSceneMode mode) {
+        EngineState::Guarded("sceneLoaded listener", [] { return static_cast<const Object*>(nullptr); },
+                             [&] { listener(scene, mode); });
+    });
 }
 
 bool SceneManager::RemoveSceneLoadedListener(int id) {
@@ -228,7 +229,11 @@ bool SceneManager::RemoveSceneLoadedListener(int id) {
 
 int SceneManager::AddSceneUnloadedListener(UnloadedListener listener) {
     EngineState* s = EngineState::Current();
-    return s ? s->sceneUnloaded.Add(std::move(listener)) : 0;
+    if (!s || !listener) return 0;
+    return s->sceneUnloaded.Add([listener = std::move(listener)](Scene& scene) {
+        EngineState::Guarded("sceneUnloaded listener", [] { return static_cast<const Object*>(nullptr); },
+                             [&] { listener(scene); });
+    });
 }
 
 bool SceneManager::RemoveSceneUnloadedListener(int id) {

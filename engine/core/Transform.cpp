@@ -14,53 +14,124 @@ Vector3 DivideScale(const Vector3& a, const Vector3& b, const Vector3& keep) {
     return {b.x != 0.0f ? a.x / b.x : keep.x, b.y != 0.0f ? a.y / b.y : keep.y, b.z != 0.0f ? a.z / b.z : keep.z};
 }
 
+// Stamps, increasing over the whole process; only ever compared, never shown, so they cannot
+// make two runs differ.
+uint64_t g_changeEpoch = 0;     // any transform changed
+uint64_t g_poseEpoch = 0;       // a world pose was worked out anew
+uint64_t g_hierarchyEpoch = 1;
+
 }  // namespace
 
-Transform::Transform() { _isTransform = true; }
+void detail::TransformCore::Compact() {
+    if (holes == 0) return;
+    size_t out = 0;
+    for (TransformCore* child : children) {
+        if (!child) continue;
+        child->index = static_cast<int>(out);
+        children[out++] = child;
+    }
+    children.resize(out);
+    holes = 0;
+}
+
+Transform::Transform() {
+    _isTransform = true;
+    if (GameObject* go = gameObject()) _core = go->_transformCore.get();
+}
 
 Transform::~Transform() = default;
 
-Vector3 Transform::position() const {
-    return _parent ? _parent->localToWorldMatrix().MultiplyPoint3x4(_localPosition) : _localPosition;
+// ---- cached world pose ----
+
+void Transform::Recompute(const detail::TransformCore& c) {
+    const detail::TransformCore* p = c.parent;
+    if (p && p->dirty) Recompute(*p);
+    Matrix4x4 local = Matrix4x4::TRS(c.localPosition, c.localRotation, c.localScale);
+    if (p) {
+        c.world = p->world * local;
+        c.worldPosition = p->world.MultiplyPoint3x4(c.localPosition);
+        c.worldRotation = p->worldRotation * c.localRotation;
+        c.worldScale = Vector3::Scale(p->worldScale, c.localScale);
+    } else {
+        c.world = local;
+        c.worldPosition = c.localPosition;
+        c.worldRotation = c.localRotation;
+        c.worldScale = c.localScale;
+    }
+    c.inverseValid = false;
+    c.dirty = false;
+    c.worldStamp = ++g_poseEpoch;
 }
+
+const detail::TransformCore& Transform::Pose() const {
+    if (_core->dirty) Recompute(*_core);
+    return *_core;
+}
+
+void Transform::MarkChanged() {
+    ++g_changeEpoch;
+    if (_core->dirty) return;  // its descendants are dirty already
+    std::vector<detail::TransformCore*> stack{_core};
+    while (!stack.empty()) {
+        detail::TransformCore* c = stack.back();
+        stack.pop_back();
+        c->dirty = true;
+        for (detail::TransformCore* child : c->children)
+            if (child && !child->dirty) stack.push_back(child);
+    }
+}
+
+uint64_t Transform::worldChangeStamp() const { return Pose().worldStamp; }
+
+uint64_t Transform::LatestChangeStamp() { return g_changeEpoch; }
+
+uint64_t Transform::HierarchyStamp() { return g_hierarchyEpoch; }
+
+void Transform::MarkHierarchyChanged() { ++g_hierarchyEpoch; }
+
+Vector3 Transform::position() const { return Pose().worldPosition; }
 
 void Transform::SetPosition(const Vector3& position) {
-    _localPosition = _parent ? _parent->worldToLocalMatrix().MultiplyPoint3x4(position) : position;
+    Transform* p = parent();
+    _core->localPosition = p ? p->worldToLocalMatrix().MultiplyPoint3x4(position) : position;
     MarkChanged();
 }
 
-Quaternion Transform::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
+Quaternion Transform::rotation() const { return Pose().worldRotation; }
 
 void Transform::SetRotation(const Quaternion& rotation) {
-    _localRotation = _parent ? Quaternion::Inverse(_parent->rotation()) * rotation : rotation;
+    Transform* p = parent();
+    _core->localRotation = p ? Quaternion::Inverse(p->rotation()) * rotation : rotation;
     MarkChanged();
 }
 
-Vector3 Transform::lossyScale() const {
-    return _parent ? Vector3::Scale(_parent->lossyScale(), _localScale) : _localScale;
-}
+Vector3 Transform::lossyScale() const { return Pose().worldScale; }
 
 void Transform::SetLocalPosition(const Vector3& position) {
-    _localPosition = position;
+    _core->localPosition = position;
     MarkChanged();
 }
 void Transform::SetLocalRotation(const Quaternion& rotation) {
-    _localRotation = rotation;
+    _core->localRotation = rotation;
     MarkChanged();
 }
 void Transform::SetLocalScale(const Vector3& scale) {
-    _localScale = scale;
+    _core->localScale = scale;
     MarkChanged();
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
-    return _parent ? _parent->localToWorldMatrix() * local : local;
+Matrix4x4 Transform::localToWorldMatrix() const { return Pose().world; }
+
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    const detail::TransformCore& c = Pose();
+    if (!c.inverseValid) {
+        c.worldInverse = c.world.inverse();
+        c.inverseValid = true;
+    }
+    return c.worldInverse;
 }
 
-Matrix4x4 Transform::worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
-
-Vector3 Transform::TransformPoint(const Vector3& point) const { return localToWorldMatrix().MultiplyPoint3x4(point); }
+Vector3 Transform::TransformPoint(const Vector3& point) const { return Pose().world.MultiplyPoint3x4(point); }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
     return worldToLocalMatrix().MultiplyPoint3x4(point);
@@ -72,7 +143,7 @@ Vector3 Transform::InverseTransformDirection(const Vector3& direction) const {
     return Quaternion::Inverse(rotation()) * direction;
 }
 
-Vector3 Transform::TransformVector(const Vector3& vector) const { return localToWorldMatrix().MultiplyVector(vector); }
+Vector3 Transform::TransformVector(const Vector3& vector) const { return Pose().world.MultiplyVector(vector); }
 
 Vector3 Transform::InverseTransformVector(const Vector3& vector) const {
     return worldToLocalMatrix().MultiplyVector(vector);
@@ -85,7 +156,7 @@ void Transform::Translate(const Vector3& translation, Space relativeTo) {
 void Transform::Rotate(const Vector3& eulers, Space relativeTo) {
     Quaternion q = Quaternion::Euler(eulers);
     if (relativeTo == Space::Self)
-        SetLocalRotation(_localRotation * q);
+        SetLocalRotation(_core->localRotation * q);
     else
         SetRotation(q * rotation());
 }
@@ -93,7 +164,7 @@ void Transform::Rotate(const Vector3& eulers, Space relativeTo) {
 void Transform::Rotate(const Vector3& axis, float angle, Space relativeTo) {
     Quaternion q = Quaternion::AngleAxis(angle, axis);
     if (relativeTo == Space::Self)
-        SetLocalRotation(_localRotation * q);
+        SetLocalRotation(_core->localRotation * q);
     else
         SetRotation(q * rotation());
 }
@@ -108,8 +179,38 @@ void Transform::LookAt(const Transform* target, const Vector3& worldUp) {
     if (target) LookAt(target->position(), worldUp);
 }
 
+// ---- hierarchy ----
+
+void Transform::DetachFromParent() {
+    detail::TransformCore* p = _core->parent;
+    if (!p) return;
+    if (_core->index >= 0 && _core->index < static_cast<int>(p->children.size()) &&
+        p->children[static_cast<size_t>(_core->index)] == _core) {
+        p->children[static_cast<size_t>(_core->index)] = nullptr;
+        ++p->holes;
+        // A list that is mostly gaps is closed at once, so it never grows without bound.
+        if (p->holes > 32 && p->holes * 2 > static_cast<int>(p->children.size())) p->Compact();
+    }
+    _core->parent = nullptr;
+    _core->index = -1;
+}
+
+void Transform::AttachToParent(detail::TransformCore* parent) {
+    _core->parent = parent;
+    _core->index = static_cast<int>(parent->children.size());
+    parent->children.push_back(_core);
+}
+
+void Transform::NotifyParentChanged() {
+    if (Transform* self = _core->owner) self->OnParentChanged();
+}
+
+void Transform::NotifyChildrenChanged() {
+    if (Transform* self = _core->owner) self->OnChildrenChanged();
+}
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
-    if (parent == _parent) return;
+    if ((parent ? parent->_core : nullptr) == _core->parent) return;
     GameObject* go = gameObject();
     if (parent && parent->IsChildOf(this)) {
         Log::Error("[Engine] Cannot make '" + name() + "' a child of itself or of its own child '" + parent->name() +
@@ -124,49 +225,35 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Quaternion worldRotation = rotation();
     Vector3 worldScale = lossyScale();
 
-    Ref<Transform> oldParent(_parent);
+    Ref<Transform> oldParent(this->parent());
     EngineState::Unlink(go);
     if (parent) {
-        _parent = parent;
-        parent->_children.push_back(this);
+        AttachToParent(parent->_core);
         if (parent->gameObject()->scene() != go->scene()) EngineState::SetSceneOfSubtree(go, parent->gameObject()->scene());
     } else if (go->scene()) {
-        go->scene()->_roots.push_back(go);
+        go->scene()->AddRoot(go);
     }
+    MarkChanged();
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
-        _localScale = DivideScale(worldScale, parent ? parent->lossyScale() : Vector3::One(), _localScale);
+        _core->localScale = DivideScale(worldScale, parent ? parent->lossyScale() : Vector3::One(), _core->localScale);
     }
     MarkChanged();
+    MarkHierarchyChanged();
 
-    Ref<Transform> self(this);
+    Ref<Transform> self(_core->owner);
     Ref<Transform> newParent(parent);
     if (EngineState* s = EngineState::Current()) s->RefreshActivation(go);
-    if (self) OnParentChanged();
-    if (oldParent) oldParent->OnChildrenChanged();
-    if (newParent) newParent->OnChildrenChanged();
+    if (self) self->OnParentChanged();
+    if (oldParent) oldParent->NotifyChildrenChanged();
+    if (newParent) newParent->NotifyChildrenChanged();
 }
-
-namespace {
-// Stamps of transform changes, increasing over the whole process (only compared, never shown).
-uint64_t g_changeEpoch = 0;
-}  // namespace
-
-void Transform::MarkChanged() { _changeStamp = ++g_changeEpoch; }
-
-uint64_t Transform::worldChangeStamp() const {
-    uint64_t stamp = _changeStamp;
-    for (const Transform* t = _parent; t; t = t->_parent) stamp = std::max(stamp, t->_changeStamp);
-    return stamp;
-}
-
-uint64_t Transform::LatestChangeStamp() { return g_changeEpoch; }
 
 Transform* Transform::root() const {
-    const Transform* t = this;
-    while (t->_parent) t = t->_parent;
-    return const_cast<Transform*>(t);
+    const detail::TransformCore* c = _core;
+    while (c->parent) c = c->parent;
+    return c->owner;
 }
 
 Transform* Transform::GetChild(int index) const {
@@ -174,54 +261,64 @@ Transform* Transform::GetChild(int index) const {
         Log::Error("[Engine] Transform child index " + std::to_string(index) + " out of bounds on '" + name() + "'.");
         return nullptr;
     }
-    return _children[static_cast<size_t>(index)];
+    _core->Compact();
+    return _core->children[static_cast<size_t>(index)]->owner;
 }
 
 int Transform::GetSiblingIndex() const {
-    if (_parent) {
-        auto it = std::find(_parent->_children.begin(), _parent->_children.end(), this);
-        return static_cast<int>(it - _parent->_children.begin());
+    if (_core->parent) {
+        _core->parent->Compact();
+        return _core->index;
     }
     Scene* scene = gameObject() ? gameObject()->scene() : nullptr;
     if (!scene) return 0;
-    auto it = std::find(scene->_roots.begin(), scene->_roots.end(), gameObject());
-    return static_cast<int>(it - scene->_roots.begin());
+    scene->CompactRoots();
+    return std::max(_core->index, 0);
 }
 
 namespace {
-template <class T>
-bool MoveInList(std::vector<T*>& list, T* item, int index) {
-    auto it = std::find(list.begin(), list.end(), item);
-    if (it == list.end()) return false;
-    int from = static_cast<int>(it - list.begin());
+// Moves `item` to `index` (clamped) in a gap-free list whose entries know their slot.
+template <class T, class Core>
+bool MoveInList(std::vector<T*>& list, T* item, int from, int index, Core core) {
+    if (list.empty()) return false;
     int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
-    if (from == to) return false;
-    list.erase(it);
+    if (from < 0 || from == to) return false;
+    list.erase(list.begin() + from);
     list.insert(list.begin() + to, item);
+    for (int i = std::min(from, to); i <= std::max(from, to); ++i) core(list[static_cast<size_t>(i)])->index = i;
     return true;
 }
 }  // namespace
 
 void Transform::SetSiblingIndex(int index) {
-    if (_parent) {
-        if (MoveInList(_parent->_children, this, index)) _parent->OnChildrenChanged();
+    if (detail::TransformCore* p = _core->parent) {
+        p->Compact();
+        if (MoveInList(p->children, _core, _core->index, index, [](detail::TransformCore* c) { return c; })) {
+            MarkHierarchyChanged();
+            p->owner->OnChildrenChanged();
+        }
         return;
     }
-    if (Scene* scene = gameObject() ? gameObject()->scene() : nullptr) MoveInList(scene->_roots, gameObject(), index);
+    if (Scene* scene = gameObject() ? gameObject()->scene() : nullptr) {
+        scene->CompactRoots();
+        if (MoveInList(scene->_roots, gameObject(), _core->index, index,
+                       [](GameObject* go) { return go->_transformCore.get(); }))
+            MarkHierarchyChanged();
+    }
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(INT_MAX); }
 
 Transform* Transform::Find(const std::string& path) const {
     if (path.empty()) return nullptr;
-    const Transform* current = this;
+    const detail::TransformCore* current = _core;
     size_t begin = 0;
     while (current && begin <= path.size()) {
         size_t end = path.find('/', begin);
         std::string part = path.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
-        const Transform* next = nullptr;
-        for (Transform* child : current->_children)
-            if (child->name() == part) {
+        const detail::TransformCore* next = nullptr;
+        for (const detail::TransformCore* child : current->children)
+            if (child && child->owner->name() == part) {
                 next = child;
                 break;
             }
@@ -229,13 +326,13 @@ Transform* Transform::Find(const std::string& path) const {
         if (end == std::string::npos) break;
         begin = end + 1;
     }
-    return const_cast<Transform*>(current);
+    return current ? current->owner : nullptr;
 }
 
 bool Transform::IsChildOf(const Transform* parent) const {
     if (!parent) return false;
-    for (const Transform* t = this; t; t = t->_parent)
-        if (t == parent) return true;
+    for (const detail::TransformCore* c = _core; c; c = c->parent)
+        if (c == parent->_core) return true;
     return false;
 }
 

@@ -3,13 +3,18 @@
 // Every GameObject has exactly one, as its first component. Left-handed, as the math types:
 // +x right, +y up, +z forward.
 //
-// Subclassing: a subclass (e.g. a UI RectTransform) replaces the plain Transform through
-// GameObject::AddComponent<Subclass>(), and can override the hierarchy hooks below.
+// The world pose is cached and worked out again only after this transform or an ancestor
+// changed. Subclassing: a subclass (e.g. a UI RectTransform) is chosen when the object is made
+// (RectTransform::Create) or takes over through GameObject::AddComponent<Subclass>(); then the
+// plain Transform object stays alive with the GameObject and keeps acting on the same pose and
+// hierarchy, so a Transform* taken before stays usable. Subclasses can override the hierarchy
+// hooks below.
 
 #include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/TransformCore.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -33,13 +38,13 @@ public:
     Vector3 lossyScale() const;
 
     // Relative to the parent.
-    const Vector3& localPosition() const { return _localPosition; }
+    const Vector3& localPosition() const { return _core->localPosition; }
     void SetLocalPosition(const Vector3& position);
-    const Quaternion& localRotation() const { return _localRotation; }
+    const Quaternion& localRotation() const { return _core->localRotation; }
     void SetLocalRotation(const Quaternion& rotation);
-    Vector3 localEulerAngles() const { return _localRotation.EulerAngles(); }
+    Vector3 localEulerAngles() const { return _core->localRotation.EulerAngles(); }
     void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
-    const Vector3& localScale() const { return _localScale; }
+    const Vector3& localScale() const { return _core->localScale; }
     void SetLocalScale(const Vector3& scale);
 
     Vector3 forward() const { return rotation() * Vector3::Forward(); }
@@ -67,14 +72,14 @@ public:
     void LookAt(const Transform* target, const Vector3& worldUp = Vector3::Up());
 
     // Hierarchy.
-    Transform* parent() const { return _parent; }
+    Transform* parent() const { return _core->parent ? _core->parent->owner : nullptr; }
     // Makes this a child of `parent` (last sibling), or a root of its scene for nullptr. With
     // worldPositionStays the world position, rotation and scale are kept, otherwise the local
     // ones. A parent that is this transform or one of its descendants, or an object being
     // destroyed, is refused (logged). A parent in another scene moves this subtree to that scene.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform* root() const;
-    int childCount() const { return static_cast<int>(_children.size()); }
+    int childCount() const { return _core->childCount(); }
     // nullptr (logged) out of range.
     Transform* GetChild(int index) const;
     // Index among the parent's children, or among the scene's root objects for a root.
@@ -93,10 +98,19 @@ public:
     // whenever any transform changes. Caches (physics poses, layout) compare them.
     uint64_t worldChangeStamp() const;
     static uint64_t LatestChangeStamp();
+    // Changes whenever objects are made or destroyed, change parent or sibling place, are
+    // activated or deactivated, or gain, lose, enable or disable components. Caches of the
+    // hierarchy (a canvas's graphics) compare it.
+    static uint64_t HierarchyStamp();
+    static void MarkHierarchyChanged();
+
+    // True for a RectTransform (or a subclass), without a cast.
+    bool isRectTransform() const { return _isRect; }
 
 protected:
     Transform();
     void MarkChanged();
+    bool _isRect = false;
 
     // Hierarchy hooks, called after the change: this transform got a new parent; a child was
     // added, removed (also by destruction) or reordered.
@@ -107,12 +121,17 @@ private:
     friend class EngineState;
     friend class GameObject;
 
-    Vector3 _localPosition = Vector3::Zero();
-    Quaternion _localRotation = Quaternion::Identity();
-    Vector3 _localScale = Vector3::One();
-    Transform* _parent = nullptr;
-    std::vector<Transform*> _children;
-    uint64_t _changeStamp = 0;
+    // Brings the cached world pose up to date.
+    const detail::TransformCore& Pose() const;
+    static void Recompute(const detail::TransformCore& core);
+    // Takes this transform's slot out of its parent's children (constant time).
+    void DetachFromParent();
+    void AttachToParent(detail::TransformCore* parent);
+    // Hierarchy hooks of the object's current transform.
+    void NotifyParentChanged();
+    void NotifyChildrenChanged();
+
+    detail::TransformCore* _core = nullptr;  // owned by the GameObject
 };
 
 }  // namespace engine

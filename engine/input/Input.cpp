@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Services.h"
+
 namespace engine {
 namespace {
 
@@ -12,35 +14,42 @@ struct RawEvent {
     Vector2 position;
 };
 
-std::vector<RawEvent> g_queue;
-std::vector<KeyCode> g_keyQueue;
-std::vector<Touch> g_touches;
-std::vector<KeyCode> g_keysDown;
-bool g_multiTouch = true;
+// The running engine's input.
+struct State : Service {
+    std::vector<RawEvent> queue;
+    std::vector<KeyCode> keyQueue;
+    std::vector<Touch> touches;
+    std::vector<KeyCode> keysDown;
+    bool multiTouch = true;
+};
 
-Touch* FindTouch(int fingerId) {
-    for (auto& t : g_touches)
+State& S() { return Services::Get<State>(); }
+
+Touch* FindTouch(std::vector<Touch>& touches, int fingerId) {
+    for (auto& t : touches)
         if (t.fingerId == fingerId) return &t;
     return nullptr;
 }
 
 }  // namespace
 
-void Input::QueueTouchDown(int fingerId, Vector2 position) { g_queue.push_back({EventKind::Down, fingerId, position}); }
-void Input::QueueTouchMove(int fingerId, Vector2 position) { g_queue.push_back({EventKind::Move, fingerId, position}); }
-void Input::QueueTouchUp(int fingerId, Vector2 position) { g_queue.push_back({EventKind::Up, fingerId, position}); }
+void Input::QueueTouchDown(int fingerId, Vector2 position) { S().queue.push_back({EventKind::Down, fingerId, position}); }
+void Input::QueueTouchMove(int fingerId, Vector2 position) { S().queue.push_back({EventKind::Move, fingerId, position}); }
+void Input::QueueTouchUp(int fingerId, Vector2 position) { S().queue.push_back({EventKind::Up, fingerId, position}); }
 void Input::QueueTouchCancel(int fingerId, Vector2 position) {
-    g_queue.push_back({EventKind::Cancel, fingerId, position});
+    S().queue.push_back({EventKind::Cancel, fingerId, position});
 }
-void Input::QueueKeyDown(KeyCode key) { g_keyQueue.push_back(key); }
+void Input::QueueKeyDown(KeyCode key) { S().keyQueue.push_back(key); }
 
 void Input::BeginFrame(float deltaTime) {
-    g_touches.erase(std::remove_if(g_touches.begin(), g_touches.end(),
+    State& s = S();
+    auto& touches = s.touches;
+    touches.erase(std::remove_if(touches.begin(), touches.end(),
                                    [](const Touch& t) {
                                        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
                                    }),
-                    g_touches.end());
-    for (auto& t : g_touches) {
+                    touches.end());
+    for (auto& t : touches) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = Vector2(0.0f, 0.0f);
         t.deltaTime = deltaTime;
@@ -49,19 +58,19 @@ void Input::BeginFrame(float deltaTime) {
     // frame waits for the next frame, so a down and an up never collapse into one frame.
     std::vector<RawEvent> later;
     std::vector<int> changed;
-    for (auto& e : g_queue) {
+    for (auto& e : s.queue) {
         if (std::find(changed.begin(), changed.end(), e.fingerId) != changed.end()) {
             later.push_back(e);
             continue;
         }
-        Touch* t = FindTouch(e.fingerId);
+        Touch* t = FindTouch(touches, e.fingerId);
         switch (e.kind) {
             case EventKind::Down:
                 if (t) {
                     later.push_back(e);
                     continue;
                 }
-                g_touches.push_back(Touch{e.fingerId, e.position, Vector2(0.0f, 0.0f), deltaTime, 1,
+                touches.push_back(Touch{e.fingerId, e.position, Vector2(0.0f, 0.0f), deltaTime, 1,
                                           TouchPhase::Began, TouchType::Direct});
                 break;
             case EventKind::Move:
@@ -80,29 +89,24 @@ void Input::BeginFrame(float deltaTime) {
         }
         changed.push_back(e.fingerId);
     }
-    g_queue = std::move(later);
-    g_keysDown = std::move(g_keyQueue);
-    g_keyQueue.clear();
+    s.queue = std::move(later);
+    s.keysDown = std::move(s.keyQueue);
+    s.keyQueue.clear();
 }
 
-int Input::TouchCount() { return static_cast<int>(g_touches.size()); }
+int Input::TouchCount() { return static_cast<int>(S().touches.size()); }
 Touch Input::GetTouch(int index) {
     if (index < 0 || index >= TouchCount()) return Touch{};
-    return g_touches[index];
+    return S().touches[static_cast<size_t>(index)];
 }
-const std::vector<Touch>& Input::Touches() { return g_touches; }
+const std::vector<Touch>& Input::Touches() { return S().touches; }
 bool Input::GetKeyDown(KeyCode key) {
-    return std::find(g_keysDown.begin(), g_keysDown.end(), key) != g_keysDown.end();
+    auto& keys = S().keysDown;
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
-bool Input::MultiTouchEnabled() { return g_multiTouch; }
-void Input::SetMultiTouchEnabled(bool enabled) { g_multiTouch = enabled; }
+bool Input::MultiTouchEnabled() { return S().multiTouch; }
+void Input::SetMultiTouchEnabled(bool enabled) { S().multiTouch = enabled; }
 
-void Input::Reset() {
-    g_queue.clear();
-    g_keyQueue.clear();
-    g_touches.clear();
-    g_keysDown.clear();
-    g_multiTouch = true;
-}
+void Input::Reset() { S() = State(); }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Touch and key input for one frame. The runner (or a test) queues raw events;
-// the frame loop calls BeginFrame() once per frame before anything reads input.
+// the frame loop calls BeginFrame() once per frame before anything reads input. The state
+// belongs to the running engine (engine::Services): a new engine starts with none.
 
 #include <string>
 #include <vector>

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/ListenerList.h"
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/platform/Files.h"
 
 #ifndef PETAPP_DEFAULT_DATA_DIR
@@ -16,37 +18,8 @@
 namespace engine {
 namespace {
 
-// Ids are never reused, not even across Reset, so a stale id cannot remove a newer listener.
-int g_nextListenerId = 1;
-
-template <typename Fn>
-struct ListenerList {
-    struct Entry {
-        int id;
-        Fn fn;
-    };
-    std::vector<Entry> entries;
-
-    int Add(Fn fn) {
-        int id = g_nextListenerId++;
-        entries.push_back({id, std::move(fn)});
-        return id;
-    }
-    bool Remove(int id) {
-        auto it = std::find_if(entries.begin(), entries.end(), [id](const Entry& e) { return e.id == id; });
-        if (it == entries.end()) return false;
-        entries.erase(it);
-        return true;
-    }
-    template <typename... Args>
-    void Call(Args... args) const {
-        auto snapshot = entries;
-        for (auto& e : snapshot)
-            if (e.fn) e.fn(args...);
-    }
-};
-
-struct State {
+// The application's state in the running engine: a new engine starts with a new one.
+struct State : Service {
     std::string dataPath = PETAPP_DEFAULT_DATA_DIR;
     bool dataPathChecked = false;  // creation tried once per folder, so a failure logs once
     std::string assetsPath = PETAPP_ASSETS_DIR;
@@ -58,15 +31,29 @@ struct State {
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     bool paused = false;
     bool focused = true;
-    ListenerList<Application::BoolListener> pauseListeners;
-    ListenerList<Application::BoolListener> focusListeners;
-    ListenerList<Application::Listener> quitListeners;
+    ListenerList<bool> pauseListeners;
+    ListenerList<bool> focusListeners;
+    ListenerList<> quitListeners;
+
+    void Reset() {
+        dataPath = PETAPP_DEFAULT_DATA_DIR;
+        dataPathChecked = false;
+        assetsPath = PETAPP_ASSETS_DIR;
+        targetFrameRate = -1;
+        openedUrls.clear();
+        vibrateCount = 0;
+        quitRequested = false;
+        exitCode = 0;
+        reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+        paused = false;
+        focused = true;
+        pauseListeners.Clear();
+        focusListeners.Clear();
+        quitListeners.Clear();
+    }
 };
 
-State& S() {
-    static State state;
-    return state;
-}
+State& S() { return Services::Get<State>(); }
 
 }  // namespace
 
@@ -138,17 +125,17 @@ void Application::SetPaused(bool paused) {
     auto& s = S();
     if (s.paused == paused) return;
     s.paused = paused;
-    s.pauseListeners.Call(paused);
+    s.pauseListeners.Send(paused);
 }
 
 void Application::SetFocused(bool focused) {
     auto& s = S();
     if (s.focused == focused) return;
     s.focused = focused;
-    s.focusListeners.Call(focused);
+    s.focusListeners.Send(focused);
 }
 
-void Application::RequestQuit() { S().quitListeners.Call(); }
+void Application::RequestQuit() { S().quitListeners.Send(); }
 
 bool Application::IsPaused() { return S().paused; }
 bool Application::IsFocused() { return S().focused; }
@@ -160,6 +147,6 @@ bool Application::RemoveFocusListener(int id) { return S().focusListeners.Remove
 int Application::AddQuitListener(Listener listener) { return S().quitListeners.Add(std::move(listener)); }
 bool Application::RemoveQuitListener(int id) { return S().quitListeners.Remove(id); }
 
-void Application::Reset() { S() = State(); }
+void Application::Reset() { S().Reset(); }
 
 }  // namespace engine

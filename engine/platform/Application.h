@@ -1,7 +1,8 @@
 #pragma once
 // The running application: its folders, frame-rate setting, version, quit request and the
-// life-cycle events (pause, focus, quit) with their listener lists. Everything is static and
-// lives on the main thread; Reset() restores the start state for tests.
+// life-cycle events (pause, focus, quit) with their listener lists. The calls are static; the
+// state belongs to the running engine (engine::Services), so a new engine starts from the
+// defaults. Main thread only; Reset() restores the start state for tests.
 
 #include <functional>
 #include <string>
@@ -52,8 +53,8 @@ public:
 
     // Life-cycle events, driven by the runner or tests. Pause and focus listeners are called only
     // when the state changes; the quit listeners on every RequestQuit (the runner calls it once
-    // as the application ends). Listeners are called in the order added; a listener added or
-    // removed during a delivery takes part from the next one.
+    // as the application ends). Listeners are called in the order added; one added during a
+    // delivery takes part from the next one, one removed during a delivery is not called again.
     static void SetPaused(bool paused);
     static void SetFocused(bool focused);
     static void RequestQuit();

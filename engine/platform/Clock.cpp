@@ -3,10 +3,12 @@
 #include <chrono>
 #include <cmath>
 
+#include "engine/core/Services.h"
+
 namespace engine {
 namespace {
 
-struct State {
+struct State : Service {
     bool fixed = false;
     int64_t startTicks = 0;
     // Seconds advanced since the start, summed before rounding so frame fractions are not lost.
@@ -14,10 +16,7 @@ struct State {
     int offsetMinutes = 0;
 };
 
-State& S() {
-    static State state;
-    return state;
-}
+State& S() { return Services::Get<State>(); }
 
 int64_t SystemUtcTicks() {
     using namespace std::chrono;

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 
@@ -18,16 +19,13 @@ namespace {
 using Json = nlohmann::json;
 using Value = std::variant<int, float, std::string>;
 
-struct Store {
+struct Store : Service {
     std::map<std::string, Value> entries;
     bool loaded = false;
     std::string loadedFrom;
 };
 
-Store& S() {
-    static Store store;
-    return store;
-}
+Store& S() { return Services::Get<Store>(); }
 
 // Reloads when first used and whenever the data folder has changed since the last load.
 Store& Loaded() {

@@ -1,11 +1,16 @@
 #pragma once
 // The engine's shared random generator: PCG32 (XSH-RR output over a 64-bit LCG), so a seed gives
 // the same numbers on every platform and compiler. The default seed is fixed (12345), which makes
-// runs repeatable; the runner's --seed sets another.
+// runs repeatable; the runner's --seed sets another. The generators belong to the running engine
+// (engine::Services): a new engine starts from the default seed.
+//
+// Ids() is a second stream from the same seed, for identifiers (GUIDs, file names): drawing ids
+// never shifts the main sequence, and a run's ids follow from its seed.
 
 #include <cstdint>
 
 #include "engine/math/Vector2.h"
+#include "engine/platform/RandomStream.h"
 
 namespace engine {
 
@@ -28,6 +33,9 @@ public:
 
     // The raw 32-bit output.
     static uint32_t NextUInt();
+
+    // The id stream, seeded with Seed() by SetSeed and Reset.
+    static RandomStream& Ids();
 
     // The default seed again.
     static void Reset();

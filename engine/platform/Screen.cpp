@@ -4,11 +4,16 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 
 namespace engine {
 namespace {
 
-struct State {
+// Process-wide and only compared: a new engine's screen counts as a change too.
+uint64_t g_changeStamp = 0;
+
+struct State : Service {
+    State() { ++g_changeStamp; }
     int width = 2048;
     int height = 1536;
     float dpi = 264.0f;
@@ -16,10 +21,7 @@ struct State {
     ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
 };
 
-State& S() {
-    static State state;
-    return state;
-}
+State& S() { return Services::Get<State>(); }
 
 }  // namespace
 
@@ -33,13 +35,17 @@ void Screen::SetResolution(int width, int height) {
         return;
     }
     auto& s = S();
+    ++g_changeStamp;
     s.width = width;
     s.height = height;
     s.orientation = height > width ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft;
 }
 
 float Screen::Dpi() { return S().dpi; }
-void Screen::SetDpi(float dpi) { S().dpi = dpi; }
+void Screen::SetDpi(float dpi) {
+    S().dpi = dpi;
+    ++g_changeStamp;
+}
 
 Rect Screen::SafeArea() {
     auto& s = S();
@@ -47,11 +53,22 @@ Rect Screen::SafeArea() {
     return Rect(0.0f, 0.0f, static_cast<float>(s.width), static_cast<float>(s.height));
 }
 
-void Screen::SetSafeArea(const Rect& area) { S().safeArea = area; }
+void Screen::SetSafeArea(const Rect& area) {
+    S().safeArea = area;
+    ++g_changeStamp;
+}
 
 ScreenOrientation Screen::Orientation() { return S().orientation; }
-void Screen::SetOrientation(ScreenOrientation orientation) { S().orientation = orientation; }
+void Screen::SetOrientation(ScreenOrientation orientation) {
+    S().orientation = orientation;
+    ++g_changeStamp;
+}
 
-void Screen::Reset() { S() = State(); }
+uint64_t Screen::ChangeStamp() { return g_changeStamp; }
+
+void Screen::Reset() {
+    S() = State();
+    ++g_changeStamp;
+}
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 // The device screen: size in pixels, density, safe area and orientation. Headless these are plain
 // settings; the runner sets the size from --screen at start. Positions are pixels with the origin
-// at the bottom left.
+// at the bottom left. The settings belong to the running engine (engine::Services).
+
+#include <cstdint>
 
 #include "engine/math/Rect.h"
 
@@ -29,6 +31,9 @@ public:
 
     static ScreenOrientation Orientation();
     static void SetOrientation(ScreenOrientation orientation);
+
+    // Changes whenever a setting changes (or a new engine's screen is made); caches compare it.
+    static uint64_t ChangeStamp();
 
     static void Reset();
 };

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 
 namespace engine {
 namespace {
@@ -53,7 +54,7 @@ const LanguageEntry* FindByName(const std::string& lowerName) {
     return nullptr;
 }
 
-struct State {
+struct State : Service {
     std::string language = "English";
     std::string languageCode = "en";
     std::string country = "US";
@@ -64,10 +65,7 @@ struct State {
     std::string graphicsDevice = "Null";
 };
 
-State& S() {
-    static State state;
-    return state;
-}
+State& S() { return Services::Get<State>(); }
 
 }  // namespace
 

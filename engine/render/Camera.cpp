@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Services.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector4.h"
 #include "engine/platform/Screen.h"
@@ -12,10 +13,15 @@
 namespace engine {
 namespace {
 
-std::vector<Ref<Camera>>& Enabled() {
-    static std::vector<Ref<Camera>> cameras;
-    return cameras;
-}
+// The running engine's enabled cameras, in the order enabled.
+struct Cameras : Service {
+    std::vector<Ref<Camera>> enabled;
+};
+
+std::vector<Ref<Camera>>& Enabled() { return Services::Get<Cameras>().enabled; }
+
+// Process-wide and only compared, never shown.
+uint64_t g_changeStamp = 0;
 
 }  // namespace
 
@@ -34,20 +40,28 @@ std::vector<Camera*> Camera::allCameras() {
     return out;
 }
 
+void Camera::Changed() { ++g_changeStamp; }
+uint64_t Camera::ChangeStamp() { return g_changeStamp; }
+
 void Camera::OnEnable() {
+    Changed();
     auto& list = Enabled();
     list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<Camera>& r) { return !r; }), list.end());
     list.push_back(Ref<Camera>(this));
 }
 
 void Camera::OnDisable() {
+    Changed();
     auto& list = Enabled();
     Ref<Camera> self(this);
     list.erase(std::remove_if(list.begin(), list.end(), [&](const Ref<Camera>& r) { return !r || r == self; }),
                list.end());
 }
 
-void Camera::SetFieldOfView(float degrees) { _fieldOfView = std::clamp(degrees, 0.00001f, 179.0f); }
+void Camera::SetFieldOfView(float degrees) {
+    _fieldOfView = std::clamp(degrees, 0.00001f, 179.0f);
+    Changed();
+}
 
 Rect Camera::pixelRect() const {
     float w = static_cast<float>(Screen::Width());
@@ -71,6 +85,7 @@ float Camera::aspect() const {
 void Camera::SetAspect(float aspect) {
     _aspect = aspect;
     _aspectSet = true;
+    Changed();
 }
 
 bool Camera::IsLayerRendered(int layer) const {

@@ -4,6 +4,7 @@
 // origin bottom left) and viewport (0..1 over the camera's viewport) coordinates; the z of a
 // screen or viewport point is the distance in world units in front of the camera.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -23,21 +24,21 @@ public:
     static std::vector<Camera*> allCameras();
 
     bool orthographic() const { return _orthographic; }
-    void SetOrthographic(bool orthographic) { _orthographic = orthographic; }
+    void SetOrthographic(bool orthographic) { _orthographic = orthographic; Changed(); }
     // Half the viewport's height in world units (orthographic). Default 5.
     float orthographicSize() const { return _orthographicSize; }
-    void SetOrthographicSize(float size) { _orthographicSize = size; }
+    void SetOrthographicSize(float size) { _orthographicSize = size; Changed(); }
     // Vertical field of view in degrees (perspective), kept within 0.00001..179. Default 60.
     float fieldOfView() const { return _fieldOfView; }
     void SetFieldOfView(float degrees);
     float nearClipPlane() const { return _near; }
-    void SetNearClipPlane(float distance) { _near = distance; }
+    void SetNearClipPlane(float distance) { _near = distance; Changed(); }
     float farClipPlane() const { return _far; }
-    void SetFarClipPlane(float distance) { _far = distance; }
+    void SetFarClipPlane(float distance) { _far = distance; Changed(); }
 
     // The viewport, normalised over the screen. Default (0, 0, 1, 1).
     const Rect& rect() const { return _rect; }
-    void SetRect(const Rect& normalized) { _rect = normalized; }
+    void SetRect(const Rect& normalized) { _rect = normalized; Changed(); }
     // The viewport in screen pixels (clipped to the screen).
     Rect pixelRect() const;
     int pixelWidth() const;
@@ -45,15 +46,19 @@ public:
     // Width over height of the viewport unless set with SetAspect; ResetAspect goes back to that.
     float aspect() const;
     void SetAspect(float aspect);
-    void ResetAspect() { _aspectSet = false; }
+    void ResetAspect() { _aspectSet = false; Changed(); }
 
     // Draw order among cameras; higher draws later (on top). Default 0.
     float depth() const { return _depth; }
-    void SetDepth(float depth) { _depth = depth; }
+    void SetDepth(float depth) { _depth = depth; Changed(); }
     // Bit i set: objects on layer i are drawn. Default -1 (every layer).
     int cullingMask() const { return _cullingMask; }
     void SetCullingMask(int mask) { _cullingMask = mask; }
     bool IsLayerRendered(int layer) const;
+
+    // Changes whenever a camera's settings change or a camera is enabled or disabled (its pose
+    // is the Transform's change stamps); caches such as the canvases' layout compare it.
+    static uint64_t ChangeStamp();
 
     // World to camera space (camera space is right-handed: the camera looks along -z).
     Matrix4x4 worldToCameraMatrix() const;
@@ -74,6 +79,7 @@ protected:
     void OnDisable() override;
 
 private:
+    static void Changed();
     // Camera-local point (+z forward) for a viewport point at distance z.
     Vector3 ViewportToLocal(const Vector3& viewport) const;
 

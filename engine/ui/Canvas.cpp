@@ -9,34 +9,38 @@
 #include "engine/render/Camera.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
 
-std::vector<Ref<Canvas>>& Enabled() {
-    static std::vector<Ref<Canvas>> canvases;
-    return canvases;
-}
-
-// The layout pass of the UI-layout stage, one per engine.
-struct CanvasLayoutStage : Service {
+// The running engine's enabled canvases and the layout pass of its UI-layout stage.
+struct Canvases : Service {
+    std::vector<Ref<Canvas>> enabled;
     int stageId = 0;
-    CanvasLayoutStage() {
+    Canvases() {
         if (Engine* engine = Engine::Instance())
             stageId = engine->AddStageCallback(FrameStage::UILayout, "Canvas", 0, [] { Canvas::ForceUpdateCanvases(); });
     }
-    ~CanvasLayoutStage() override {
+    ~Canvases() override {
         if (Engine* engine = Engine::Instance(); engine && stageId) engine->RemoveStageCallback(stageId);
     }
 };
 
-void UpdateHook() { Services::Get<CanvasLayoutStage>(); }
+std::vector<Ref<Canvas>>& Enabled() { return Services::Get<Canvases>().enabled; }
 
 void SyncTree(Transform* t) {
     if (!t->gameObject()->activeInHierarchy()) return;
-    if (auto* rt = dynamic_cast<RectTransform*>(t)) rt->ForceUpdateRectTransforms();
+    if (RectTransform* rt = RectTransform::Of(t)) rt->ForceUpdateRectTransforms();
     for (int i = 0; i < t->childCount(); ++i) SyncTree(t->GetChild(i));
+}
+
+void CollectGraphics(Transform* t, std::vector<Graphic*>& out) {
+    if (!t->gameObject()->activeSelf()) return;
+    for (const auto& c : t->gameObject()->components())
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) out.push_back(g);
+    for (int i = 0; i < t->childCount(); ++i) CollectGraphics(t->GetChild(i), out);
 }
 
 }  // namespace
@@ -79,16 +83,17 @@ void Canvas::ForceUpdateCanvases() {
 }
 
 void Canvas::Awake() {
-    auto* rt = dynamic_cast<RectTransform*>(transform());
+    RectTransform* rt = RectTransform::Of(transform());
     if (!rt) rt = gameObject()->AddComponent<RectTransform>();
     if (rt) rt->_canvas = Ref<Canvas>(this);
+    RectTransform::MarkLayoutChanged();
 }
 
 void Canvas::OnEnable() {
     auto& list = Enabled();
     list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<Canvas>& r) { return !r; }), list.end());
     list.push_back(Ref<Canvas>(this));
-    UpdateHook();
+    RectTransform::MarkLayoutChanged();
 }
 
 void Canvas::OnDisable() {
@@ -96,19 +101,67 @@ void Canvas::OnDisable() {
     Ref<Canvas> self(this);
     list.erase(std::remove_if(list.begin(), list.end(), [&](const Ref<Canvas>& r) { return !r || r == self; }),
                list.end());
-    UpdateHook();
+    RectTransform::MarkLayoutChanged();
+}
+
+void Canvas::SetRenderMode(RenderMode mode) {
+    _renderMode = mode;
+    RectTransform::MarkLayoutChanged();
+}
+
+void Canvas::SetPlaneDistance(float distance) {
+    _planeDistance = distance;
+    RectTransform::MarkLayoutChanged();
+}
+
+void Canvas::SetScaleFactor(float factor) {
+    _scaleFactor = factor;
+    RectTransform::MarkLayoutChanged();
+}
+
+const std::vector<Graphic*>& Canvas::Graphics() const {
+    if (_graphicsStamp != Transform::HierarchyStamp()) {
+        _graphics.clear();
+        if (transform()) CollectGraphics(transform(), _graphics);
+        _graphicsStamp = Transform::HierarchyStamp();
+    }
+    return _graphics;
+}
+
+const std::vector<Canvas::GraphicBounds>& Canvas::GraphicsWithBounds(const Camera* cam) const {
+    const std::vector<Graphic*>& graphics = Graphics();
+    if (_boundsHierarchy == _graphicsStamp && _boundsLayout == RectTransform::LayoutStamp() && _boundsCamera == cam &&
+        _bounds.size() == graphics.size())
+        return _bounds;
+    _bounds.clear();
+    _bounds.reserve(graphics.size());
+    for (Graphic* g : graphics) {
+        RectTransform* rt = g->rectTransform();
+        _bounds.push_back({g, rt, rt ? rt->ScreenBounds(cam) : Rect()});
+    }
+    _boundsHierarchy = _graphicsStamp;
+    _boundsLayout = RectTransform::LayoutStamp();
+    _boundsCamera = cam;
+    return _bounds;
 }
 
 float Canvas::scaleFactor() const {
     float factor = _scaleFactor;
-    if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled()) {
+    if (_scalerStamp != Transform::HierarchyStamp()) {
+        _scaler = GetComponent<CanvasScaler>();
+        _scalerStamp = Transform::HierarchyStamp();
+    }
+    if (CanvasScaler* scaler = _scaler.Get(); scaler && scaler->enabled()) {
         Rect px = pixelRect();
         factor = scaler->ComputeScaleFactor(Vector2(px.width, px.height));
     }
     return (factor > 0.0f && std::isfinite(factor)) ? factor : 1.0f;
 }
 
-void Canvas::SetWorldCamera(Camera* camera) { _worldCamera = Ref<Camera>(camera); }
+void Canvas::SetWorldCamera(Camera* camera) {
+    _worldCamera = Ref<Camera>(camera);
+    RectTransform::MarkLayoutChanged();
+}
 
 Camera* Canvas::eventCamera() const {
     if (_renderMode != RenderMode::ScreenSpaceCamera) return nullptr;
@@ -124,7 +177,7 @@ namespace {
 
 // The enabled canvas on t's object, or nullptr. Canvases always sit on a RectTransform.
 Canvas* CanvasOn(Transform* t) {
-    auto* rt = dynamic_cast<RectTransform*>(t);
+    RectTransform* rt = RectTransform::Of(t);
     if (!rt) return nullptr;
     Canvas* c = rt->gameObject()->GetComponent<Canvas>();
     return c && c->enabled() ? c : nullptr;
@@ -145,7 +198,7 @@ Canvas* Canvas::rootCanvas() const {
     return root;
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const { return RectTransform::Of(transform()); }
 
 void Canvas::DriveRoot(RectTransform& rt) {
     Rect px = pixelRect();

@@ -12,6 +12,7 @@
 //
 // A camera canvas without a camera behaves as an overlay canvas.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@
 namespace engine {
 
 class Camera;
+class CanvasScaler;
+class Graphic;
 class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1 };
@@ -40,19 +43,19 @@ public:
     static void ForceUpdateCanvases();
 
     RenderMode renderMode() const { return _renderMode; }
-    void SetRenderMode(RenderMode mode) { _renderMode = mode; }
+    void SetRenderMode(RenderMode mode);
     int sortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
     Camera* worldCamera() const { return _worldCamera.Get(); }
     void SetWorldCamera(Camera* camera);
     // Distance of the plane of a camera canvas in front of its camera. Default 100.
     float planeDistance() const { return _planeDistance; }
-    void SetPlaneDistance(float distance) { _planeDistance = distance; }
+    void SetPlaneDistance(float distance);
 
     // Pixels per canvas unit: the CanvasScaler's when the object has an enabled one, else the
     // value set here (default 1).
     float scaleFactor() const;
-    void SetScaleFactor(float factor) { _scaleFactor = factor; }
+    void SetScaleFactor(float factor);
 
     // The camera that sees this canvas, or nullptr for an overlay canvas (or a camera canvas
     // without a camera).
@@ -64,6 +67,18 @@ public:
     bool isRootCanvas() const;
     Canvas* rootCanvas() const;
     RectTransform* rectTransform() const;
+
+    // The enabled graphics below this canvas's object (active objects only), in hierarchy order
+    // (depth first); kept until the hierarchy changes (Transform::HierarchyStamp).
+    const std::vector<Graphic*>& Graphics() const;
+    // Graphics() with each one's rectangle and RectTransform::ScreenBounds as seen by `cam`,
+    // kept while the layout and the hierarchy are unchanged: the raycasts' quick rejection.
+    struct GraphicBounds {
+        Graphic* graphic = nullptr;
+        RectTransform* rect = nullptr;
+        Rect bounds;
+    };
+    const std::vector<GraphicBounds>& GraphicsWithBounds(const Camera* cam) const;
 
 protected:
     void Awake() override;
@@ -80,6 +95,14 @@ private:
     Ref<Camera> _worldCamera;
     float _planeDistance = 100.0f;
     float _scaleFactor = 1.0f;
+    // The scaler on this object, looked up again when the hierarchy changes.
+    mutable Ref<CanvasScaler> _scaler;
+    mutable uint64_t _scalerStamp = 0;
+    mutable std::vector<Graphic*> _graphics;
+    mutable uint64_t _graphicsStamp = 0;
+    mutable std::vector<GraphicBounds> _bounds;
+    mutable uint64_t _boundsLayout = 0, _boundsHierarchy = 0;
+    mutable const Camera* _boundsCamera = nullptr;
 };
 
 }  // namespace engine

@@ -24,6 +24,27 @@ void ForEachGroup(const Transform* t, F visit) {
 
 }  // namespace
 
+const CanvasGroup::Chain& CanvasGroup::ChainOf(const Transform* t, Chain& cache) {
+    if (cache.stamp == Transform::HierarchyStamp()) return cache;
+    cache.groups.clear();
+    for (int level = 0; t; t = t->parent(), ++level)
+        for (const auto& c : t->gameObject()->components())
+            if (auto* group = dynamic_cast<CanvasGroup*>(c.get()); group && group->enabled())
+                cache.groups.emplace_back(group, level);
+    cache.stamp = Transform::HierarchyStamp();
+    return cache;
+}
+
+bool CanvasGroup::GroupsAllowRaycasts(const Chain& chain) {
+    int stopAfter = -1;
+    for (const auto& [group, level] : chain.groups) {
+        if (stopAfter >= 0 && level > stopAfter) break;
+        if (!group->blocksRaycasts()) return false;
+        if (group->ignoreParentGroups()) stopAfter = level;
+    }
+    return true;
+}
+
 void CanvasGroup::SetAlpha(float alpha) { _alpha = std::clamp(alpha, 0.0f, 1.0f); }
 
 float CanvasGroup::CombinedAlpha(const Transform* t) {

@@ -5,6 +5,10 @@
 // graphic below it; one that is not interactable makes the selectables below it not
 // interactable.
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -29,6 +33,15 @@ public:
     static bool GroupsAllowInteraction(const Transform* t);
     // False when a group that applies to `t` does not block raycasts.
     static bool GroupsAllowRaycasts(const Transform* t);
+
+    // The enabled groups on `t` and its ancestors, nearest first, with the level each sits on;
+    // valid while Transform::HierarchyStamp() is unchanged. Saves the walk on hot paths.
+    struct Chain {
+        std::vector<std::pair<const CanvasGroup*, int>> groups;
+        uint64_t stamp = 0;
+    };
+    static const Chain& ChainOf(const Transform* t, Chain& cache);
+    static bool GroupsAllowRaycasts(const Chain& chain);
 
 private:
     float _alpha = 1.0f;

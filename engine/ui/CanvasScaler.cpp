@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -12,7 +13,33 @@ void CanvasScaler::Awake() {
     if (!GetComponent<Canvas>()) gameObject()->AddComponent<Canvas>();
 }
 
-void CanvasScaler::SetMatchWidthOrHeight(float match) { _match = std::clamp(match, 0.0f, 1.0f); }
+void CanvasScaler::OnEnable() { RectTransform::MarkLayoutChanged(); }
+void CanvasScaler::OnDisable() { RectTransform::MarkLayoutChanged(); }
+
+void CanvasScaler::SetUiScaleMode(ScaleMode mode) {
+    _mode = mode;
+    RectTransform::MarkLayoutChanged();
+}
+
+void CanvasScaler::SetScaleFactor(float factor) {
+    _scaleFactor = factor;
+    RectTransform::MarkLayoutChanged();
+}
+
+void CanvasScaler::SetReferenceResolution(const Vector2& resolution) {
+    _referenceResolution = resolution;
+    RectTransform::MarkLayoutChanged();
+}
+
+void CanvasScaler::SetScreenMatchMode(ScreenMatchMode mode) {
+    _matchMode = mode;
+    RectTransform::MarkLayoutChanged();
+}
+
+void CanvasScaler::SetMatchWidthOrHeight(float match) {
+    _match = std::clamp(match, 0.0f, 1.0f);
+    RectTransform::MarkLayoutChanged();
+}
 
 float CanvasScaler::ComputeScaleFactor(const Vector2& screenSize) const {
     if (_mode == ScaleMode::ConstantPixelSize) return _scaleFactor;

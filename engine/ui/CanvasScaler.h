@@ -17,15 +17,15 @@ public:
     enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
 
     ScaleMode uiScaleMode() const { return _mode; }
-    void SetUiScaleMode(ScaleMode mode) { _mode = mode; }
+    void SetUiScaleMode(ScaleMode mode);
     // The factor of ConstantPixelSize. Default 1.
     float scaleFactor() const { return _scaleFactor; }
-    void SetScaleFactor(float factor) { _scaleFactor = factor; }
+    void SetScaleFactor(float factor);
     // Default 800 x 600.
     Vector2 referenceResolution() const { return _referenceResolution; }
-    void SetReferenceResolution(const Vector2& resolution) { _referenceResolution = resolution; }
+    void SetReferenceResolution(const Vector2& resolution);
     ScreenMatchMode screenMatchMode() const { return _matchMode; }
-    void SetScreenMatchMode(ScreenMatchMode mode) { _matchMode = mode; }
+    void SetScreenMatchMode(ScreenMatchMode mode);
     // 0 matches the width, 1 the height; kept within 0..1. Default 0.
     float matchWidthOrHeight() const { return _match; }
     void SetMatchWidthOrHeight(float match);
@@ -39,6 +39,8 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     ScaleMode _mode = ScaleMode::ConstantPixelSize;

@@ -40,17 +40,9 @@ struct EventSystems : Service {
 
 std::vector<Ref<EventSystem>>& Enabled() { return Services::Get<EventSystems>().enabled; }
 
-// Enabled graphics of the active objects below t, in hierarchy order (depth first).
-void CollectGraphics(Transform* t, std::vector<Graphic*>& out) {
-    if (!t->gameObject()->activeSelf()) return;
-    for (const auto& c : t->gameObject()->components())
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) out.push_back(g);
-    for (int i = 0; i < t->childCount(); ++i) CollectGraphics(t->GetChild(i), out);
-}
-
 void CollectNamed(Transform* t, const std::string& name, std::vector<RectTransform*>& out) {
     if (!t->gameObject()->activeSelf()) return;
-    if (auto* rt = dynamic_cast<RectTransform*>(t); rt && t->name() == name) out.push_back(rt);
+    if (RectTransform* rt = RectTransform::Of(t); rt && t->name() == name) out.push_back(rt);
     for (int i = 0; i < t->childCount(); ++i) CollectNamed(t->GetChild(i), name, out);
 }
 
@@ -73,6 +65,17 @@ std::string Quoted(const std::string& text) {
         }
     }
     return out + "\"";
+}
+
+// RectTransformUtility::ScreenPointToWorldPointInRectangle on a ray made once per canvas.
+bool RayMeetsRectangle(const RectTransform* rect, const Ray& ray, Vector3& worldPoint) {
+    Vector3 normal = rect->rotation() * Vector3::Back();
+    float denom = Vector3::Dot(ray.direction, normal);
+    if (std::fabs(denom) < 1e-6f) return false;
+    float distance = Vector3::Dot(rect->position() - ray.origin, normal) / denom;
+    if (distance < 0.0f) return false;
+    worldPoint = ray.GetPoint(distance);
+    return true;
 }
 
 bool TakesPresses(const Graphic* g, const Vector2& at, const Camera* cam) {
@@ -114,25 +117,24 @@ BaseInputModule* EventSystem::currentInputModule() const {
 }
 
 void EventSystem::Process() {
-    Canvas::ForceUpdateCanvases();
     if (BaseInputModule* module = currentInputModule()) module->Process();
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPosition) const {
     std::vector<RaycastResult> results;
-    std::vector<Graphic*> graphics;
     for (Canvas* canvas : Canvas::RootCanvasesTopmostFirst()) {
         Camera* cam = canvas->eventCamera();
         if (cam && !cam->pixelRect().Contains(screenPosition)) continue;
-        graphics.clear();
-        CollectGraphics(canvas->transform(), graphics);
+        const std::vector<Canvas::GraphicBounds>& graphics = canvas->GraphicsWithBounds(cam);
+        const Ray ray = RectTransformUtility::ScreenPointToRay(cam, screenPosition);
         for (int i = static_cast<int>(graphics.size()) - 1; i >= 0; --i) {
-            Graphic* g = graphics[i];
+            const Canvas::GraphicBounds& entry = graphics[static_cast<size_t>(i)];
+            if (!entry.rect || !entry.bounds.Contains(screenPosition)) continue;
+            Graphic* g = entry.graphic;
             if (!g->raycastTarget()) continue;
-            RectTransform* rt = g->rectTransform();
-            if (!rt) continue;
+            RectTransform* rt = entry.rect;
             Vector3 world;
-            if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(rt, screenPosition, cam, world)) continue;
+            if (!RayMeetsRectangle(rt, ray, world)) continue;
             Vector3 local = rt->InverseTransformPoint(world);
             if (!rt->rect().Contains(Vector2(local.x, local.y))) continue;
             if (!g->Raycast(screenPosition, cam)) continue;
@@ -218,11 +220,9 @@ std::string EventSystem::DumpVisibleUI() const {
     Canvas::ForceUpdateCanvases();
     Rect screen = ScreenArea();
     std::string out;
-    std::vector<Graphic*> graphics;
     for (Canvas* canvas : Canvas::RootCanvasesTopmostFirst()) {
         Camera* cam = canvas->eventCamera();
-        graphics.clear();
-        CollectGraphics(canvas->transform(), graphics);
+        std::vector<Graphic*> graphics = canvas->Graphics();
         for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
             Graphic* g = *it;
             RectTransform* rt = g->rectTransform();

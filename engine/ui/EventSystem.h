@@ -1,9 +1,11 @@
 #pragma once
 // EventSystem: the UI's input hub. While enabled it runs once per frame in the engine's input
 // stage, after Input::BeginFrame and before every Update, so the UI sees each touch before the
-// app's input manager: it brings the canvases' layout in line and lets its input module (the
-// first enabled BaseInputModule on its object, e.g. a StandaloneInputModule) turn the frame's
-// touches into pointer events. Only the current event system runs.
+// app's input manager: its input module (the first enabled BaseInputModule on its object, e.g. a
+// StandaloneInputModule) turns the frame's touches into pointer events. The layout it hits
+// against is brought in line lazily by every rectangle query (the canvases' once-a-frame pass
+// is in the UI-layout stage). Only the current event system runs; its callback sits in the input
+// stage at a fixed place, whenever and however often it is enabled.
 //
 // The app's core scene carries one object with an EventSystem and an input module; without one,
 // no touch reaches the UI and IsPointerOverGameObject is false for every pointer.
@@ -42,7 +44,7 @@ public:
     // over one. False without an input module.
     bool IsPointerOverGameObject(int pointerId) const;
 
-    // One frame of UI input: layout, then the input module. Called in the input stage.
+    // One frame of UI input through the input module. Called in the input stage.
     void Process();
 
     // Presses and releases, at once and through the input module, the centre of the topmost

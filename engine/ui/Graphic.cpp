@@ -8,10 +8,9 @@
 namespace engine {
 
 void Graphic::Awake() {
-    if (!dynamic_cast<RectTransform*>(transform())) gameObject()->AddComponent<RectTransform>();
+    if (!RectTransform::Of(transform())) gameObject()->AddComponent<RectTransform>();
 }
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
 
 Canvas* Graphic::canvas() const {
     for (Transform* t = transform(); t; t = t->parent())
@@ -25,7 +24,7 @@ float Graphic::GetCombinedAlpha() const { return _color.a * CanvasGroup::Combine
 bool Graphic::Raycast(const Vector2& screenPoint, const Camera* eventCamera) const {
     (void)screenPoint;
     (void)eventCamera;
-    return CanvasGroup::GroupsAllowRaycasts(transform());
+    return CanvasGroup::GroupsAllowRaycasts(CanvasGroup::ChainOf(transform(), _groups));
 }
 
 }  // namespace engine

@@ -5,6 +5,9 @@
 // A graphic added to an object without a RectTransform gives the object one.
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 
@@ -23,7 +26,7 @@ public:
     bool raycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
 
-    RectTransform* rectTransform() const;
+    RectTransform* rectTransform() const { return RectTransform::Of(transform()); }
     // The nearest enabled canvas at or above this element, or nullptr.
     Canvas* canvas() const;
     // The colour's alpha times the alphas of the canvas groups above.
@@ -39,6 +42,7 @@ protected:
 private:
     Color _color = Color::White();
     bool _raycastTarget = true;
+    mutable CanvasGroup::Chain _groups;
 };
 
 }  // namespace engine

@@ -1,14 +1,30 @@
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
 
+namespace {
+// Process-wide and only compared, never shown.
+uint64_t g_layoutStamp = 1;
+}  // namespace
+
 RectTransform* RectTransform::Create(const std::string& name, Transform* parent) {
-    GameObject* go = GameObject::Create(name, parent);
-    if (!go) return nullptr;
-    return go->AddComponent<RectTransform>();
+    GameObject* go = GameObject::Create<RectTransform>(name, parent);
+    return go ? RectTransform::Of(go->transform()) : nullptr;
+}
+
+void RectTransform::MarkLayoutChanged() { ++g_layoutStamp; }
+
+// Each part only grows, so their sum changes whenever one does.
+uint64_t RectTransform::LayoutStamp() {
+    return Transform::LatestChangeStamp() + g_layoutStamp + Screen::ChangeStamp() + Camera::ChangeStamp();
 }
 
 Canvas* RectTransform::DrivingCanvas() const {
@@ -18,7 +34,7 @@ Canvas* RectTransform::DrivingCanvas() const {
 }
 
 Rect RectTransform::ParentRect() const {
-    auto* p = dynamic_cast<const RectTransform*>(parent());
+    auto* p = RectTransform::Of(parent());
     return p ? p->rect() : Rect();
 }
 
@@ -30,6 +46,7 @@ Vector2 RectTransform::AnchorReference(const Rect& pr) const {
 
 Rect RectTransform::Sync() const {
     if (_syncing) return Rect();
+    if (_checkedOnce && _checked == LayoutStamp()) return _parentRect;  // nothing layout reads has changed
     _syncing = true;
     auto* self = const_cast<RectTransform*>(this);
     Rect pr;
@@ -48,11 +65,16 @@ Rect RectTransform::Sync() const {
         if (want.x != local.x || want.y != local.y) self->SetLocalPosition(Vector3(want.x, want.y, local.z));
         _lastLocal = localPosition();
     }
+    _parentRect = pr;
+    _checked = LayoutStamp();
+    _checkedOnce = true;
     _syncing = false;
     return pr;
 }
 
 void RectTransform::Apply(const Rect& pr) {
+    MarkLayoutChanged();
+    _checkedOnce = false;
     if (DrivingCanvas()) {
         Sync();
         return;
@@ -66,7 +88,10 @@ void RectTransform::Apply(const Rect& pr) {
 
 void RectTransform::Awake() { Sync(); }
 
-void RectTransform::OnParentChanged() { Sync(); }
+void RectTransform::OnParentChanged() {
+    _checkedOnce = false;
+    Sync();
+}
 
 void RectTransform::SetAnchorMin(const Vector2& value) {
     Rect pr = Sync();
@@ -163,6 +188,37 @@ std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
     Rect r = rect();
     return {Vector3(r.XMin(), r.YMin(), 0.0f), Vector3(r.XMin(), r.YMax(), 0.0f), Vector3(r.XMax(), r.YMax(), 0.0f),
             Vector3(r.XMax(), r.YMin(), 0.0f)};
+}
+
+Rect RectTransform::ScreenBounds(const Camera* cam) const {
+    uint64_t key = LayoutStamp();
+    if (_boundsValid && _boundsKey == key && _boundsCamera == cam) return _bounds;
+    Sync();
+    constexpr float kHuge = 1e30f;
+    Rect bounds(-kHuge, -kHuge, 2 * kHuge, 2 * kHuge);
+    bool bounded = true;
+    Vector2 lo, hi;
+    auto corners = GetWorldCorners();
+    for (size_t i = 0; i < corners.size() && bounded; ++i) {
+        Vector2 p(corners[i].x, corners[i].y);
+        if (cam) {
+            Vector3 s = cam->WorldToScreenPoint(corners[i]);
+            if (!(s.z > 0.0f)) bounded = false;  // beside or behind the camera
+            p = Vector2(s.x, s.y);
+        }
+        lo = i == 0 ? p : Vector2::Min(lo, p);
+        hi = i == 0 ? p : Vector2::Max(hi, p);
+    }
+    if (bounded && std::isfinite(lo.x) && std::isfinite(lo.y) && std::isfinite(hi.x) && std::isfinite(hi.y)) {
+        // Room for the rounding of the exact test.
+        float margin = 0.5f + 1e-4f * std::max({std::fabs(lo.x), std::fabs(lo.y), std::fabs(hi.x), std::fabs(hi.y)});
+        bounds = Rect::MinMaxRect(lo.x - margin, lo.y - margin, hi.x + margin, hi.y + margin);
+    }
+    _bounds = bounds;
+    _boundsKey = LayoutStamp();
+    _boundsCamera = cam;
+    _boundsValid = true;
+    return _bounds;
 }
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {

@@ -4,18 +4,21 @@
 // its own rectangle), the anchored position (the pivot's offset from the anchor reference point)
 // and the size delta (the size beyond the anchors' span), as in Unity's uGUI.
 //
-// Layout is kept lazily: every query first brings this rectangle in line with its parent's
-// current rectangle (and with the driving canvas for a canvas root), so a resized parent or a
-// changed screen moves children on their next query; Canvas::ForceUpdateCanvases brings whole
-// canvases in line (the UI does that every frame). Moving the object through the plain
-// Transform calls (SetLocalPosition, SetPosition, SetParent keeping the world position) is
-// taken as a new anchored position on the next query.
+// Layout is kept lazily and cached: every query first brings this rectangle in line with its
+// parent's current rectangle (and with the driving canvas for a canvas root), so a resized
+// parent or a changed screen moves children on their next query; while nothing that layout
+// reads has changed (transforms, layout settings, the screen, cameras), a query costs a few
+// comparisons. Canvas::ForceUpdateCanvases brings whole canvases in line (the UI-layout stage
+// does that once a frame). Moving the object through the plain Transform calls
+// (SetLocalPosition, SetPosition, SetParent keeping the world position) is taken as a new
+// anchored position on the next query.
 //
 // A new RectTransform starts at anchored position (0, 0), whatever the local position of the
 // Transform it replaced. One whose parent has no rectangle lays out against an empty rectangle
 // at the parent's origin.
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -26,6 +29,7 @@
 
 namespace engine {
 
+class Camera;
 class Canvas;
 
 class RectTransform : public Transform {
@@ -66,11 +70,27 @@ public:
     std::array<Vector3, 4> GetLocalCorners() const;
     std::array<Vector3, 4> GetWorldCorners() const;
 
+    // A screen box (pixels) that holds every screen point whose ray meets the rectangle, a
+    // little larger than needed; unbounded when a camera sees the rectangle from its side or
+    // behind. Cached with the layout. For quick rejection before an exact test.
+    Rect ScreenBounds(const Camera* cam) const;
+
     // Brings the local position in line with the anchors and the parent's rectangle now.
     void ForceUpdateRectTransforms() { Sync(); }
 
+    // The transform as a RectTransform, or nullptr; no cast chain.
+    static RectTransform* Of(Transform* t) { return t && t->isRectTransform() ? static_cast<RectTransform*>(t) : nullptr; }
+    static const RectTransform* Of(const Transform* t) {
+        return t && t->isRectTransform() ? static_cast<const RectTransform*>(t) : nullptr;
+    }
+    // Tells the layout caches that a setting they read has changed (canvases, scalers).
+    static void MarkLayoutChanged();
+    // Changes whenever anything layout reads may have changed: transforms, layout settings, the
+    // screen, cameras. Layout caches compare it.
+    static uint64_t LayoutStamp();
+
 protected:
-    RectTransform() = default;
+    RectTransform() { _isRect = true; }
     void Awake() override;
     void OnParentChanged() override;
 
@@ -96,6 +116,14 @@ private:
     mutable Vector3 _lastLocal;   // the local position as layout last saw or wrote it
     mutable bool _synced = false;
     mutable bool _syncing = false;
+    // LayoutStamp() when this rectangle was last brought in line.
+    mutable uint64_t _checked = 0;
+    mutable bool _checkedOnce = false;
+    mutable Rect _parentRect;
+    mutable uint64_t _boundsKey = 0;
+    mutable const Camera* _boundsCamera = nullptr;
+    mutable bool _boundsValid = false;
+    mutable Rect _bounds;
 };
 
 }  // namespace engine

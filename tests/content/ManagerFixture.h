@@ -36,9 +36,8 @@ protected:
                     .string();
         std::filesystem::remove_all(root_);
         engine::Files::WriteAllText(engine::Files::Combine(root_, "manifest.json"), R"({"assets": []})");
-        engine::Application::SetStreamingAssetsPath(root_);
-
         engine_ = std::make_unique<engine::Engine>();
+        engine::Application::SetStreamingAssetsPath(root_);
         engine::GameObject* main = engine::GameObject::Create("Main");
         director_ = main->AddComponent<ManagerDirector>();
         assets_ = main->AddComponent<AssetManager>();

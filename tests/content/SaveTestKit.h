@@ -44,12 +44,8 @@ protected:
                     .string();
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
-        engine::Application::SetPersistentDataPath(root_);
-        engine::Application::SetTargetFrameRate(4);
-        engine::PlayerPrefs::Reset();
         AnalyticsServiceClient::Reset();
         AnalyticsServiceClient::SetAnalyticsCollectionEnabled(true);
-        engine::Clock::SetStart(Start());
         MakeScene();
     }
 
@@ -63,11 +59,18 @@ protected:
         std::filesystem::remove_all(root_);
     }
 
-    // A new engine with new managers, as at the next start of the app (the files stay).
+    // A new engine with new managers, as at the next start of the app (the files stay, the
+    // clock goes on).
     void MakeScene() {
+        engine::DateTime now = engine_ ? engine::Clock::UtcNow() : Start();
+        int offset = engine_ ? engine::Clock::LocalOffsetMinutes() : 0;
         engine_.reset();
         Signal::ClearAll();
         engine_ = std::make_unique<engine::Engine>();
+        engine::Application::SetPersistentDataPath(root_);
+        engine::Application::SetTargetFrameRate(4);
+        engine::Clock::SetLocalOffsetMinutes(offset);
+        engine::Clock::SetStart(now);
         engine::GameObject* main = engine::GameObject::Create("Main");
         director_ = main->AddComponent<ManagerDirector>();
         data_ = engine::GameObject::Create("DataManager")->AddComponent<DataManager>();

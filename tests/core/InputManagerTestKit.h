@@ -104,13 +104,10 @@ protected:
     static constexpr int kSwipeFrames = 16;  // SwipeTimeDelta 0.25 s
 
     void SetUp() override {
-        engine::Input::Reset();
-        engine::Screen::Reset();
-        engine::Screen::SetResolution(2000, 1000);
-        engine::Application::Reset();
-        engine::Application::SetTargetFrameRate(64);
         InputManager::SetGestureLogging(false);
         eng = std::make_unique<engine::Engine>();
+        engine::Screen::SetResolution(2000, 1000);
+        engine::Application::SetTargetFrameRate(64);
 
         engine::GameObject* events = engine::GameObject::Create("EventSystem");
         events->AddComponent<engine::EventSystem>();

@@ -22,9 +22,8 @@ protected:
     static constexpr int kFps = 4;  // every frame lasts exactly 0.25 s
 
     void SetUp() override {
-        engine::Application::Reset();
-        engine::Application::SetTargetFrameRate(kFps);
         engine = std::make_unique<engine::Engine>();
+        engine::Application::SetTargetFrameRate(kFps);
         engine::GameObject::Create("LumoTween")->AddComponent<LumoTween>();
     }
     void TearDown() override {

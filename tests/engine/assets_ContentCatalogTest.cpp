@@ -346,9 +346,9 @@ TEST(ContentCatalogInstanceTest, TemplatesAreBuiltUnderTheParentInTheNextFrame) 
 
 TEST(ContentCatalogInstanceTest, EveryEngineGetsTheHook) {
     ContentCatalog::Reset();
-    ContentCatalog::RegisterText("T", "text");
     for (int run = 0; run < 2; ++run) {
         engine::Engine engine;
+        ContentCatalog::RegisterText("T", "text");
         auto handle = ContentCatalog::LoadAssetAsync<TextAsset>("T");
         engine.Step();
         EXPECT_EQ(handle.Status(), AsyncOperationStatus::Succeeded) << run;

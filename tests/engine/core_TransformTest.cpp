@@ -173,7 +173,13 @@ TEST_F(CoreTest, TransformSubclassReplacesThePlainTransform) {
 
     Boxed* boxed = go->AddComponent<Boxed>();
     ASSERT_NE(boxed, nullptr);
-    EXPECT_FALSE(plain);
+    // The plain Transform is not freed: it acts on the same pose and hierarchy.
+    ASSERT_TRUE(plain);
+    EXPECT_NE(plain.Get(), boxed);
+    plain->SetLocalPosition({4, 5, 6});
+    ExpectNear(boxed->localPosition(), {4, 5, 6});
+    EXPECT_EQ(plain->parent(), parent->transform());
+    plain->SetLocalPosition({1, 2, 3});
     EXPECT_EQ(go->transform(), boxed);
     EXPECT_EQ(go->components().front().get(), boxed);
     EXPECT_EQ(go->GetComponent<Boxed>(), boxed);

@@ -17,9 +17,8 @@ using namespace engine;
 class RenderCameraTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Screen::Reset();
-        Screen::SetResolution(1000, 500);
         engine_ = std::make_unique<Engine>();
+        Screen::SetResolution(1000, 500);
     }
     void TearDown() override {
         engine_.reset();

@@ -31,10 +31,8 @@ using namespace engine;
 class UiTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Input::Reset();
-        Screen::Reset();
-        Screen::SetResolution(2000, 1000);
         engine_ = std::make_unique<Engine>();
+        Screen::SetResolution(2000, 1000);
     }
 
     void TearDown() override {

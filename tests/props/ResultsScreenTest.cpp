@@ -23,6 +23,7 @@ TEST(CaveRaceResultsScreen, BestGemCountIsCreatedThenOnlyRaised) {
     engine::PlayerPrefs::Reset();
     {
         engine::Engine engine;
+        engine::Application::SetPersistentDataPath(root);
         auto* results = engine::GameObject::Create("Results")->AddComponent<CaveRace::ResultsScreen>();
         const std::vector<std::pair<int, int>> runs = {{0, 0}, {0, 0}, {120, 120}, {80, 120}, {120, 120}, {300, 300}};
         for (const auto& [gems, best] : runs) {
