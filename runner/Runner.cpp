@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "core/AppScenes.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/console/OptionTable.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -83,6 +84,8 @@ void ApplyRunnerOptions(const RunnerOptions& options) {
     if (!options.country.empty()) engine::SystemInfo::SetCountryCode(options.country);
     if (!options.now.empty()) engine::Clock::SetStart(*engine::DateTime::ParseIso8601(options.now));
     if (options.seed) engine::Random::SetSeed(*options.seed);
+    // Headless, the sound goes to SDL's "dummy" device, which takes it in real time like a card.
+    engine::Services::Get<engine::AudioMixer>().OpenDevice("dummy");
 }
 
 }  // namespace
