@@ -46,22 +46,25 @@ protected:
 // after one frame less.
 TEST_F(AudioMixerTest, ClipStopsInTheFrameItsLengthEnds) {
     struct Case {
-        int fps, frequency, frames, loopingFrames;
+        int fps, frequency, frames;
+        float pitch;
         int endFrame;
     };
     const Case cases[] = {
-        {60, 48000, 12000, 0, 15},  // 0.25 s: exactly 15 frames of 800 samples
-        {60, 48000, 12001, 0, 16},  // one sample more takes a frame more
-        {60, 44100, 11025, 0, 15},  // resampled, 0.25 s
-        {60, 22050, 5513, 0, 16},   // resampled, a little over 0.25 s
-        {30, 48000, 12000, 0, 8},   // 7.5 frames
-        {45, 48000, 48000, 0, 45},  // 1066.67 samples a frame: the remainder carries
+        {60, 48000, 12000, 1, 15},  // 0.25 s: exactly 15 frames of 800 samples
+        {60, 48000, 12001, 1, 16},  // one sample more takes a frame more
+        {60, 44100, 11025, 1, 15},  // resampled, 0.25 s
+        {60, 22050, 5513, 1, 16},   // resampled, a little over 0.25 s
+        {30, 48000, 12000, 1, 8},   // 7.5 frames
+        {45, 48000, 48000, 1, 45},  // 1066.67 samples a frame: the remainder carries
+        {60, 48000, 12000, 2, 8},   // twice as fast
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.fps) + " fps, " + std::to_string(c.frames) + " at " + std::to_string(c.frequency));
         engine::Application::SetTargetFrameRate(c.fps);
         AudioSource* source = Source("Speaker");
         source->SetClip(audiotest::Constant("Beep", 0.5f, c.frames, c.frequency));
+        source->SetPitch(c.pitch);
         source->Play();
         for (int frame = 1; frame < c.endFrame; ++frame) {
             engine_.Step();
@@ -151,6 +154,33 @@ TEST_F(AudioMixerTest, VolumeAndDistanceAttenuationBlendedBySpatialBlend) {
         engine_.Step();
         EXPECT_NEAR(Out(0), 0.5f * c.gain, 1e-6f);
         EXPECT_EQ(Mixer().lastBlock()[1], Mixer().lastBlock()[0]);
+        engine::Object::Destroy(source->gameObject());
+        engine_.Step();
+    }
+}
+
+TEST_F(AudioMixerTest, StereoKeepsItsChannelsAndMonoFillsBoth) {
+    struct Case {
+        int channels, frequency;
+        std::vector<float> frame;
+        float left, right;
+    };
+    const Case cases[] = {
+        {2, 48000, {0.1f, 0.3f}, 0.1f, 0.3f},
+        {2, 24000, {0.1f, 0.3f}, 0.1f, 0.3f},
+        {1, 48000, {0.2f}, 0.2f, 0.2f},
+        {3, 48000, {0.1f, 0.3f, 0.9f}, 0.1f, 0.3f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.channels) + " channels at " + std::to_string(c.frequency));
+        std::vector<float> data;
+        for (int i = 0; i < 4800; ++i) data.insert(data.end(), c.frame.begin(), c.frame.end());
+        AudioSource* source = Source("Speaker");
+        source->SetClip(AudioClip::Create("Clip", c.channels, c.frequency, data));
+        source->Play();
+        engine_.Step();
+        EXPECT_FLOAT_EQ(Mixer().lastBlock()[2], c.left);
+        EXPECT_FLOAT_EQ(Mixer().lastBlock()[3], c.right);
         engine::Object::Destroy(source->gameObject());
         engine_.Step();
     }
