@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "core/AppScenes.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/console/OptionTable.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -103,6 +104,8 @@ void ApplyRunnerOptions(const RunnerOptions& options, std::ostream& out) {
     engine::Random::SetSeed(seed);
     out << "[petapp] now " << start.WithKind(engine::DateTimeKind::Utc).ToIso8601() << " seed " << seed << "\n";
     out.flush();
+    // Headless, the sound goes to SDL's "dummy" device, which takes it in real time like a card.
+    engine::Services::Get<engine::AudioMixer>().OpenDevice("dummy");
 }
 
 }  // namespace

@@ -48,8 +48,15 @@ struct SingleLoad {
     const void* Asset = nullptr;
 };
 
+// Loaders of other modules' kinds, registered before main(); code, not run state.
+std::map<std::string, LoaderInfo>& StandardLoaders() {
+    static auto* loaders = new std::map<std::string, LoaderInfo>();
+    return *loaders;
+}
+
 // The running engine's catalogue: entries (from the manifest and from code), loaders, kept
-// assets, pending operations and instances. A new engine starts with an empty catalogue.
+// assets, pending operations and instances. A new engine starts with an empty catalogue and the
+// standard loaders.
 struct CatalogState : Service {
     std::string Root;
     std::vector<CatalogEntry> Entries;  // catalogue order
@@ -73,6 +80,7 @@ struct CatalogState : Service {
                                                }
                                                return std::make_shared<TextAsset>(entry.Name, std::move(*text));
                                            }});
+        for (const auto& [kind, loader] : StandardLoaders()) Loaders.insert_or_assign(kind, loader);
     }
 };
 
@@ -275,6 +283,13 @@ bool ContentCatalog::LoadManifest(const std::string& root) {
 
 void ContentCatalog::RegisterLoader(const std::string& kind, std::type_index type, Loader loader) {
     S().Loaders.insert_or_assign(kind, LoaderInfo{type, std::move(loader)});
+}
+
+bool ContentCatalog::AddStandardLoader(const std::string& kind, std::type_index type, Loader loader) {
+    LoaderInfo info{type, std::move(loader)};
+    StandardLoaders().insert_or_assign(kind, info);
+    if (auto* running = Services::Find<CatalogState>()) running->Loaders.insert_or_assign(kind, std::move(info));
+    return true;
 }
 
 void ContentCatalog::AddMemoryEntry(const std::string& key, std::vector<std::string> labels, std::type_index type,

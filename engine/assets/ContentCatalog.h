@@ -90,6 +90,20 @@ public:
                        });
     }
 
+    // A loader that every catalogue has from the start, and again after Reset: for a kind whose
+    // asset type lives in another module, registered from a static initialiser beside that type.
+    //     const bool kRegistered = engine::ContentCatalog::AddStandardLoader<AudioClip>("audioclip", &Load);
+    // Replaces an earlier one of the kind. Returns true.
+    static bool AddStandardLoader(const std::string& kind, std::type_index type, Loader loader);
+    template <typename T>
+    static bool AddStandardLoader(const std::string& kind,
+                                  std::function<std::shared_ptr<T>(const Entry&, const std::string& path, std::string& error)> load) {
+        return AddStandardLoader(kind, std::type_index(typeid(T)),
+                                 [load = std::move(load)](const Entry& e, const std::string& path, std::string& error) {
+                                     return std::static_pointer_cast<void>(load(e, path, error));
+                                 });
+    }
+
     // An asset made in code by `make` when first loaded (make may return null: the load
     // then succeeds with an empty asset). Replaces an entry of the same key.
     template <typename T>

@@ -23,6 +23,7 @@ float Time::deltaTime() {
 }
 float Time::unscaledTime() { return static_cast<float>(T().unscaledTime); }
 float Time::unscaledDeltaTime() { return static_cast<float>(T().unscaledDeltaTime); }
+double Time::unscaledDeltaTimeAsDouble() { return T().unscaledDeltaTime; }
 float Time::timeScale() { return static_cast<float>(T().timeScale); }
 
 void Time::SetTimeScale(float scale) {

@@ -34,6 +34,7 @@ public:
     // Double-precision forms used by the engine's timers.
     static double timeAsDouble();
     static double realtimeSinceStartupAsDouble();
+    static double unscaledDeltaTimeAsDouble();
 };
 
 }  // namespace engine

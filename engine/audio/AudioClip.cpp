@@ -1,0 +1,169 @@
+#include "engine/audio/AudioClip.h"
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "engine/assets/ContentCatalog.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxFrequency = 768000;
+
+// libsndfile reads the bytes through these callbacks.
+struct MemoryFile {
+    const uint8_t* data;
+    sf_count_t size;
+    sf_count_t position;
+};
+
+sf_count_t MemoryLength(void* user) { return static_cast<MemoryFile*>(user)->size; }
+
+sf_count_t MemorySeek(sf_count_t offset, int whence, void* user) {
+    auto* file = static_cast<MemoryFile*>(user);
+    sf_count_t base = whence == SEEK_CUR ? file->position : whence == SEEK_END ? file->size : 0;
+    sf_count_t target = base + offset;
+    if (target < 0 || target > file->size) return -1;
+    file->position = target;
+    return target;
+}
+
+sf_count_t MemoryRead(void* out, sf_count_t count, void* user) {
+    auto* file = static_cast<MemoryFile*>(user);
+    sf_count_t n = std::clamp<sf_count_t>(file->size - file->position, 0, std::max<sf_count_t>(count, 0));
+    if (n > 0) std::memcpy(out, file->data + file->position, static_cast<size_t>(n));
+    file->position += n;
+    return n;
+}
+
+sf_count_t MemoryWrite(const void*, sf_count_t, void*) { return 0; }
+
+sf_count_t MemoryTell(void* user) { return static_cast<MemoryFile*>(user)->position; }
+
+uint32_t ReadLE32(const uint8_t* p) {
+    return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
+}
+
+// The decoder plays a WAV whose data chunk runs past the end of the file as far as it goes; such
+// a file was cut short and is refused. "" when the bytes are no WAV or the WAV is whole.
+std::string WavTruncation(const std::vector<uint8_t>& bytes) {
+    const size_t size = bytes.size();
+    if (size < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
+        return {};
+    size_t offset = 12;
+    while (offset + 8 <= size) {
+        const uint32_t chunk = ReadLE32(bytes.data() + offset + 4);
+        if (std::memcmp(bytes.data() + offset, "data", 4) == 0) {
+            const size_t present = size - offset - 8;
+            // 0 and 0xFFFFFFFF are written by streaming encoders that did not know the length.
+            if (chunk != 0 && chunk != 0xFFFFFFFFu && chunk > present)
+                return "is truncated: its sound data declares " + std::to_string(chunk) + " bytes and " +
+                       std::to_string(present) + " are there";
+            return {};
+        }
+        offset += 8 + static_cast<size_t>(chunk) + (chunk & 1u);
+    }
+    return {};
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<float> data)
+    : _name(std::move(name)),
+      _channels(channels),
+      _frequency(frequency),
+      _samples(static_cast<int>(data.size() / static_cast<size_t>(channels))),
+      _data(std::move(data)) {}
+
+std::shared_ptr<AudioClip> AudioClip::Create(const std::string& name, int channels, int frequency,
+                                             std::vector<float> data) {
+    if (channels <= 0 || frequency <= 0 || frequency > kMaxFrequency || data.size() % static_cast<size_t>(channels) != 0 ||
+        static_cast<int64_t>(data.size()) > kMaxValues) {
+        Log::Error("[Audio] AudioClip " + name + ": bad shape (" + std::to_string(channels) + " channels, " +
+                   std::to_string(frequency) + " Hz, " + std::to_string(data.size()) + " values)");
+        return nullptr;
+    }
+    return std::shared_ptr<AudioClip>(new AudioClip(name, channels, frequency, std::move(data)));
+}
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path, const std::string& name, std::string& error) {
+    if (!Files::Exists(path)) {
+        error = "there is no file " + path;
+        return nullptr;
+    }
+    auto bytes = Files::ReadAllBytes(path);
+    if (!bytes) {
+        error = "cannot read " + path;
+        return nullptr;
+    }
+    auto clip = Decode(name, *bytes, error);
+    if (!clip) error = path + " " + error;
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Decode(const std::string& name, const std::vector<uint8_t>& bytes,
+                                             std::string& error) {
+    if (std::string cut = WavTruncation(bytes); !cut.empty()) {
+        error = cut;
+        return nullptr;
+    }
+    MemoryFile file{bytes.data(), static_cast<sf_count_t>(bytes.size()), 0};
+    SF_VIRTUAL_IO io{MemoryLength, MemorySeek, MemoryRead, MemoryWrite, MemoryTell};
+    SF_INFO info{};
+    SNDFILE* sound = sf_open_virtual(&io, SFM_READ, &info, &file);
+    if (!sound) {
+        error = std::string("cannot be decoded: ") + sf_strerror(nullptr);
+        return nullptr;
+    }
+    struct Closer {
+        SNDFILE* f;
+        ~Closer() { sf_close(f); }
+    } closer{sound};
+    if (info.channels <= 0 || info.samplerate <= 0 || info.samplerate > kMaxFrequency) {
+        error = "has an unusable format (" + std::to_string(info.channels) + " channels, " +
+                std::to_string(info.samplerate) + " Hz)";
+        return nullptr;
+    }
+    // Read in blocks: the frame count in the header is not trusted for the allocation.
+    const size_t channels = static_cast<size_t>(info.channels);
+    constexpr sf_count_t kBlock = 4096;
+    std::vector<float> data;
+    std::vector<float> block(static_cast<size_t>(kBlock) * channels);
+    for (;;) {
+        sf_count_t n = sf_readf_float(sound, block.data(), kBlock);
+        if (n <= 0) break;
+        if (static_cast<int64_t>(data.size() + static_cast<size_t>(n) * channels) > kMaxValues) {
+            error = "is too long (more than " + std::to_string(kMaxValues) + " samples)";
+            return nullptr;
+        }
+        data.insert(data.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(n) * channels));
+    }
+    if (sf_error(sound) != SF_ERR_NO_ERROR) {
+        error = std::string("cannot be decoded: ") + sf_strerror(sound);
+        return nullptr;
+    }
+    if (data.empty()) {
+        error = "holds no sound";
+        return nullptr;
+    }
+    return std::shared_ptr<AudioClip>(new AudioClip(name, info.channels, info.samplerate, std::move(data)));
+}
+
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Shipped clips: the content catalogue's kind "audioclip", named after their file.
+const bool kClipLoader = ContentCatalog::AddStandardLoader<AudioClip>(
+    "audioclip", [](const ContentCatalog::Entry& entry, const std::string& path, std::string& error) {
+        return AudioClip::Load(path, entry.Name, error);
+    });
+
+}  // namespace
+}  // namespace engine
