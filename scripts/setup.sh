@@ -4,7 +4,7 @@ set -euo pipefail
 PACKAGES=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev zlib1g-dev libpng-dev libjpeg62-turbo-dev
+  nlohmann-json3-dev zlib1g-dev libpng-dev libjpeg62-turbo-dev libzxing-dev
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
