@@ -1,7 +1,8 @@
 // Console command that reads a barcode from an image file with the scanner's settings.
 //
 // The file's bytes become a picture through `kDecodeImage`, the one place that knows image
-// formats; it can be pointed at any function of the ImageDecoder shape.
+// formats: the small PNG (libpng) and JPEG (libjpeg) readers below, or any other function of the
+// ImageDecoder shape, such as a texture's own image decoding.
 
 #include <png.h>
 
@@ -158,7 +159,7 @@ const bool kBarcode = CommandTable::Add({
     [](const CommandArgs& args, CommandContext&, std::string&) {
         const std::string& path = args[0];
         Texture2D picture(0, 0);
-        std::string error = "no such file";
+        std::string error = "no such file, or it cannot be read";
         std::optional<std::vector<uint8_t>> bytes = Files::ReadAllBytes(path);
         if (!bytes || !kDecodeImage(*bytes, picture, error)) {
             Log::Warning("[Barcode] Cannot read image \"" + path + "\": " + error);
