@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "BarcodeFixture.h"
+#include "engine/barcode/BarcodeWriter.h"
 #include "engine/console/CommandTable.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
@@ -68,12 +69,29 @@ void WriteJpeg(const Texture2D& picture, const std::string& path, bool grey) {
     std::fclose(file);
 }
 
-TEST(BarcodeCommandsTest, BarcodeFileLogsTheCodeOrNone) {
-    const engine::Command* command = engine::CommandTable::Find("barcode");
-    ASSERT_TRUE(command);
+std::string TempDir() {
     const std::string dir =
         (std::filesystem::temp_directory_path() / ("petapp_barcode_" + std::to_string(::getpid()))).string();
     std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// Runs `barcode "path"`; the last line it logged.
+std::string RunBarcode(const std::string& path) {
+    const engine::Command* command = engine::CommandTable::Find("barcode");
+    EXPECT_TRUE(command);
+    if (!command) return "";
+    engine::LogCapture log;
+    QuietContext context;
+    std::string why;
+    EXPECT_TRUE(command->run(engine::CommandArgs({path}, {true}), context, why)) << why;
+    return log.Texts().empty() ? "" : log.Texts().back();
+}
+
+TEST(BarcodeCommandsTest, BarcodeFileLogsTheCodeOrNone) {
+    const engine::Command* command = engine::CommandTable::Find("barcode");
+    ASSERT_TRUE(command);
+    const std::string dir = TempDir();
     auto at = [&](const char* name) { return engine::Files::Combine(dir, name); };
 
     const Texture2D upc = FrameWithCode(BarcodeFormat::UPCA, "084512100014", 480, 200);
@@ -125,6 +143,36 @@ TEST(BarcodeCommandsTest, BarcodeFileLogsTheCodeOrNone) {
                 EXPECT_NE(line.text.find(at(c.file)), std::string::npos) << line.text;
             }
         EXPECT_EQ(warnings, c.warns ? 1 : 0);
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(BarcodeCommandsTest, DamagedFilesNeverStopTheScript) {
+    const std::string dir = TempDir();
+    Texture2D picture = Frame(255, 300, 60);
+    std::string error;
+    ASSERT_TRUE(engine::BarcodeWriter::Draw(picture, BarcodeFormat::EAN13, "5060120100016", 0, 0, 300, 60, error));
+    const std::string png = engine::Files::Combine(dir, "code.png"), jpeg = engine::Files::Combine(dir, "code.jpg");
+    WritePng(picture, png);
+    WriteJpeg(picture, jpeg, false);
+    const std::string damaged = engine::Files::Combine(dir, "damaged");
+    uint32_t seed = 5;
+    for (const std::string& file : {png, jpeg}) {
+        const std::vector<uint8_t> bytes = *engine::Files::ReadAllBytes(file);
+        for (int i = 0; i < 40; ++i) {
+            std::vector<uint8_t> copy = bytes;
+            if (i % 2) {
+                copy.resize(copy.size() * i / 40);
+            } else {
+                for (int n = 0; n < 4; ++n) {
+                    seed = seed * 1664525u + 1013904223u;
+                    copy[seed % copy.size()] ^= static_cast<uint8_t>(seed >> 24);
+                }
+            }
+            engine::Files::WriteAllBytes(damaged, copy);
+            const std::string line = RunBarcode(damaged);
+            EXPECT_TRUE(line == "[Barcode] none" || line == "[Barcode] EAN_13 5060120100016") << file << " " << i;
+        }
     }
     std::filesystem::remove_all(dir);
 }
