@@ -1,0 +1,143 @@
+// Reading codes drawn with the writer, clean and spoiled as a camera spoils them.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "BarcodeFixture.h"
+#include "engine/barcode/LuminanceImage.h"
+
+namespace barcodetest {
+namespace {
+
+std::string Describe(const std::optional<BarcodeResult>& result) {
+    return result ? std::string(engine::BarcodeFormatName(result->format)) + " " + result->text : "none";
+}
+
+BarcodeReader Accepting(std::vector<BarcodeFormat> formats, bool tryHarder = false) {
+    BarcodeReader reader;
+    reader.SetFormats(std::move(formats));
+    reader.SetTryHarder(tryHarder);
+    return reader;
+}
+
+TEST(BarcodeReaderTest, EachDrawableFormatReadsBackAsItsText) {
+    struct Case {
+        BarcodeFormat format;
+        const char* drawn;
+        const char* read;  // "FORMAT TEXT"
+    };
+    const Case cases[] = {
+        // Codabar's start and stop characters frame the text and are not part of it.
+        {BarcodeFormat::Codabar, "A40156B", "CODABAR 40156"},
+        {BarcodeFormat::Code39, "PET-42 SHOP", "CODE_39 PET-42 SHOP"},
+        {BarcodeFormat::Code93, "PET-42", "CODE_93 PET-42"},
+        {BarcodeFormat::Code128, "Pets4Ever-2024", "CODE_128 Pets4Ever-2024"},
+        {BarcodeFormat::EAN8, "96385074", "EAN_8 96385074"},
+        {BarcodeFormat::EAN13, "5060120100016", "EAN_13 5060120100016"},
+        {BarcodeFormat::ITF, "00084512100014", "ITF 00084512100014"},
+        {BarcodeFormat::UPCA, "084512100014", "UPC_A 084512100014"},
+        {BarcodeFormat::UPCE, "01234565", "UPC_E 01234565"},
+        {BarcodeFormat::QRCode, "pets://scan/42", "QR_CODE pets://scan/42"},
+        {BarcodeFormat::DataMatrix, "PET42", "DATA_MATRIX PET42"},
+        {BarcodeFormat::Aztec, "PET42", "AZTEC PET42"},
+        {BarcodeFormat::PDF417, "PET42", "PDF_417 PET42"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.drawn);
+        const bool linear = engine::IsOneDimensional(c.format);
+        Texture2D frame = FrameWithCode(c.format, c.drawn, 600, linear ? 200 : 400);
+        EXPECT_EQ(Describe(Read(frame, linear ? ScannerReader() : BarcodeReader())), c.read);
+    }
+}
+
+TEST(BarcodeReaderTest, AcceptedFormatsDecideWhatIsRead) {
+    // An EAN-13 beginning with 0 is a UPC-A: 12 digits when UPC-A is accepted, else 13.
+    const Texture2D upc = FrameWithCode(BarcodeFormat::EAN13, "0084512100014", 600, 200);
+    const Texture2D qr = FrameWithCode(BarcodeFormat::QRCode, "5060120100016", 400, 400);
+    struct Case {
+        const char* what;
+        const Texture2D& picture;
+        BarcodeReader reader;
+        const char* read;
+    };
+    const Case cases[] = {
+        {"upc, scanner", upc, ScannerReader(), "UPC_A 084512100014"},
+        {"upc, UPC-A only", upc, Accepting({BarcodeFormat::UPCA}), "UPC_A 084512100014"},
+        {"upc, EAN-13 only", upc, Accepting({BarcodeFormat::EAN13}), "EAN_13 0084512100014"},
+        {"upc, Code 128 only", upc, Accepting({BarcodeFormat::Code128}), "none"},
+        {"upc, nothing accepted", upc, Accepting({}), "none"},
+        {"upc, RSS only", upc, Accepting({BarcodeFormat::RSS14, BarcodeFormat::RSSExpanded}), "none"},
+        {"qr, scanner", qr, ScannerReader(), "none"},
+        {"qr, QR accepted", qr, Accepting({BarcodeFormat::QRCode}), "QR_CODE 5060120100016"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Describe(Read(c.picture, c.reader)), c.read) << c.what;
+}
+
+TEST(BarcodeReaderTest, WrongCheckDigitReadsAsNothing) {
+    // The same painter with the right check digit reads, so only the digit is at fault.
+    const std::pair<const char*, const char*> cases[] = {
+        {"5060120100016", "EAN_13 5060120100016"},
+        {"5060120100017", "none"},
+        {"0084512100014", "UPC_A 084512100014"},
+        {"0084512100015", "none"},
+    };
+    for (auto& [digits, read] : cases) EXPECT_EQ(Describe(Read(FrameWithEanDigits(digits, 3))), read) << digits;
+}
+
+TEST(BarcodeReaderTest, NoiseReadsAsNothing) {
+    for (uint32_t seed : {1u, 2u, 3u}) {
+        EXPECT_EQ(Describe(Read(NoiseFrame(seed))), "none");
+        EXPECT_EQ(Describe(Read(NoiseFrame(seed), Accepting(engine::AllBarcodeFormats(), true))), "none");
+    }
+}
+
+TEST(BarcodeReaderTest, SpoiledCameraPicturesOfASmallCodeRead) {
+    // An EAN-13 across little more than a third of a 1280 x 720 frame: 4 pixels a module.
+    const Texture2D code = FrameWithCode(BarcodeFormat::EAN13, "5060120100016", 480, 160);
+    struct Case {
+        const char* what;
+        Texture2D picture;
+    };
+    const Case cases[] = {
+        {"clean", code},
+        {"turned 10 degrees", Turned(code, 10)},
+        {"turned -10 degrees", Turned(code, -10)},
+        {"blurred", Blurred(code, 1)},
+        {"noisy", Noisy(code, 60)},
+        {"low contrast", LowContrast(code, 110, 150)},
+        {"all of these", Noisy(Blurred(LowContrast(Turned(code, 10), 90, 170), 1), 10)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Describe(Read(c.picture)), "EAN_13 5060120100016") << c.what;
+}
+
+TEST(BarcodeReaderTest, TurnedPictureIsTriedOnlyWhenTryingHarder) {
+    const Texture2D upright = FrameWithCode(BarcodeFormat::EAN13, "5060120100016", 560, 200);
+    const Texture2D sideways = Turned(upright, 90);
+    const BarcodeReader harder = Accepting(engine::OneDimensionalBarcodeFormats(), true);
+    EXPECT_FALSE(ScannerReader().tryHarder());
+    EXPECT_EQ(Describe(Read(sideways)), "none");
+    EXPECT_EQ(Describe(Read(sideways, harder)), "EAN_13 5060120100016");
+    EXPECT_EQ(Describe(Read(upright, harder)), "EAN_13 5060120100016");
+}
+
+TEST(BarcodeReaderTest, EveryShippedProductCodeReadsBackAsItsTableText) {
+    std::ifstream file(std::string(PETAPP_ASSETS_DIR) + "/Data/SKUData.json");
+    ASSERT_TRUE(file);
+    const nlohmann::json table = nlohmann::json::parse(file);
+    ASSERT_FALSE(table.at("SKUS").empty());
+    for (const nlohmann::json& row : table.at("SKUS")) {
+        const std::string sku = row.at("SKU").get<std::string>();
+        // A package prints a 12-digit code as UPC-A and a 13-digit one as EAN-13.
+        ASSERT_TRUE(sku.size() == 12 || sku.size() == 13) << sku;
+        const BarcodeFormat format = sku.size() == 12 ? BarcodeFormat::UPCA : BarcodeFormat::EAN13;
+        auto result = Read(FrameWithCode(format, sku, 480, 200));
+        ASSERT_TRUE(result) << sku;
+        EXPECT_EQ(result->text, sku);
+        EXPECT_EQ(result->format, format) << sku;
+    }
+}
+
+}  // namespace
+}  // namespace barcodetest
