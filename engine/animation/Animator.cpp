@@ -407,7 +407,8 @@ bool Animator::ApplyRequest(int li) {
     }
     if (r.kind == Request::Kind::Play) {
         if (r.state == L.current && L.next < 0) {
-            if (r.hasTime) L.time = t0;
+            if (!r.hasTime) return false;  // nothing to do: the step goes on as usual
+            L.time = t0;
             return true;
         }
         if (L.next >= 0 && r.state == L.next) {  // finish the transition there

@@ -90,11 +90,19 @@ std::shared_ptr<TrackEntry> SkeletonAnimation::MakeEntry(int track, const std::s
     return entry;
 }
 
-void SkeletonAnimation::Start(Track& track, std::shared_ptr<TrackEntry> entry, double time) {
-    if (track.current) track.current->_playing = false;
+void SkeletonAnimation::Stop(TrackEntry& entry) {
+    entry._playing = false;
+    entry._stopped = true;
+}
+
+void SkeletonAnimation::Start(Track& track, std::shared_ptr<TrackEntry> entry, bool stopPrevious) {
+    if (track.current) {
+        track.current->_playing = false;
+        if (stopPrevious) Stop(*track.current);
+    }
     track.current = std::move(entry);
     track.current->_playing = true;
-    track.current->_time = time;
+    track.current->_time = 0.0;
     track.current->_begun = false;
 }
 
@@ -102,9 +110,9 @@ std::shared_ptr<TrackEntry> SkeletonAnimation::SetAnimation(int track, const std
     auto entry = MakeEntry(track, name, loop, "SetAnimation");
     if (!entry) return nullptr;
     Track& t = *TrackAt(track, true);
-    for (auto& queued : t.queue) queued->_playing = false;
+    for (auto& queued : t.queue) Stop(*queued);
     t.queue.clear();
-    Start(t, entry, 0.0);
+    Start(t, entry, true);
     return entry;
 }
 
@@ -116,7 +124,7 @@ std::shared_ptr<TrackEntry> SkeletonAnimation::AddAnimation(int track, const std
     const std::shared_ptr<TrackEntry>& last = !t.queue.empty() ? t.queue.back() : t.current;
     if (!last) {
         entry->delay = std::max(0.0f, delay);
-        Start(t, entry, 0.0);
+        Start(t, entry, true);
         return entry;
     }
     if (delay <= 0.0f) {
@@ -138,8 +146,8 @@ std::shared_ptr<TrackEntry> SkeletonAnimation::GetCurrent(int track) const {
 void SkeletonAnimation::ClearTrack(int track) {
     Track* t = TrackAt(track, false);
     if (!t) return;
-    if (t->current) t->current->_playing = false;
-    for (auto& queued : t->queue) queued->_playing = false;
+    if (t->current) Stop(*t->current);
+    for (auto& queued : t->queue) Stop(*queued);
     t->current.reset();
     t->queue.clear();
 }
@@ -252,7 +260,7 @@ void SkeletonAnimation::Step(float deltaTime) {
             track.queue.erase(track.queue.begin());
             const double over = std::max(0.0, track.current->_time - next->delay);
             next->delay = 0.0f;
-            Start(track, next, 0.0);
+            Start(track, next, false);
             Advance(*next, over, notices);
         }
     }
@@ -262,7 +270,7 @@ void SkeletonAnimation::Step(float deltaTime) {
     const bool logging = AnimationSystem::Logging();
     for (const Notice& n : notices) {
         if (!self) return;
-        if (!n.entry || !n.entry->_playing) continue;  // cleared or replaced by a listener
+        if (!n.entry || n.entry->_stopped) continue;  // cleared or replaced by a listener
         TrackEntry& entry = *n.entry;
         if (n.event < 0) {
             if (logging) AnimationSystem::LogLine(this, "complete " + entry.animationName());

@@ -97,7 +97,10 @@ private:
 
     std::shared_ptr<TrackEntry> MakeEntry(int track, const std::string& name, bool loop, const char* what);
     Track* TrackAt(int track, bool create);
-    void Start(Track& track, std::shared_ptr<TrackEntry> entry, double time);
+    // `entry` takes the track; the entry it replaces stops (cleared or replaced) or, when the
+    // queue moves on, just ends.
+    void Start(Track& track, std::shared_ptr<TrackEntry> entry, bool stopPrevious);
+    static void Stop(TrackEntry& entry);
     void Advance(TrackEntry& entry, double dt, std::vector<Notice>& notices);
 
     std::shared_ptr<const SkeletonData> _data;

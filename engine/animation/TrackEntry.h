@@ -42,6 +42,7 @@ private:
     double _time = 0.0;
     bool _begun = false;  // the first step includes time 0
     bool _playing = false;
+    bool _stopped = false;  // cleared or replaced: tells its listeners nothing more
     int _completions = 0;
 };
 
