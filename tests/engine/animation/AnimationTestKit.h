@@ -26,7 +26,8 @@ inline std::vector<std::string>& Calls() {
     return calls;
 }
 
-// Records "Enter Idle" etc. with the layer's current and next state at the time of the call.
+// Records "FRAME Enter Idle [Idle>Hop]": the call, its state, and the layer's current and next
+// state (and whether the transition left from any state) at the time of the call.
 class Recorder : public engine::StateMachineBehaviour {
 public:
     explicit Recorder(std::string state = {}) : state(std::move(state)) {}
@@ -53,6 +54,7 @@ public:
 private:
     void Record(const char* what, engine::Animator& a, const engine::AnimatorStateInfo& info, int layer) {
         std::string next = a.GetNextAnimatorStateInfo(layer).name;
+        if (a.GetAnimatorTransitionInfo(layer).anyState) next += " from any state";
         Calls().push_back(std::to_string(engine::Log::Frame()) + " " + what + " " + info.name + " [" +
                           a.GetCurrentAnimatorStateInfo(layer).name + (next.empty() ? "" : ">" + next) + "]");
     }
