@@ -35,8 +35,12 @@ std::vector<Line> FramedLines(const std::string& output) {
 
 TEST(AnimProbeRunnerTest, LinesFallOnTheProbesFrames) {
     std::string data = MakeTempDir("animprobe");
-    auto r = RunPetapp("--data '" + data + "' --scene AnimProbe --log-animation --log-frames --frames 300");
+    auto r = RunPetapp("--data '" + data + "' --scene AnimProbe --log-animation --log-frames --script -",
+                       "frames 300\nanim \"ProbeAnimator\"\n");
     ASSERT_EQ(r.status, 0) << r.output;
+    // Frozen since 3 s in Idle, with the "Hop" set at 3.5 s still waiting.
+    EXPECT_NE(r.output.find("    current Idle normalizedTime"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("  parameter Hop (trigger) true"), std::string::npos) << r.output;
     const auto lines = FramedLines(r.output);
 
     int start = -1;
