@@ -30,6 +30,29 @@ void AnimationCurve::MoveKey(int index, const Keyframe& key) {
     AddKey(key);
 }
 
+void AnimationCurve::SetKeys(std::vector<Keyframe> keys) {
+    _keys = std::move(keys);
+    std::stable_sort(_keys.begin(), _keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+}
+
+void AnimationCurve::SmoothTangents(int index, float weight) {
+    if (index < 0 || index >= length()) return;
+    Keyframe& k = _keys[static_cast<size_t>(index)];
+    float sum = 0.0f;
+    int slopes = 0;
+    auto slope = [&k](const Keyframe& other) { return (other.value - k.value) / (other.time - k.time); };
+    if (index > 0 && _keys[static_cast<size_t>(index) - 1].time != k.time) {
+        sum += slope(_keys[static_cast<size_t>(index) - 1]);
+        ++slopes;
+    }
+    if (index + 1 < length() && _keys[static_cast<size_t>(index) + 1].time != k.time) {
+        sum += slope(_keys[static_cast<size_t>(index) + 1]);
+        ++slopes;
+    }
+    const float tangent = slopes ? sum / static_cast<float>(slopes) * (1.0f - weight) : 0.0f;
+    k.inTangent = k.outTangent = tangent;
+}
+
 float AnimationCurve::WrapTime(float time) const {
     float first = _keys.front().time, last = _keys.back().time;
     float span = last - first;

@@ -34,6 +34,11 @@ public:
     int AddKey(float time, float value) { return AddKey(Keyframe(time, value)); }
     void RemoveKey(int index);
     void MoveKey(int index, const Keyframe& key);
+    // Replaces every key (sorted by time).
+    void SetKeys(std::vector<Keyframe> keys);
+    // Sets both tangents of a key to the mean of the slopes to its neighbours (the one slope at
+    // an end), scaled by 1 - weight: 0 gives a smooth curve through the keys, 1 flat tangents.
+    void SmoothTangents(int index, float weight);
     const std::vector<Keyframe>& keys() const { return _keys; }
     int length() const { return static_cast<int>(_keys.size()); }
 

@@ -1,6 +1,8 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/CallTable.h"
 #include "engine/core/EngineState.h"
+#include "engine/core/InvokeScheduler.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
@@ -60,6 +62,56 @@ void Component::StopRoutine(const RoutineHandle& handle) {
 void Component::StopAllRoutines() {
     if (_routineCount == 0) return;
     if (EngineState* s = EngineState::Current()) s->routines.StopAll(this);
+}
+
+namespace {
+
+void StartInvoke(Component* c, bool refused, const std::string& methodName, float time, float repeatRate) {
+    if (!EngineState::Current()) return;
+    if (!CallTable::Has(c, methodName)) {
+        Log::Warning("[Calls] " + c->TypeName() + " has no operation " + methodName + " to invoke on '" + c->name() + "'.");
+        return;
+    }
+    if (refused) {
+        Log::Warning("[Calls] " + methodName + " is not invoked on '" + c->name() + "': it is inactive or being destroyed.");
+        return;
+    }
+    Services::Get<InvokeScheduler>().Add(c, methodName, time, repeatRate);
+}
+
+}  // namespace
+
+void Component::Invoke(const std::string& methodName, float time) {
+    StartInvoke(this, !_gameObject || _destroying || _gameObject->_destroying || !_gameObject->activeInHierarchy(),
+                methodName, time, 0.0f);
+}
+
+void Component::InvokeRepeating(const std::string& methodName, float time, float repeatRate) {
+    if (!(repeatRate > 0.0f)) {
+        Log::Warning("[Calls] InvokeRepeating " + methodName + " on '" + name() + "' needs a repeat rate above 0.");
+        return;
+    }
+    StartInvoke(this, !_gameObject || _destroying || _gameObject->_destroying || !_gameObject->activeInHierarchy(),
+                methodName, time, repeatRate);
+}
+
+void Component::CancelInvoke() { CancelInvoke(std::string()); }
+
+void Component::CancelInvoke(const std::string& methodName) {
+    if (_invokeCount == 0) return;
+    if (auto* scheduler = Services::Find<InvokeScheduler>()) scheduler->Cancel(this, methodName);
+}
+
+bool Component::IsInvoking() const { return IsInvoking(std::string()); }
+
+bool Component::IsInvoking(const std::string& methodName) const {
+    if (_invokeCount == 0) return false;
+    auto* scheduler = Services::Find<InvokeScheduler>();
+    return scheduler && scheduler->IsInvoking(this, methodName);
+}
+
+int Component::SendMessage(const std::string& methodName, const CallArgument& argument) const {
+    return CallTable::SendMessage(_gameObject, methodName, argument);
 }
 
 }  // namespace engine

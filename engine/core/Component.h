@@ -23,11 +23,17 @@
 // resumes it once per frame. It is stopped (its frames destroyed, no further code runs) when the
 // GameObject becomes inactive in the hierarchy or the component is destroyed; SetEnabled(false)
 // does not stop it.
+//
+// Calls by name (see CallTable): Invoke runs one of this class's named operations after `time`
+// seconds of game time, InvokeRepeating every `repeatRate` seconds after that. The calls run right
+// after the routine pass and stop as routines stop (the object inactive in the hierarchy, the
+// component destroyed); SetEnabled(false) does not stop them.
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/core/CallArgument.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineHandle.h"
@@ -83,6 +89,18 @@ public:
     void StopRoutine(const RoutineHandle& handle);
     void StopAllRoutines();
 
+    // A name this class has no operation for, a repeat rate not above 0, or an object that is
+    // not active in the hierarchy is refused with a warning.
+    void Invoke(const std::string& methodName, float time);
+    void InvokeRepeating(const std::string& methodName, float time, float repeatRate);
+    void CancelInvoke();
+    void CancelInvoke(const std::string& methodName);
+    bool IsInvoking() const;
+    bool IsInvoking(const std::string& methodName) const;
+    // Calls the named operation on every component of this object that has one; returns how
+    // many were called.
+    int SendMessage(const std::string& methodName, const CallArgument& argument = {}) const;
+
 protected:
     Component();
 
@@ -103,6 +121,7 @@ private:
     friend class GameObject;
     friend class Transform;
     friend class RoutineScheduler;
+    friend class InvokeScheduler;
 
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
@@ -113,6 +132,7 @@ private:
     bool _isTransform = false;
     int _updateIndex = -1;   // slot in the engine's update list, -1 for none
     int _routineCount = 0;   // running routines owned by this component
+    int _invokeCount = 0;    // pending calls by name (Invoke)
 };
 
 }  // namespace engine

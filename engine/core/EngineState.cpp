@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "engine/core/InvokeScheduler.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
@@ -142,6 +143,7 @@ void EngineState::SyncComponent(Component* c) {
         if (!ref) return;
     }
     if (!go->_activeInHierarchy && c->_routineCount > 0) routines.StopAll(c);
+    if (!go->_activeInHierarchy && c->_invokeCount > 0) InvokeScheduler::CancelAll(c);
 }
 
 void EngineState::ResumeLifecycle(Scene* built) {

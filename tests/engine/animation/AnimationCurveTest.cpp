@@ -44,3 +44,24 @@ TEST(AnimationCurve, EmptyOneKeyAndSteps) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AnimationCurve, SmoothTangentsFollowTheNeighbours) {
+    AnimationCurve c({Keyframe(0, 0), Keyframe(1, 1), Keyframe(2, 3)});
+    EXPECT_FLOAT_EQ(c.Evaluate(0.5f), 0.5f);  // flat keys: an S between them
+    EXPECT_NEAR(c.Evaluate(0.25f), 0.15625f, 1e-5);
+    for (int i = 0; i < c.length(); ++i) c.SmoothTangents(i, 0.0f);
+    EXPECT_FLOAT_EQ(c.keys()[0].outTangent, 1.0f);  // one neighbour
+    EXPECT_FLOAT_EQ(c.keys()[1].inTangent, 1.5f);   // the mean of both slopes
+    EXPECT_FLOAT_EQ(c.keys()[2].inTangent, 2.0f);
+    EXPECT_NEAR(c.Evaluate(0.25f), 0.25f - 0.5f * 0.25f * 0.75f * 0.25f, 1e-5);
+    c.SmoothTangents(1, 1.0f);
+    EXPECT_FLOAT_EQ(c.keys()[1].outTangent, 0.0f);
+    c.postWrapMode = WrapMode::Loop;
+    c.SetKeys({Keyframe(1, 5), Keyframe(0, 1)});
+    EXPECT_EQ(c.keys()[0].value, 1);
+    EXPECT_EQ(c.postWrapMode, WrapMode::Loop);  // kept
+}
+
+}  // namespace
