@@ -36,6 +36,7 @@ constexpr float kFarthest = 1e5f;
 // A cast that touches at its very start began inside (or against) the collider.
 constexpr btScalar kStartFraction = 1e-6f;
 constexpr float kHullMargin = 0.01f;
+constexpr float kQueryMargin = 1e-3f;
 
 btVector3 Bt(const Vector3& v) { return btVector3(v.x, v.y, v.z); }
 btQuaternion Bt(const Quaternion& q) { return btQuaternion(q.x, q.y, q.z, q.w); }
@@ -510,8 +511,8 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
             }
             auto shape = std::make_unique<btConvexHullShape>();
             for (int i = 0; i < hull.vertices.size(); ++i) shape->addPoint(hull.vertices[i], false);
-            shape->recalcLocalAabb();
             shape->setMargin(kHullMargin);
+            shape->recalcLocalAabb();
             e.shape = std::move(shape);
             return;
         }
@@ -1167,7 +1168,8 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         btVector3 h(std::fabs(c.halfExtents.x), std::fabs(c.halfExtents.y), std::fabs(c.halfExtents.z));
         h.setMax(btVector3(1e-4f, 1e-4f, 1e-4f));
         auto box = std::make_unique<btBoxShape>(h);
-        box->setMargin(std::min(0.04f, 0.25f * h[h.minAxis()]));
+        // A thin margin keeps the cast box's edges sharp.
+        box->setMargin(std::min(kQueryMargin, 0.25f * h[h.minAxis()]));
         return box;
     }
 
@@ -1386,7 +1388,19 @@ Bounds PhysicsWorld::ColliderBounds(const Collider* collider) {
     const ColliderEntry& e = *it->second;
     if (!e.shape) return Bounds();
     btVector3 lo, hi;
-    e.shape->getAabb(e.pose, lo, hi);
+    if (!e.hullPlanes.empty()) {
+        // The hull's own points: Bullet's box would add the collision margin.
+        auto* hull = static_cast<const btConvexHullShape*>(e.shape.get());
+        lo = btVector3(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
+        hi = -lo;
+        for (int i = 0; i < hull->getNumPoints(); ++i) {
+            btVector3 p = e.pose * hull->getUnscaledPoints()[i];
+            lo.setMin(p);
+            hi.setMax(p);
+        }
+    } else {
+        e.shape->getAabb(e.pose, lo, hi);
+    }
     Bounds b;
     b.SetMinMax(Ours(lo), Ours(hi));
     return b;
