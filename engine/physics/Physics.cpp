@@ -86,15 +86,13 @@ bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float ma
 
 std::vector<Ref<Collider>> Physics::OverlapSphere(const Vector3& position, float radius, int layerMask,
                                                   QueryTriggerInteraction trigger) {
-    std::vector<Collider*> found;
-    World().Overlap(Sphere(position, radius), layerMask, trigger, -1, found);
+    const auto& found = World().Overlap(Sphere(position, radius), layerMask, trigger, -1);
     return std::vector<Ref<Collider>>(found.begin(), found.end());
 }
 
 int Physics::OverlapSphereNonAlloc(const Vector3& position, float radius, std::span<Ref<Collider>> results,
                                    int layerMask, QueryTriggerInteraction trigger) {
-    std::vector<Collider*> found;
-    World().Overlap(Sphere(position, radius), layerMask, trigger, static_cast<int>(results.size()), found);
+    const auto& found = World().Overlap(Sphere(position, radius), layerMask, trigger, static_cast<int>(results.size()));
     for (size_t i = 0; i < found.size(); ++i) results[i] = found[i];
     return static_cast<int>(found.size());
 }
@@ -102,15 +100,12 @@ int Physics::OverlapSphereNonAlloc(const Vector3& position, float radius, std::s
 std::vector<Ref<Collider>> Physics::OverlapBox(const Vector3& center, const Vector3& halfExtents,
                                                const Quaternion& orientation, int layerMask,
                                                QueryTriggerInteraction trigger) {
-    std::vector<Collider*> found;
-    World().Overlap(Box(center, halfExtents, orientation), layerMask, trigger, -1, found);
+    const auto& found = World().Overlap(Box(center, halfExtents, orientation), layerMask, trigger, -1);
     return std::vector<Ref<Collider>>(found.begin(), found.end());
 }
 
 bool Physics::CheckSphere(const Vector3& position, float radius, int layerMask, QueryTriggerInteraction trigger) {
-    std::vector<Collider*> found;
-    World().Overlap(Sphere(position, radius), layerMask, trigger, 1, found);
-    return !found.empty();
+    return !World().Overlap(Sphere(position, radius), layerMask, trigger, 1).empty();
 }
 
 }  // namespace engine

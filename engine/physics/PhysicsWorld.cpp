@@ -51,6 +51,7 @@ struct ColliderEntry {
     Collider* collider = nullptr;
     int id = 0;
     BodyEntry* body = nullptr;
+    int layer = -1;  // as of the last sync; also the Bullet object's filter group bit
     bool trigger = false;
     bool shapeDirty = true;
     bool attachDirty = true;
@@ -89,6 +90,7 @@ struct BodyEntry {
     bool posesDirty = false;
     bool inBullet = false;
     bool kinematic = false;
+    int layer = -1;
     uint64_t stamp = ~uint64_t(0);
     btTransform pose = btTransform::getIdentity();  // the body transform's pose (no centre of mass)
 };
@@ -247,10 +249,11 @@ struct TriangleRay : btTriangleRaycastCallback {
     }
 };
 
-// Collects the objects whose box the ray (or a swept box) crosses.
+// Collects the colliders on the mask's layers whose box the ray (or a swept box) crosses; bodies
+// (filter group 0) never match.
 struct BroadphaseRay : btBroadphaseRayCallback {
-    BroadphaseRay(const btVector3& from, const btVector3& to, std::vector<const btCollisionObject*>& out)
-        : found(out) {
+    BroadphaseRay(const btVector3& from, const btVector3& to, int mask, std::vector<const btCollisionObject*>& out)
+        : mask(mask), found(out) {
         btVector3 dir = to - from;
         m_lambda_max = dir.length();
         if (m_lambda_max > 0) dir /= m_lambda_max;
@@ -260,9 +263,10 @@ struct BroadphaseRay : btBroadphaseRayCallback {
         }
     }
     bool process(const btBroadphaseProxy* proxy) override {
-        found.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        if (proxy->m_collisionFilterGroup & mask) found.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
         return true;
     }
+    int mask;
     std::vector<const btCollisionObject*>& found;
 };
 
@@ -273,10 +277,13 @@ struct RawContact {
     btScalar impulse;
 };
 
+// A pair touching in this step: its colliders (a the lower id) and its contacts in the step's list.
 struct PairNow {
+    int aId = 0, bId = 0;
     ColliderEntry* a = nullptr;
     ColliderEntry* b = nullptr;
-    std::vector<RawContact> contacts;
+    size_t first = 0, count = 0;
+    bool operator<(const PairNow& o) const { return aId != o.aId ? aId < o.aId : bId < o.bId; }
 };
 
 // One side of a pair, remembered from step to step.
@@ -294,18 +301,19 @@ struct PairState {
     Side a, b;
 };
 
-Side MakeSide(ColliderEntry* e) {
-    Side s;
+void FillSide(Side& s, ColliderEntry* e, bool named) {
     s.id = e->id;
-    s.collider = e->collider;
-    s.object = e->collider->gameObject();
-    s.name = e->collider->name();
     s.trigger = e->trigger;
-    if (e->body) {
-        s.body = e->body->rb;
-        s.bodyObject = e->body->rb->gameObject();
+    if (named) s.name = e->collider->name();
+    Rigidbody* body = e->body ? e->body->rb : nullptr;
+    if (s.collider.Get() != e->collider) {
+        s.collider = e->collider;
+        s.object = e->collider->gameObject();
     }
-    return s;
+    if (s.body.Get() != body) {
+        s.body = body;
+        s.bodyObject = body ? body->gameObject() : nullptr;
+    }
 }
 
 }  // namespace
@@ -410,7 +418,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         }
         o->setCollisionFlags(flags);
         // The group is the layer bit, for plain Bullet queries on this world (benchmarks).
-        world.addCollisionObject(o, static_cast<int>(1u << (LayerOf(e.collider) & 31)), -1);
+        world.addCollisionObject(o, static_cast<int>(1u << (e.layer & 31)), -1);
         e.inBullet = true;
     }
 
@@ -605,6 +613,11 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
                 readd = true;
             }
         }
+        int layer = LayerOf(e.collider);
+        if (layer != e.layer) {
+            e.layer = layer;
+            readd = true;
+        }
         Vector3 scale = t->lossyScale();
         if (!(scale.x == e.scale.x && scale.y == e.scale.y && scale.z == e.scale.z)) {
             e.scale = scale;
@@ -631,6 +644,11 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         if (!moved && !b.rebuild && !b.posesDirty) return;
         b.stamp = stamp;
         b.pose = btTransform(Bt(t->rotation()), Bt(t->position()));
+        int layer = LayerOf(b.rb);
+        if (layer != b.layer) {
+            b.layer = layer;
+            b.rebuild = true;
+        }
         if (b.rebuild) {
             Rebuild(b);
         } else {
@@ -710,6 +728,12 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         }
         if (b.solids.empty()) inertia = btVector3(1, 1, 1) * (0.1f * mass);
         btCollisionShape* shape = b.solids.empty() ? static_cast<btCollisionShape*>(&b.empty) : b.compound.get();
+        // One collider centred on the body and turned with it needs no compound around it.
+        if (b.solids.size() == 1) {
+            btTransform child = toCom * b.solids[0]->local;
+            if (child.getOrigin().fuzzyZero() && std::fabs(child.getRotation().w()) > 1 - 1e-7f)
+                shape = b.solids[0]->shape.get();
+        }
         b.kinematic = rb->_isKinematic;
         if (!b.body) {
             btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);
@@ -898,8 +922,21 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         return b->solids.size() == 1 ? b->solids[0] : nullptr;
     }
 
+    // Contact records of this step: (pair key, contact), grouped into pairs after sorting.
+    struct KeyedContact {
+        int aId, bId;
+        size_t order;
+        ColliderEntry* a;
+        ColliderEntry* b;
+        RawContact contact;
+    };
+    std::vector<KeyedContact> keyed[2];   // 0 triggers, 1 collisions
+    std::vector<RawContact> stepContacts; // the collisions' contacts, pair by pair
+    std::vector<PairNow> now[2];
+
     void Contacts() {
-        std::map<std::pair<int, int>, PairNow> triggers, collisions;
+        keyed[0].clear();
+        keyed[1].clear();
         int count = dispatcher.getNumManifolds();
         for (int i = 0; i < count; ++i) {
             btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -916,35 +953,55 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
                 bool swap = e1->id < e0->id;
                 ColliderEntry* a = swap ? e1 : e0;
                 ColliderEntry* b = swap ? e0 : e1;
-                PairNow& pair = (bodies ? collisions : triggers)[{a->id, b->id}];
-                pair.a = a;
-                pair.b = b;
-                if (!bodies) break;  // a trigger pair needs no points
                 btVector3 normal = swap ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB;
-                pair.contacts.push_back({(pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f, normal, d,
-                                         pt.getAppliedImpulse()});
+                auto& list = keyed[bodies ? 1 : 0];
+                list.push_back({a->id, b->id, list.size(), a, b,
+                                {(pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f, normal, d,
+                                 pt.getAppliedImpulse()}});
+                if (!bodies) break;  // a trigger pair needs no points
             }
         }
-        Dispatch(triggers, triggerPairs, true);
-        Dispatch(collisions, collisionPairs, false);
+        stepContacts.clear();
+        for (int k = 0; k < 2; ++k) {
+            auto& list = keyed[k];
+            std::sort(list.begin(), list.end(), [](const KeyedContact& x, const KeyedContact& y) {
+                if (x.aId != y.aId) return x.aId < y.aId;
+                if (x.bId != y.bId) return x.bId < y.bId;
+                return x.order < y.order;
+            });
+            now[k].clear();
+            for (const KeyedContact& c : list) {
+                if (now[k].empty() || now[k].back().aId != c.aId || now[k].back().bId != c.bId)
+                    now[k].push_back({c.aId, c.bId, c.a, c.b, stepContacts.size(), 0});
+                if (k == 1) {
+                    stepContacts.push_back(c.contact);
+                    ++now[k].back().count;
+                }
+            }
+        }
+        Dispatch(now[0], triggerPairs, true);
+        Dispatch(now[1], collisionPairs, false);
     }
 
-    static bool Alive(const Side& s) { return s.collider.Get() != nullptr; }
-
     template <class F>
-    static void Deliver(const Side& to, const char* method, F&& call) {
-        GameObject* targets[2] = {to.object.Get(), to.bodyObject.Get()};
-        if (targets[1] == targets[0]) targets[1] = nullptr;
-        for (GameObject* go : targets) {
-            if (!go) continue;
-            std::vector<Ref<Component>> list;
-            list.reserve(go->components().size());
-            for (auto& c : go->components())
-                if (!c->_isTransform) list.emplace_back(c.get());
-            for (auto& ref : list) {
-                Component* c = ref.Get();
-                if (!c || c->_destroying) continue;
-                EngineState::Guarded(method, [&ref]() -> const Object* { return ref.Get(); }, [&] { call(c); });
+    void Deliver(const Side& to, const char* method, F&& call) {
+        const Ref<GameObject>* targets[2] = {&to.object, &to.bodyObject};
+        if (to.bodyObject == to.object) targets[1] = nullptr;
+        for (const Ref<GameObject>* target : targets) {
+            if (!target) continue;
+            // By index with the object checked after every call: a call may destroy it.
+            for (size_t i = 0;; ++i) {
+                GameObject* go = target->Get();
+                if (!go || i >= go->components().size()) break;
+                Component* c = go->components()[i].get();
+                if (c->_isTransform || c->_destroying) continue;
+                EngineState::Guarded(
+                    method,
+                    [target, i, c]() -> const Object* {
+                        GameObject* g = target->Get();
+                        return g && i < g->components().size() && g->components()[i].get() == c ? c : nullptr;
+                    },
+                    [&] { call(c); });
             }
         }
     }
@@ -957,13 +1014,15 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
                   second.name);
     }
 
-    Collision MakeCollision(const Side& self, const Side& other, const PairNow* now, bool selfIsA) {
+    Collision MakeCollision(const Side& self, const Side& other, const PairNow* pair, bool selfIsA) const {
         Collision k;
         k._collider = other.collider;
         k._rigidbody = other.body;
-        if (!now) return k;
+        if (!pair) return k;
         btVector3 impulse(0, 0, 0);
-        for (const RawContact& c : now->contacts) {
+        k._contacts.reserve(pair->count);
+        for (size_t i = pair->first; i < pair->first + pair->count; ++i) {
+            const RawContact& c = stepContacts[i];
             ContactPoint cp;
             cp.point = Ours(c.point);
             cp.normal = Ours(selfIsA ? c.normal : -c.normal);
@@ -982,7 +1041,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
 
     enum class Phase { Enter, Stay, Exit };
 
-    void Send(Phase phase, const PairState& p, const PairNow* now, bool trigger) {
+    void Send(Phase phase, const PairState& p, const PairNow* pair, bool trigger) {
         if (phase == Phase::Enter) LogPair("enter", p, trigger);
         if (phase == Phase::Exit) LogPair("exit", p, trigger);
         for (int side = 0; side < 2; ++side) {
@@ -1003,7 +1062,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
                         break;
                 }
             } else {
-                Collision k = MakeCollision(self, other, now, side == 0);
+                Collision k = MakeCollision(self, other, pair, side == 0);
                 switch (phase) {
                     case Phase::Enter:
                         Deliver(self, "OnCollisionEnter", [&k](Component* c) { PhysicsWorld::CallCollisionEnter(c, k); });
@@ -1020,50 +1079,47 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     }
 
     // Compares the pairs touching now with those of the last step and sends the calls, in
-    // (lower id, higher id) order.
-    void Dispatch(std::map<std::pair<int, int>, PairNow>& now, std::vector<PairState>& previous, bool trigger) {
+    // (lower id, higher id) order. A continuing pair keeps its remembered sides.
+    void Dispatch(const std::vector<PairNow>& pairs, std::vector<PairState>& previous, bool trigger) {
         struct Event {
             Phase phase;
-            PairState state;
-            const PairNow* now;
+            size_t index;  // into next (enter, stay) or previous (exit)
+            const PairNow* pair;
         };
+        bool named = owner.logContacts;
         std::vector<Event> events;
-        std::vector<PairState> next;
-        next.reserve(now.size());
-        auto it = now.begin();
-        size_t j = 0;
-        while (it != now.end() || j < previous.size()) {
-            bool takeNow = it != now.end() &&
-                           (j == previous.size() || it->first < std::make_pair(previous[j].a.id, previous[j].b.id));
-            bool same = it != now.end() && j < previous.size() &&
-                        it->first == std::make_pair(previous[j].a.id, previous[j].b.id);
-            if (same) {
-                PairState s{MakeSide(it->second.a), MakeSide(it->second.b)};
-                events.push_back({Phase::Stay, s, &it->second});
-                next.push_back(std::move(s));
-                ++it;
-                ++j;
-            } else if (takeNow) {
-                PairState s{MakeSide(it->second.a), MakeSide(it->second.b)};
-                events.push_back({Phase::Enter, s, &it->second});
-                next.push_back(std::move(s));
-                ++it;
+        events.reserve(pairs.size() + previous.size());
+        std::vector<PairState> next(pairs.size());
+        size_t i = 0, j = 0;
+        while (i < pairs.size() || j < previous.size()) {
+            int cmp = 0;
+            if (i == pairs.size()) cmp = 1;
+            else if (j == previous.size()) cmp = -1;
+            else {
+                auto x = std::make_pair(pairs[i].aId, pairs[i].bId);
+                auto y = std::make_pair(previous[j].a.id, previous[j].b.id);
+                cmp = x < y ? -1 : (y < x ? 1 : 0);
+            }
+            if (cmp <= 0) {
+                PairState& s = next[i];
+                if (cmp == 0) s = std::move(previous[j++]);
+                FillSide(s.a, pairs[i].a, named);
+                FillSide(s.b, pairs[i].b, named);
+                events.push_back({cmp == 0 ? Phase::Stay : Phase::Enter, i, &pairs[i]});
+                ++i;
             } else {
-                events.push_back({Phase::Exit, previous[j], nullptr});
-                ++j;
+                events.push_back({Phase::Exit, j++, nullptr});
             }
         }
+        for (const Event& e : events)
+            Send(e.phase, e.phase == Phase::Exit ? previous[e.index] : next[e.index], e.pair, trigger);
         previous = std::move(next);
-        for (const Event& e : events) Send(e.phase, e.state, e.now, trigger);
     }
 
     // ---- queries ----
 
-    bool Accepts(const ColliderEntry& e, int layerMask, bool hitTriggers) const {
-        if (!e.shape) return false;
-        if (e.trigger && !hitTriggers) return false;
-        return (layerMask >> (LayerOf(e.collider) & 31)) & 1;
-    }
+    // Layers were checked on the Bullet object's filter group.
+    static bool Accepts(const ColliderEntry& e, bool hitTriggers) { return e.shape && (!e.trigger || hitTriggers); }
 
     bool HitTriggers(QueryTriggerInteraction q) const {
         return q == QueryTriggerInteraction::Collide ||
@@ -1132,12 +1188,11 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         btVector3 from = Bt(origin), to = from + dir * length;
         bool triggers = HitTriggers(q);
         candidates.clear();
-        BroadphaseRay ray(from, to, candidates);
+        BroadphaseRay ray(from, to, layerMask, candidates);
         broadphase.rayTest(from, to, ray);
         for (const btCollisionObject* o : candidates) {
-            if (RoleOf(o) == kBody) continue;
             ColliderEntry* e = ColliderOf(o);
-            if (!Accepts(*e, layerMask, triggers)) continue;
+            if (!Accepts(*e, triggers)) continue;
             btScalar t;
             btVector3 n;
             if (!RayShape(*e, from, dir, length, t, n) || t > limit) continue;
@@ -1189,15 +1244,14 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         shape->getAabb(rotation, lo, hi);
         bool triggers = HitTriggers(q);
         candidates.clear();
-        BroadphaseRay sweep(from.getOrigin(), to.getOrigin(), candidates);
+        BroadphaseRay sweep(from.getOrigin(), to.getOrigin(), layerMask, candidates);
         broadphase.rayTest(from.getOrigin(), to.getOrigin(), sweep, lo, hi);
         ColliderEntry* best = nullptr;
         btScalar bestT = 0;
         btVector3 bestPoint, bestNormal;
         for (const btCollisionObject* o : candidates) {
-            if (RoleOf(o) == kBody) continue;
             ColliderEntry* e = ColliderOf(o);
-            if (!Accepts(*e, layerMask, triggers)) continue;
+            if (!Accepts(*e, triggers)) continue;
             btCollisionWorld::ClosestConvexResultCallback result(from.getOrigin(), to.getOrigin());
             btCollisionObjectWrapper wrap(nullptr, o->getCollisionShape(), o, o->getWorldTransform(), -1, -1);
             btCollisionWorld::objectQuerySingleInternal(shape.get(), from, to, &wrap, result, 0);
@@ -1218,18 +1272,18 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     }
 
     struct OverlapCollector : btCollisionWorld::ContactResultCallback {
-        OverlapCollector(Impl& impl, int mask, bool triggers, unsigned mark)
-            : impl(impl), mask(mask), triggers(triggers), mark(mark) {}
+        OverlapCollector(const btCollisionObject* probe, bool triggers, unsigned mark,
+                         std::vector<ColliderEntry*>& found)
+            : probe(probe), triggers(triggers), mark(mark), found(found) {}
         bool needsCollision(btBroadphaseProxy* proxy) const override {
-            auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            if (RoleOf(o) == kBody) return false;
-            ColliderEntry* e = ColliderOf(o);
-            return e->mark != mark && impl.Accepts(*e, mask, triggers);
+            if (!(proxy->m_collisionFilterGroup & m_collisionFilterMask)) return false;
+            ColliderEntry* e = ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+            return e->mark != mark && Accepts(*e, triggers);
         }
         btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* w0, int, int,
                                  const btCollisionObjectWrapper* w1, int, int) override {
             const btCollisionObject* o = w1->getCollisionObject();
-            if (RoleOf(o) == kBody) o = w0->getCollisionObject();
+            if (o == probe) o = w0->getCollisionObject();
             ColliderEntry* e = ColliderOf(o);
             if (e->mark != mark) {
                 e->mark = mark;
@@ -1237,28 +1291,37 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
             }
             return 0;
         }
-        Impl& impl;
-        int mask;
+        const btCollisionObject* probe;
         bool triggers;
         unsigned mark;
-        std::vector<ColliderEntry*> found;
+        std::vector<ColliderEntry*>& found;
     };
 
-    void Overlap(const CastInput& c, int layerMask, QueryTriggerInteraction q, int limit,
-                 std::vector<Collider*>& out) {
+    std::vector<ColliderEntry*> overlapFound;
+    std::vector<Collider*> overlapOut;
+
+    const std::vector<Collider*>& Overlap(const CastInput& c, int layerMask, QueryTriggerInteraction q, int limit) {
         Sync();
-        if (limit == 0) return;
-        std::unique_ptr<btConvexShape> shape = QueryShape(c);
+        overlapOut.clear();
+        overlapFound.clear();
+        if (limit == 0) return overlapOut;
+        btSphereShape sphere(std::max(std::fabs(c.radius), 1e-4f));
+        btVector3 h(std::fabs(c.halfExtents.x), std::fabs(c.halfExtents.y), std::fabs(c.halfExtents.z));
+        h.setMax(btVector3(1e-4f, 1e-4f, 1e-4f));
+        btBoxShape box(h);
+        box.setMargin(std::min(kQueryMargin, 0.25f * h[h.minAxis()]));
         btCollisionObject probe;
-        probe.setCollisionShape(shape.get());
+        probe.setCollisionShape(c.shape == CastShape::Sphere ? static_cast<btCollisionShape*>(&sphere) : &box);
         probe.setWorldTransform(btTransform(Bt(c.orientation).normalized(), Bt(c.center)));
-        probe.setUserIndex(0);
-        OverlapCollector collector(*this, layerMask, HitTriggers(q), ++queryMark);
+        OverlapCollector collector(&probe, HitTriggers(q), ++queryMark, overlapFound);
+        collector.m_collisionFilterGroup = -1;
+        collector.m_collisionFilterMask = layerMask;
         world.contactTest(&probe, collector);
-        std::sort(collector.found.begin(), collector.found.end(),
+        std::sort(overlapFound.begin(), overlapFound.end(),
                   [](const ColliderEntry* x, const ColliderEntry* y) { return x->id < y->id; });
-        size_t n = limit < 0 ? collector.found.size() : std::min(collector.found.size(), static_cast<size_t>(limit));
-        for (size_t i = 0; i < n; ++i) out.push_back(collector.found[i]->collider);
+        size_t n = limit < 0 ? overlapFound.size() : std::min(overlapFound.size(), static_cast<size_t>(limit));
+        for (size_t i = 0; i < n; ++i) overlapOut.push_back(overlapFound[i]->collider);
+        return overlapOut;
     }
 };
 
@@ -1444,9 +1507,9 @@ bool PhysicsWorld::Cast(const CastInput& cast, const Vector3& direction, float m
     return _impl->Cast(cast, direction, maxDistance, layerMask, trigger, hit);
 }
 
-void PhysicsWorld::Overlap(const CastInput& shape, int layerMask, QueryTriggerInteraction trigger, int limit,
-                           std::vector<Collider*>& out) {
-    _impl->Overlap(shape, layerMask, trigger, limit, out);
+const std::vector<Collider*>& PhysicsWorld::Overlap(const CastInput& shape, int layerMask,
+                                                   QueryTriggerInteraction trigger, int limit) {
+    return _impl->Overlap(shape, layerMask, trigger, limit);
 }
 
 btDiscreteDynamicsWorld* PhysicsWorld::bulletWorld() {

@@ -79,8 +79,9 @@ public:
     bool Cast(const CastInput& cast, const Vector3& direction, float maxDistance, int layerMask,
               QueryTriggerInteraction trigger, RaycastHit* hit);
     // Colliders overlapping the shape (at cast.center), by instance id; at most `limit` (-1: all).
-    void Overlap(const CastInput& shape, int layerMask, QueryTriggerInteraction trigger, int limit,
-                 std::vector<Collider*>& out);
+    // The list is the world's own and lasts until the next overlap query.
+    const std::vector<Collider*>& Overlap(const CastInput& shape, int layerMask, QueryTriggerInteraction trigger,
+                                          int limit);
 
     btDiscreteDynamicsWorld* bulletWorld();
 

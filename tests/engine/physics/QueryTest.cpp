@@ -79,6 +79,9 @@ TEST_F(PhysicsTest, AMovedColliderIsHitByTheNextQueryWithoutAStep) {
     EXPECT_NEAR(d, 9.5f, 1e-5f);
     box->transform()->SetPosition(Vector3(0, 0, 3));
     EXPECT_EQ(Hit({}, Vector3::Forward(), 5.0f), "Box");
+    box->SetLayer(2);
+    EXPECT_EQ(Hit({}, Vector3::Forward()), "") << "a layer change is seen by the next query";
+    box->SetLayer(0);
     box->transform()->SetPosition(Vector3(10, 0, 3));
     EXPECT_EQ(Hit({}, Vector3::Forward()), "");
     // A parent's move carries its child's collider along.
