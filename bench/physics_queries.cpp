@@ -78,7 +78,7 @@ void BM_Raycast_Engine(benchmark::State& state) {
             hits += Physics::Raycast(s.origins[i], s.directions[i], hit, 150, kRayMask);
         }
     }
-    state.counters["hits"] = hits;
+    state.counters["results"] = hits;
 }
 
 void BM_Raycast_Bullet(benchmark::State& state) {
@@ -95,7 +95,7 @@ void BM_Raycast_Bullet(benchmark::State& state) {
             hits += cb.hasHit();
         }
     }
-    state.counters["hits"] = hits;
+    state.counters["results"] = hits;
 }
 
 void BM_BoxCast_Engine(benchmark::State& state) {
@@ -109,7 +109,7 @@ void BM_BoxCast_Engine(benchmark::State& state) {
                                      kCastMask);
         }
     }
-    state.counters["hits"] = hits;
+    state.counters["results"] = hits;
 }
 
 void BM_BoxCast_Bullet(benchmark::State& state) {
@@ -129,7 +129,7 @@ void BM_BoxCast_Bullet(benchmark::State& state) {
             hits += cb.hasHit();
         }
     }
-    state.counters["hits"] = hits;
+    state.counters["results"] = hits;
 }
 
 void BM_OverlapSphere_Engine(benchmark::State& state) {
@@ -142,7 +142,7 @@ void BM_OverlapSphere_Engine(benchmark::State& state) {
             found += Physics::OverlapSphereNonAlloc(s.origins[i], 9, slots, kOverlapMask,
                                                     QueryTriggerInteraction::Ignore);
     }
-    state.counters["found"] = found;
+    state.counters["results"] = found;
 }
 
 // The bare form: every distinct object touching the sphere, the first 15 kept.
@@ -179,7 +179,7 @@ void BM_OverlapSphere_Bullet(benchmark::State& state) {
             found += cb.count;
         }
     }
-    state.counters["found"] = found;
+    state.counters["results"] = found;
 }
 
 BENCHMARK(BM_Raycast_Engine)->Unit(benchmark::kMicrosecond);

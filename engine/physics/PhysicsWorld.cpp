@@ -85,6 +85,9 @@ struct BodyEntry {
     btEmptyShape empty;
     std::vector<ColliderEntry*> colliders;  // attached, by id
     std::vector<ColliderEntry*> solids;     // compound children, in child order
+    // The one solid collider when the body's own Bullet object is its shape (no compound): that
+    // object then stands for the collider in queries and triggers, with no proxy of its own.
+    ColliderEntry* shared = nullptr;
     btVector3 com = btVector3(0, 0, 0);     // centre of mass in the body's frame
     bool rebuild = true;
     bool posesDirty = false;
@@ -101,8 +104,11 @@ struct Handle {
 };
 
 Role RoleOf(const btCollisionObject* o) { return static_cast<Role>(o->getUserIndex()); }
-ColliderEntry* ColliderOf(const btCollisionObject* o) { return static_cast<ColliderEntry*>(o->getUserPointer()); }
 BodyEntry* BodyOf(const btCollisionObject* o) { return static_cast<BodyEntry*>(o->getUserPointer()); }
+// The collider an object stands for in queries and triggers (nullptr for a body that stands for none).
+ColliderEntry* ColliderOf(const btCollisionObject* o) {
+    return RoleOf(o) == kBody ? BodyOf(o)->shared : static_cast<ColliderEntry*>(o->getUserPointer());
+}
 
 int LayerOf(const Component* c) { return c->gameObject() ? c->gameObject()->layer() : 0; }
 
@@ -372,11 +378,13 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         if (r0 == kBody || r1 == kBody) {
             const btCollisionObject* bo = r0 == kBody ? o0 : o1;
             const btCollisionObject* co = r0 == kBody ? o1 : o0;
-            if (RoleOf(co) != kStatic) return false;
             BodyEntry* b = BodyOf(bo);
             ColliderEntry* c = ColliderOf(co);
-            return !b->solids.empty() && !b->kinematic && !c->trigger && c->shape &&
-                   !Ignored(LayerOf(b->rb), LayerOf(c->collider));
+            if (c->trigger) {  // a trigger and the body's one collider
+                return b->shared && c->body != b && !Ignored(LayerOf(b->shared->collider), LayerOf(c->collider));
+            }
+            if (RoleOf(co) != kStatic) return false;
+            return !b->solids.empty() && !b->kinematic && c->shape && !Ignored(LayerOf(b->rb), LayerOf(c->collider));
         }
         if (r0 == kStatic && r1 == kStatic) return false;
         ColliderEntry *c0 = ColliderOf(o0), *c1 = ColliderOf(o1);
@@ -399,7 +407,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
 
     void AddObject(ColliderEntry& e) {
         RemoveObject(e);
-        if (!e.shape) return;
+        if (!e.shape || (e.body && e.body->shared == &e)) return;
         if (!e.object) e.object = std::make_unique<btCollisionObject>();
         btCollisionObject* o = e.object.get();
         o->setCollisionShape(e.shape.get());
@@ -557,6 +565,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
 
     void Detach(ColliderEntry& e) {
         if (!e.body) return;
+        if (e.body->shared == &e) e.body->shared = nullptr;
         auto& list = e.body->colliders;
         list.erase(std::remove(list.begin(), list.end(), &e), list.end());
         e.body->rebuild = true;
@@ -617,6 +626,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         if (layer != e.layer) {
             e.layer = layer;
             readd = true;
+            if (e.body) e.body->rebuild = true;
         }
         Vector3 scale = t->lossyScale();
         if (!(scale.x == e.scale.x && scale.y == e.scale.y && scale.z == e.scale.z)) {
@@ -729,10 +739,13 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         if (b.solids.empty()) inertia = btVector3(1, 1, 1) * (0.1f * mass);
         btCollisionShape* shape = b.solids.empty() ? static_cast<btCollisionShape*>(&b.empty) : b.compound.get();
         // One collider centred on the body and turned with it needs no compound around it.
+        b.shared = nullptr;
         if (b.solids.size() == 1) {
             btTransform child = toCom * b.solids[0]->local;
-            if (child.getOrigin().fuzzyZero() && std::fabs(child.getRotation().w()) > 1 - 1e-7f)
+            if (child.getOrigin().fuzzyZero() && std::fabs(child.getRotation().w()) > 1 - 1e-7f) {
                 shape = b.solids[0]->shape.get();
+                b.shared = b.solids[0];
+            }
         }
         b.kinematic = rb->_isKinematic;
         if (!b.body) {
@@ -769,12 +782,17 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         body->setInterpolationLinearVelocity(v);
         body->setInterpolationAngularVelocity(w);
         body->clearForces();
-        world.addRigidBody(body, 0, 0);
+        // Filter group: the shared collider's layer bit for queries, else none.
+        world.addRigidBody(body, b.shared ? static_cast<int>(1u << (b.shared->layer & 31)) : 0, -1);
         if (!b.kinematic) body->setGravity(rb->_useGravity ? Bt(gravity) : btVector3(0, 0, 0));
         b.inBullet = true;
-        // Proxies change role when a body comes or goes.
-        for (ColliderEntry* e : b.colliders)
-            if (e->inBullet && RoleOf(e->object.get()) != kProxy) AddObject(*e);
+        // Proxies change role when a body comes or goes; the shared collider needs none.
+        for (ColliderEntry* e : b.colliders) {
+            if (e == b.shared)
+                RemoveObject(*e);
+            else if (!e->inBullet || RoleOf(e->object.get()) != kProxy)
+                AddObject(*e);
+        }
         wakeAll = true;
     }
 
@@ -942,14 +960,14 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
             btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
             const btCollisionObject* o0 = m->getBody0();
             const btCollisionObject* o1 = m->getBody1();
-            bool bodies = RoleOf(o0) == kBody || RoleOf(o1) == kBody;
             for (int p = 0; p < m->getNumContacts(); ++p) {
                 const btManifoldPoint& pt = m->getContactPoint(p);
-                btScalar d = pt.getDistance();
-                if (bodies ? d >= kContactOffset : d > 0) continue;
                 ColliderEntry* e0 = SideOf(o0, pt.m_index0);
                 ColliderEntry* e1 = SideOf(o1, pt.m_index1);
                 if (!e0 || !e1 || e0 == e1) continue;
+                bool bodies = !e0->trigger && !e1->trigger;
+                btScalar d = pt.getDistance();
+                if (bodies ? d >= kContactOffset : d > 0) continue;
                 bool swap = e1->id < e0->id;
                 ColliderEntry* a = swap ? e1 : e0;
                 ColliderEntry* b = swap ? e0 : e1;
@@ -1426,6 +1444,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* body) {
     if (it == _impl->bodies.end()) return;
     BodyEntry& b = *it->second;
     _impl->RemoveBodyObject(b);
+    b.shared = nullptr;
     for (ColliderEntry* e : b.colliders) {
         e->body = nullptr;
         e->childIndex = -1;
