@@ -98,11 +98,6 @@ struct BodyEntry {
     btTransform pose = btTransform::getIdentity();  // the body transform's pose (no centre of mass)
 };
 
-struct Handle {
-    int role;
-    void* entry;
-};
-
 Role RoleOf(const btCollisionObject* o) { return static_cast<Role>(o->getUserIndex()); }
 BodyEntry* BodyOf(const btCollisionObject* o) { return static_cast<BodyEntry*>(o->getUserPointer()); }
 // The collider an object stands for in queries and triggers (nullptr for a body that stands for none).

@@ -6,7 +6,9 @@
 //
 // Bullet objects: a collider without a body is a static object; a collider with a body is a
 // "proxy" that follows the body (queries and triggers); a body is one Bullet rigid body whose
-// compound shape holds its non-trigger convex colliders (dynamics and collisions).
+// compound shape holds its non-trigger convex colliders (dynamics and collisions). A body made of
+// one centred collider uses that collider's shape itself and stands for it in queries and
+// triggers, with no proxy.
 
 #include <cstdint>
 #include <memory>
