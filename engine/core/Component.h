@@ -17,6 +17,9 @@
 //  - OnDestroy: when really destroyed, only if Awake ran.
 //  - OnApplicationPause / OnApplicationFocus / OnApplicationQuit: broadcast to every enabled,
 //    active component when the platform Application raises them.
+//  - OnTriggerEnter/Stay/Exit, OnCollisionEnter/Stay/Exit: after each physics step, to every
+//    component of both objects of a contact (see engine/physics/Physics.h). In an exit, the other
+//    side is null when it has been destroyed since the last step.
 // Transforms get Awake, OnEnable, OnDisable and OnDestroy but no per-frame calls.
 //
 // Routines: StartRoutine runs a Routine at once up to its first wait; afterwards the engine
@@ -40,6 +43,8 @@
 
 namespace engine {
 
+class Collider;
+class Collision;
 class GameObject;
 class Transform;
 
@@ -115,6 +120,12 @@ protected:
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationFocus(bool focused) { (void)focused; }
     virtual void OnApplicationQuit() {}
+    virtual void OnTriggerEnter(Collider* other) { (void)other; }
+    virtual void OnTriggerStay(Collider* other) { (void)other; }
+    virtual void OnTriggerExit(Collider* other) { (void)other; }
+    virtual void OnCollisionEnter(const Collision& collision) { (void)collision; }
+    virtual void OnCollisionStay(const Collision& collision) { (void)collision; }
+    virtual void OnCollisionExit(const Collision& collision) { (void)collision; }
 
 private:
     friend class EngineState;
@@ -122,6 +133,7 @@ private:
     friend class Transform;
     friend class RoutineScheduler;
     friend class InvokeScheduler;
+    friend class PhysicsWorld;
 
     GameObject* _gameObject = nullptr;
     bool _enabled = true;

@@ -70,7 +70,10 @@ void GameObject::SetLayer(int layer) {
         Log::Error("[Engine] A layer must be 0..31, got " + std::to_string(layer) + " for '" + name() + "'.");
         return;
     }
+    if (_layer == layer) return;
     _layer = layer;
+    // Layer caches (the physics world's filters) follow the change stamps too.
+    if (_transform) _transform->MarkChanged();
 }
 
 void GameObject::SetActive(bool active) {

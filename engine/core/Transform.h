@@ -94,7 +94,8 @@ public:
     bool IsChildOf(const Transform* parent) const;
 
     // Change stamps: worldChangeStamp() changes whenever this transform's world pose may have
-    // changed (its own or an ancestor's local values, or its parent); LatestChangeStamp() changes
+    // changed (its own or an ancestor's local values, or its parent) and when its object's layer
+    // changes; LatestChangeStamp() changes
     // whenever any transform changes. Caches (physics poses, layout) compare them.
     uint64_t worldChangeStamp() const;
     static uint64_t LatestChangeStamp();
