@@ -121,7 +121,7 @@ private:
     int _meshId = 0;             // the mesh it stands on, 0 off the mesh
     int _crowdIndex = -1;
     bool _holding = false;       // at the end of its path, standing
-    bool _braking = false;       // final stretch without auto braking, steered by velocity
+    bool _final = false;         // on the last straight stretch, steered by velocity
     bool _warnedOffMesh = false;
     bool _paramsDirty = true;
     uint64_t _writtenStamp = 0;  // the transform's change stamp after the agent last moved it

@@ -162,7 +162,7 @@ NavObstacleShape ShapeOf(const NavMeshObstacle& o) {
     return shape;
 }
 
-dtCrowdAgentParams CrowdParams(const NavMeshAgent& a, int filterIndex) {
+dtCrowdAgentParams CrowdParams(const NavMeshAgent& a, int filterIndex, bool avoid) {
     dtCrowdAgentParams p{};
     p.radius = std::max(a.radius(), 0.01f);
     p.height = std::max(a.height(), 0.01f);
@@ -171,7 +171,9 @@ dtCrowdAgentParams CrowdParams(const NavMeshAgent& a, int filterIndex) {
     p.collisionQueryRange = p.radius * 12.0f;
     p.pathOptimizationRange = p.radius * 30.0f;
     p.separationWeight = 0.0f;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE;
+    // No visibility shortcuts: they ignore area costs. Topology optimisation plans with them.
+    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO;
+    if (avoid) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     p.obstacleAvoidanceType = 0;
     p.queryFilterType = static_cast<unsigned char>(filterIndex);
     p.userData = nullptr;
@@ -361,7 +363,7 @@ void NavWorld::MeshesChanged() {
         if (!a || a->_meshId != 0 || !a->isActiveAndEnabled()) continue;
         a->_hasPath = false;
         a->_holding = false;
-        a->_braking = false;
+        a->_final = false;
         if (Place(a, StandingPosition(a), false) && a->_hasRequest) a->_pathPending = true;
         else a->_pathPending = false;
     }
@@ -434,7 +436,7 @@ bool NavWorld::Place(NavMeshAgent* a, const Vector3& position, bool warn) {
     a->_velocity = Vector3::Zero();
     a->_desiredVelocity = Vector3::Zero();
     a->_holding = false;
-    a->_braking = false;
+    a->_final = false;
     float center[3];
     ToF(position, center);
     dtQueryFilter all = MakeFilter(NavMesh::AllAreas, areaCosts);
@@ -459,7 +461,7 @@ bool NavWorld::Place(NavMeshAgent* a, const Vector3& position, bool warn) {
     if (best) {
         EnsureCrowd(*best);
         if (best->crowd) {
-            dtCrowdAgentParams params = CrowdParams(*a, FilterIndex(*best, a->_areaMask));
+            dtCrowdAgentParams params = CrowdParams(*a, FilterIndex(*best, a->_areaMask), true);
             index = best->crowd->addAgent(bestPoint, &params);
             if (index < 0) Log::Warning("[Nav] " + Name(a) + ": the crowd of " + best->name + " is full");
         }
@@ -516,7 +518,10 @@ void NavWorld::DropPath(NavMeshAgent* a) {
     a->_pathPending = false;
     a->_hasPath = false;
     a->_holding = false;
-    a->_braking = false;
+    if (a->_final) {
+        a->_final = false;
+        a->_paramsDirty = true;
+    }
     a->_pathStatus = NavMeshPathStatus::PathComplete;
     a->_remainingDistance = 0.0f;
     if (NavMeshData* mesh = MeshById(a->_meshId); mesh && mesh->crowd && a->_crowdIndex >= 0)
@@ -552,7 +557,7 @@ void NavWorld::PushParams(NavMeshAgent* a) {
     if (!mesh || !mesh->crowd) return;
     int index = FilterIndex(*mesh, a->_areaMask);
     bool maskChanged = mesh->crowd->getAgent(a->_crowdIndex)->params.queryFilterType != index;
-    dtCrowdAgentParams params = CrowdParams(*a, index);
+    dtCrowdAgentParams params = CrowdParams(*a, index, !a->_final);
     mesh->crowd->updateAgentParameters(a->_crowdIndex, &params);
     a->_paramsDirty = false;
     if (maskChanged && a->_hasRequest && !a->_pathPending) PlanRequest(a);
@@ -599,7 +604,10 @@ bool NavWorld::PlanTo(NavMeshAgent* a, const Vector3& goal, bool& partial) {
     a->_target = FromF(target);
     a->_targetPoly = path[n - 1];
     a->_holding = false;
-    a->_braking = false;
+    if (a->_final) {
+        a->_final = false;
+        a->_paramsDirty = true;  // avoidance back on
+    }
     return true;
 }
 
@@ -643,59 +651,68 @@ float NavWorld::Remaining(NavMeshAgent* a) {
     return StraightLength(*mesh->query, ag->npos, target, path, n);
 }
 
-// Stops within the stopping distance and holds; walks back when pushed away; without auto
-// braking walks the last straight stretch at speed.
+// Stops within the stopping distance and holds; walks back when pushed away. The last straight
+// stretch is walked by velocity without avoidance (the crowd's own slowing never reaches points
+// on the mesh's edge): braking at the agent's acceleration to stand at the stopping point, or at
+// full speed without auto braking.
 void NavWorld::Arrive(NavMeshAgent* a, float dt) {
     NavMeshData* mesh = MeshById(a->_meshId);
     dtCrowd& crowd = *mesh->crowd;
-    dtCrowdAgent* ag = crowd.getEditableAgent(a->_crowdIndex);
     const float stop = std::max(a->_stoppingDistance, 0.0f);
     float rem = Remaining(a);
+    dtCrowdAgent* ag = crowd.getEditableAgent(a->_crowdIndex);
     auto hold = [&] {
         crowd.resetMoveTarget(a->_crowdIndex);
         dtVset(ag->vel, 0, 0, 0);
         dtVset(ag->nvel, 0, 0, 0);
         a->_holding = true;
-        a->_braking = false;
+        if (a->_final) {
+            a->_final = false;
+            PushParams(a);
+        }
     };
-    auto moveTo = [&](const Vector3& point) {
-        float p[3];
-        ToF(point, p);
-        ag->corridor.movePosition(p, mesh->query, crowd.getFilter(ag->params.queryFilterType));
-        dtVcopy(ag->npos, ag->corridor.getPos());
-    };
-    const float step = a->_braking ? a->_speed * dt : 0.0f;
     if (rem <= stop) {
         if (!a->_holding) hold();
-    } else if (rem <= kArriveSnap || rem - step <= stop) {
-        // At the end (or it would pass the stopping point this step): stand there exactly.
-        Vector3 npos = FromF(ag->npos);
-        Vector3 away = npos - a->_target;
-        if (stop > kArriveSnap && away.Magnitude() > 1e-6f) moveTo(a->_target + away.Normalized() * stop);
-        else moveTo(a->_target);
-        rem = stop > kArriveSnap ? std::min(rem, stop) : 0.0f;
+        a->_remainingDistance = rem;
+        return;
+    }
+    if (a->_holding) {
+        // Pushed away: walk back.
+        bool partial = false;
+        PlanTo(a, a->_target, partial);
+        ag = crowd.getEditableAgent(a->_crowdIndex);
+    }
+    Vector3 npos = FromF(ag->npos);
+    Vector3 toEnd = a->_target - npos;
+    const float straight = toEnd.Magnitude();
+    const bool direct = std::fabs(straight - rem) < 1e-3f;
+    const float accel = std::max(a->_acceleration, 0.01f);
+    const float speed = a->_autoBraking ? std::min(a->_speed, std::sqrt(2.0f * accel * (rem - stop))) : a->_speed;
+    if (rem <= kArriveSnap || (direct && rem - stop <= speed * dt)) {
+        // It reaches the stopping point this step: stand there exactly.
+        Vector3 at = a->_target;
+        if (stop > 0.0f && straight > 1e-6f) at = a->_target - toEnd / straight * stop;
+        float p[3];
+        ToF(at, p);
+        ag->corridor.movePosition(p, mesh->query, crowd.getFilter(ag->params.queryFilterType));
+        dtVcopy(ag->npos, ag->corridor.getPos());
+        rem = stop > 0.0f ? std::min(rem, stop) : 0.0f;
         hold();
-    } else {
-        if (a->_holding) {
-            // Pushed away: walk back.
-            bool partial = false;
-            PlanTo(a, a->_target, partial);
-            ag = crowd.getEditableAgent(a->_crowdIndex);
+    } else if (direct && straight > 1e-6f &&
+               rem <= std::max(2.0f * a->_radius, a->_speed * a->_speed / (2.0f * accel)) + a->_speed * dt) {
+        if (!a->_final) {
+            a->_final = true;
+            PushParams(a);
         }
-        if (!a->_autoBraking) {
-            // The crowd slows down within two radii of the end: on the last straight stretch the
-            // agent is steered by velocity instead.
-            Vector3 d = a->_target - FromF(ag->npos);
-            float straight = d.Magnitude();
-            bool direct = std::fabs(straight - rem) < 1e-3f;
-            if (direct && rem <= 2.0f * std::max(a->_radius, 0.01f) + a->_speed * dt && straight > 1e-6f) {
-                Vector3 v = d / straight * a->_speed;
-                float vel[3];
-                ToF(v, vel);
-                crowd.requestMoveVelocity(a->_crowdIndex, vel);
-                a->_braking = true;
-            }
-        }
+        float v[3];
+        ToF(toEnd / straight * speed, v);
+        crowd.requestMoveVelocity(a->_crowdIndex, v);
+    } else if (a->_final) {
+        // Pushed off the straight stretch: follow the path again.
+        a->_final = false;
+        PushParams(a);
+        bool partial = false;
+        PlanTo(a, a->_target, partial);
     }
     a->_remainingDistance = rem;
 }
@@ -923,7 +940,10 @@ void NavWorld::Step() {
         const dtCrowdAgent* ag = crowd.getAgent(a->_crowdIndex);
         if (a->_isStopped) {
             if (ag->targetState != DT_CROWDAGENT_TARGET_NONE) crowd.resetMoveTarget(a->_crowdIndex);
-            a->_braking = false;
+            if (a->_final) {
+                a->_final = false;
+                PushParams(a);
+            }
         } else if (a->_hasPath && !a->_holding && ag->targetState == DT_CROWDAGENT_TARGET_NONE) {
             bool partial = false;
             PlanTo(a, a->_target, partial);
