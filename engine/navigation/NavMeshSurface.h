@@ -47,7 +47,7 @@ public:
     // Voxel size in world units; 0 (the default) means a third of the agent radius.
     float voxelSize() const { return _voxelSize; }
     void SetVoxelSize(float size);
-    // Tile size in voxels (16..1024). Default 256.
+    // Tile size in voxels (16..255). Default 128.
     int tileSize() const { return _tileSize; }
     void SetTileSize(int voxels);
 
@@ -86,7 +86,7 @@ private:
     float _agentSlope = 45.0f;
     float _agentClimb = 0.4f;
     float _voxelSize = 0.0f;
-    int _tileSize = 256;
+    int _tileSize = 128;
     bool _buildOnEnable = false;
 };
 

@@ -54,6 +54,8 @@ public:
     void SetLive(NavMeshSurface* surface, bool live);
     int PolygonCount(const NavMeshSurface* surface) const;
     bool HasData(const NavMeshSurface* surface) const;
+    // The surface's built mesh, or nullptr (for benchmarks that run bare Detour calls on it).
+    NavMeshData* DataOf(const NavMeshSurface* surface) const { return MeshOf(surface); }
 
     // Agents.
     void AddAgent(NavMeshAgent* agent);
