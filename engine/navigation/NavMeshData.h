@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
+#include "engine/navigation/NavObstacleShape.h"
 
 class dtNavMesh;
 class dtNavMeshQuery;
@@ -22,19 +23,6 @@ namespace engine {
 
 class NavMeshObstacle;
 class NavMeshSurface;
-
-// An obstacle's shape in world space, as last applied to a mesh.
-struct NavObstacleShape {
-    bool box = true;
-    Vector3 center;       // box centre, or the capsule's centre
-    Vector3 halfExtents;  // box
-    float yaw = 0.0f;     // box turn about world up, radians
-    float radius = 0.0f;  // capsule
-    float height = 0.0f;  // capsule
-    bool operator==(const NavObstacleShape& o) const;
-    // Bounds in world space.
-    Bounds bounds() const;
-};
 
 class NavMeshData {
 public:
