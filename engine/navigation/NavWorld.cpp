@@ -494,6 +494,23 @@ bool NavWorld::Place(NavMeshAgent* a, const Vector3& position, bool warn) {
     return true;
 }
 
+// After tiles were rebuilt: the agent stands on the polygon now under it (pushed out of a cut
+// within 2 units), keeping its velocity; false when there is none (it is then off the mesh).
+bool NavWorld::Revalidate(NavMeshAgent* a) {
+    NavMeshData* mesh = MeshById(a->_meshId);
+    dtCrowdAgent* ag = mesh->crowd->getEditableAgent(a->_crowdIndex);
+    dtQueryFilter all = MakeFilter(NavMesh::AllAreas, areaCosts);
+    dtPolyRef ref = 0;
+    float p[3], d = 0.0f;
+    if (!NearestWithin(*mesh, ag->npos, kPlaceDistance, all, ref, p, d)) return Place(a, FromF(ag->npos), true);
+    ag->corridor.reset(ref, p);
+    ag->boundary.reset();
+    dtVcopy(ag->npos, p);
+    a->_hasPath = false;
+    a->_holding = false;
+    return true;
+}
+
 void NavWorld::AddAgent(NavMeshAgent* a) {
     if (std::find(_agents.begin(), _agents.end(), Ref<NavMeshAgent>(a)) == _agents.end()) _agents.emplace_back(a);
     a->_warnedOffMesh = false;
@@ -926,8 +943,7 @@ void NavWorld::Step() {
         NavMeshData* mesh = MeshById(a->_meshId);
         if (std::find(rebuilt.begin(), rebuilt.end(), a->_meshId) != rebuilt.end()) {
             // Tiles under the agent may have changed: stand on a valid polygon, plan again.
-            const dtCrowdAgent* ag = mesh->crowd->getAgent(a->_crowdIndex);
-            if (!mesh->nav->isValidPolyRef(ag->corridor.getFirstPoly()) && !Place(a, FromF(ag->npos), true)) continue;
+            if (!Revalidate(a)) continue;
             if (a->_hasRequest && !a->_pathPending) PlanRequest(a);
             mesh = MeshById(a->_meshId);
         }

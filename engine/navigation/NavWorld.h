@@ -76,6 +76,7 @@ private:
     Vector3 StandingPosition(const NavMeshAgent* agent) const;
     bool Place(NavMeshAgent* agent, const Vector3& position, bool warn);
     void Detach(NavMeshAgent* agent);
+    bool Revalidate(NavMeshAgent* agent);
     void DropPath(NavMeshAgent* agent);
     void PlanRequest(NavMeshAgent* agent);
     bool PlanTo(NavMeshAgent* agent, const Vector3& goal, bool& partial);
