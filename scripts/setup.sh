@@ -5,7 +5,7 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev zlib1g-dev libpng-dev libjpeg62-turbo-dev
-  libsdl2-dev libsndfile1-dev libvorbis-dev libzxing-dev libbullet-dev
+  libsdl2-dev libsndfile1-dev libvorbis-dev libzxing-dev libbullet-dev librecast-dev
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
