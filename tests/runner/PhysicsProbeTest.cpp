@@ -16,7 +16,7 @@ const char* kScript =
 
 TEST(PhysicsProbeRun, RaysByLayerAndBallsEnteringTheTriggerInOrder) {
     std::string data = MakeTempDir("physics");
-    const std::string args = "--data '" + data + "' --scene PhysicsProbe --screen 1334x750 --log-physics --script -";
+    const std::string args = "--seed 3 --now 2026-12-24T08:00:00Z --data '" + data + "' --scene PhysicsProbe --screen 1334x750 --log-physics --script -";
     ProcessResult first = RunPetapp(args, kScript);
     ASSERT_EQ(first.status, 0) << first.output;
     const std::string& out = first.output;

@@ -46,14 +46,11 @@ protected:
 
 class PhysicsTest : public ::testing::Test {
 protected:
-    PhysicsTest() : _fps(Application::TargetFrameRate()) {
-        Application::SetTargetFrameRate(50);
+    PhysicsTest() {
         engine = std::make_unique<Engine>();
+        Application::SetTargetFrameRate(50);
     }
-    ~PhysicsTest() override {
-        engine.reset();
-        Application::SetTargetFrameRate(_fps);
-    }
+    ~PhysicsTest() override { engine.reset(); }
 
     GameObject* Box(const std::string& name, const Vector3& at, const Vector3& size = Vector3::One(), int layer = 0,
                     bool trigger = false) {
@@ -85,7 +82,6 @@ protected:
     std::unique_ptr<Engine> engine;
 
 private:
-    int _fps;
 };
 
 }  // namespace physicstest

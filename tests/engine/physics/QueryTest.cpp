@@ -52,7 +52,9 @@ TEST_F(RayRowTest, NearestHitByMaskTriggerRuleAndDistance) {
     for (const Row& r : rows) {
         float d = -1;
         EXPECT_EQ(Hit(r.origin, Vector3::Forward(), r.maxDistance, r.mask, r.trigger, &d), r.expected) << r.what;
-        if (*r.expected) EXPECT_NEAR(d, r.distance, 1e-5f) << r.what;
+        if (*r.expected) {
+            EXPECT_NEAR(d, r.distance, 1e-5f) << r.what;
+        }
     }
 }
 
@@ -124,8 +126,9 @@ TEST_F(PhysicsTest, ShapesHitWhereTheirSurfacesAre) {
         ASSERT_TRUE(Physics::Raycast(r.origin, r.direction, hit)) << r.what;
         EXPECT_NEAR(hit.distance, r.distance, 1e-4f) << r.what;
         EXPECT_NEAR(Vector3::Dot(hit.point - r.origin, r.direction), r.distance, 1e-4f) << r.what;
-        if (std::string(r.what).find("edge") == std::string::npos)
+        if (std::string(r.what).find("edge") == std::string::npos) {
             EXPECT_LT((hit.normal - r.normal).Magnitude(), 1e-4f) << r.what;
+        }
     }
 }
 
