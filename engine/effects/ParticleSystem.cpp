@@ -56,17 +56,21 @@ void ParticleSystem::Store::Resize(size_t n) {
     seed.resize(n);
 }
 
-void ParticleSystem::Store::Move(size_t from, size_t to) {
-    position[to] = position[from];
-    velocity[to] = velocity[from];
-    rotation[to] = rotation[from];
-    startSize[to] = startSize[from];
-    size[to] = size[from];
-    startLifetime[to] = startLifetime[from];
-    remaining[to] = remaining[from];
-    startColor[to] = startColor[from];
-    color[to] = color[from];
-    seed[to] = seed[from];
+void ParticleSystem::Store::MoveRun(size_t from, size_t count, size_t to) {
+    auto run = [from, count, to](auto& v) {
+        std::copy(v.begin() + static_cast<std::ptrdiff_t>(from), v.begin() + static_cast<std::ptrdiff_t>(from + count),
+                  v.begin() + static_cast<std::ptrdiff_t>(to));
+    };
+    run(position);
+    run(velocity);
+    run(rotation);
+    run(startSize);
+    run(size);
+    run(startLifetime);
+    run(remaining);
+    run(startColor);
+    run(color);
+    run(seed);
 }
 
 ParticleSystem::ParticleSystem() : _sampler(std::make_unique<ParticleShapeSampler>()) {
@@ -343,11 +347,15 @@ void ParticleSystem::Simulate(float dt) {
     UpdateCurrent(0);
 
     if (dead == 0) return;
+    // The survivors move down in runs (the dead are mostly the oldest, at the front), order kept.
     size_t w = 0;
-    for (size_t r = 0; r < n; ++r) {
-        if (remaining[r] <= 0.0f) continue;
-        if (w != r) s.Move(r, w);
-        ++w;
+    for (size_t r = 0; r < n;) {
+        while (r < n && remaining[r] <= 0.0f) ++r;
+        size_t end = r;
+        while (end < n && remaining[end] > 0.0f) ++end;
+        if (end > r && w != r) s.MoveRun(r, end - r, w);
+        w += end - r;
+        r = end;
     }
     s.Resize(w);
     _count = static_cast<int>(w);
@@ -367,27 +375,35 @@ void ParticleSystem::UpdateCurrent(size_t from) {
     Store& s = _store;
     const float* remaining = s.remaining.data();
     const float* lifetime = s.startLifetime.data();
+    const Color* startColor = s.startColor.data();
+    Color* color = s.color.data();
     if (_colorOverLifetime.enabled) {
         const MinMaxGradient& c = _colorOverLifetime.color;
-        const bool perParticle = NeedsLerp(c);
-        for (size_t i = from; i < n; ++i) {
-            float age = std::clamp(1.0f - remaining[i] / lifetime[i], 0.0f, 1.0f);
-            s.color[i] = s.startColor[i] * c.Evaluate(age, perParticle ? SeedLerp(s.seed[i], kSaltColor) : 0.5f);
+        if (c.mode == MinMaxGradientMode::Gradient) {
+            const Gradient& g = c.gradientMax;
+            for (size_t i = from; i < n; ++i)
+                color[i] = startColor[i] * g.Evaluate(std::clamp(1.0f - remaining[i] / lifetime[i], 0.0f, 1.0f));
+        } else {
+            const bool perParticle = NeedsLerp(c);
+            for (size_t i = from; i < n; ++i) {
+                float age = std::clamp(1.0f - remaining[i] / lifetime[i], 0.0f, 1.0f);
+                color[i] = startColor[i] * c.Evaluate(age, perParticle ? SeedLerp(s.seed[i], kSaltColor) : 0.5f);
+            }
         }
     } else {
-        std::copy(s.startColor.begin() + static_cast<std::ptrdiff_t>(from), s.startColor.begin() + static_cast<std::ptrdiff_t>(n),
-                  s.color.begin() + static_cast<std::ptrdiff_t>(from));
+        std::copy(startColor + from, startColor + n, color + from);
     }
+    const float* startSize = s.startSize.data();
+    float* size = s.size.data();
     if (_sizeOverLifetime.enabled) {
         const MinMaxCurve& c = _sizeOverLifetime.size;
         const bool perParticle = NeedsLerp(c);
         for (size_t i = from; i < n; ++i) {
             float age = std::clamp(1.0f - remaining[i] / lifetime[i], 0.0f, 1.0f);
-            s.size[i] = s.startSize[i] * c.Evaluate(age, perParticle ? SeedLerp(s.seed[i], kSaltSize) : 0.5f);
+            size[i] = startSize[i] * c.Evaluate(age, perParticle ? SeedLerp(s.seed[i], kSaltSize) : 0.5f);
         }
     } else {
-        std::copy(s.startSize.begin() + static_cast<std::ptrdiff_t>(from), s.startSize.begin() + static_cast<std::ptrdiff_t>(n),
-                  s.size.begin() + static_cast<std::ptrdiff_t>(from));
+        std::copy(startSize + from, startSize + n, size + from);
     }
 }
 

@@ -232,7 +232,8 @@ private:
         std::vector<Color> startColor, color;
         std::vector<uint32_t> seed;
         void Resize(size_t n);
-        void Move(size_t from, size_t to);
+        // Moves `count` particles from `from` down to `to` (to < from).
+        void MoveRun(size_t from, size_t count, size_t to);
     };
 
     template <class F>
