@@ -21,6 +21,9 @@ constexpr double kTimeSlack = 1e-6;
 // Bound on emission cycles in one step (a tiny duration at a huge simulation speed).
 constexpr int kMaxCyclesPerStep = 10000;
 
+// A rate or count as a usable number: not negative, not endless.
+double Amount(float value) { return std::isfinite(value) ? std::clamp(static_cast<double>(value), 0.0, 1e6) : 0.0; }
+
 bool NeedsLerp(const MinMaxCurve& c) {
     return c.mode == MinMaxCurveMode::TwoConstants || c.mode == MinMaxCurveMode::TwoCurves;
 }
@@ -153,7 +156,7 @@ void ParticleSystem::PlaySelf() {
         _paused = false;
         if (_playing) return;  // resumed
     }
-    if (_playing) return;
+    if (_playing && !_emissionDone) return;  // a one-shot that has finished emitting starts again
     if (!_useAutoRandomSeed) Reseed();
     _playing = true;
     _emissionDone = false;
@@ -434,7 +437,7 @@ void ParticleSystem::AdvanceEmission(double dt) {
         float moved = Vector3::Distance(transform()->position(), _lastPosition);
         if (moved > 0.0f) {
             float rate = _emission.rateOverDistance.Evaluate(NormalizedTime(), lerp(_emission.rateOverDistance));
-            _distanceCarry += std::max(0.0f, rate) * static_cast<double>(moved);
+            _distanceCarry += Amount(rate) * std::min(static_cast<double>(moved), 1e6);
             double whole = std::floor(_distanceCarry);
             _distanceCarry -= whole;
             EmitSelf(static_cast<int>(std::min(whole, 1e6)));
@@ -448,7 +451,7 @@ void ParticleSystem::AdvanceEmission(double dt) {
         if (_emission.enabled) {
             float tn = static_cast<float>(t0 / duration);
             float rate = _emission.rateOverTime.Evaluate(tn, lerp(_emission.rateOverTime));
-            _rateCarry += std::max(0.0f, rate) * used;
+            _rateCarry += Amount(rate) * used;
             double whole = std::floor(_rateCarry + kTimeSlack);
             _rateCarry = std::max(0.0, _rateCarry - whole);
             EmitSelf(static_cast<int>(std::min(whole, 1e6)));
@@ -464,7 +467,7 @@ void ParticleSystem::AdvanceEmission(double dt) {
                     if (at > t1 + kTimeSlack || pastEnd) break;
                     ++_burstFired[b];
                     float count = burst.count.Evaluate(tn, lerp(burst.count));
-                    EmitSelf(static_cast<int>(std::lround(std::max(0.0f, count))));
+                    EmitSelf(static_cast<int>(std::lround(Amount(count))));
                 }
             }
         }

@@ -183,7 +183,8 @@ public:
     void SetRandomSeed(uint32_t seed);
 
     // Starts playing (time 0, start delay, bursts from the first), or resumes a paused system; a
-    // playing system goes on as it is. Living particles stay.
+    // system still emitting goes on as it is (one that no longer emits starts again). Living
+    // particles stay.
     void Play(bool withChildren = true);
     void Stop(bool withChildren = true,
               ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);

@@ -206,6 +206,25 @@ TEST_F(ParticleSystemTest, BurstsFireAtTheirExactTimesAndCycles) {
     EXPECT_EQ(loop->particleCount(), 26);
 }
 
+TEST_F(ParticleSystemTest, PlayGoesOnWhileEmittingAndStartsAFinishedOneShotAgain) {
+    ParticleSystem* ps = Quiet("Smack");
+    ps->main().loop = false;
+    ps->main().duration = 1.0f;
+    ps->main().startLifetime = 10.0f;
+    ps->emission().bursts = {ParticleSystem::Burst(0.0f, 5.0f)};
+    ps->Play();
+    Frames(30);
+    ps->Play();  // still emitting: nothing changes
+    EXPECT_NEAR(ps->time(), 0.5f, 1e-5f);
+    Frames(40);
+    EXPECT_FALSE(ps->isEmitting());
+    EXPECT_EQ(ps->particleCount(), 5);
+    ps->Play();  // a second hit
+    Frames(1);
+    EXPECT_EQ(ps->particleCount(), 10);
+    EXPECT_TRUE(ps->isEmitting());
+}
+
 TEST_F(ParticleSystemTest, AGravityModifierFollowsTheClosedForm) {
     ParticleSystem::SetGravity(Vector3(0, -50, 0));
     for (auto space : {ParticleSystemSimulationSpace::World, ParticleSystemSimulationSpace::Local}) {
