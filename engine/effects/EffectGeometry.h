@@ -39,7 +39,7 @@ struct EffectGeometry {
     // Distance of the renderer's object in front of the camera.
     float cameraDepth = 0.0f;
     // The renderer that made it.
-    Ref<Component> source;
+    Ref<const Component> source;
 
     bool empty() const { return triangles.empty(); }
     void Clear() {

@@ -56,7 +56,7 @@ bool LineRenderer::BuildGeometry(const Camera& camera, EffectGeometry& out) cons
     out.material = _material;
     out.sortingLayerName = _sortingLayerName;
     out.sortingOrder = _sortingOrder;
-    out.source = Ref<Component>(const_cast<LineRenderer*>(this));
+    out.source = Ref<const Component>(this);
     const Transform* cam = camera.transform();
     out.cameraDepth = Vector3::Dot(transform()->position() - cam->position(), cam->forward());
 

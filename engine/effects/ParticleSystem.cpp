@@ -156,7 +156,7 @@ void ParticleSystem::PlaySelf() {
         _paused = false;
         if (_playing) return;  // resumed
     }
-    if (_playing && !_emissionDone) return;  // a one-shot that has finished emitting starts again
+    if (_playing && !_emissionDone) return;  // still emitting (a finished one-shot starts again)
     if (!_useAutoRandomSeed) Reseed();
     _playing = true;
     _emissionDone = false;

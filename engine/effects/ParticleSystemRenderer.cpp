@@ -16,7 +16,7 @@ bool ParticleSystemRenderer::BuildGeometry(const Camera& camera, EffectGeometry&
     out.material = _material;
     out.sortingLayerName = _sortingLayerName;
     out.sortingOrder = _sortingOrder;
-    out.source = Ref<Component>(const_cast<ParticleSystemRenderer*>(this));
+    out.source = Ref<const Component>(this);
     const ParticleSystem* ps = GetComponent<ParticleSystem>();
     if (!ps || ps->_count == 0) return false;
     const ParticleSystem::Store& s = ps->_store;

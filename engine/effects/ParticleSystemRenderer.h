@@ -1,9 +1,10 @@
 #pragma once
 // ParticleSystemRenderer: how the particle system on the same object is drawn: each live
-// particle as a quad of its current size and colour, facing the camera (Billboard, turned by
-// the particle's rotation) or stretched along its velocity (Stretch: lengthScale times its size
-// plus velocityScale times its speed, its size wide), with the renderer's material, sorted
-// among the 2D renderers by sorting layer and order. A ParticleSystem adds one when it awakes
+// particle as a quad of its current size (times the largest axis of the system's scale) and
+// colour, facing the camera (Billboard, turned by the particle's rotation) or stretched along
+// its velocity (Stretch: lengthScale times its size plus velocityScale times its speed, its
+// size wide), with the renderer's material, sorted among the 2D renderers by sorting layer and
+// order. A ParticleSystem adds one when it awakes
 // unless its object has one.
 //
 // BuildGeometry gives the quads for one camera, farthest first (see EffectGeometry).

@@ -49,7 +49,7 @@ bool TrailRenderer::BuildGeometry(const Camera& camera, EffectGeometry& out) con
     out.material = _material;
     out.sortingLayerName = _sortingLayerName;
     out.sortingOrder = _sortingOrder;
-    out.source = Ref<Component>(const_cast<TrailRenderer*>(this));
+    out.source = Ref<const Component>(this);
     const Transform* cam = camera.transform();
     out.cameraDepth = Vector3::Dot(transform()->position() - cam->position(), cam->forward());
 
