@@ -1,0 +1,38 @@
+#include "engine/effects/EffectDrawing.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/effects/LineRenderer.h"
+#include "engine/effects/ParticleSystemRenderer.h"
+#include "engine/effects/TrailRenderer.h"
+#include "engine/render/Camera.h"
+
+namespace engine {
+namespace {
+
+bool Drawable(const Component* c, const Camera& camera) {
+    return c->isActiveAndEnabled() && camera.IsLayerRendered(c->gameObject()->layer());
+}
+
+}  // namespace
+
+std::vector<EffectGeometry> EffectDrawing::Collect(const Camera& camera) {
+    std::vector<EffectGeometry> out;
+    // One walk over the objects keeps the hierarchy order across the three kinds.
+    for (GameObject* go : Object::FindObjectsOfType<GameObject>()) {
+        for (const auto& c : go->components()) {
+            if (!Drawable(c.get(), camera)) continue;
+            EffectGeometry g;
+            bool drawn = false;
+            if (auto* p = dynamic_cast<ParticleSystemRenderer*>(c.get()))
+                drawn = p->BuildGeometry(camera, g);
+            else if (auto* t = dynamic_cast<TrailRenderer*>(c.get()))
+                drawn = t->BuildGeometry(camera, g);
+            else if (auto* l = dynamic_cast<LineRenderer*>(c.get()))
+                drawn = l->BuildGeometry(camera, g);
+            if (drawn) out.push_back(std::move(g));
+        }
+    }
+    return out;
+}
+
+}  // namespace engine
