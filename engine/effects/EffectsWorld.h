@@ -1,7 +1,7 @@
 #pragma once
 // Internal: the running engine's effects (an engine::Service): the particle systems and trails
-// in creation order, the creation counter that seeds each system's generator, and the gravity
-// that gravity modifiers scale. Steps them once a frame in FrameStage::Effects: every active
+// in creation order and the creation counter that seeds each system's generator. Steps them
+// once a frame in FrameStage::Effects: every active
 // particle system, then every active trail.
 
 #include <cstdint>
@@ -28,7 +28,6 @@ public:
     uint64_t Add(ParticleSystem* system);
     void Add(TrailRenderer* trail);
 
-    Vector3 gravity = Vector3(0.0f, -9.81f, 0.0f);
 
 private:
     void Step();

@@ -1,5 +1,7 @@
 #include "engine/effects/ParticleSystem.h"
 
+#include "engine/physics/Physics.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -98,8 +100,7 @@ void ParticleSystem::SetRandomSeed(uint32_t seed) {
     if (!_useAutoRandomSeed) Reseed();
 }
 
-Vector3 ParticleSystem::gravity() { return EffectsWorld::Get().gravity; }
-void ParticleSystem::SetGravity(const Vector3& gravity) { EffectsWorld::Get().gravity = gravity; }
+Vector3 ParticleSystem::gravity() { return Physics::gravity(); }
 
 void ParticleSystem::Awake() {
     if (!GetComponent<ParticleSystemRenderer>()) gameObject()->AddComponent<ParticleSystemRenderer>();

@@ -213,9 +213,8 @@ public:
     // Called as the Callback stop action.
     void SetStoppedCallback(std::function<void()> callback) { _stoppedCallback = std::move(callback); }
 
-    // The gravity that gravity modifiers scale (world space). Default (0, -9.81, 0).
+    // The gravity that gravity modifiers scale: the physics world's (Physics::gravity).
     static Vector3 gravity();
-    static void SetGravity(const Vector3& gravity);
 
 protected:
     void Awake() override;

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/effects/ParticleSystemRenderer.h"
+#include "engine/physics/Physics.h"
 
 namespace {
 
@@ -226,7 +227,7 @@ TEST_F(ParticleSystemTest, PlayGoesOnWhileEmittingAndStartsAFinishedOneShotAgain
 }
 
 TEST_F(ParticleSystemTest, AGravityModifierFollowsTheClosedForm) {
-    ParticleSystem::SetGravity(Vector3(0, -50, 0));
+    Physics::SetGravity(Vector3(0, -50, 0));
     for (auto space : {ParticleSystemSimulationSpace::World, ParticleSystemSimulationSpace::Local}) {
         SCOPED_TRACE(static_cast<int>(space));
         ParticleSystem* ps = Quiet("Fall");
@@ -425,8 +426,8 @@ TEST_F(ParticleSystemTest, TheSharedGeneratorIsNeverTouched) {
 TEST_F(ParticleSystemTest, StreamsDependOnTheRunSeedCreationOrderOrTheSystemsOwnSeed) {
     auto run = [this](uint64_t seed, bool fixed) {
         engine.reset();
-        Random::SetSeed(seed);
         engine = std::make_unique<Engine>();
+        Random::SetSeed(seed);
         ParticleSystem* a = Spray("A");
         ParticleSystem* b = Spray("B");
         if (fixed) {
