@@ -5,6 +5,7 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev zlib1g-dev libpng-dev libjpeg62-turbo-dev
+  libfreetype-dev libsdl2-dev fonts-dejavu-core
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -48,6 +48,11 @@ struct SingleLoad {
     const void* Asset = nullptr;
 };
 
+std::map<std::string, LoaderInfo>& StandardLoaders() {
+    static auto* loaders = new std::map<std::string, LoaderInfo>();
+    return *loaders;
+}
+
 struct CatalogState {
     std::string Root;
     std::vector<CatalogEntry> Entries;  // catalogue order
@@ -71,6 +76,7 @@ struct CatalogState {
                                                }
                                                return std::make_shared<TextAsset>(entry.Name, std::move(*text));
                                            }});
+        for (const auto& [kind, loader] : StandardLoaders()) Loaders.insert_or_assign(kind, loader);
     }
 };
 
@@ -269,9 +275,14 @@ bool ContentCatalog::LoadManifest(const std::string& root) {
                 if (label.is_string()) entry.Info.Labels.push_back(label.get<std::string>());
         }
         entry.Info.Name = StemOf(entry.Info.File);
+        entry.Info.Settings = item.dump();
         AddOrReplace(std::move(entry));
     }
     return true;
+}
+
+bool ContentCatalog::AddStandardLoader(const std::string& kind, std::type_index type, Loader loader) {
+    return StandardLoaders().emplace(kind, LoaderInfo{type, std::move(loader)}).second;
 }
 
 void ContentCatalog::RegisterLoader(const std::string& kind, std::type_index type, Loader loader) {

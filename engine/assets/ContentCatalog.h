@@ -47,6 +47,7 @@ public:
         std::string Kind;  // "text", "template", ... or "memory" for assets made in code
         std::string File;  // relative to the catalogue root; empty for entries made in code
         std::vector<std::string> Labels;
+        std::string Settings;  // the manifest entry as JSON text, for kinds that read more fields
     };
 
     struct ResourceLocation {
@@ -78,6 +79,10 @@ public:
     // or ".."), are skipped with a warning. False, with an error logged, when the
     // manifest cannot be read or is not of that form.
     static bool LoadManifest(const std::string& root);
+
+    // A loader the catalogue always has (after Reset too), like "text": code, added from a static
+    // initialiser beside the asset type ("texture", "sprite", "spriteatlas"). False for a repeated kind.
+    static bool AddStandardLoader(const std::string& kind, std::type_index type, Loader loader);
 
     // The loader of a kind, making assets of type `type`; replaces an earlier one.
     static void RegisterLoader(const std::string& kind, std::type_index type, Loader loader);

@@ -1,9 +1,11 @@
 #pragma once
 // Draws a sprite at its Transform, tinted by a colour, optionally mirrored, ordered among other
-// 2D renderers by sorting layer and order within the layer.
+// 2D renderers by sorting layer, order within the layer, then distance from the camera (farther
+// first). The object's layer decides which cameras draw it.
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
@@ -28,6 +30,13 @@ public:
     // Higher draws later (on top) within the sorting layer. Default 0.
     int sortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
+
+    // The enabled sprite renderers of the running engine, in the order they were enabled.
+    static std::vector<SpriteRenderer*> allEnabled();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     std::shared_ptr<Sprite> _sprite;

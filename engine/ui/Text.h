@@ -1,6 +1,7 @@
 #pragma once
-// Text: a UI graphic showing a string in a font, size, colour and alignment. Glyphs are not
-// rendered headless; the values are kept.
+// Text: a UI graphic showing a string in a font, size, colour and alignment, wrapped inside its
+// rectangle and clipped by it. The app ships one font, which draws every text whatever font
+// name it was given.
 
 #include <string>
 
