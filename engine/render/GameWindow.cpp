@@ -121,15 +121,15 @@ const bool kWindowOption = OptionTable::Add({"--window", "", "show the frames in
 
 std::string GameWindow::Open() {
     Engine* engine = Engine::Instance();
-    if (!engine) return "--window: no engine is running";
+    if (!engine) return "no engine is running";
     auto& state = Services::Get<WindowState>();
     if (state.open) return "";
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     const char* display = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if ((!driver || !*driver) && (!display || !*display) && (!wayland || !*wayland))
-        return "--window: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("--window: cannot open a display: ") + SDL_GetError();
+        return "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("cannot open a display: ") + SDL_GetError();
     state.open = true;
     const int sw = std::max(1, Screen::Width()), sh = std::max(1, Screen::Height());
     const float fit = std::min(1.0f, static_cast<float>(kMaxWindowSide) / static_cast<float>(std::max(sw, sh)));
@@ -137,7 +137,7 @@ std::string GameWindow::Open() {
     state.window = SDL_CreateWindow("petapp", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh, SDL_WINDOW_SHOWN);
     if (state.window) state.renderer = SDL_CreateRenderer(state.window, -1, 0);
     if (!state.window || !state.renderer) {
-        std::string why = std::string("--window: cannot open a window: ") + SDL_GetError();
+        std::string why = std::string("cannot open a window: ") + SDL_GetError();
         state.Shut();
         return why;
     }

@@ -13,7 +13,25 @@ namespace {
 
 // ---- PNG: libpng's simplified API keeps its longjmp inside libpng. ----
 
+// True when the chunks run whole from the signature to an IEND chunk (libpng itself accepts a
+// file cut after its last image data).
+bool PngChunksComplete(const std::vector<uint8_t>& data) {
+    size_t at = 8;
+    while (at + 12 <= data.size()) {
+        const uint32_t length = (static_cast<uint32_t>(data[at]) << 24) | (static_cast<uint32_t>(data[at + 1]) << 16) |
+                                (static_cast<uint32_t>(data[at + 2]) << 8) | data[at + 3];
+        if (length > data.size() - at - 12) return false;
+        if (std::memcmp(&data[at + 4], "IEND", 4) == 0) return true;
+        at += 12 + length;
+    }
+    return false;
+}
+
 bool DecodePng(const std::vector<uint8_t>& data, int maxSize, ImageCodec::Image& out, std::string& why) {
+    if (!PngChunksComplete(data)) {
+        why = "truncated PNG (its chunks do not run to the end chunk)";
+        return false;
+    }
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
