@@ -162,3 +162,28 @@ TEST(ImageCodecTest, CatalogueLoadsTexturesSpritesAndAtlasPages) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ImageCodecTest, ShippedImagesLoadByKey) {
+    ContentCatalog::Reset();
+    Engine engine;
+    ASSERT_TRUE(ContentCatalog::LoadManifest(PETAPP_SOURCE_DIR "/assets"));
+    auto circle = ContentCatalog::LoadAssetAsync<Texture2D>("UI/Circle");
+    auto panel = ContentCatalog::LoadAssetAsync<Sprite>("UI/Panel");
+    auto atlas = ContentCatalog::LoadAssetAsync<SpriteAtlas>("Assets/SpriteAtlases/UI-SD.spriteatlas");
+    ContentCatalog::Update();
+    ASSERT_EQ(circle.Status(), AsyncOperationStatus::Succeeded) << circle.Error();
+    EXPECT_EQ(circle.Result()->width(), 64);
+    EXPECT_EQ(circle.Result()->GetPixel32(32, 32).a, 255);
+    EXPECT_EQ(circle.Result()->GetPixel32(0, 0).a, 0);
+    ASSERT_EQ(panel.Status(), AsyncOperationStatus::Succeeded) << panel.Error();
+    EXPECT_FLOAT_EQ(panel.Result()->border().z, 24);
+    ASSERT_EQ(atlas.Status(), AsyncOperationStatus::Succeeded) << atlas.Error();
+    EXPECT_EQ(atlas.Result()->tag(), "UI");
+    ASSERT_TRUE(atlas.Result()->GetSprite("Circle"));
+    EXPECT_EQ(atlas.Result()->GetSprite("Circle")->texture()->width(), 128);
+    ContentCatalog::Reset();
+}
+
+}  // namespace
