@@ -115,6 +115,29 @@ TEST(ImageCodecTest, DamagedDataIsRefusedAndTheTextureKept) {
     }
 }
 
+TEST(ImageCodecTest, MutatedFilesNeverCrash) {
+    // Bytes changed at fixed pseudo-random places: each decode either succeeds with a whole
+    // image or fails cleanly (the sanitizer builds watch the memory).
+    const std::vector<uint8_t> files[] = {Gradient(24, 16)->EncodeToPNG(), Gradient(24, 16)->EncodeToJPG(80)};
+    uint32_t seed = 7;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+    for (const auto& original : files) {
+        for (int round = 0; round < 300; ++round) {
+            std::vector<uint8_t> data = original;
+            const int changes = 1 + static_cast<int>(next() % 4);
+            for (int i = 0; i < changes; ++i) data[(next() >> 4) % data.size()] = static_cast<uint8_t>(next() >> 16);
+            if (round % 3 == 0) data.resize((next() >> 4) % data.size() + 1);
+            ImageCodec::Image image;
+            std::string why;
+            if (ImageCodec::Decode(data, 64, image, why)) {
+                EXPECT_EQ(image.rgba.size(), static_cast<size_t>(image.width) * image.height * 4);
+            } else {
+                EXPECT_FALSE(why.empty());
+            }
+        }
+    }
+}
+
 TEST(ImageCodecTest, CatalogueLoadsTexturesSpritesAndAtlasPages) {
     const std::string root = TempDir("catalog");
     auto page = Texture2D::Create(8, 4);
