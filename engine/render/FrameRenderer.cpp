@@ -16,6 +16,7 @@
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/WorldRenderer.h"
 
 namespace engine {
 namespace {
@@ -39,65 +40,6 @@ Texture2D& ScreenTexture() {
     return *state.frame;
 }
 
-struct SpriteItem {
-    SpriteRenderer* renderer;
-    int layer;
-    int order;
-    float distance;
-    size_t index;
-};
-
-void DrawSprites(Camera& camera, RenderTarget& target) {
-    Transform* ct = camera.transform();
-    const Vector3 eye = ct->position();
-    const Vector3 forward = ct->forward();
-    std::vector<SpriteItem> items;
-    size_t index = 0;
-    for (SpriteRenderer* r : SpriteRenderer::allEnabled()) {
-        ++index;
-        if (!r->isActiveAndEnabled() || !r->sprite() || !camera.IsLayerRendered(r->gameObject()->layer())) continue;
-        items.push_back(SpriteItem{r, SortingLayer::GetLayerValueFromName(r->sortingLayerName()), r->sortingOrder(),
-                                   Vector3::Dot(r->transform()->position() - eye, forward), index});
-    }
-    std::sort(items.begin(), items.end(), [](const SpriteItem& a, const SpriteItem& b) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.order != b.order) return a.order < b.order;
-        if (a.distance != b.distance) return a.distance > b.distance;
-        return a.index < b.index;
-    });
-    for (const SpriteItem& item : items) {
-        const SpriteRenderer& r = *item.renderer;
-        const Sprite& sprite = *r.sprite();
-        const Texture2D* texture = sprite.texture().get();
-        if (!texture || texture->width() == 0) continue;
-        const Rect& rect = sprite.rect();
-        const float ppu = sprite.pixelsPerUnit();
-        const float x0 = -sprite.pivot().x / ppu, x1 = (rect.width - sprite.pivot().x) / ppu;
-        const float y0 = -sprite.pivot().y / ppu, y1 = (rect.height - sprite.pivot().y) / ppu;
-        const Matrix4x4 m = r.transform()->localToWorldMatrix();
-        const Vector3 corners[4] = {m.MultiplyPoint3x4(Vector3(x0, y0, 0)), m.MultiplyPoint3x4(Vector3(x1, y0, 0)),
-                                    m.MultiplyPoint3x4(Vector3(x1, y1, 0)), m.MultiplyPoint3x4(Vector3(x0, y1, 0))};
-        Vector2 screen[4];
-        bool visible = true;
-        for (int i = 0; i < 4; ++i) {
-            Vector3 p = camera.WorldToScreenPoint(corners[i]);
-            if (p.z < camera.nearClipPlane() || p.z > camera.farClipPlane()) visible = false;
-            screen[i] = Vector2(p.x, p.y);
-        }
-        if (!visible) continue;
-        RenderTarget::Quad quad;
-        quad.p00 = screen[0], quad.p10 = screen[1], quad.p11 = screen[2], quad.p01 = screen[3];
-        quad.texture = texture;
-        const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
-        quad.uv = Rect(rect.x / tw, rect.y / th, rect.width / tw, rect.height / th);
-        if (r.flipX()) quad.uv = Rect(quad.uv.XMax(), quad.uv.y, -quad.uv.width, quad.uv.height);
-        if (r.flipY()) quad.uv = Rect(quad.uv.x, quad.uv.YMax(), quad.uv.width, -quad.uv.height);
-        quad.texels = rect;
-        quad.color = r.color();
-        target.DrawQuad(quad);
-    }
-}
-
 void DrawCamera(Camera& camera, RenderTarget& target, bool toScreen) {
     const Rect px = camera.pixelRect();
     target.SetClip(RenderTarget::Clip::Covering(px));
@@ -106,7 +48,7 @@ void DrawCamera(Camera& camera, RenderTarget& target, bool toScreen) {
         if (toScreen) c.a = 255;  // the display has no alpha
         target.Fill(c);
     }
-    DrawSprites(camera, target);
+    WorldRenderer::Draw(camera, target);
     for (auto& [name, pass] : Passes()) {
         if (!pass.afterCamera) continue;
         target.SetClip(RenderTarget::Clip::Covering(px));

@@ -167,7 +167,7 @@ void RenderTarget::DrawQuad(const Quad& q) {
     const float eps = 1e-4f;
     bool axisAligned = std::fabs(q.p00.y - q.p10.y) < eps && std::fabs(q.p01.y - q.p11.y) < eps &&
                        std::fabs(q.p00.x - q.p01.x) < eps && std::fabs(q.p10.x - q.p11.x) < eps;
-    if (axisAligned && !q.mask)
+    if (axisAligned && !q.mask && (!q.stencil || q.stencilMode == Quad::Stencil::None))
         DrawAxisAligned(q, q.p00.x, q.p10.x, q.p00.y, q.p01.y);
     else
         DrawProjective(q);
@@ -208,6 +208,21 @@ void RenderTarget::DrawAxisAligned(const Quad& q, float xa, float xb, float ya, 
     const double u0 = au + bu * area.x0 - 0.5;  // sample position of the first pixel, from texel centres
     const bool exactU = std::fabs(std::fabs(bu) - 1.0) < 1e-6 && NearInteger(u0);
 
+    if (tex.filterMode() == FilterMode::Point) {
+        // Nearest texel: the one the pixel's centre falls in.
+        const int64_t du = static_cast<int64_t>(std::llround(bu * 65536.0));
+        for (int y = area.y0; y < area.y1; ++y) {
+            uint32_t* row = _pixels + static_cast<size_t>(y) * _width;
+            const int ty = std::clamp(static_cast<int>(std::floor(av + bv * y)), block.y0, block.y1 - 1);
+            const uint32_t* src = texels + static_cast<size_t>(ty) * tw;
+            int64_t fu = static_cast<int64_t>(std::llround(std::clamp(au + bu * area.x0, -1.0e9, 1.0e9) * 65536.0));
+            for (int x = area.x0; x < area.x1; ++x, fu += du) {
+                uint32_t t = Load(src + std::clamp(static_cast<int>(fu >> 16), block.x0, block.x1 - 1));
+                Blend(row + x, plainTint ? t : Tint(t, tint));
+            }
+        }
+        return;
+    }
     for (int y = area.y0; y < area.y1; ++y) {
         uint32_t* row = _pixels + static_cast<size_t>(y) * _width;
         const double v = av + bv * y - 0.5;
@@ -287,14 +302,32 @@ void RenderTarget::DrawProjective(const Quad& q) {
             const double s = (A * px + B * py + C) / w, t = (D * px + E * py + F) / w;
             if (!(s >= 0.0 && s < 1.0 && t >= 0.0 && t < 1.0)) continue;
             if (q.mask && !(*q.mask)(static_cast<float>(s), static_cast<float>(t))) continue;
+            uint8_t* stencil = q.stencil ? q.stencil + static_cast<size_t>(y) * _width + x : nullptr;
+            if (stencil && q.stencilMode == Quad::Stencil::Inside && *stencil == 0) continue;
+            if (stencil && q.stencilMode == Quad::Stencil::Outside && *stencil != 0) continue;
             ++_written;
             if (!q.texture) {
+                if (stencil && q.stencilMode == Quad::Stencil::Write) {
+                    *stencil = 1;
+                    continue;
+                }
                 Blend(row + x, plain);
                 continue;
             }
             const float u = static_cast<float>((q.uv.x + s * q.uv.width) * tw);
             const float v = static_cast<float>((q.uv.y + t * q.uv.height) * th);
-            uint32_t texel = SampleBilinear(*q.texture, u, v, block.x0, block.y0, block.x1, block.y1);
+            uint32_t texel;
+            if (q.texture->filterMode() == FilterMode::Point)
+                texel = Load(reinterpret_cast<const uint32_t*>(q.texture->pixelData().data()) +
+                             static_cast<size_t>(std::clamp(static_cast<int>(std::floor(v)), block.y0, block.y1 - 1)) *
+                                 q.texture->width() +
+                             std::clamp(static_cast<int>(std::floor(u)), block.x0, block.x1 - 1));
+            else
+                texel = SampleBilinear(*q.texture, u, v, block.x0, block.y0, block.x1, block.y1);
+            if (stencil && q.stencilMode == Quad::Stencil::Write) {
+                if ((texel >> 24) > static_cast<uint32_t>(q.alphaCutoff * 255.0f)) *stencil = 1;
+                continue;
+            }
             Blend(row + x, plainTint ? texel : Tint(texel, tint));
         }
     }

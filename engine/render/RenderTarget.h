@@ -45,6 +45,13 @@ public:
         Color color = Color::White();
         // Optional: pixels whose (s, t) it refuses are left alone (radial fills).
         const std::function<bool(float s, float t)>* mask = nullptr;
+        // Optional stencil (one byte a pixel of the target): draw only where it is set
+        // (Inside), only where it is not (Outside), or set it where the texture's alpha is above
+        // `alphaCutoff` and draw nothing (Write).
+        enum class Stencil { None, Inside, Outside, Write };
+        uint8_t* stencil = nullptr;
+        Stencil stencilMode = Stencil::None;
+        float alphaCutoff = 0.0f;
     };
 
     // `pixels` holds width * height * 4 bytes and outlives the target.
@@ -69,6 +76,8 @@ public:
     void Blit(const Texture& source, const Shader* shader = nullptr);
 
     Color32 GetPixel(int x, int y) const;
+    // The buffer, four bytes a pixel, rows bottom first (for the mesh rasteriser).
+    uint8_t* pixelBytes() { return reinterpret_cast<uint8_t*>(_pixels); }
     // Pixels written since the target was made (benchmarks).
     uint64_t pixelsWritten() const { return _written; }
 

@@ -13,6 +13,7 @@ struct ActiveRenderTexture : Service {
 }  // namespace
 
 RenderTexture::RenderTexture(int width, int height, int depth) : _depth(depth) {
+    _wrapMode = TextureWrapMode::Clamp;
     if (width < 1 || height < 1 || !ValidSize(width, height)) {
         Log::Error("[RenderTexture] Bad size " + std::to_string(width) + " x " + std::to_string(height) +
                    "; the render texture is empty.");

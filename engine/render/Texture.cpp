@@ -1,0 +1,62 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+// A texel index for a position outside 0..size-1 by the wrap mode.
+inline int Wrap(int i, int size, TextureWrapMode mode) {
+    if (i >= 0 && i < size) return i;
+    switch (mode) {
+        case TextureWrapMode::Clamp:
+            return std::clamp(i, 0, size - 1);
+        case TextureWrapMode::Mirror: {
+            const int period = size * 2;
+            int m = i % period;
+            if (m < 0) m += period;
+            return m < size ? m : period - 1 - m;
+        }
+        case TextureWrapMode::Repeat:
+        default: {
+            int m = i % size;
+            return m < 0 ? m + size : m;
+        }
+    }
+}
+
+inline uint32_t Texel(const std::vector<uint8_t>& data, int w, int x, int y) {
+    uint32_t v;
+    std::memcpy(&v, data.data() + (static_cast<size_t>(y) * w + x) * 4, 4);
+    return v;
+}
+
+inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t w) {
+    const uint32_t iw = 256 - w;
+    const uint32_t rb = (((a & 0x00FF00FFu) * iw + (b & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+    const uint32_t ag = (((a >> 8) & 0x00FF00FFu) * iw + ((b >> 8) & 0x00FF00FFu) * w) & 0xFF00FF00u;
+    return rb | ag;
+}
+
+inline int FloorToInt(double v) { return static_cast<int>(std::clamp(std::floor(v), -1.0e9, 1.0e9)); }
+
+}  // namespace
+
+uint32_t Texture::Sample(float u, float v) const {
+    if (_width <= 0 || _height <= 0 || _data.size() < static_cast<size_t>(_width) * _height * 4) return 0;
+    const double x = static_cast<double>(u) * _width, y = static_cast<double>(v) * _height;
+    if (_filterMode == FilterMode::Point)
+        return Texel(_data, _width, Wrap(FloorToInt(x), _width, _wrapMode), Wrap(FloorToInt(y), _height, _wrapMode));
+    const double fx = x - 0.5, fy = y - 0.5;
+    const int ix = FloorToInt(fx), iy = FloorToInt(fy);
+    const uint32_t wx = static_cast<uint32_t>((fx - std::floor(fx)) * 256.0 + 0.5);
+    const uint32_t wy = static_cast<uint32_t>((fy - std::floor(fy)) * 256.0 + 0.5);
+    const int x0 = Wrap(ix, _width, _wrapMode), x1 = Wrap(ix + 1, _width, _wrapMode);
+    const int y0 = Wrap(iy, _height, _wrapMode), y1 = Wrap(iy + 1, _height, _wrapMode);
+    return Lerp(Lerp(Texel(_data, _width, x0, y0), Texel(_data, _width, x1, y0), wx),
+                Lerp(Texel(_data, _width, x0, y1), Texel(_data, _width, x1, y1), wx), wy);
+}
+
+}  // namespace engine
