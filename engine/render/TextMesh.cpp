@@ -78,7 +78,9 @@ std::vector<TextMesh::Run> TextMesh::Parse(const std::string& text, const Color&
                 if (name == "i") next.italic = true;
                 if (name == "sup") next.script = 1;
                 if (name == "sub") next.script = -1;
-                if (name == "color") applied = Color::TryParseHex(value, next.color);
+                if (name == "color")
+                    applied = (value.size() == 7 || value.size() == 9) && value[0] == '#' &&
+                              Color::TryParseHex(value, next.color);
                 if (name == "size") {
                     char* end = nullptr;
                     long n = std::strtol(value.c_str(), &end, 10);

@@ -155,41 +155,54 @@ void Triangle(const Raster& r, const Vert* v, const Shading& s, bool writeDepth)
         sz[i] = v[i].clip.z * iw[i];
     }
     float area = EdgeFn(sx[0], sy[0], sx[1], sy[1], sx[2], sy[2]);
-    if (std::fabs(area) < 1e-12f) return;
+    if (!std::isfinite(area) || std::fabs(area) < 1e-12f) return;
+    for (int i = 0; i < 3; ++i)
+        if (!(std::fabs(sx[i]) < 1e7f && std::fabs(sy[i]) < 1e7f)) return;  // far off screen: skip
     // Make the winding positive so the edge tests read the same either way round.
     int order[3] = {0, 1, 2};
     if (area < 0) {
         std::swap(order[1], order[2]);
         area = -area;
     }
-    const float X[3] = {sx[order[0]], sx[order[1]], sx[order[2]]}, Y[3] = {sy[order[0]], sy[order[1]], sy[order[2]]};
-    const RenderTarget::Clip& clip = r.target.clip();
-    const int x0 = std::max(clip.x0, static_cast<int>(std::floor(std::min({X[0], X[1], X[2]}))));
-    const int x1 = std::min(clip.x1 - 1, static_cast<int>(std::ceil(std::max({X[0], X[1], X[2]}))));
-    const int y0 = std::max(clip.y0, static_cast<int>(std::floor(std::min({Y[0], Y[1], Y[2]}))));
-    const int y1 = std::min(clip.y1 - 1, static_cast<int>(std::ceil(std::max({Y[0], Y[1], Y[2]}))));
-    // Top-left rule: a pixel centre exactly on an edge belongs to it only on left and top edges.
-    auto topLeft = [&](int a, int b) {
-        const float dy = Y[b] - Y[a], dx = X[b] - X[a];
-        return dy < 0 || (dy == 0 && dx > 0);
+    // Edges in fixed point (1/256 pixel), so two triangles that share an edge test it alike.
+    auto fix = [](float v) { return static_cast<int64_t>(std::llround(static_cast<double>(v) * 256.0)); };
+    const int64_t X[3] = {fix(sx[order[0]]), fix(sx[order[1]]), fix(sx[order[2]])};
+    const int64_t Y[3] = {fix(sy[order[0]]), fix(sy[order[1]]), fix(sy[order[2]])};
+    auto edge = [](int64_t ax, int64_t ay, int64_t bx, int64_t by, int64_t px, int64_t py) {
+        return (bx - ax) * (py - ay) - (by - ay) * (px - ax);
     };
-    const bool tl[3] = {topLeft(1, 2), topLeft(2, 0), topLeft(0, 1)};
+    const int64_t area2 = edge(X[0], Y[0], X[1], Y[1], X[2], Y[2]);
+    if (area2 <= 0) return;
+    const RenderTarget::Clip& clip = r.target.clip();
+    const int x0 = std::max(clip.x0, static_cast<int>(std::min({X[0], X[1], X[2]}) >> 8) - 1);
+    const int x1 = std::min(clip.x1 - 1, static_cast<int>(std::max({X[0], X[1], X[2]}) >> 8) + 1);
+    const int y0 = std::max(clip.y0, static_cast<int>(std::min({Y[0], Y[1], Y[2]}) >> 8) - 1);
+    const int y1 = std::min(clip.y1 - 1, static_cast<int>(std::max({Y[0], Y[1], Y[2]}) >> 8) + 1);
+    // A pixel centre exactly on an edge belongs to the triangle on one side only: counter-
+    // clockwise (y up), the edges going down and the horizontal ones going left.
+    auto owns = [&](int a, int b) {
+        const int64_t dy = Y[b] - Y[a], dx = X[b] - X[a];
+        return dy < 0 || (dy == 0 && dx < 0);
+    };
+    const bool tl[3] = {owns(1, 2), owns(2, 0), owns(0, 1)};
     const Vert& A = v[order[0]];
     const Vert& B = v[order[1]];
     const Vert& C = v[order[2]];
     const float wA = iw[order[0]], wB = iw[order[1]], wC = iw[order[2]];
     const float zA = sz[order[0]], zB = sz[order[1]], zC = sz[order[2]];
     const int tw = s.mainTex ? s.mainTex->width() : 0;
+    const float invArea = 1.0f / static_cast<float>(area2);
     for (int y = y0; y <= y1; ++y) {
-        const float py = y + 0.5f;
+        const int64_t py = static_cast<int64_t>(y) * 256 + 128;
         for (int x = x0; x <= x1; ++x) {
-            const float px = x + 0.5f;
-            float e0 = EdgeFn(X[1], Y[1], X[2], Y[2], px, py);
-            float e1 = EdgeFn(X[2], Y[2], X[0], Y[0], px, py);
-            float e2 = EdgeFn(X[0], Y[0], X[1], Y[1], px, py);
+            const int64_t px = static_cast<int64_t>(x) * 256 + 128;
+            const int64_t e0 = edge(X[1], Y[1], X[2], Y[2], px, py);
+            const int64_t e1 = edge(X[2], Y[2], X[0], Y[0], px, py);
+            const int64_t e2 = edge(X[0], Y[0], X[1], Y[1], px, py);
             if (e0 < 0 || e1 < 0 || e2 < 0) continue;
             if ((e0 == 0 && !tl[0]) || (e1 == 0 && !tl[1]) || (e2 == 0 && !tl[2])) continue;
-            const float b0 = e0 / area, b1 = e1 / area, b2 = e2 / area;
+            const float b0 = static_cast<float>(e0) * invArea, b1 = static_cast<float>(e1) * invArea,
+                        b2 = static_cast<float>(e2) * invArea;
             const float z = b0 * zA + b1 * zB + b2 * zC;
             const size_t index = static_cast<size_t>(y) * r.width + x;
             if (z < -1.0f || z > 1.0f || z >= r.depth[index]) continue;
