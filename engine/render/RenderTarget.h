@@ -80,6 +80,8 @@ public:
     uint8_t* pixelBytes() { return reinterpret_cast<uint8_t*>(_pixels); }
     // Pixels written since the target was made (benchmarks).
     uint64_t pixelsWritten() const { return _written; }
+    // For drawing done straight into pixelBytes().
+    void AddPixelsWritten(uint64_t count) { _written += count; }
 
     // Bilinear sample of a texture at a position in texels (clamped to the texel block
     // x0..x1, y0..y1, half-open), packed r, g, b, a from the low byte.

@@ -46,15 +46,21 @@ inline int FloorToInt(double v) { return static_cast<int>(std::clamp(std::floor(
 
 uint32_t Texture::Sample(float u, float v) const {
     if (_width <= 0 || _height <= 0 || _data.size() < static_cast<size_t>(_width) * _height * 4) return 0;
-    const double x = static_cast<double>(u) * _width, y = static_cast<double>(v) * _height;
+    // Float is exact enough below 2^24 texels; coordinates far out are first brought near.
+    auto nearRange = [](float c) { return std::fabs(c) < 4096.0f ? c : c - std::floor(c); };
+    const float x = nearRange(u) * static_cast<float>(_width), y = nearRange(v) * static_cast<float>(_height);
     if (_filterMode == FilterMode::Point)
         return Texel(_data, _width, Wrap(FloorToInt(x), _width, _wrapMode), Wrap(FloorToInt(y), _height, _wrapMode));
-    const double fx = x - 0.5, fy = y - 0.5;
-    const int ix = FloorToInt(fx), iy = FloorToInt(fy);
-    const uint32_t wx = static_cast<uint32_t>((fx - std::floor(fx)) * 256.0 + 0.5);
-    const uint32_t wy = static_cast<uint32_t>((fy - std::floor(fy)) * 256.0 + 0.5);
-    const int x0 = Wrap(ix, _width, _wrapMode), x1 = Wrap(ix + 1, _width, _wrapMode);
-    const int y0 = Wrap(iy, _height, _wrapMode), y1 = Wrap(iy + 1, _height, _wrapMode);
+    if (!std::isfinite(x) || !std::isfinite(y)) return 0;
+    const float fx = x - 0.5f, fy = y - 0.5f;
+    const float flx = std::floor(fx), fly = std::floor(fy);
+    const int ix = static_cast<int>(flx), iy = static_cast<int>(fly);
+    const uint32_t wx = static_cast<uint32_t>((fx - flx) * 256.0f + 0.5f);
+    const uint32_t wy = static_cast<uint32_t>((fy - fly) * 256.0f + 0.5f);
+    // Inside the texture the wrap mode has nothing to do.
+    const bool inside = ix >= 0 && iy >= 0 && ix + 1 < _width && iy + 1 < _height;
+    const int x0 = inside ? ix : Wrap(ix, _width, _wrapMode), x1 = inside ? ix + 1 : Wrap(ix + 1, _width, _wrapMode);
+    const int y0 = inside ? iy : Wrap(iy, _height, _wrapMode), y1 = inside ? iy + 1 : Wrap(iy + 1, _height, _wrapMode);
     return Lerp(Lerp(Texel(_data, _width, x0, y0), Texel(_data, _width, x1, y0), wx),
                 Lerp(Texel(_data, _width, x0, y1), Texel(_data, _width, x1, y1), wx), wy);
 }

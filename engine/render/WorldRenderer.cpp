@@ -45,10 +45,12 @@ struct Rgba {
 };
 
 inline Rgba Unpack(uint32_t v) {
-    return {(v & 0xFF) / 255.0f, ((v >> 8) & 0xFF) / 255.0f, ((v >> 16) & 0xFF) / 255.0f, (v >> 24) / 255.0f};
+    constexpr float k = 1.0f / 255.0f;
+    return {static_cast<float>(v & 0xFF) * k, static_cast<float>((v >> 8) & 0xFF) * k,
+            static_cast<float>((v >> 16) & 0xFF) * k, static_cast<float>(v >> 24) * k};
 }
 inline uint32_t Pack(const Rgba& c) {
-    auto b = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    auto b = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
     return b(c.r) | (b(c.g) << 8) | (b(c.b) << 16) | (b(c.a) << 24);
 }
 
@@ -144,7 +146,7 @@ struct Raster {
 float EdgeFn(float ax, float ay, float bx, float by, float px, float py) { return (bx - ax) * (py - ay) - (by - ay) * (px - ax); }
 
 // Draws one triangle already in front of the near plane.
-void Triangle(const Raster& r, const Vert* v, const Shading& s, bool writeDepth) {
+void Triangle(const Raster& r, const Vert* v, const Shading& s, bool writeDepth, bool colored) {
     float sx[3], sy[3], sz[3], iw[3];
     for (int i = 0; i < 3; ++i) {
         const float w = v[i].clip.w;
@@ -174,10 +176,14 @@ void Triangle(const Raster& r, const Vert* v, const Shading& s, bool writeDepth)
     const int64_t area2 = edge(X[0], Y[0], X[1], Y[1], X[2], Y[2]);
     if (area2 <= 0) return;
     const RenderTarget::Clip& clip = r.target.clip();
-    const int x0 = std::max(clip.x0, static_cast<int>(std::min({X[0], X[1], X[2]}) >> 8) - 1);
-    const int x1 = std::min(clip.x1 - 1, static_cast<int>(std::max({X[0], X[1], X[2]}) >> 8) + 1);
-    const int y0 = std::max(clip.y0, static_cast<int>(std::min({Y[0], Y[1], Y[2]}) >> 8) - 1);
-    const int y1 = std::min(clip.y1 - 1, static_cast<int>(std::max({Y[0], Y[1], Y[2]}) >> 8) + 1);
+    // Pixels whose centres (x * 256 + 128) lie within the triangle's extent.
+    auto first = [](int64_t lo) { return static_cast<int>((lo - 128 + 255) >> 8); };
+    auto last = [](int64_t hi) { return static_cast<int>((hi - 128) >> 8); };
+    const int x0 = std::max(clip.x0, first(std::min({X[0], X[1], X[2]})));
+    const int x1 = std::min(clip.x1 - 1, last(std::max({X[0], X[1], X[2]})));
+    const int y0 = std::max(clip.y0, first(std::min({Y[0], Y[1], Y[2]})));
+    const int y1 = std::min(clip.y1 - 1, last(std::max({Y[0], Y[1], Y[2]})));
+    if (x1 < x0 || y1 < y0) return;
     // A pixel centre exactly on an edge belongs to the triangle on one side only: counter-
     // clockwise (y up), the edges going down and the horizontal ones going left.
     auto owns = [&](int a, int b) {
@@ -192,13 +198,17 @@ void Triangle(const Raster& r, const Vert* v, const Shading& s, bool writeDepth)
     const float zA = sz[order[0]], zB = sz[order[1]], zC = sz[order[2]];
     const int tw = s.mainTex ? s.mainTex->width() : 0;
     const float invArea = 1.0f / static_cast<float>(area2);
+    uint64_t written = 0;
+    // Each edge function grows by a constant from one pixel to the next along a row.
+    const int64_t step0 = -(Y[2] - Y[1]) * 256, step1 = -(Y[0] - Y[2]) * 256, step2 = -(Y[1] - Y[0]) * 256;
     for (int y = y0; y <= y1; ++y) {
         const int64_t py = static_cast<int64_t>(y) * 256 + 128;
+        const int64_t px0 = static_cast<int64_t>(x0) * 256 + 128;
+        int64_t e0 = edge(X[1], Y[1], X[2], Y[2], px0, py) - step0;
+        int64_t e1 = edge(X[2], Y[2], X[0], Y[0], px0, py) - step1;
+        int64_t e2 = edge(X[0], Y[0], X[1], Y[1], px0, py) - step2;
         for (int x = x0; x <= x1; ++x) {
-            const int64_t px = static_cast<int64_t>(x) * 256 + 128;
-            const int64_t e0 = edge(X[1], Y[1], X[2], Y[2], px, py);
-            const int64_t e1 = edge(X[2], Y[2], X[0], Y[0], px, py);
-            const int64_t e2 = edge(X[0], Y[0], X[1], Y[1], px, py);
+            e0 += step0, e1 += step1, e2 += step2;
             if (e0 < 0 || e1 < 0 || e2 < 0) continue;
             if ((e0 == 0 && !tl[0]) || (e1 == 0 && !tl[1]) || (e2 == 0 && !tl[2])) continue;
             const float b0 = static_cast<float>(e0) * invArea, b1 = static_cast<float>(e1) * invArea,
@@ -216,9 +226,12 @@ void Triangle(const Raster& r, const Vert* v, const Shading& s, bool writeDepth)
             Rgba c{1, 1, 1, 1};
             if (s.mainTex && tw > 0)
                 c = Unpack(s.mainTex->Sample(u * s.scale.x + s.offset.x, vv * s.scale.y + s.offset.y));
-            const Rgba vc{mix(A.color.r, B.color.r, C.color.r), mix(A.color.g, B.color.g, C.color.g),
-                          mix(A.color.b, B.color.b, C.color.b), mix(A.color.a, B.color.a, C.color.a)};
-            c = {c.r * s.color.r * vc.r, c.g * s.color.g * vc.g, c.b * s.color.b * vc.b, c.a * s.color.a * vc.a};
+            if (colored) {
+                const Rgba vc{mix(A.color.r, B.color.r, C.color.r), mix(A.color.g, B.color.g, C.color.g),
+                              mix(A.color.b, B.color.b, C.color.b), mix(A.color.a, B.color.a, C.color.a)};
+                c = {c.r * vc.r, c.g * vc.g, c.b * vc.b, c.a * vc.a};
+            }
+            c = {c.r * s.color.r, c.g * s.color.g, c.b * s.color.b, c.a * s.color.a};
             if (s.lit) {
                 if (s.overlay && s.overlayFade < 1.0f) {
                     const Rgba o = Unpack(s.overlay->Sample(u * s.overlayScale.x, vv * s.overlayScale.y));
@@ -253,12 +266,15 @@ void Triangle(const Raster& r, const Vert* v, const Shading& s, bool writeDepth)
                 }
             }
             if (writeDepth) r.depth[index] = z;
+            ++written;
         }
     }
+    r.target.AddPixelsWritten(written);
 }
 
 // Clips against the near plane (z >= -w) and draws.
-void ClipAndDraw(const Raster& r, const Vert& a, const Vert& b, const Vert& c, const Shading& s, bool writeDepth) {
+void ClipAndDraw(const Raster& r, const Vert& a, const Vert& b, const Vert& c, const Shading& s, bool writeDepth,
+                 bool colored) {
     const Vert in[3] = {a, b, c};
     Vert poly[4];
     int n = 0;
@@ -271,7 +287,7 @@ void ClipAndDraw(const Raster& r, const Vert& a, const Vert& b, const Vert& c, c
     }
     for (int i = 1; i + 1 < n; ++i) {
         const Vert tri[3] = {poly[0], poly[i], poly[i + 1]};
-        Triangle(r, tri, s, writeDepth);
+        Triangle(r, tri, s, writeDepth, colored);
     }
 }
 
@@ -342,7 +358,7 @@ void DrawMesh(const Raster& r, Camera& camera, const MeshItem& item, bool transp
         }
         for (size_t t = 0; t + 2 < tris.size(); t += 3)
             ClipAndDraw(r, out[static_cast<size_t>(tris[t])], out[static_cast<size_t>(tris[t + 1])],
-                        out[static_cast<size_t>(tris[t + 2])], s, !transparentPass);
+                        out[static_cast<size_t>(tris[t + 2])], s, !transparentPass, !colors.empty());
     }
 }
 
