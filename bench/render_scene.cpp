@@ -1,7 +1,8 @@
 // One 2048 x 1536 frame of 30 skinned meshes of 5,000 triangles with 1024 x 1024 skins over
 // 200 sprites, against the frame renderer's plain source-over loop over as many pixels in the
-// same run ("s_per_pixel" of each); and BakeMesh of 5,000 two-bone vertices against a plain
-// weighted-sum loop over the same vertices ("s_per_vertex").
+// same run; and BakeMesh of 5,000 two-bone vertices against a plain weighted-sum loop over the
+// same vertices. Every benchmark reports "items" (pixels written a frame, or vertices a bake)
+// and "s_per_item" (one CSV needs the same counters in every row).
 
 #include <benchmark/benchmark.h>
 
@@ -126,8 +127,8 @@ void BM_RenderScene(benchmark::State& state) {
         pixels += FrameRenderer::lastPixelsWritten();
     }
     g_pixels = FrameRenderer::lastPixelsWritten();
-    state.counters["pixels_per_frame"] = static_cast<double>(g_pixels);
-    state.counters["s_per_pixel"] = benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["items"] = static_cast<double>(g_pixels);
+    state.counters["s_per_item"] = benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RenderScene)->Unit(benchmark::kMillisecond);
 
@@ -167,8 +168,8 @@ void BM_PlainSourceOverLoop(benchmark::State& state) {
         benchmark::ClobberMemory();
         pixels += done;
     }
-    state.counters["pixels_per_frame"] = static_cast<double>(g_pixels);
-    state.counters["s_per_pixel"] = benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["items"] = static_cast<double>(g_pixels);
+    state.counters["s_per_item"] = benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PlainSourceOverLoop)->Unit(benchmark::kMillisecond);
 
@@ -205,7 +206,8 @@ void BM_BakeMesh(benchmark::State& state) {
         r->BakeMesh(out);
         benchmark::DoNotOptimize(out.vertices().data());
     }
-    state.counters["s_per_vertex"] = benchmark::Counter(static_cast<double>(state.iterations()) * 5000,
+    state.counters["items"] = 5000;
+    state.counters["s_per_item"] = benchmark::Counter(static_cast<double>(state.iterations()) * 5000,
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BakeMesh);
@@ -227,7 +229,8 @@ void BM_PlainWeightedSum(benchmark::State& state) {
         benchmark::DoNotOptimize(outN.data());
         benchmark::ClobberMemory();
     }
-    state.counters["s_per_vertex"] = benchmark::Counter(static_cast<double>(state.iterations()) * 5000,
+    state.counters["items"] = 5000;
+    state.counters["s_per_item"] = benchmark::Counter(static_cast<double>(state.iterations()) * 5000,
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PlainWeightedSum);
