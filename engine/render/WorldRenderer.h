@@ -15,7 +15,7 @@ class RenderTarget;
 
 class WorldRenderer {
 public:
-    // `clearDepth`: the camera's clear flags reset the depth buffer.
+    // The depth buffer starts clear for every camera that draws meshes.
     static void Draw(Camera& camera, RenderTarget& target);
 };
 

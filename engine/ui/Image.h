@@ -5,9 +5,9 @@
 // Sliced images keep the sprite's border unstretched (shrunk evenly when the rectangle is
 // smaller than the borders). Filled images show `fillAmount` of the sprite: Horizontal from the
 // left (origin 0) or right (1); Vertical from the bottom (0) or top (1); Radial90 around a
-// corner (0 bottom left, 1 top left, 2 top right, 3 bottom right); Radial180 around an edge's
-// centre and Radial360 around the centre (0 bottom, 1 left / right, 2 top, 3 right / left as
-// in Unity: Radial180 1 left, Radial360 1 right). Tiled draws as Simple.
+// corner (0 bottom left, 1 top left, 2 top right, 3 bottom right); Radial180 around the centre
+// of an edge (0 bottom, 1 left, 2 top, 3 right); Radial360 around the centre, starting toward
+// an edge (0 bottom, 1 right, 2 top, 3 left). Tiled draws as Simple.
 
 #include <memory>
 
