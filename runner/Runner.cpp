@@ -16,6 +16,7 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SystemInfo.h"
+#include "engine/render/GameWindow.h"
 
 namespace {
 
@@ -181,6 +182,8 @@ int Runner::Run(const std::vector<ScriptLine>& lines) {
             return 1;
         }
     }
+    // A desktop window keeps the app running until the person closes it.
+    while (!quit_ && engine::GameWindow::IsOpen()) Step();
     // The app ends: the quit event reaches the components once, then the engine goes.
     if (!quitEventSent_) engine::Application::RequestQuit();
     return engine::Application::IsQuitRequested() ? engine::Application::ExitCode() : 0;

@@ -6,6 +6,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev zlib1g-dev libpng-dev libjpeg62-turbo-dev
   libsdl2-dev libsndfile1-dev libvorbis-dev libzxing-dev libbullet-dev librecast-dev
+  libfreetype-dev fonts-dejavu-core
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

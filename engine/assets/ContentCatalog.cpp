@@ -276,6 +276,7 @@ bool ContentCatalog::LoadManifest(const std::string& root) {
                 if (label.is_string()) entry.Info.Labels.push_back(label.get<std::string>());
         }
         entry.Info.Name = StemOf(entry.Info.File);
+        entry.Info.Settings = item.dump();
         AddOrReplace(std::move(entry));
     }
     return true;

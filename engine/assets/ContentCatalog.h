@@ -47,6 +47,7 @@ public:
         std::string Kind;  // "text", "template", ... or "memory" for assets made in code
         std::string File;  // relative to the catalogue root; empty for entries made in code
         std::vector<std::string> Labels;
+        std::string Settings;  // the manifest entry as JSON text, for kinds that read more fields
     };
 
     struct ResourceLocation {
@@ -90,8 +91,9 @@ public:
                        });
     }
 
-    // A loader that every catalogue has from the start, and again after Reset: for a kind whose
-    // asset type lives in another module, registered from a static initialiser beside that type.
+    // A loader that every catalogue has from the start, and again after Reset, like "text": for a
+    // kind whose asset type lives in another module ("texture", "sprite", "spriteatlas",
+    // "audioclip"), registered from a static initialiser beside that type.
     //     const bool kRegistered = engine::ContentCatalog::AddStandardLoader<AudioClip>("audioclip", &Load);
     // Replaces an earlier one of the kind. Returns true.
     static bool AddStandardLoader(const std::string& kind, std::type_index type, Loader loader);

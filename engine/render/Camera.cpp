@@ -9,6 +9,8 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector4.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/RenderTexture.h"
 
 namespace engine {
 namespace {
@@ -58,14 +60,16 @@ void Camera::OnDisable() {
                list.end());
 }
 
+void Camera::Render() { FrameRenderer::RenderCamera(*this); }
+
 void Camera::SetFieldOfView(float degrees) {
     _fieldOfView = std::clamp(degrees, 0.00001f, 179.0f);
     Changed();
 }
 
 Rect Camera::pixelRect() const {
-    float w = static_cast<float>(Screen::Width());
-    float h = static_cast<float>(Screen::Height());
+    float w = static_cast<float>(_targetTexture ? _targetTexture->width() : Screen::Width());
+    float h = static_cast<float>(_targetTexture ? _targetTexture->height() : Screen::Height());
     float x0 = std::clamp(_rect.XMin(), 0.0f, 1.0f) * w;
     float y0 = std::clamp(_rect.YMin(), 0.0f, 1.0f) * h;
     float x1 = std::clamp(_rect.XMax(), 0.0f, 1.0f) * w;

@@ -3,17 +3,28 @@
 // viewport on the screen and a culling mask by layer. Converts between world, screen (pixels,
 // origin bottom left) and viewport (0..1 over the camera's viewport) coordinates; the z of a
 // screen or viewport point is the distance in world units in front of the camera.
+//
+// It draws into the screen, or into its target texture when it has one (the screen then means
+// that texture: pixelRect and the screen points are in its pixels). Before drawing it clears its
+// viewport by its clear flags; headless there is no sky, so Skybox clears to the background
+// colour as SolidColor does.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Ray.h"
 
 namespace engine {
+
+class RenderTexture;
+
+enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
 class Camera : public Component {
 public:
@@ -36,10 +47,25 @@ public:
     float farClipPlane() const { return _far; }
     void SetFarClipPlane(float distance) { _far = distance; Changed(); }
 
+    // Default Skybox.
+    CameraClearFlags clearFlags() const { return _clearFlags; }
+    void SetClearFlags(CameraClearFlags flags) { _clearFlags = flags; }
+    // Default (49, 77, 121, 5) / 255.
+    const Color& backgroundColor() const { return _backgroundColor; }
+    void SetBackgroundColor(const Color& color) { _backgroundColor = color; }
+    // Null draws to the screen.
+    const std::shared_ptr<RenderTexture>& targetTexture() const { return _targetTexture; }
+    void SetTargetTexture(std::shared_ptr<RenderTexture> texture) {
+        _targetTexture = std::move(texture);
+        Changed();
+    }
+    // Draws this camera now into its target (frames draw every enabled camera themselves).
+    void Render();
+
     // The viewport, normalised over the screen. Default (0, 0, 1, 1).
     const Rect& rect() const { return _rect; }
     void SetRect(const Rect& normalized) { _rect = normalized; Changed(); }
-    // The viewport in screen pixels (clipped to the screen).
+    // The viewport in pixels of the target (clipped to it).
     Rect pixelRect() const;
     int pixelWidth() const;
     int pixelHeight() const;
@@ -93,6 +119,9 @@ private:
     bool _aspectSet = false;
     float _depth = 0.0f;
     int _cullingMask = -1;
+    CameraClearFlags _clearFlags = CameraClearFlags::Skybox;
+    Color _backgroundColor = Color(49.0f / 255.0f, 77.0f / 255.0f, 121.0f / 255.0f, 5.0f / 255.0f);
+    std::shared_ptr<RenderTexture> _targetTexture;
 };
 
 }  // namespace engine

@@ -31,6 +31,19 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, const
     return sprite;
 }
 
+bool Sprite::SetBorder(const Vector4& b) {
+    bool ok = b.x >= 0.0f && b.y >= 0.0f && b.z >= 0.0f && b.w >= 0.0f && b.x + b.z <= _rect.width &&
+              b.y + b.w <= _rect.height;
+    if (!ok) {
+        Log::Error("[Sprite] Sprite '" + _name + "' border (" + std::to_string(b.x) + ", " + std::to_string(b.y) + ", " +
+                   std::to_string(b.z) + ", " + std::to_string(b.w) + ") does not fit its " + _rect.ToString() +
+                   " rectangle.");
+        return false;
+    }
+    _border = b;
+    return true;
+}
+
 Bounds Sprite::bounds() const {
     Vector2 size = _rect.Size() / _pixelsPerUnit;
     Vector2 center = (_rect.Size() * 0.5f - _pivot) / _pixelsPerUnit;

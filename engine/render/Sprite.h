@@ -8,6 +8,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector4.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -30,6 +31,11 @@ public:
     // In pixels from the rectangle's bottom-left corner.
     Vector2 pivot() const { return _pivot; }
     float pixelsPerUnit() const { return _pixelsPerUnit; }
+    // Widths in pixels of the edges a sliced image keeps unstretched: x left, y bottom, z right,
+    // w top. Default none.
+    const Vector4& border() const { return _border; }
+    // Negative widths, or borders wider or taller than the rectangle, are refused (logged).
+    bool SetBorder(const Vector4& border);
     // Local bounds in world units around the pivot (z size 0).
     Bounds bounds() const;
 
@@ -41,6 +47,7 @@ private:
     Rect _rect;
     Vector2 _pivot;
     float _pixelsPerUnit = 100.0f;
+    Vector4 _border;
 };
 
 }  // namespace engine

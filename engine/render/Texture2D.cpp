@@ -1,15 +1,15 @@
 #include "engine/render/Texture2D.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/RenderTexture.h"
 
 namespace engine {
 namespace {
-
-bool ValidSize(int width, int height) {
-    return width >= 0 && height >= 0 && width <= Texture2D::kMaxSize && height <= Texture2D::kMaxSize;
-}
 
 std::string SizeText(int width, int height) { return std::to_string(width) + " x " + std::to_string(height); }
 
@@ -147,6 +147,77 @@ bool Texture2D::Reinitialize(int width, int height) {
     _width = width;
     _height = height;
     _data.assign(static_cast<std::size_t>(width) * height * 4, 0);
+    return true;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+std::vector<uint8_t> Texture2D::EncodeToPNG() const {
+    if (_width == 0 || _height == 0) return {};
+    std::string why;
+    auto out = ImageCodec::EncodePng(_width, _height, _data.data(), why);
+    if (out.empty()) Log::Error("[Texture2D] EncodeToPNG of '" + _name + "': " + why);
+    return out;
+}
+
+std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) const {
+    if (_width == 0 || _height == 0) return {};
+    std::string why;
+    auto out = ImageCodec::EncodeJpeg(_width, _height, _data.data(), quality, why);
+    if (out.empty()) Log::Error("[Texture2D] EncodeToJPG of '" + _name + "': " + why);
+    return out;
+}
+
+bool Texture2D::LoadImage(const std::vector<uint8_t>& data) {
+    ImageCodec::Image image;
+    std::string why;
+    if (!ImageCodec::Decode(data, kMaxSize, image, why)) {
+        Log::Warning("[Texture2D] LoadImage into '" + _name + "' refused: " + why + "; the texture is unchanged.");
+        return false;
+    }
+    _width = image.width;
+    _height = image.height;
+    _data = std::move(image.rgba);
+    return true;
+}
+
+bool Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
+    const Texture* from = nullptr;
+    std::shared_ptr<RenderTexture> active = RenderTexture::active();
+    std::shared_ptr<Texture2D> screen;
+    if (active) {
+        from = active.get();
+    } else {
+        screen = FrameRenderer::lastFrame();
+        from = screen.get();
+    }
+    if (!from || from->pixelData().empty()) {
+        Log::Error(std::string("[Texture2D] ReadPixels into '") + _name + "': " +
+                   (active ? "the active render texture is not created" : "no frame has been drawn") + ".");
+        return false;
+    }
+    const int sx = static_cast<int>(std::lround(source.x)), sy = static_cast<int>(std::lround(source.y));
+    const int sw = static_cast<int>(std::lround(source.width)), sh = static_cast<int>(std::lround(source.height));
+    int copied = 0;
+    for (int row = 0; row < sh; ++row) {
+        const int fy = sy + row, ty = destY + row;
+        if (fy < 0 || fy >= from->height() || ty < 0 || ty >= _height) continue;
+        for (int col = 0; col < sw; ++col) {
+            const int fx = sx + col, tx = destX + col;
+            if (fx < 0 || fx >= from->width() || tx < 0 || tx >= _width) continue;
+            const size_t fi = (static_cast<size_t>(fy) * from->width() + fx) * 4;
+            std::copy_n(from->pixelData().begin() + static_cast<ptrdiff_t>(fi), 4, _data.begin() + static_cast<ptrdiff_t>(Index(tx, ty)));
+            ++copied;
+        }
+    }
+    if (copied == 0) {
+        Log::Error("[Texture2D] ReadPixels into '" + _name + "': the block " + source.ToString() +
+                   " does not overlap the source " + std::to_string(from->width()) + " x " +
+                   std::to_string(from->height()) + " at (" + std::to_string(destX) + ", " + std::to_string(destY) + ").");
+        return false;
+    }
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Graphic: the base of the drawn UI elements (Image, RawImage, Text). Every graphic has a colour
 // and can be a raycast target, so that presses on it stop there instead of reaching what lies
-// below. Nothing is rendered headless; the values are kept for the app and the tests.
+// below. Frames draw graphics when asked (see CanvasPainter).
 // A graphic added to an object without a RectTransform gives the object one.
 
 #include "engine/core/Component.h"

@@ -1,6 +1,13 @@
 #pragma once
 // Image: a UI graphic showing a sprite tinted by its colour, optionally filled only in part
-// (progress bars, radial timers).
+// (progress bars, radial timers). Without a sprite it draws its rectangle in its colour.
+//
+// Sliced images keep the sprite's border unstretched (shrunk evenly when the rectangle is
+// smaller than the borders). Filled images show `fillAmount` of the sprite: Horizontal from the
+// left (origin 0) or right (1); Vertical from the bottom (0) or top (1); Radial90 around a
+// corner (0 bottom left, 1 top left, 2 top right, 3 bottom right); Radial180 around the centre
+// of an edge (0 bottom, 1 left, 2 top, 3 right); Radial360 around the centre, starting toward
+// an edge (0 bottom, 1 right, 2 top, 3 left). Tiled draws as Simple.
 
 #include <memory>
 

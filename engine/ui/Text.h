@@ -1,18 +1,14 @@
 #pragma once
-// Text: a UI graphic showing a string in a font, size, colour and alignment. Glyphs are not
-// rendered headless; the values are kept.
+// Text: a UI graphic showing a string in a font, size, colour and alignment, wrapped inside its
+// rectangle and clipped by it. The app ships one font, which draws every text whatever font
+// name it was given.
 
 #include <string>
 
+#include "engine/render/TextAnchor.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
-
-enum class TextAnchor {
-    UpperLeft = 0, UpperCenter = 1, UpperRight = 2,
-    MiddleLeft = 3, MiddleCenter = 4, MiddleRight = 5,
-    LowerLeft = 6, LowerCenter = 7, LowerRight = 8
-};
 
 class Text : public Graphic {
 public:

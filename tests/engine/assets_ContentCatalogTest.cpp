@@ -43,7 +43,7 @@ protected:
             {"key": "Tables/B", "kind": "text", "file": "Data/B.json", "labels": ["Data", "Extra"]},
             {"key": "C", "kind": "text", "file": "Other/C.txt"},
             {"key": "Gone", "kind": "text", "file": "Data/Gone.json", "labels": ["Broken"]},
-            {"key": "Picture", "kind": "texture", "file": "Data/P.png", "labels": ["Data"]}
+            {"key": "Picture", "kind": "model", "file": "Data/P.png", "labels": ["Data"]}
         ]})");
         ASSERT_TRUE(ContentCatalog::LoadManifest(root_));
     }
@@ -115,7 +115,7 @@ TEST_F(ContentCatalogTest, FailedLoadsEndFailedWithNothing) {
         const char* why;
     };
     for (const Case& c : {Case{"Missing", "Unknown key: Missing"}, Case{"Gone", "Cannot load Gone"},
-                          Case{"Picture", "no loader for the kind \"texture\""}}) {
+                          Case{"Picture", "no loader for the kind \"model\""}}) {
         SCOPED_TRACE(c.key);
         engine::LogCapture log;
         auto handle = ContentCatalog::LoadAssetAsync<TextAsset>(c.key);
@@ -141,7 +141,7 @@ TEST_F(ContentCatalogTest, LabelLoadsHoldAReferenceOnEachAsset) {
     auto group = ContentCatalog::LoadAssetsAsync<TextAsset>("Data");
     ContentCatalog::Update();
     ASSERT_EQ(group.Status(), AsyncOperationStatus::Succeeded);
-    // Catalogue order; the texture of the label is not a text asset and is left out.
+    // Catalogue order; the model of the label is not a text asset and is left out.
     TextList list = group.Result();
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0]->Name(), "A");

@@ -6,6 +6,7 @@
 #include "engine/effects/ParticleSystemRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ TEST_F(ParticleSystemRendererTest, BillboardsFaceTheCameraFarthestFirst) {
     ps->SetParticles(p);
     auto* renderer = ps->GetComponent<ParticleSystemRenderer>();
     renderer->SetSortingOrder(7);
-    renderer->SetMaterial(std::make_shared<Material>("Particles/Additive"));
+    renderer->SetMaterial(Material::Create(Shader::Find("Particles/Additive")));
 
     EffectGeometry g;
     ASSERT_TRUE(renderer->BuildGeometry(*camera, g));

@@ -1,0 +1,160 @@
+#include "engine/render/GameWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "engine/console/OptionTable.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Services.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/Texture2D.h"
+
+namespace engine {
+namespace {
+
+// Largest window side on the desktop; the frame is scaled to fit.
+constexpr int kMaxWindowSide = 1280;
+
+struct WindowState : Service {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    int textureW = 0, textureH = 0;
+    int inputId = 0, renderId = 0;
+    bool open = false;
+    bool mouseDown = false;
+    std::chrono::steady_clock::time_point nextFrame;
+
+    ~WindowState() override { Shut(); }
+
+    void Shut() {
+        if (Engine* engine = Engine::Instance()) {
+            if (inputId) engine->RemoveStageCallback(inputId);
+            if (renderId) engine->RemoveStageCallback(renderId);
+        }
+        inputId = renderId = 0;
+        if (texture) SDL_DestroyTexture(texture);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        texture = nullptr, renderer = nullptr, window = nullptr;
+        if (open) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        open = false;
+    }
+
+    Vector2 ToScreen(int x, int y) const {
+        return Vector2(static_cast<float>(x), static_cast<float>(Screen::Height() - y));
+    }
+
+    // Input stage, before the frame's touches are built.
+    void PumpEvents() {
+        SDL_Event e;
+        while (open && SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT:
+                    Shut();
+                    return;
+                case SDL_MOUSEBUTTONDOWN:
+                    if (e.button.button == SDL_BUTTON_LEFT && !mouseDown) {
+                        mouseDown = true;
+                        Input::QueueTouchDown(0, ToScreen(e.button.x, e.button.y));
+                    }
+                    break;
+                case SDL_MOUSEMOTION:
+                    if (mouseDown) Input::QueueTouchMove(0, ToScreen(e.motion.x, e.motion.y));
+                    break;
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.button == SDL_BUTTON_LEFT && mouseDown) {
+                        mouseDown = false;
+                        Input::QueueTouchUp(0, ToScreen(e.button.x, e.button.y));
+                    }
+                    break;
+                case SDL_KEYDOWN:
+                    if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) Input::QueueKeyDown(KeyCode::Escape);
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+
+    // Render stage: draw, show, then wait for the frame's turn.
+    void Present() {
+        if (!open) return;
+        std::shared_ptr<Texture2D> frame = FrameRenderer::Render();
+        if (frame && frame->width() > 0) {
+            if (!texture || textureW != frame->width() || textureH != frame->height()) {
+                if (texture) SDL_DestroyTexture(texture);
+                texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, frame->width(),
+                                            frame->height());
+                textureW = frame->width(), textureH = frame->height();
+                SDL_RenderSetLogicalSize(renderer, textureW, textureH);
+            }
+            if (texture) {
+                SDL_UpdateTexture(texture, nullptr, frame->GetRawTextureData().data(), frame->width() * 4);
+                SDL_RenderClear(renderer);
+                // Rows are kept bottom first.
+                SDL_RenderCopyEx(renderer, texture, nullptr, nullptr, 0.0, nullptr, SDL_FLIP_VERTICAL);
+                SDL_RenderPresent(renderer);
+            }
+        }
+        int fps = Application::TargetFrameRate();
+        if (fps <= 0) fps = 60;
+        const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / fps));
+        const auto now = std::chrono::steady_clock::now();
+        if (nextFrame < now - period) nextFrame = now;
+        nextFrame += period;
+        std::this_thread::sleep_until(nextFrame);
+    }
+};
+
+const bool kWindowOption = OptionTable::Add({"--window", "", "show the frames in a desktop window (SDL2; needs a display)",
+                                             nullptr, [](const std::string&) { return GameWindow::Open(); }});
+
+}  // namespace
+
+std::string GameWindow::Open() {
+    Engine* engine = Engine::Instance();
+    if (!engine) return "no engine is running";
+    auto& state = Services::Get<WindowState>();
+    if (state.open) return "";
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!driver || !*driver) && (!display || !*display) && (!wayland || !*wayland))
+        return "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("cannot open a display: ") + SDL_GetError();
+    state.open = true;
+    const int sw = std::max(1, Screen::Width()), sh = std::max(1, Screen::Height());
+    const float fit = std::min(1.0f, static_cast<float>(kMaxWindowSide) / static_cast<float>(std::max(sw, sh)));
+    const int ww = std::max(1, static_cast<int>(sw * fit)), wh = std::max(1, static_cast<int>(sh * fit));
+    state.window = SDL_CreateWindow("petapp", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh, SDL_WINDOW_SHOWN);
+    if (state.window) state.renderer = SDL_CreateRenderer(state.window, -1, 0);
+    if (!state.window || !state.renderer) {
+        std::string why = std::string("cannot open a window: ") + SDL_GetError();
+        state.Shut();
+        return why;
+    }
+    WindowState* s = &state;
+    state.inputId = engine->AddStageCallback(FrameStage::Input, "Window", -10, [s] { s->PumpEvents(); });
+    state.renderId = engine->AddStageCallback(FrameStage::Render, "Window", 0, [s] { s->Present(); });
+    state.nextFrame = std::chrono::steady_clock::now();
+    return "";
+}
+
+bool GameWindow::IsOpen() {
+    auto* state = Services::Find<WindowState>();
+    return state && state->open;
+}
+
+void GameWindow::Close() {
+    if (auto* state = Services::Find<WindowState>()) state->Shut();
+}
+
+}  // namespace engine

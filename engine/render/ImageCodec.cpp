@@ -1,0 +1,279 @@
+#include "engine/render/ImageCodec.h"
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+#include <jpeglib.h>
+#include <png.h>
+
+namespace engine {
+namespace {
+
+// ---- PNG: libpng's simplified API keeps its longjmp inside libpng. ----
+
+// True when the chunks run whole from the signature to an IEND chunk (libpng itself accepts a
+// file cut after its last image data).
+bool PngChunksComplete(const std::vector<uint8_t>& data) {
+    size_t at = 8;
+    while (at + 12 <= data.size()) {
+        const uint32_t length = (static_cast<uint32_t>(data[at]) << 24) | (static_cast<uint32_t>(data[at + 1]) << 16) |
+                                (static_cast<uint32_t>(data[at + 2]) << 8) | data[at + 3];
+        if (length > data.size() - at - 12) return false;
+        if (std::memcmp(&data[at + 4], "IEND", 4) == 0) return true;
+        at += 12 + length;
+    }
+    return false;
+}
+
+bool DecodePng(const std::vector<uint8_t>& data, int maxSize, ImageCodec::Image& out, std::string& why) {
+    if (!PngChunksComplete(data)) {
+        why = "truncated PNG (its chunks do not run to the end chunk)";
+        return false;
+    }
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, data.data(), data.size())) {
+        why = std::string("not a readable PNG (") + image.message + ")";
+        png_image_free(&image);
+        return false;
+    }
+    if (image.width == 0 || image.height == 0 || image.width > static_cast<png_uint_32>(maxSize) ||
+        image.height > static_cast<png_uint_32>(maxSize)) {
+        why = "PNG of " + std::to_string(image.width) + " x " + std::to_string(image.height) + " pixels is too large";
+        png_image_free(&image);
+        return false;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    // A negative stride writes the rows bottom first.
+    png_int_32 stride = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), stride, nullptr)) {
+        why = std::string("damaged PNG (") + image.message + ")";
+        png_image_free(&image);
+        return false;
+    }
+    out.width = static_cast<int>(image.width);
+    out.height = static_cast<int>(image.height);
+    out.rgba = std::move(pixels);
+    return true;
+}
+
+// ---- JPEG: libjpeg reports errors through a longjmp out of its error manager. The functions
+// that call setjmp hold no C++ objects of their own: everything that owns memory lives in the
+// caller, so the jump skips no destructor. ----
+
+struct JpegError {
+    jpeg_error_mgr mgr;
+    std::jmp_buf jump;
+    bool warned;
+    char message[JMSG_LENGTH_MAX];
+};
+
+void JpegErrorExit(j_common_ptr info) {
+    auto* err = reinterpret_cast<JpegError*>(info->err);
+    (*info->err->format_message)(info, err->message);
+    std::longjmp(err->jump, 1);
+}
+
+void JpegMessage(j_common_ptr info, int level) {
+    auto* err = reinterpret_cast<JpegError*>(info->err);
+    // Warnings (level -1) mean damaged data: premature end, bad Huffman codes.
+    if (level < 0 && !err->warned) {
+        err->warned = true;
+        (*info->err->format_message)(info, err->message);
+    }
+}
+
+void JpegOutput(j_common_ptr) {}
+
+struct JpegDecodeState {
+    jpeg_decompress_struct info;
+    JpegError error;
+};
+
+// 0 done, 1 libjpeg error, 2 too large, 3 damaged data (warnings).
+int DecodeJpegInto(JpegDecodeState* s, const uint8_t* data, size_t size, int maxSize, std::vector<uint8_t>* rgb,
+                   int* width, int* height) {
+    s->info.err = jpeg_std_error(&s->error.mgr);
+    s->error.mgr.error_exit = JpegErrorExit;
+    s->error.mgr.emit_message = JpegMessage;
+    s->error.mgr.output_message = JpegOutput;
+    s->error.warned = false;
+    s->error.message[0] = '\0';
+    if (setjmp(s->error.jump)) {
+        jpeg_destroy_decompress(&s->info);
+        return 1;
+    }
+    jpeg_create_decompress(&s->info);
+    jpeg_mem_src(&s->info, data, static_cast<unsigned long>(size));
+    jpeg_read_header(&s->info, TRUE);
+    if (s->info.image_width == 0 || s->info.image_height == 0 ||
+        s->info.image_width > static_cast<JDIMENSION>(maxSize) || s->info.image_height > static_cast<JDIMENSION>(maxSize)) {
+        *width = static_cast<int>(s->info.image_width);
+        *height = static_cast<int>(s->info.image_height);
+        jpeg_destroy_decompress(&s->info);
+        return 2;
+    }
+    s->info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&s->info);
+    *width = static_cast<int>(s->info.output_width);
+    *height = static_cast<int>(s->info.output_height);
+    size_t rowBytes = static_cast<size_t>(*width) * 3;
+    rgb->resize(rowBytes * static_cast<size_t>(*height));
+    while (s->info.output_scanline < s->info.output_height) {
+        // Top row first in the file; stored bottom first.
+        size_t row = static_cast<size_t>(*height) - 1 - s->info.output_scanline;
+        JSAMPROW line = rgb->data() + row * rowBytes;
+        jpeg_read_scanlines(&s->info, &line, 1);
+    }
+    jpeg_finish_decompress(&s->info);
+    jpeg_destroy_decompress(&s->info);
+    return s->error.warned ? 3 : 0;
+}
+
+bool DecodeJpeg(const std::vector<uint8_t>& data, int maxSize, ImageCodec::Image& out, std::string& why) {
+    JpegDecodeState state;
+    std::memset(&state, 0, sizeof state);
+    std::vector<uint8_t> rgb;
+    int width = 0, height = 0;
+    int result = DecodeJpegInto(&state, data.data(), data.size(), maxSize, &rgb, &width, &height);
+    if (result == 1) {
+        why = std::string("not a readable JPEG (") + state.error.message + ")";
+        return false;
+    }
+    if (result == 2) {
+        why = "JPEG of " + std::to_string(width) + " x " + std::to_string(height) + " pixels is too large";
+        return false;
+    }
+    if (result == 3) {
+        why = std::string("damaged JPEG (") + state.error.message + ")";
+        return false;
+    }
+    out.width = width;
+    out.height = height;
+    out.rgba.resize(static_cast<size_t>(width) * height * 4);
+    for (size_t p = 0, n = static_cast<size_t>(width) * height; p < n; ++p) {
+        out.rgba[p * 4] = rgb[p * 3];
+        out.rgba[p * 4 + 1] = rgb[p * 3 + 1];
+        out.rgba[p * 4 + 2] = rgb[p * 3 + 2];
+        out.rgba[p * 4 + 3] = 255;
+    }
+    return true;
+}
+
+struct JpegEncodeState {
+    jpeg_compress_struct info;
+    JpegError error;
+    unsigned char* buffer;
+    unsigned long size;
+};
+
+// 0 done, 1 libjpeg error. `rgb` is top row first.
+int EncodeJpegInto(JpegEncodeState* s, int width, int height, const uint8_t* rgb, int quality) {
+    s->info.err = jpeg_std_error(&s->error.mgr);
+    s->error.mgr.error_exit = JpegErrorExit;
+    s->error.mgr.output_message = JpegOutput;
+    s->error.message[0] = '\0';
+    if (setjmp(s->error.jump)) {
+        jpeg_destroy_compress(&s->info);
+        return 1;
+    }
+    jpeg_create_compress(&s->info);
+    jpeg_mem_dest(&s->info, &s->buffer, &s->size);
+    s->info.image_width = static_cast<JDIMENSION>(width);
+    s->info.image_height = static_cast<JDIMENSION>(height);
+    s->info.input_components = 3;
+    s->info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&s->info);
+    jpeg_set_quality(&s->info, quality, TRUE);
+    jpeg_start_compress(&s->info, TRUE);
+    size_t rowBytes = static_cast<size_t>(width) * 3;
+    while (s->info.next_scanline < s->info.image_height) {
+        JSAMPROW line = const_cast<JSAMPROW>(rgb + s->info.next_scanline * rowBytes);
+        jpeg_write_scanlines(&s->info, &line, 1);
+    }
+    jpeg_finish_compress(&s->info);
+    jpeg_destroy_compress(&s->info);
+    return 0;
+}
+
+}  // namespace
+
+ImageCodec::Format ImageCodec::Sniff(const uint8_t* data, size_t size) {
+    static const uint8_t kPng[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    if (size >= 8 && std::memcmp(data, kPng, 8) == 0) return Format::Png;
+    if (size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF) return Format::Jpeg;
+    return Format::Unknown;
+}
+
+bool ImageCodec::Decode(const std::vector<uint8_t>& data, int maxSize, Image& out, std::string& why) {
+    switch (Sniff(data.data(), data.size())) {
+        case Format::Png:
+            return DecodePng(data, maxSize, out, why);
+        case Format::Jpeg:
+            return DecodeJpeg(data, maxSize, out, why);
+        case Format::Unknown:
+        default:
+            why = data.empty() ? "no data" : "neither PNG nor JPEG data";
+            return false;
+    }
+}
+
+std::vector<uint8_t> ImageCodec::EncodePng(int width, int height, const uint8_t* rgba, std::string& why) {
+    if (width <= 0 || height <= 0 || !rgba) {
+        why = "no pixels to encode";
+        return {};
+    }
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = PNG_FORMAT_RGBA;
+    png_int_32 stride = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgba, stride, nullptr)) {
+        why = std::string("PNG encoding failed (") + image.message + ")";
+        png_image_free(&image);
+        return {};
+    }
+    std::vector<uint8_t> out(size);
+    if (!png_image_write_to_memory(&image, out.data(), &size, 0, rgba, stride, nullptr)) {
+        why = std::string("PNG encoding failed (") + image.message + ")";
+        png_image_free(&image);
+        return {};
+    }
+    out.resize(size);
+    return out;
+}
+
+std::vector<uint8_t> ImageCodec::EncodeJpeg(int width, int height, const uint8_t* rgba, int quality, std::string& why) {
+    if (width <= 0 || height <= 0 || !rgba) {
+        why = "no pixels to encode";
+        return {};
+    }
+    quality = std::clamp(quality, 1, 100);
+    std::vector<uint8_t> rgb(static_cast<size_t>(width) * height * 3);
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* src = rgba + static_cast<size_t>(height - 1 - y) * width * 4;
+        uint8_t* dst = rgb.data() + static_cast<size_t>(y) * width * 3;
+        for (int x = 0; x < width; ++x) {
+            dst[x * 3] = src[x * 4];
+            dst[x * 3 + 1] = src[x * 4 + 1];
+            dst[x * 3 + 2] = src[x * 4 + 2];
+        }
+    }
+    JpegEncodeState state;
+    std::memset(&state, 0, sizeof state);
+    int result = EncodeJpegInto(&state, width, height, rgb.data(), quality);
+    std::vector<uint8_t> out;
+    if (result == 0 && state.buffer) out.assign(state.buffer, state.buffer + state.size);
+    else why = std::string("JPEG encoding failed (") + state.error.message + ")";
+    std::free(state.buffer);
+    return out;
+}
+
+}  // namespace engine

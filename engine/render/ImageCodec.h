@@ -1,0 +1,35 @@
+#pragma once
+// PNG (libpng) and JPEG (libjpeg-turbo) encoding and decoding of RGBA8 pixel buffers, row 0 at
+// the bottom as the textures keep them. Decoding tells the format by content, never by name,
+// and refuses damaged or truncated data with a reason instead of crashing.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class ImageCodec {
+public:
+    enum class Format { Unknown, Png, Jpeg };
+
+    struct Image {
+        int width = 0;
+        int height = 0;
+        std::vector<uint8_t> rgba;  // width * height * 4, bottom row first
+    };
+
+    // The format the bytes start like.
+    static Format Sniff(const uint8_t* data, size_t size);
+
+    // Decodes PNG or JPEG bytes. Images wider or taller than maxSize are refused. False with a
+    // reason on failure (`out` is then unspecified).
+    static bool Decode(const std::vector<uint8_t>& data, int maxSize, Image& out, std::string& why);
+
+    // `rgba` is width * height * 4 bytes, bottom row first. Empty on failure (with a reason).
+    static std::vector<uint8_t> EncodePng(int width, int height, const uint8_t* rgba, std::string& why);
+    // Alpha is dropped; quality is clamped to 1..100.
+    static std::vector<uint8_t> EncodeJpeg(int width, int height, const uint8_t* rgba, int quality, std::string& why);
+};
+
+}  // namespace engine

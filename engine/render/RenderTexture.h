@@ -1,0 +1,44 @@
+#pragma once
+// RenderTexture: a texture that cameras and blits draw into, RGBA8, of a fixed size. Its pixels
+// exist while it is created (Create, or at once when something draws into it); Release frees
+// them and keeps the size. `active` is the render texture that Texture2D::ReadPixels reads and
+// that Graphics::Blit last drew into (held weakly: a dropped texture reads as none).
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+enum class RenderTextureFormat { ARGB32 = 0 };
+
+class RenderTexture : public Texture {
+public:
+    // A size outside 1..kMaxSize logs an error and gives a 0 x 0 texture that never creates.
+    // `depth` is the depth buffer's bits (0, 16 or 24), kept for callers.
+    RenderTexture(int width, int height, int depth = 0);
+    static std::shared_ptr<RenderTexture> Create(int width, int height, int depth = 0, const std::string& name = "");
+
+    // RGBA8 whatever is asked.
+    RenderTextureFormat format() const { return RenderTextureFormat::ARGB32; }
+    int depth() const { return _depth; }
+
+    // Makes the pixels (transparent black) unless they exist; false for an empty size.
+    bool Create();
+    bool IsCreated() const { return _created; }
+    // Frees the pixels; the next drawing creates them again, cleared.
+    void Release();
+
+    // The pixels to draw into, created when needed (empty for an empty size).
+    std::vector<uint8_t>& pixelBuffer();
+
+    static std::shared_ptr<RenderTexture> active();
+    static void SetActive(const std::shared_ptr<RenderTexture>& texture);
+
+private:
+    int _depth = 0;
+    bool _created = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+// WorldRenderer: what one camera draws of the world, into its target, clipped to its viewport:
+//   1. Meshes (MeshRenderer, SkinnedMeshRenderer) with a depth buffer: opaque ones first,
+//      nearest first, writing depth; then transparent ones farthest first, testing depth only.
+//      Each sub-mesh with its slot's material and the renderer's property block; lit shaders
+//      take the ambient light and the lights per vertex.
+//   2. 2D renderers (sprites, text meshes) by sorting layer, order in the layer, then farther
+//      first, over the meshes without a depth test; sprite masks mark the stencil first.
+// Back faces are drawn too (meshes are two-sided).
+
+namespace engine {
+
+class Camera;
+class RenderTarget;
+
+class WorldRenderer {
+public:
+    // The depth buffer starts clear for every camera that draws meshes.
+    static void Draw(Camera& camera, RenderTarget& target);
+};
+
+}  // namespace engine

@@ -1,0 +1,286 @@
+#include "engine/ui/CanvasPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Font.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/TextGenerator.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+const bool kPass = FrameRenderer::AddPass({"UI", [](Camera& camera, RenderTarget& target) {
+                                               CanvasPainter::PaintCameraCanvases(camera, target);
+                                           },
+                                           [](RenderTarget& screen) { CanvasPainter::PaintOverlays(screen); }});
+
+struct Box {
+    float x0, y0, x1, y1;  // local rectangle
+};
+
+// The screen corners of a local rectangle, as a quad (s along x, t along y).
+void Place(RenderTarget::Quad& quad, const Matrix4x4& m, const Box& b, const CanvasPainter::ToScreen& toScreen) {
+    quad.p00 = toScreen(m.MultiplyPoint3x4(Vector3(b.x0, b.y0, 0)));
+    quad.p10 = toScreen(m.MultiplyPoint3x4(Vector3(b.x1, b.y0, 0)));
+    quad.p11 = toScreen(m.MultiplyPoint3x4(Vector3(b.x1, b.y1, 0)));
+    quad.p01 = toScreen(m.MultiplyPoint3x4(Vector3(b.x0, b.y1, 0)));
+}
+
+float ReferencePixelsPerUnit(const Graphic& g) {
+    Canvas* canvas = g.canvas();
+    if (canvas) canvas = canvas->rootCanvas();
+    if (canvas)
+        if (auto* scaler = canvas->GetComponent<CanvasScaler>(); scaler && scaler->enabled())
+            return scaler->referencePixelsPerUnit();
+    return 100.0f;
+}
+
+// Angle in degrees of (dx, dy), 0 along +x, counter-clockwise.
+float AngleOf(float dx, float dy) { return std::atan2(dy, dx) * Mathf::Rad2Deg; }
+
+float Wrap360(float a) {
+    a = std::fmod(a, 360.0f);
+    return a < 0.0f ? a + 360.0f : a;
+}
+
+// The pixels a radial fill shows, in the quad's (s, t).
+std::function<bool(float, float)> RadialMask(Image::FillMethod method, int origin, bool clockwise, float amount) {
+    float cx = 0.5f, cy = 0.5f, start = 0.0f, range = 360.0f;
+    origin = std::clamp(origin, 0, 3);
+    if (method == Image::FillMethod::Radial90) {
+        static const float corners[4][3] = {{0, 0, 90}, {0, 1, 0}, {1, 1, -90}, {1, 0, 180}};
+        cx = corners[origin][0], cy = corners[origin][1], start = corners[origin][2], range = 90.0f;
+    } else if (method == Image::FillMethod::Radial180) {
+        static const float edges[4][3] = {{0.5f, 0, 180}, {0, 0.5f, 90}, {0.5f, 1, 0}, {1, 0.5f, -90}};
+        cx = edges[origin][0], cy = edges[origin][1], start = edges[origin][2], range = 180.0f;
+    } else {
+        static const float starts[4] = {-90, 0, 90, 180};
+        start = starts[origin];
+    }
+    // `start` is where a clockwise fill begins; a counter-clockwise one begins at the other end.
+    const float limit = amount * range;
+    if (!clockwise) start -= range;
+    return [=](float s, float t) {
+        const float angle = AngleOf(s - cx, t - cy);
+        const float swept = clockwise ? Wrap360(start - angle) : Wrap360(angle - start);
+        return swept < limit;
+    };
+}
+
+void PaintImage(const Image& image, const Color& color, const Rect& rect, const Matrix4x4& m, RenderTarget& target,
+                const CanvasPainter::ToScreen& toScreen) {
+    RenderTarget::Quad quad;
+    quad.color = color;
+    Box box{rect.XMin(), rect.YMin(), rect.XMax(), rect.YMax()};
+    const Sprite* sprite = image.sprite().get();
+    const Texture2D* texture = sprite ? sprite->texture().get() : nullptr;
+    if (!sprite || !texture || texture->width() == 0) {
+        Place(quad, m, box, toScreen);
+        target.DrawQuad(quad);
+        return;
+    }
+    const Rect& sr = sprite->rect();
+    const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
+    quad.texture = texture;
+    quad.texels = sr;
+    const Image::Type type = image.type();
+    const Vector4 border = sprite->border();
+    const bool sliced = type == Image::Type::Sliced && (border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0);
+
+    if (sliced) {
+        // Border widths in local units, shrunk evenly on an axis the rectangle cannot hold.
+        const float ppu = sprite->pixelsPerUnit() / ReferencePixelsPerUnit(image);
+        float l = border.x / ppu, b = border.y / ppu, r = border.z / ppu, t = border.w / ppu;
+        const float w = box.x1 - box.x0, h = box.y1 - box.y0;
+        if (l + r > w && l + r > 0) {
+            const float f = w / (l + r);
+            l *= f, r *= f;
+        }
+        if (b + t > h && b + t > 0) {
+            const float f = h / (b + t);
+            b *= f, t *= f;
+        }
+        const float xs[4] = {box.x0, box.x0 + l, box.x1 - r, box.x1};
+        const float ys[4] = {box.y0, box.y0 + b, box.y1 - t, box.y1};
+        const float us[4] = {sr.x, sr.x + border.x, sr.XMax() - border.z, sr.XMax()};
+        const float vs[4] = {sr.y, sr.y + border.y, sr.YMax() - border.w, sr.YMax()};
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i) {
+                if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j] || us[i + 1] <= us[i] || vs[j + 1] <= vs[j]) continue;
+                Place(quad, m, Box{xs[i], ys[j], xs[i + 1], ys[j + 1]}, toScreen);
+                quad.uv = Rect(us[i] / tw, vs[j] / th, (us[i + 1] - us[i]) / tw, (vs[j + 1] - vs[j]) / th);
+                target.DrawQuad(quad);
+            }
+        return;
+    }
+
+    Rect uv(sr.x / tw, sr.y / th, sr.width / tw, sr.height / th);
+    if ((type == Image::Type::Simple || type == Image::Type::Filled) && image.preserveAspect() && sr.height > 0) {
+        const float spriteRatio = sr.width / sr.height;
+        const float w = box.x1 - box.x0, h = box.y1 - box.y0;
+        const Vector2 pivot = image.rectTransform() ? image.rectTransform()->pivot() : Vector2(0.5f, 0.5f);
+        if (h > 0 && spriteRatio > w / h) {
+            const float nh = w / spriteRatio;
+            box.y0 += (h - nh) * pivot.y;
+            box.y1 = box.y0 + nh;
+        } else {
+            const float nw = h * spriteRatio;
+            box.x0 += (w - nw) * pivot.x;
+            box.x1 = box.x0 + nw;
+        }
+    }
+    std::function<bool(float, float)> mask;
+    if (type == Image::Type::Filled) {
+        const float a = image.fillAmount();
+        if (a <= 0.0f) return;
+        const Image::FillMethod method = image.fillMethod();
+        if (method == Image::FillMethod::Horizontal) {
+            const float w = box.x1 - box.x0;
+            if (image.fillOrigin() == 1) {
+                box.x0 = box.x1 - w * a;
+                uv = Rect(uv.XMax() - uv.width * a, uv.y, uv.width * a, uv.height);
+            } else {
+                box.x1 = box.x0 + w * a;
+                uv.width *= a;
+            }
+        } else if (method == Image::FillMethod::Vertical) {
+            const float h = box.y1 - box.y0;
+            if (image.fillOrigin() == 1) {
+                box.y0 = box.y1 - h * a;
+                uv = Rect(uv.x, uv.YMax() - uv.height * a, uv.width, uv.height * a);
+            } else {
+                box.y1 = box.y0 + h * a;
+                uv.height *= a;
+            }
+        } else if (a < 1.0f) {
+            mask = RadialMask(method, image.fillOrigin(), image.fillClockwise(), a);
+            quad.mask = &mask;
+        }
+    }
+    quad.uv = uv;
+    Place(quad, m, box, toScreen);
+    target.DrawQuad(quad);
+}
+
+TextGenerator::Settings TextSettings(TextAnchor anchor) {
+    TextGenerator::Settings s;
+    const int a = static_cast<int>(anchor);
+    s.horizontal = static_cast<TextGenerator::Horizontal>(a % 3);
+    s.vertical = static_cast<TextGenerator::Vertical>(a / 3);
+    return s;
+}
+
+void PaintText(const Text& text, const Color& color, const Rect& rect, const Matrix4x4& m, RenderTarget& target,
+               const CanvasPainter::ToScreen& toScreen) {
+    if (text.text().empty() || text.fontSize() <= 0) return;
+    std::shared_ptr<Font> font = Font::Default();
+    if (!font) return;
+    // Pixels per local unit, from where the element's up vector lands.
+    const Vector2 origin = toScreen(m.MultiplyPoint3x4(Vector3(0, 0, 0)));
+    const Vector2 up = toScreen(m.MultiplyPoint3x4(Vector3(0, 1, 0)));
+    const float scale = (up - origin).Magnitude();
+    const int pixelSize = static_cast<int>(std::lround(text.fontSize() * scale));
+    if (pixelSize < 1) return;
+    const Vector2 c[4] = {toScreen(m.MultiplyPoint3x4(Vector3(rect.XMin(), rect.YMin(), 0))),
+                          toScreen(m.MultiplyPoint3x4(Vector3(rect.XMax(), rect.YMin(), 0))),
+                          toScreen(m.MultiplyPoint3x4(Vector3(rect.XMax(), rect.YMax(), 0))),
+                          toScreen(m.MultiplyPoint3x4(Vector3(rect.XMin(), rect.YMax(), 0)))};
+    const float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+    const float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+    TextGenerator::Settings settings = TextSettings(text.alignment());
+    settings.pixelSize = std::min(pixelSize, 1024);
+    TextGenerator::Draw(target, *font, text.text(), Rect::MinMaxRect(x0, y0, x1, y1), settings, color);
+}
+
+// Alpha of the canvas groups on this object combined with the one from above.
+float GroupAlpha(const GameObject& go, float parentAlpha) {
+    float own = 1.0f;
+    bool ignoreParents = false;
+    bool any = false;
+    for (const auto& c : go.components()) {
+        auto* group = dynamic_cast<CanvasGroup*>(c.get());
+        if (!group || !group->enabled()) continue;
+        any = true;
+        own *= group->alpha();
+        if (group->ignoreParentGroups()) ignoreParents = true;
+    }
+    if (!any) return parentAlpha;
+    return ignoreParents ? own : parentAlpha * own;
+}
+
+void Visit(Transform* t, float parentAlpha, RenderTarget& target, const CanvasPainter::ToScreen& toScreen) {
+    GameObject* go = t->gameObject();
+    if (!go->activeInHierarchy()) return;
+    const float alpha = GroupAlpha(*go, parentAlpha);
+    if (alpha <= 0.0f) return;
+    for (const auto& c : go->components())
+        if (auto* graphic = dynamic_cast<Graphic*>(c.get()); graphic && graphic->enabled())
+            CanvasPainter::PaintGraphic(*graphic, alpha, target, toScreen);
+    for (int i = 0; i < t->childCount(); ++i) Visit(t->GetChild(i), alpha, target, toScreen);
+}
+
+std::vector<Canvas*> BottomFirst() {
+    std::vector<Canvas*> roots = Canvas::RootCanvasesTopmostFirst();
+    std::reverse(roots.begin(), roots.end());
+    return roots;
+}
+
+}  // namespace
+
+void CanvasPainter::PaintGraphic(const Graphic& graphic, float groupAlpha, RenderTarget& target, const ToScreen& toScreen) {
+    RectTransform* rt = graphic.rectTransform();
+    if (!rt) return;
+    Color color = graphic.color();
+    color.a *= groupAlpha;
+    if (color.a <= 0.0f) return;
+    const Rect rect = rt->rect();
+    const Matrix4x4 m = rt->localToWorldMatrix();
+    if (auto* image = dynamic_cast<const Image*>(&graphic)) {
+        PaintImage(*image, color, rect, m, target, toScreen);
+    } else if (auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
+        RenderTarget::Quad quad;
+        quad.color = color;
+        quad.texture = raw->texture().get();
+        if (quad.texture && quad.texture->pixelData().empty()) quad.texture = nullptr;
+        quad.uv = raw->uvRect();
+        Place(quad, m, Box{rect.XMin(), rect.YMin(), rect.XMax(), rect.YMax()}, toScreen);
+        target.DrawQuad(quad);
+    } else if (auto* text = dynamic_cast<const Text*>(&graphic)) {
+        PaintText(*text, color, rect, m, target, toScreen);
+    }
+}
+
+void CanvasPainter::PaintCanvas(Canvas& canvas, RenderTarget& target, const ToScreen& toScreen) {
+    Visit(canvas.transform(), 1.0f, target, toScreen);
+}
+
+void CanvasPainter::PaintOverlays(RenderTarget& screen) {
+    const ToScreen flat = [](const Vector3& p) { return Vector2(p.x, p.y); };
+    for (Canvas* canvas : BottomFirst())
+        if (!canvas->eventCamera()) PaintCanvas(*canvas, screen, flat);
+}
+
+void CanvasPainter::PaintCameraCanvases(Camera& camera, RenderTarget& target) {
+    const ToScreen project = [&camera](const Vector3& p) {
+        Vector3 s = camera.WorldToScreenPoint(p);
+        return Vector2(s.x, s.y);
+    };
+    for (Canvas* canvas : BottomFirst())
+        if (canvas->eventCamera() == &camera && camera.IsLayerRendered(canvas->gameObject()->layer()))
+            PaintCanvas(*canvas, target, project);
+}
+
+}  // namespace engine

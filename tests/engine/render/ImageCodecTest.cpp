@@ -1,0 +1,212 @@
+// PNG and JPEG on textures: round trips, content over name, damaged files refused; shipped
+// images through the content catalogue.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/assets/ContentCatalog.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/render/ImageCodec.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/Texture2D.h"
+
+namespace {
+
+using namespace engine;
+
+std::shared_ptr<Texture2D> Gradient(int w, int h) {
+    auto tex = Texture2D::Create(w, h, "Gradient");
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            tex->SetPixel32(x, y, Color32(static_cast<uint8_t>(x * 255 / (w - 1)), static_cast<uint8_t>(y * 255 / (h - 1)), 90,
+                                          static_cast<uint8_t>(x == 0 ? 0 : 255 - y)));
+    return tex;
+}
+
+std::string TempDir(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() / ("petapp_codec_" + std::to_string(::getpid())) / name;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir.string();
+}
+
+TEST(ImageCodecTest, PngRoundTripIsExactAndKeepsAlpha) {
+    auto tex = Gradient(13, 7);
+    std::vector<uint8_t> png = tex->EncodeToPNG();
+    ASSERT_FALSE(png.empty());
+    EXPECT_EQ(ImageCodec::Sniff(png.data(), png.size()), ImageCodec::Format::Png);
+    Texture2D back(1, 1);
+    ASSERT_TRUE(back.LoadImage(png));
+    EXPECT_EQ(back.width(), 13);
+    EXPECT_EQ(back.height(), 7);
+    EXPECT_EQ(back.GetRawTextureData(), tex->GetRawTextureData());  // bottom row stays the bottom row
+    EXPECT_TRUE(Texture2D(0, 0).EncodeToPNG().empty());
+}
+
+TEST(ImageCodecTest, JpegRoundTripIsCloseAndOpaque) {
+    auto tex = Gradient(32, 16);
+    for (int quality : {90, 200}) {  // 200 is taken as 100
+        std::vector<uint8_t> jpg = tex->EncodeToJPG(quality);
+        ASSERT_FALSE(jpg.empty());
+        EXPECT_EQ(ImageCodec::Sniff(jpg.data(), jpg.size()), ImageCodec::Format::Jpeg);
+        Texture2D back(1, 1);
+        ASSERT_TRUE(back.LoadImage(jpg));
+        ASSERT_EQ(back.width(), 32);
+        ASSERT_EQ(back.height(), 16);
+        int worst = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 32; ++x) {
+                Color32 a = tex->GetPixel32(x, y), b = back.GetPixel32(x, y);
+                worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                EXPECT_EQ(b.a, 255);
+            }
+        EXPECT_LT(worst, 16) << quality;
+    }
+    EXPECT_LT(tex->EncodeToJPG(5).size(), tex->EncodeToJPG(95).size());
+}
+
+TEST(ImageCodecTest, JpegStoredUnderAPngNameReadsBack) {
+    std::string path = TempDir("named") + "/PetTexture.png";
+    ASSERT_TRUE(Files::WriteAllBytes(path, Gradient(8, 8)->EncodeToJPG()));
+    auto bytes = Files::ReadAllBytes(path);
+    ASSERT_TRUE(bytes);
+    Texture2D tex(2, 2);
+    EXPECT_TRUE(tex.LoadImage(*bytes));
+    EXPECT_EQ(tex.width(), 8);
+}
+
+TEST(ImageCodecTest, DamagedDataIsRefusedAndTheTextureKept) {
+    const std::vector<uint8_t> png = Gradient(40, 30)->EncodeToPNG();
+    const std::vector<uint8_t> jpg = Gradient(40, 30)->EncodeToJPG();
+    auto cut = [](const std::vector<uint8_t>& v, size_t n) { return std::vector<uint8_t>(v.begin(), v.begin() + n); };
+    auto flip = [](std::vector<uint8_t> v, size_t at) {
+        v[at] ^= 0x5A;
+        return v;
+    };
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> data;
+    };
+    const Case cases[] = {
+        {"empty", {}},
+        {"text", {'h', 'e', 'l', 'l', 'o'}},
+        {"png signature only", cut(png, 8)},
+        {"png cut in its header", cut(png, 20)},
+        {"png cut in its data", cut(png, png.size() / 2)},
+        {"png without its end", cut(png, png.size() - 12)},
+        {"png with a damaged data byte", flip(png, png.size() / 2)},
+        {"jpeg marker only", cut(jpg, 3)},
+        {"jpeg cut in its header", cut(jpg, 100)},
+        {"jpeg cut in its data", cut(jpg, jpg.size() / 2)},
+    };
+    for (const Case& c : cases) {
+        auto tex = Texture2D::Create(3, 2, "Skin");
+        tex->Fill(Color32(1, 2, 3, 4));
+        LogCapture log;
+        EXPECT_FALSE(tex->LoadImage(c.data)) << c.what;
+        EXPECT_EQ(tex->width(), 3) << c.what;
+        EXPECT_EQ(tex->height(), 2) << c.what;
+        EXPECT_EQ(tex->GetPixel32(2, 1).b, 3) << c.what;
+        EXPECT_EQ(log.Count("[Texture2D] LoadImage into 'Skin' refused"), 1) << c.what;
+    }
+}
+
+TEST(ImageCodecTest, MutatedFilesNeverCrash) {
+    // Bytes changed at fixed pseudo-random places: each decode either succeeds with a whole
+    // image or fails cleanly (the sanitizer builds watch the memory).
+    const std::vector<uint8_t> files[] = {Gradient(24, 16)->EncodeToPNG(), Gradient(24, 16)->EncodeToJPG(80)};
+    uint32_t seed = 7;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+    for (const auto& original : files) {
+        for (int round = 0; round < 300; ++round) {
+            std::vector<uint8_t> data = original;
+            const int changes = 1 + static_cast<int>(next() % 4);
+            for (int i = 0; i < changes; ++i) data[(next() >> 4) % data.size()] = static_cast<uint8_t>(next() >> 16);
+            if (round % 3 == 0) data.resize((next() >> 4) % data.size() + 1);
+            ImageCodec::Image image;
+            std::string why;
+            if (ImageCodec::Decode(data, 64, image, why)) {
+                EXPECT_EQ(image.rgba.size(), static_cast<size_t>(image.width) * image.height * 4);
+            } else {
+                EXPECT_FALSE(why.empty());
+            }
+        }
+    }
+}
+
+TEST(ImageCodecTest, CatalogueLoadsTexturesSpritesAndAtlasPages) {
+    const std::string root = TempDir("catalog");
+    auto page = Texture2D::Create(8, 4);
+    for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 4; ++y) page->SetPixel32(x, y, x < 4 ? Color32(255, 0, 0, 255) : Color32(0, 0, 255, 255));
+    ASSERT_TRUE(Files::WriteAllBytes(root + "/UI/Panel.png", page->EncodeToPNG()));
+    ASSERT_TRUE(Files::WriteAllBytes(root + "/Atlases/UI-0.png", page->EncodeToPNG()));
+    ASSERT_TRUE(Files::WriteAllText(root + "/Atlases/UI.spriteatlas",
+                                    R"({"tag": "UI", "pages": ["UI-0.png"], "sprites": [
+                                         {"name": "Red", "page": 0, "rect": [0, 0, 4, 4]},
+                                         {"name": "Blue", "rect": [4, 0, 4, 4], "pivot": [0, 0], "border": [1, 1, 1, 1]}]})"));
+    ASSERT_TRUE(Files::WriteAllText(root + "/Broken.png", "not an image"));
+    ASSERT_TRUE(Files::WriteAllText(root + "/manifest.json", R"({"assets": [
+        {"key": "PanelTexture", "kind": "texture", "file": "UI/Panel.png"},
+        {"key": "Panel", "kind": "sprite", "file": "UI/Panel.png", "border": [2, 1, 2, 1], "pixelsPerUnit": 50},
+        {"key": "UIAtlas", "kind": "spriteatlas", "file": "Atlases/UI.spriteatlas"},
+        {"key": "Broken", "kind": "texture", "file": "Broken.png"}]})"));
+    ContentCatalog::Reset();
+    Engine engine;
+    ASSERT_TRUE(ContentCatalog::LoadManifest(root));
+    auto texture = ContentCatalog::LoadAssetAsync<Texture2D>("PanelTexture");
+    auto sprite = ContentCatalog::LoadAssetAsync<Sprite>("Panel");
+    auto atlas = ContentCatalog::LoadAssetAsync<SpriteAtlas>("UIAtlas");
+    LogCapture log;
+    auto broken = ContentCatalog::LoadAssetAsync<Texture2D>("Broken");
+    ContentCatalog::Update();
+    ASSERT_EQ(texture.Status(), AsyncOperationStatus::Succeeded);
+    EXPECT_EQ(texture.Result()->width(), 8);
+    EXPECT_EQ(texture.Result()->GetPixel32(6, 1).b, 255);
+    ASSERT_EQ(sprite.Status(), AsyncOperationStatus::Succeeded);
+    EXPECT_EQ(sprite.Result()->rect().width, 8);
+    EXPECT_FLOAT_EQ(sprite.Result()->border().x, 2);
+    EXPECT_FLOAT_EQ(sprite.Result()->pixelsPerUnit(), 50);
+    ASSERT_EQ(atlas.Status(), AsyncOperationStatus::Succeeded);
+    EXPECT_EQ(atlas.Result()->tag(), "UI");
+    ASSERT_EQ(atlas.Result()->spriteCount(), 2);
+    auto blue = atlas.Result()->GetSprite("Blue");
+    ASSERT_TRUE(blue);
+    EXPECT_EQ(blue->texture(), atlas.Result()->GetSprite("Red")->texture());  // one shared page
+    EXPECT_EQ(blue->texture()->GetPixel32(static_cast<int>(blue->rect().x), 0).b, 255);
+    EXPECT_FLOAT_EQ(blue->border().w, 1);
+    EXPECT_EQ(broken.Status(), AsyncOperationStatus::Failed);
+    EXPECT_TRUE(log.Contains("Broken.png: neither PNG nor JPEG data"));
+    ContentCatalog::Reset();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ImageCodecTest, ShippedImagesLoadByKey) {
+    ContentCatalog::Reset();
+    Engine engine;
+    ASSERT_TRUE(ContentCatalog::LoadManifest(PETAPP_SOURCE_DIR "/assets"));
+    auto circle = ContentCatalog::LoadAssetAsync<Texture2D>("UI/Circle");
+    auto panel = ContentCatalog::LoadAssetAsync<Sprite>("UI/Panel");
+    auto atlas = ContentCatalog::LoadAssetAsync<SpriteAtlas>("Assets/SpriteAtlases/UI-SD.spriteatlas");
+    ContentCatalog::Update();
+    ASSERT_EQ(circle.Status(), AsyncOperationStatus::Succeeded) << circle.Error();
+    EXPECT_EQ(circle.Result()->width(), 64);
+    EXPECT_EQ(circle.Result()->GetPixel32(32, 32).a, 255);
+    EXPECT_EQ(circle.Result()->GetPixel32(0, 0).a, 0);
+    ASSERT_EQ(panel.Status(), AsyncOperationStatus::Succeeded) << panel.Error();
+    EXPECT_FLOAT_EQ(panel.Result()->border().z, 24);
+    ASSERT_EQ(atlas.Status(), AsyncOperationStatus::Succeeded) << atlas.Error();
+    EXPECT_EQ(atlas.Result()->tag(), "UI");
+    ASSERT_TRUE(atlas.Result()->GetSprite("Circle"));
+    EXPECT_EQ(atlas.Result()->GetSprite("Circle")->texture()->width(), 128);
+    ContentCatalog::Reset();
+}
+
+}  // namespace
