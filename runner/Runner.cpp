@@ -5,7 +5,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "core/AppScenes.h"
+#include "core/startup/AppScenes.h"
 #include "engine/console/OptionTable.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"

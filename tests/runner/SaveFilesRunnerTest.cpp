@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "RunnerProcess.h"
 #include "engine/platform/DateTime.h"
+#include "tests/runner/RunnerProcess.h"
 
 namespace {
 
