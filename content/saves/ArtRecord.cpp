@@ -1,5 +1,7 @@
 #include "content/saves/ArtRecord.h"
 
+#include <nlohmann/json.hpp>
+
 #include "content/saves/SaveFileReader.h"
 #include "engine/platform/Clock.h"
 

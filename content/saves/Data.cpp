@@ -1,5 +1,9 @@
 #include "content/saves/Data.h"
 
+#include <exception>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
@@ -33,6 +37,35 @@ std::vector<uint8_t> Data::ReadStreamFullyToBytes(std::istream& stream) {
         bytes.insert(bytes.end(), buffer, buffer + got);
     }
     return bytes;
+}
+
+bool Data::ReadJson(const std::string& path, const JsonReader& read) {
+    std::string error;
+    std::optional<std::string> text = ReadText(path, error);
+    if (!text) {
+        LogLoadError(path, error);
+        return false;
+    }
+    try {
+        read(nlohmann::json::parse(*text));
+        return true;
+    } catch (const std::exception& e) {
+        LogLoadError(path, e.what());
+        return false;
+    }
+}
+
+bool Data::WriteJson(const std::string& path, const JsonWriter& write) {
+    std::string text;
+    try {
+        nlohmann::json json;
+        write(json);
+        text = json.dump();
+    } catch (const std::exception& e) {
+        LogSaveError(e.what());
+        return false;
+    }
+    return WriteText(path, text);
 }
 
 std::optional<std::string> Data::ReadText(const std::string& path, std::string& error) {

@@ -7,13 +7,13 @@
 // last part. Writes are whole and atomic.
 
 #include <cstdint>
-#include <exception>
+#include <functional>
 #include <istream>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 class Data {
 public:
@@ -49,40 +49,30 @@ public:
     // "Error: unable to load JSON File: <path> - <why>") when it cannot be read or parsed.
     template <typename T>
     static std::optional<T> LoadJson(const std::string& path) {
-        std::string error;
-        std::optional<std::string> text = ReadText(path, error);
-        if (!text) {
-            LogLoadError(path, error);
-            return std::nullopt;
-        }
-        try {
-            T record{};
-            nlohmann::json::parse(*text).get_to(record);
-            return record;
-        } catch (const std::exception& e) {
-            LogLoadError(path, e.what());
-            return std::nullopt;
-        }
+        T record{};
+        if (!ReadJson(path, [&record](const nlohmann::json& json) { from_json(json, record); })) return std::nullopt;
+        return record;
     }
 
     // Replaces the file with the record as compact JSON, making its folder first.
     // False (with the error "Error: cannot save json file. - <why>") when it fails.
     template <typename T>
     static bool SaveAsJson(const T& record, const std::string& path) {
-        std::string text;
-        try {
-            text = nlohmann::json(record).dump();
-        } catch (const std::exception& e) {
-            LogSaveError(e.what());
-            return false;
-        }
-        return WriteText(path, text);
+        return WriteJson(path, [&record](nlohmann::json& json) { to_json(json, record); });
     }
 
     // Everything left in the stream, read in chunks of 16384 bytes.
     static std::vector<uint8_t> ReadStreamFullyToBytes(std::istream& stream);
 
 private:
+    // The record's own binding (JSON_RECORD) is found by argument lookup.
+    using JsonReader = std::function<void(const nlohmann::json&)>;
+    using JsonWriter = std::function<void(nlohmann::json&)>;
+    // Parses the whole file and hands it to the reader; false (logged) when the file cannot be
+    // read, is not JSON or the reader throws.
+    static bool ReadJson(const std::string& path, const JsonReader& read);
+    // Fills a JSON value with the writer and writes it compact; false (logged) when either fails.
+    static bool WriteJson(const std::string& path, const JsonWriter& write);
     static std::optional<std::string> ReadText(const std::string& path, std::string& error);
     static bool WriteText(const std::string& path, const std::string& text);
     static void EnsureFolder(const std::string& folder);

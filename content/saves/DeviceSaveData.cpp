@@ -1,5 +1,7 @@
 #include "content/saves/DeviceSaveData.h"
 
+#include <nlohmann/json.hpp>
+
 #include "content/saves/SaveFileReader.h"
 #include "content/saves/SaveFileWriter.h"
 

@@ -1,5 +1,7 @@
 #include "content/saves/PermissionSetting.h"
 
+#include <nlohmann/json.hpp>
+
 #include "content/saves/SaveFileReader.h"
 
 nlohmann::ordered_json PermissionSetting::ToJson() const {

@@ -1,7 +1,7 @@
 #pragma once
 // The last answer to one device permission, kept in the device save file.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "content/saves/PermissionState.h"
 #include "content/saves/PermissionType.h"

@@ -2,6 +2,44 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+class SaveFileReader::Scope {
+public:
+    Scope(SaveFileReader& reader, const std::string& name) : _reader(reader), _saved(reader._prefix) {
+        reader._prefix += name + ".";
+    }
+    ~Scope() { _reader._prefix = _saved; }
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+
+private:
+    SaveFileReader& _reader;
+    std::string _saved;
+};
+
+bool SaveFileReader::ReadList(const Json& object, const char* key,
+                              const std::function<void(const Json&)>& readElement) {
+    const Json* value = Find(object, key);
+    if (value == nullptr) return false;
+    if (!value->is_array()) {
+        Problem(key, "not a list");
+        return false;
+    }
+    for (std::size_t i = 0; i < value->size(); ++i) {
+        const Json& element = (*value)[i];
+        std::string name = std::string(key) + "[" + std::to_string(i) + "]";
+        if (!element.is_object()) {
+            Problem(name, "not a record; dropped");
+            continue;
+        }
+        Scope scope(*this, name);
+        readElement(element);
+    }
+    return true;
+}
 
 const SaveFileReader::Json* SaveFileReader::Find(const Json& object, const char* key) {
     if (!object.is_object()) return nullptr;

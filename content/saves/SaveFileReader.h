@@ -8,11 +8,13 @@
 // ignored.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/math/Color.h"
 
@@ -40,24 +42,9 @@ public:
     // elements are skipped. The field is replaced only when the key holds an array.
     template <typename T, typename List>
     void ReadRecords(const Json& object, const char* key, List& field) {
-        const Json* value = Find(object, key);
-        if (value == nullptr) return;
-        if (!value->is_array()) {
-            Problem(key, "not a list");
-            return;
-        }
         List items;
-        for (std::size_t i = 0; i < value->size(); ++i) {
-            const Json& element = (*value)[i];
-            std::string name = std::string(key) + "[" + std::to_string(i) + "]";
-            if (!element.is_object()) {
-                Problem(name, "not a record; dropped");
-                continue;
-            }
-            Scope scope(*this, name);
-            items.push_back(T::FromJson(element, *this));
-        }
-        field = std::move(items);
+        if (ReadList(object, key, [this, &items](const Json& element) { items.push_back(T::FromJson(element, *this)); }))
+            field = std::move(items);
     }
 
     const std::vector<std::string>& Problems() const { return _problems; }
@@ -65,20 +52,12 @@ public:
 
 private:
     // Prefixes problem names with the record being read.
-    class Scope {
-    public:
-        Scope(SaveFileReader& reader, const std::string& name) : _reader(reader), _saved(reader._prefix) {
-            reader._prefix += name + ".";
-        }
-        ~Scope() { _reader._prefix = _saved; }
-        Scope(const Scope&) = delete;
-        Scope& operator=(const Scope&) = delete;
+    class Scope;
 
-    private:
-        SaveFileReader& _reader;
-        std::string _saved;
-    };
-
+    // Hands every object element of the list under key to the reader, each named in problems
+    // by its index; other elements are dropped as problems. False when the key is missing or
+    // does not hold a list.
+    bool ReadList(const Json& object, const char* key, const std::function<void(const Json&)>& readElement);
     // The value under key, or null when the key is missing.
     static const Json* Find(const Json& object, const char* key);
     void Problem(const std::string& name, const std::string& what);

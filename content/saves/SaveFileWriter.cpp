@@ -1,5 +1,7 @@
 #include "content/saves/SaveFileWriter.h"
 
+#include <nlohmann/json.hpp>
+
 #include <charconv>
 #include <cstdlib>
 #include <unordered_map>

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/math/Color.h"
 
@@ -26,9 +26,10 @@ public:
     // {"instanceID": n}: a number naming a live image of this run, 0 for none.
     static Json ImageReference(const std::shared_ptr<engine::Texture2D>& image);
     // A JSON array of the records' written forms, in list order (an empty list is []).
-    template <class List>
-    static Json Records(const List& records) {
-        Json array = Json::array();
+    // (J is Json, left open so that this header needs only the forward declarations.)
+    template <class List, class J = Json>
+    static J Records(const List& records) {
+        J array = J::array();
         for (const auto& record : records) array.push_back(record.ToJson());
         return array;
     }

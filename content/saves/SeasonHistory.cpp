@@ -1,5 +1,7 @@
 #include "content/saves/SeasonHistory.h"
 
+#include <nlohmann/json.hpp>
+
 #include "content/saves/SaveFileReader.h"
 
 SeasonHistory::SeasonHistory(std::string seasonId, int32_t instance)

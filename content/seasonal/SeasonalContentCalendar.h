@@ -15,10 +15,10 @@ struct EventSchedule {
     std::string StartDay;
     std::string Duration;
 };
-JSON_RECORD(EventSchedule, EventID, Instance, StartDay, Duration)
+JSON_DECLARE_RECORD(EventSchedule)
 
 class SeasonalContentCalendar : public DataFile {
 public:
     std::vector<EventSchedule> Calendar;
 };
-JSON_DERIVED_RECORD(SeasonalContentCalendar, DataFile, Calendar)
+JSON_DECLARE_RECORD(SeasonalContentCalendar)

@@ -18,10 +18,10 @@ public:
     std::string AccessoryId;
     std::string Icon;
 };
-JSON_DERIVED_RECORD(AccessoryData, BaseInventoryData, Type, AccessoryId, Icon)
+JSON_DECLARE_RECORD(AccessoryData)
 
 class AccessoriesData : public DataFile {
 public:
     std::vector<AccessoryData> Accessories;
 };
-JSON_DERIVED_RECORD(AccessoriesData, DataFile, Accessories)
+JSON_DECLARE_RECORD(AccessoriesData)

@@ -11,10 +11,10 @@ class AudioItemData : public BaseData {
 public:
     std::vector<std::string> Items;
 };
-JSON_DERIVED_RECORD(AudioItemData, BaseData, Items)
+JSON_DECLARE_RECORD(AudioItemData)
 
 class AudioData : public DataFile {
 public:
     std::vector<AudioItemData> Bundles;
 };
-JSON_DERIVED_RECORD(AudioData, DataFile, Bundles)
+JSON_DECLARE_RECORD(AudioData)

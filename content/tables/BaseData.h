@@ -18,4 +18,4 @@ public:
     BaseData& operator=(BaseData&&) = default;
     virtual ~BaseData() = default;
 };
-JSON_RECORD(BaseData, Id)
+JSON_DECLARE_RECORD(BaseData)

@@ -13,4 +13,4 @@ public:
     BaseInventoryData() = default;
     explicit BaseInventoryData(std::string id) : BaseData(std::move(id)) {}
 };
-JSON_DERIVED_RECORD(BaseInventoryData, BaseData, Group)
+JSON_DECLARE_RECORD(BaseInventoryData)

@@ -33,9 +33,7 @@ public:
     bool GlitterMask = false;
     std::string SoundId;
 };
-JSON_DERIVED_RECORD(BrushData, BaseData, Name, Icon, BrushMaterial, BrushMesh, Tip, Pattern, ExtraImage,
-                    StrokeMaterial, Size, Spacing, AlphaMultiplier, PatternScale, TaperLength, TaperEaseType, Rotation,
-                    StrokeOpacity, ExtraDotDabs, RandomRotation, GlitterMask, SoundId)
+JSON_DECLARE_RECORD(BrushData)
 
 // On the graphics interface named GraphicsDeviceType, BrushId is backed up by
 // ReplacementBrushId.
@@ -44,11 +42,11 @@ struct ReplacementBrushData {
     std::string BrushId;
     std::string ReplacementBrushId;
 };
-JSON_RECORD(ReplacementBrushData, GraphicsDeviceType, BrushId, ReplacementBrushId)
+JSON_DECLARE_RECORD(ReplacementBrushData)
 
 class BrushesData : public DataFile {
 public:
     std::vector<BrushData> Brushes;
     std::vector<ReplacementBrushData> ReplacementBrushes;
 };
-JSON_DERIVED_RECORD(BrushesData, DataFile, Brushes, ReplacementBrushes)
+JSON_DECLARE_RECORD(BrushesData)

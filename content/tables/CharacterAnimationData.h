@@ -42,21 +42,21 @@ struct AnimatorParam {
     int32_t IntValue = 0;
     bool BoolValue = false;
 };
-JSON_RECORD(AnimatorParam, Type, Name, FloatValue, IntValue, BoolValue)
+JSON_DECLARE_RECORD(AnimatorParam)
 
 struct CharacterAnimatorState {
     std::string Label;
     AnimType Type = AnimType::Happy;
     std::vector<AnimatorParam> Params;
 };
-JSON_RECORD(CharacterAnimatorState, Label, Type, Params)
+JSON_DECLARE_RECORD(CharacterAnimatorState)
 
 // A continuous value the pet's code feeds to the float parameter ParamName.
 struct LiveParamInfo {
     std::string Name;
     std::string ParamName;
 };
-JSON_RECORD(LiveParamInfo, Name, ParamName)
+JSON_DECLARE_RECORD(LiveParamInfo)
 
 class CharacterAnimationData : public DataFile {
 public:
@@ -64,4 +64,4 @@ public:
     std::vector<CharacterAnimatorState> States;
     std::vector<LiveParamInfo> LiveParams;
 };
-JSON_DERIVED_RECORD(CharacterAnimationData, DataFile, DefaultValues, States, LiveParams)
+JSON_DECLARE_RECORD(CharacterAnimationData)

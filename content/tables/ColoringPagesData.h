@@ -36,8 +36,7 @@ public:
           PageAsset(std::move(lineArt)),
           Features{static_cast<int32_t>(ColoringPageFeature::Basic)} {}
 };
-JSON_DERIVED_RECORD(ColoringPageData, BaseData, Name, ReleaseDay, PageThumb, PageAsset, RegionsAsset, Vector,
-                    DoesGlow, Features, Tags)
+JSON_DECLARE_RECORD(ColoringPageData)
 
 class ColoringPagesData : public DataFile {
 public:
@@ -49,5 +48,4 @@ public:
     int32_t RecentlyColoredMax = 0;
     std::string Default;
 };
-JSON_DERIVED_RECORD(ColoringPagesData, DataFile, Pages, FeaturedPages, NewReleaseThreshold, NewReleaseMinBalance,
-                    RecentlyColoredMin, RecentlyColoredMax, Default)
+JSON_DECLARE_RECORD(ColoringPagesData)

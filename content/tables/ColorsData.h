@@ -12,7 +12,7 @@ public:
     std::string Name;
     std::string Color;
 };
-JSON_DERIVED_RECORD(SwatchData, BaseInventoryData, Name, Color)
+JSON_DECLARE_RECORD(SwatchData)
 
 class ColorsData : public DataFile {
 public:
@@ -26,5 +26,4 @@ public:
     std::vector<std::string> ShapesColors;
     std::vector<std::string> LettersColors;
 };
-JSON_DERIVED_RECORD(ColorsData, DataFile, Colors, BasicColors, StampColors, EggColors, ColorPopColors,
-                    CrayonSortColors, ColorBotsColors, ShapesColors, LettersColors)
+JSON_DECLARE_RECORD(ColorsData)

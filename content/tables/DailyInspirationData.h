@@ -10,4 +10,4 @@ class DailyInspirationData : public DataFile {
 public:
     std::vector<std::string> Images;
 };
-JSON_DERIVED_RECORD(DailyInspirationData, DataFile, Images)
+JSON_DECLARE_RECORD(DailyInspirationData)

@@ -12,4 +12,4 @@ public:
     int32_t Version = 0;
     std::string Tag;
 };
-JSON_DERIVED_RECORD(DataFile, BaseData, Version, Tag)
+JSON_DECLARE_RECORD(DataFile)

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "content/tables/DataFile.h"
 
@@ -26,19 +26,10 @@ struct DataTableBinding {
 
     std::string ClassName() const { return ClassNameOf(Type); }
 
+    // The binding of a table class under that asset name; there is one for every class
+    // derived from DataFile.
     template <typename T>
-    static DataTableBinding Of(std::string assetName) {
-        return DataTableBinding{
-            std::move(assetName),
-            std::type_index(typeid(T)),
-            [](std::string_view text) -> std::unique_ptr<DataFile> {
-                auto table = std::make_unique<T>();
-                nlohmann::json::parse(text).get_to(*table);
-                return table;
-            },
-            [](const DataFile& table) { return nlohmann::json(static_cast<const T&>(table)); },
-        };
-    }
+    static DataTableBinding Of(std::string assetName);
 
     // The 18 tables loaded at start from the label "Data", by exact asset name.
     static const std::vector<DataTableBinding>& StartupTables();

@@ -15,11 +15,11 @@ public:
     std::string Thumb;
     float FollowEffectKillDelay = 0.0f;  // seconds the follow effect stays after the stroke
 };
-JSON_DERIVED_RECORD(EffectData, BaseData, SpawnEffect, FollowEffect, BrushId, Thumb, FollowEffectKillDelay)
+JSON_DECLARE_RECORD(EffectData)
 
 class EffectsData : public DataFile {
 public:
     std::vector<EffectData> Effects;
     std::string Default;
 };
-JSON_DERIVED_RECORD(EffectsData, DataFile, Effects, Default)
+JSON_DECLARE_RECORD(EffectsData)

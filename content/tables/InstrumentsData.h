@@ -12,10 +12,10 @@ public:
     std::string InstrumentId;
     std::string Audio;
 };
-JSON_DERIVED_RECORD(InstrumentData, BaseData, InstrumentId, Audio)
+JSON_DECLARE_RECORD(InstrumentData)
 
 class InstrumentsData : public DataFile {
 public:
     std::vector<InstrumentData> Instruments;
 };
-JSON_DERIVED_RECORD(InstrumentsData, DataFile, Instruments)
+JSON_DECLARE_RECORD(InstrumentsData)

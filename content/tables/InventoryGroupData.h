@@ -24,4 +24,4 @@ public:
     int CompareTo(const InventoryGroupData& other) const { return Sort < other.Sort ? -1 : (Sort > other.Sort ? 1 : 0); }
     bool operator<(const InventoryGroupData& other) const { return Sort < other.Sort; }
 };
-JSON_DERIVED_RECORD(InventoryGroupData, BaseInventoryData, Sort, Name, Asset)
+JSON_DECLARE_RECORD(InventoryGroupData)

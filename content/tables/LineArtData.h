@@ -15,4 +15,4 @@ public:
     std::vector<InventoryGroupData> Groups;
     std::string Default;
 };
-JSON_DERIVED_RECORD(LineArtData, DataFile, LineArt, Groups, Default)
+JSON_DECLARE_RECORD(LineArtData)

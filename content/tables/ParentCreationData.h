@@ -7,4 +7,4 @@
 struct ParentCreationData {
     engine::Vector3 position;
 };
-JSON_RECORD(ParentCreationData, position)
+JSON_DECLARE_RECORD(ParentCreationData)

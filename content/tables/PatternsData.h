@@ -18,11 +18,10 @@ public:
     bool UserGenerated = false;
     std::vector<engine::Color> InputColors;
 };
-JSON_DERIVED_RECORD(PatternData, BaseData, TextureThumb, PatternId, BushPresetId, PatternScale, UserGenerated,
-                    InputColors)
+JSON_DECLARE_RECORD(PatternData)
 
 class PatternsData : public DataFile {
 public:
     std::vector<PatternData> Patterns;
 };
-JSON_DERIVED_RECORD(PatternsData, DataFile, Patterns)
+JSON_DECLARE_RECORD(PatternsData)

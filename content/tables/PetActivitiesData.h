@@ -14,10 +14,10 @@ public:
     std::string Icon;
     std::string Color;
 };
-JSON_DERIVED_RECORD(PetActivityData, BaseData, PetActivityType, Icon, Color)
+JSON_DECLARE_RECORD(PetActivityData)
 
 class PetActivitiesData : public DataFile {
 public:
     std::vector<PetActivityData> Activities;
 };
-JSON_DERIVED_RECORD(PetActivitiesData, DataFile, Activities)
+JSON_DECLARE_RECORD(PetActivitiesData)

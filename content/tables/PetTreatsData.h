@@ -13,7 +13,7 @@ public:
     std::string TreatPrefab;
     std::string Thumbnail;
 };
-JSON_DERIVED_RECORD(PetTreatData, BaseData, Icon, TreatPrefab, Thumbnail)
+JSON_DECLARE_RECORD(PetTreatData)
 
 class PetTreatFlavorData : public BaseData {
 public:
@@ -27,12 +27,11 @@ public:
     std::string TreatTexture;
     std::string EffectsPrefab;
 };
-JSON_DERIVED_RECORD(PetTreatFlavorData, BaseData, Icon, Icon2, Background, Particle, BaseColor, AccentColor,
-                    ShadeColor, TreatTexture, EffectsPrefab)
+JSON_DECLARE_RECORD(PetTreatFlavorData)
 
 class PetTreatsData : public DataFile {
 public:
     std::vector<PetTreatData> Treats;
     std::vector<PetTreatFlavorData> Flavors;
 };
-JSON_DERIVED_RECORD(PetTreatsData, DataFile, Treats, Flavors)
+JSON_DECLARE_RECORD(PetTreatsData)

@@ -27,7 +27,7 @@ struct MappingData {
 
     bool Initialized() const { return !engine::Mathf::Approximately(Scale, 0.0f); }
 };
-JSON_RECORD(MappingData, Scale, xOffset, yOffset, zOffset, yRotation)
+JSON_DECLARE_RECORD(MappingData)
 
 class LocationOffsetData : public BaseData {
 public:
@@ -36,7 +36,7 @@ public:
     float Scale = 0.0f;
     float Rotation = 0.0f;
 };
-JSON_DERIVED_RECORD(LocationOffsetData, BaseData, Location, Position, Scale, Rotation)
+JSON_DECLARE_RECORD(LocationOffsetData)
 
 // One pet; Id is the pet's id everywhere (unlock records, destinations, product rows).
 class PetData : public BaseData {
@@ -63,14 +63,11 @@ public:
     bool ShelfHiddenIfLocked = false;
     bool OnlySKUUnlockable = false;
 };
-JSON_DERIVED_RECORD(PetData, BaseData, Name, Asset, InventoryDescription, GroomingAsset, CheckupAsset, SudsAsset,
-                    Offsets, UVMapping, PackageMapping, GroomingMapping, WashMapping, SalonMapping, FeedMapping,
-                    JumpDist, AssetReady, Weight, RequestColorInventoryOffset, PawAsset, PawScale,
-                    ShelfHiddenIfLocked, OnlySKUUnlockable)
+JSON_DECLARE_RECORD(PetData)
 
 class PetsData : public DataFile {
 public:
     std::vector<PetData> Pets;
     std::string DefaultPet;
 };
-JSON_DERIVED_RECORD(PetsData, DataFile, Pets, DefaultPet)
+JSON_DECLARE_RECORD(PetsData)

@@ -22,12 +22,10 @@ public:
     std::vector<std::string> PetIds;
     float PatternScale = 0.0f;
 };
-JSON_DERIVED_RECORD(PetInventoryData, BaseData, Name, GradientTopColor, TopColor, EdgeColor, BottomColor,
-                    BottomGradientColor, TilePattern, TilePatternZAngle, TileGradientColor, UIThemeColor, PetIds,
-                    PatternScale)
+JSON_DECLARE_RECORD(PetInventoryData)
 
 class PetsInventoryData : public DataFile {
 public:
     std::vector<PetInventoryData> Themes;
 };
-JSON_DERIVED_RECORD(PetsInventoryData, DataFile, Themes)
+JSON_DECLARE_RECORD(PetsInventoryData)

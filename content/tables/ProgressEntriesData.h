@@ -14,10 +14,10 @@ public:
     int32_t Tier = 0;
     std::string PointsType;
 };
-JSON_DERIVED_RECORD(ProgressData, BaseData, Name, Tier, PointsType)
+JSON_DECLARE_RECORD(ProgressData)
 
 class ProgressEntriesData : public DataFile {
 public:
     std::vector<ProgressData> Activities;
 };
-JSON_DERIVED_RECORD(ProgressEntriesData, DataFile, Activities)
+JSON_DECLARE_RECORD(ProgressEntriesData)

@@ -17,10 +17,10 @@ public:
     RoughPatternData() = default;
     RoughPatternData(std::string name, std::string pattern) : BaseData(std::move(name)), PatternId(std::move(pattern)) {}
 };
-JSON_DERIVED_RECORD(RoughPatternData, BaseData, PatternId, BushPresetId, PatternScale)
+JSON_DECLARE_RECORD(RoughPatternData)
 
 class RoughPatternsData : public DataFile {
 public:
     std::vector<RoughPatternData> Patterns;
 };
-JSON_DERIVED_RECORD(RoughPatternsData, DataFile, Patterns)
+JSON_DECLARE_RECORD(RoughPatternsData)

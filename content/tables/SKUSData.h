@@ -15,10 +15,10 @@ public:
     std::vector<std::string> PetIds;  // empty for a mystery pack
     int32_t Quantity = 0;             // above 0: caps the pets one scan yields
 };
-JSON_DERIVED_RECORD(SKUData, BaseData, SKU, Theme, PetIds, Quantity)
+JSON_DECLARE_RECORD(SKUData)
 
 class SKUSData : public DataFile {
 public:
     std::vector<SKUData> SKUS;
 };
-JSON_DERIVED_RECORD(SKUSData, DataFile, SKUS)
+JSON_DECLARE_RECORD(SKUSData)

@@ -17,7 +17,7 @@ public:
     StampData() = default;
     explicit StampData(std::string asset) : Asset(std::move(asset)) {}
 };
-JSON_DERIVED_RECORD(StampData, BaseInventoryData, Asset)
+JSON_DECLARE_RECORD(StampData)
 
 class StampsData : public DataFile {
 public:
@@ -25,4 +25,4 @@ public:
     std::vector<InventoryGroupData> Groups;
     std::string Default;
 };
-JSON_DERIVED_RECORD(StampsData, DataFile, Stamps, Groups, Default)
+JSON_DECLARE_RECORD(StampsData)

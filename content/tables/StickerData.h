@@ -13,4 +13,4 @@ public:
     StickerData() = default;
     explicit StickerData(std::string asset) : Asset(std::move(asset)) {}
 };
-JSON_DERIVED_RECORD(StickerData, BaseInventoryData, Asset)
+JSON_DECLARE_RECORD(StickerData)

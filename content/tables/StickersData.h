@@ -14,4 +14,4 @@ public:
     std::vector<InventoryGroupData> Groups;
     std::string Default;
 };
-JSON_DERIVED_RECORD(StickersData, DataFile, Stickers, Groups, Default)
+JSON_DECLARE_RECORD(StickersData)

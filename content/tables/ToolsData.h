@@ -36,10 +36,10 @@ public:
     std::vector<std::string> Brushes;
     std::string MainBrushId;
 };
-JSON_DERIVED_RECORD(ToolData, BaseInventoryData, ToolType, Asset, IsBrush, Brushes, MainBrushId)
+JSON_DECLARE_RECORD(ToolData)
 
 class ToolsData : public DataFile {
 public:
     std::vector<ToolData> Tools;
 };
-JSON_DERIVED_RECORD(ToolsData, DataFile, Tools)
+JSON_DECLARE_RECORD(ToolsData)

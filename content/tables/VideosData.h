@@ -17,11 +17,11 @@ public:
     std::vector<std::string> SupportedCountries;  // empty: every country
     std::string LocalizationKey;
 };
-JSON_DERIVED_RECORD(VideoData, BaseData, Name, Thumb, Video, Type, Language, SupportedCountries, LocalizationKey)
+JSON_DECLARE_RECORD(VideoData)
 
 class VideosData : public DataFile {
 public:
     std::string VideoUrl;
     std::vector<VideoData> Videos;
 };
-JSON_DERIVED_RECORD(VideosData, DataFile, VideoUrl, Videos)
+JSON_DECLARE_RECORD(VideosData)

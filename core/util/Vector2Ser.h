@@ -11,4 +11,4 @@ struct Vector2Ser {
     friend bool operator==(const Vector2Ser&, const Vector2Ser&) = default;
 };
 
-JSON_RECORD(Vector2Ser, x, y)
+JSON_DECLARE_RECORD(Vector2Ser)

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "content/saves/Data.h"
 #include "engine/assets/Json.h"
 #include "engine/core/Log.h"

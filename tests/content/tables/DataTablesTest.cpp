@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "content/tables/BrushesData.h"
 #include "content/tables/CharacterAnimationData.h"
 #include "content/tables/ColoringPagesData.h"
