@@ -12,7 +12,7 @@ using engine::Vector4;
 
 namespace {
 
-::testing::AssertionResult Near(const Vector3& a, const Vector3& b, float tol = 1e-4f) {
+::testing::AssertionResult NearPoint(const Vector3& a, const Vector3& b, float tol = 1e-4f) {
     if (std::fabs(a.x - b.x) <= tol && std::fabs(a.y - b.y) <= tol && std::fabs(a.z - b.z) <= tol)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << a.ToString() << " != " << b.ToString();
@@ -67,11 +67,11 @@ TEST(Matrix4x4Test, TrsMatchesScaleThenRotateThenTranslate) {
         Matrix4x4 m = Matrix4x4::TRS(c.pos, q, c.scale);
         EXPECT_TRUE(NearMatrix(m, Matrix4x4::Translate(c.pos) * Matrix4x4::Rotate(q) * Matrix4x4::Scale(c.scale)));
         Vector3 p(0.3f, -1.2f, 2.0f);
-        EXPECT_TRUE(Near(m.MultiplyPoint3x4(p), q * Vector3::Scale(c.scale, p) + c.pos));
-        EXPECT_TRUE(Near(m.MultiplyPoint(p), m.MultiplyPoint3x4(p)));
-        EXPECT_TRUE(Near(m.MultiplyVector(p), q * Vector3::Scale(c.scale, p)));
+        EXPECT_TRUE(NearPoint(m.MultiplyPoint3x4(p), q * Vector3::Scale(c.scale, p) + c.pos));
+        EXPECT_TRUE(NearPoint(m.MultiplyPoint(p), m.MultiplyPoint3x4(p)));
+        EXPECT_TRUE(NearPoint(m.MultiplyVector(p), q * Vector3::Scale(c.scale, p)));
         Vector4 h = m * Vector4(p.x, p.y, p.z, 1.0f);
-        EXPECT_TRUE(Near(Vector3(h.x, h.y, h.z), m.MultiplyPoint3x4(p)));
+        EXPECT_TRUE(NearPoint(Vector3(h.x, h.y, h.z), m.MultiplyPoint3x4(p)));
         EXPECT_FLOAT_EQ(h.w, 1.0f);
     }
 }
@@ -105,22 +105,22 @@ TEST(Matrix4x4Test, PerspectiveMapsFrustumToClipCube) {
     const float fov = 90.0f, aspect = 2.0f, n = 1.0f, f = 101.0f;
     Matrix4x4 p = Matrix4x4::Perspective(fov, aspect, n, f);
     // The camera looks down -z; the near plane maps to -1, the far plane to +1.
-    EXPECT_TRUE(Near(p.MultiplyPoint(Vector3(0, 0, -n)), Vector3(0, 0, -1)));
-    EXPECT_TRUE(Near(p.MultiplyPoint(Vector3(0, 0, -f)), Vector3(0, 0, 1), 1e-3f));
+    EXPECT_TRUE(NearPoint(p.MultiplyPoint(Vector3(0, 0, -n)), Vector3(0, 0, -1)));
+    EXPECT_TRUE(NearPoint(p.MultiplyPoint(Vector3(0, 0, -f)), Vector3(0, 0, 1), 1e-3f));
     // tan(45 deg) = 1: the top edge at depth d is at y = d, the right edge at x = aspect * d.
-    EXPECT_TRUE(Near(p.MultiplyPoint(Vector3(2, 1, -1)), Vector3(1, 1, -1)));
-    EXPECT_TRUE(Near(p.MultiplyPoint(Vector3(-20, -10, -10)), Vector3(-1, -1, p.MultiplyPoint(Vector3(0, 0, -10)).z)));
+    EXPECT_TRUE(NearPoint(p.MultiplyPoint(Vector3(2, 1, -1)), Vector3(1, 1, -1)));
+    EXPECT_TRUE(NearPoint(p.MultiplyPoint(Vector3(-20, -10, -10)), Vector3(-1, -1, p.MultiplyPoint(Vector3(0, 0, -10)).z)));
     Vector4 clip = p * Vector4(0, 0, -10, 1);
     EXPECT_FLOAT_EQ(clip.w, 10.0f);
 }
 
 TEST(Matrix4x4Test, OrthoMapsBoxToClipCube) {
     Matrix4x4 o = Matrix4x4::Ortho(-4, 4, -3, 3, 0.5f, 10.5f);
-    EXPECT_TRUE(Near(o.MultiplyPoint(Vector3(-4, -3, -0.5f)), Vector3(-1, -1, -1)));
-    EXPECT_TRUE(Near(o.MultiplyPoint(Vector3(4, 3, -10.5f)), Vector3(1, 1, 1)));
-    EXPECT_TRUE(Near(o.MultiplyPoint(Vector3(0, 0, -5.5f)), Vector3(0, 0, 0)));
+    EXPECT_TRUE(NearPoint(o.MultiplyPoint(Vector3(-4, -3, -0.5f)), Vector3(-1, -1, -1)));
+    EXPECT_TRUE(NearPoint(o.MultiplyPoint(Vector3(4, 3, -10.5f)), Vector3(1, 1, 1)));
+    EXPECT_TRUE(NearPoint(o.MultiplyPoint(Vector3(0, 0, -5.5f)), Vector3(0, 0, 0)));
     Matrix4x4 screen = Matrix4x4::Ortho(0, 800, 0, 600, -1, 1);
-    EXPECT_TRUE(Near(screen.MultiplyPoint(Vector3(400, 150, 0)), Vector3(0, -0.5f, 0)));
+    EXPECT_TRUE(NearPoint(screen.MultiplyPoint(Vector3(400, 150, 0)), Vector3(0, -0.5f, 0)));
 }
 
 TEST(Matrix4x4Test, RotationAndLossyScaleExtraction) {
@@ -128,7 +128,7 @@ TEST(Matrix4x4Test, RotationAndLossyScaleExtraction) {
         Quaternion q = Quaternion::Euler(c.euler);
         Matrix4x4 m = Matrix4x4::TRS(c.pos, q, c.scale);
         Vector3 s = m.lossyScale();
-        EXPECT_TRUE(Near(s, c.scale)) << c.euler.ToString();
+        EXPECT_TRUE(NearPoint(s, c.scale)) << c.euler.ToString();
         // Rebuilding from the extracted parts gives the same matrix.
         EXPECT_TRUE(NearMatrix(Matrix4x4::TRS(c.pos, m.rotation(), s), m)) << c.euler.ToString();
     }

@@ -28,7 +28,7 @@ double AngleBetween(const Quaternion& a, const Quaternion& b) {
     return ::testing::AssertionFailure() << a.ToString() << " vs " << b.ToString() << " differ by " << angle << " deg";
 }
 
-::testing::AssertionResult Near(const Vector3& a, const Vector3& b, float tol = 1e-5f) {
+::testing::AssertionResult NearRotated(const Vector3& a, const Vector3& b, float tol = 1e-5f) {
     if (std::fabs(a.x - b.x) <= tol && std::fabs(a.y - b.y) <= tol && std::fabs(a.z - b.z) <= tol)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << a.ToString() << " != " << b.ToString();
@@ -44,9 +44,9 @@ double WrapDiff(double a, double b) {
 }  // namespace
 
 TEST(QuaternionTest, EulerFollowsUnityAxesAndOrder) {
-    EXPECT_TRUE(Near(Quaternion::Euler(0, 90, 0) * Vector3::Forward(), Vector3::Right()));
-    EXPECT_TRUE(Near(Quaternion::Euler(90, 0, 0) * Vector3::Forward(), Vector3::Down()));
-    EXPECT_TRUE(Near(Quaternion::Euler(0, 0, 90) * Vector3::Right(), Vector3::Up()));
+    EXPECT_TRUE(NearRotated(Quaternion::Euler(0, 90, 0) * Vector3::Forward(), Vector3::Right()));
+    EXPECT_TRUE(NearRotated(Quaternion::Euler(90, 0, 0) * Vector3::Forward(), Vector3::Down()));
+    EXPECT_TRUE(NearRotated(Quaternion::Euler(0, 0, 90) * Vector3::Right(), Vector3::Up()));
     // Z first, then X, then Y.
     Quaternion composed = Quaternion::AngleAxis(40, Vector3::Up()) * Quaternion::AngleAxis(30, Vector3::Right()) *
                           Quaternion::AngleAxis(50, Vector3::Forward());
@@ -80,10 +80,10 @@ TEST(QuaternionTest, EulerAnglesRoundTripOverTable) {
 }
 
 TEST(QuaternionTest, EulerAnglesKnownValues) {
-    EXPECT_TRUE(Near(Quaternion::Euler(-30, 0, 0).EulerAngles(), Vector3(330, 0, 0), 1e-3f));
-    EXPECT_TRUE(Near(Quaternion::Euler(120, 0, 0).EulerAngles(), Vector3(60, 180, 180), 1e-3f));
-    EXPECT_TRUE(Near(Quaternion::AngleAxis(90, Vector3::Right()).EulerAngles(), Vector3(90, 0, 0), 1e-3f));
-    EXPECT_TRUE(Near(Quaternion::Identity().EulerAngles(), Vector3::Zero()));
+    EXPECT_TRUE(NearRotated(Quaternion::Euler(-30, 0, 0).EulerAngles(), Vector3(330, 0, 0), 1e-3f));
+    EXPECT_TRUE(NearRotated(Quaternion::Euler(120, 0, 0).EulerAngles(), Vector3(60, 180, 180), 1e-3f));
+    EXPECT_TRUE(NearRotated(Quaternion::AngleAxis(90, Vector3::Right()).EulerAngles(), Vector3(90, 0, 0), 1e-3f));
+    EXPECT_TRUE(NearRotated(Quaternion::Identity().EulerAngles(), Vector3::Zero()));
 }
 
 TEST(QuaternionTest, LookRotationPointsForwardAndKeepsUpright) {
@@ -97,7 +97,7 @@ TEST(QuaternionTest, LookRotationPointsForwardAndKeepsUpright) {
     for (const Case& c : cases) {
         Quaternion q = Quaternion::LookRotation(c.forward, c.up);
         EXPECT_NEAR(Quaternion::Dot(q, q), 1.0f, 1e-5f);
-        EXPECT_TRUE(Near(q * Vector3::Forward(), c.forward.Normalized(), 1e-4f)) << c.forward.ToString();
+        EXPECT_TRUE(NearRotated(q * Vector3::Forward(), c.forward.Normalized(), 1e-4f)) << c.forward.ToString();
         // The rotated right axis stays level with the up hint and the rotated up leans towards it.
         EXPECT_NEAR(Vector3::Dot(q * Vector3::Right(), c.up.Normalized()), 0.0f, 1e-4f) << c.forward.ToString();
         EXPECT_GT(Vector3::Dot(q * Vector3::Up(), c.up), 0.0f) << c.forward.ToString();
@@ -109,7 +109,7 @@ TEST(QuaternionTest, LookRotationPointsForwardAndKeepsUpright) {
 TEST(QuaternionTest, LookRotationDegenerateInputs) {
     // Up parallel to forward is ignored; forward is still honoured.
     Quaternion q = Quaternion::LookRotation(Vector3(0, 2, 0), Vector3::Up());
-    EXPECT_TRUE(Near(q * Vector3::Forward(), Vector3::Up(), 1e-5f));
+    EXPECT_TRUE(NearRotated(q * Vector3::Forward(), Vector3::Up(), 1e-5f));
     engine::LogCapture log;
     EXPECT_TRUE(SameRotation(Quaternion::LookRotation(Vector3::Zero()), Quaternion::Identity(), 0.0));
     EXPECT_TRUE(log.Contains("Look rotation viewing vector is zero"));
@@ -142,7 +142,7 @@ TEST(QuaternionTest, FromToRotationTable) {
     };
     for (const Case& c : cases) {
         Quaternion q = Quaternion::FromToRotation(c.from, c.to);
-        EXPECT_TRUE(Near(q * c.from.Normalized(), c.to.Normalized(), 1e-4f))
+        EXPECT_TRUE(NearRotated(q * c.from.Normalized(), c.to.Normalized(), 1e-4f))
             << c.from.ToString() << " -> " << c.to.ToString();
     }
     EXPECT_TRUE(SameRotation(Quaternion::FromToRotation(Vector3::Zero(), Vector3::Up()), Quaternion::Identity(), 0.0));
@@ -155,7 +155,7 @@ TEST(QuaternionTest, AngleAxisRoundTripAndRotateTowards) {
     Vector3 axis;
     Quaternion::AngleAxis(70, Vector3(1, 2, 3)).ToAngleAxis(angle, axis);
     EXPECT_NEAR(angle, 70.0f, 1e-4f);
-    EXPECT_TRUE(Near(axis, Vector3(1, 2, 3).Normalized()));
+    EXPECT_TRUE(NearRotated(axis, Vector3(1, 2, 3).Normalized()));
     Quaternion::Identity().ToAngleAxis(angle, axis);
     EXPECT_EQ(angle, 0.0f);
     EXPECT_EQ(axis, Vector3::Right());
@@ -171,11 +171,11 @@ TEST(QuaternionTest, AngleAxisRoundTripAndRotateTowards) {
 TEST(QuaternionTest, CompositionInverseAndEquality) {
     Quaternion yaw = Quaternion::AngleAxis(90, Vector3::Up());
     Quaternion pitch = Quaternion::AngleAxis(90, Vector3::Right());
-    EXPECT_TRUE(Near(yaw * pitch * Vector3::Forward(), Vector3::Down()));   // pitch applied first
-    EXPECT_TRUE(Near(pitch * yaw * Vector3::Forward(), Vector3::Right()));  // yaw applied first
+    EXPECT_TRUE(NearRotated(yaw * pitch * Vector3::Forward(), Vector3::Down()));   // pitch applied first
+    EXPECT_TRUE(NearRotated(pitch * yaw * Vector3::Forward(), Vector3::Right()));  // yaw applied first
     Quaternion q = Quaternion::Euler(12, 34, 56);
     EXPECT_TRUE(SameRotation(q * Quaternion::Inverse(q), Quaternion::Identity()));
-    EXPECT_TRUE(Near(Quaternion::Inverse(q) * (q * Vector3(1, 2, 3)), Vector3(1, 2, 3), 1e-5f));
+    EXPECT_TRUE(NearRotated(Quaternion::Inverse(q) * (q * Vector3(1, 2, 3)), Vector3(1, 2, 3), 1e-5f));
     Quaternion acc = q;
     acc *= Quaternion::Inverse(q);
     EXPECT_TRUE(acc == Quaternion::Identity());
