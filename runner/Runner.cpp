@@ -6,7 +6,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "core/AppScenes.h"
+#include "core/startup/AppScenes.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/console/OptionTable.h"
 #include "engine/core/Engine.h"

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs. Fast when everything is present.
 set -euo pipefail
 PACKAGES=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config python3
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev zlib1g-dev libpng-dev libjpeg62-turbo-dev
   libsdl2-dev libsndfile1-dev libvorbis-dev libzxing-dev libbullet-dev librecast-dev

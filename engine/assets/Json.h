@@ -7,31 +7,46 @@
 // unknown keys are ignored, and a value of the wrong kind throws
 // nlohmann::json::exception. Writing puts every field under its name.
 //
+// A header declares the binding beside the record; one source, which includes
+// <nlohmann/json.hpp>, defines it:
+//
 //     struct Row { std::string Id; int Count = 0; };
-//     JSON_RECORD(Row, Id, Count)
+//     JSON_DECLARE_RECORD(Row)                       // in the header
+//     JSON_RECORD(Row, Id, Count)                    // in the source
 //
 //     struct NamedRow : Row { float Scale = 1.0f; };
-//     JSON_DERIVED_RECORD(NamedRow, Row, Scale)   // base fields first, then own
+//     JSON_DERIVED_RECORD(NamedRow, Row, Scale)      // base fields first, then own
 //
-// Both macros go at namespace scope, in the record's own namespace. Engine math
+// The macros go at namespace scope, in the record's own namespace. Engine math
 // types are bound here: vectors as {"x","y"(,"z")(,"w")}, colours as
 // {"r","g","b","a"} (a missing channel, alpha too, reads 0).
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
 
-#define JSON_RECORD(Type, ...) NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Type, __VA_ARGS__)
+#define JSON_DECLARE_RECORD(Type)                                  \
+    void to_json(nlohmann::json& nlohmann_json_j, const Type& nlohmann_json_t); \
+    void from_json(const nlohmann::json& nlohmann_json_j, Type& nlohmann_json_t);
+
+#define JSON_RECORD(Type, ...)                                                                    \
+    void to_json(nlohmann::json& nlohmann_json_j, const Type& nlohmann_json_t) {                  \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))                   \
+    }                                                                                             \
+    void from_json(const nlohmann::json& nlohmann_json_j, Type& nlohmann_json_t) {                \
+        Type nlohmann_json_default_obj;                                                           \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM_WITH_DEFAULT, __VA_ARGS__))    \
+    }
 
 #define JSON_DERIVED_RECORD(Type, Base, ...)                                                      \
-    inline void to_json(nlohmann::json& nlohmann_json_j, const Type& nlohmann_json_t) {           \
+    void to_json(nlohmann::json& nlohmann_json_j, const Type& nlohmann_json_t) {                  \
         to_json(nlohmann_json_j, static_cast<const Base&>(nlohmann_json_t));                      \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))                   \
     }                                                                                             \
-    inline void from_json(const nlohmann::json& nlohmann_json_j, Type& nlohmann_json_t) {         \
+    void from_json(const nlohmann::json& nlohmann_json_j, Type& nlohmann_json_t) {                \
         from_json(nlohmann_json_j, static_cast<Base&>(nlohmann_json_t));                          \
         const Type nlohmann_json_default_obj{};                                                   \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM_WITH_DEFAULT, __VA_ARGS__))    \
@@ -39,18 +54,11 @@
 
 namespace engine {
 
-JSON_RECORD(Vector2, x, y)
-JSON_RECORD(Vector3, x, y, z)
-JSON_RECORD(Vector4, x, y, z, w)
-
+JSON_DECLARE_RECORD(Vector2)
+JSON_DECLARE_RECORD(Vector3)
+JSON_DECLARE_RECORD(Vector4)
 // A colour read from a table starts from all zeros, so a missing channel (also "a")
 // reads 0, as every other missing number does.
-inline void to_json(nlohmann::json& j, const Color& c) { j = nlohmann::json{{"r", c.r}, {"g", c.g}, {"b", c.b}, {"a", c.a}}; }
-inline void from_json(const nlohmann::json& j, Color& c) {
-    c.r = j.value("r", 0.0f);
-    c.g = j.value("g", 0.0f);
-    c.b = j.value("b", 0.0f);
-    c.a = j.value("a", 0.0f);
-}
+JSON_DECLARE_RECORD(Color)
 
 }  // namespace engine

@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/core/ObjectLife.h"
 
 namespace engine {
 
@@ -35,8 +35,13 @@ public:
 
     // Returns an id for Remove, never 0 (0 for an empty callable, which is not added).
     int Add(Fn fn) { return Insert(nullptr, std::move(fn)); }
-    // A listener that lives as long as `target`: skipped once the object is destroyed.
-    int Add(const Object* target, Fn fn) { return Insert(target, std::move(fn)); }
+    // A listener that lives as long as `target` (an engine Object): skipped once the object is
+    // destroyed.
+    template <class Target>
+    int Add(const Target* target, Fn fn) {
+        if (!target) return Insert(nullptr, std::move(fn));
+        return Insert(target->Life(), std::move(fn));
+    }
 
     // False for an unknown or already removed id.
     bool Remove(int id) {
@@ -96,13 +101,13 @@ private:
         ListenerList& list;
     };
 
-    int Insert(const Object* target, Fn fn) {
+    int Insert(std::shared_ptr<detail::ObjectLife> life, Fn fn) {
         if (!fn) return 0;
         Entry e;
         e.id = ++_nextId;
         e.fn = std::move(fn);
-        if (target) {
-            e.life = target->Life();
+        if (life) {
+            e.life = std::move(life);
             e.targeted = true;
         }
         _entries.push_back(std::move(e));

@@ -14,18 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ObjectLife.h"
+
 namespace engine {
 
 class GameObject;
 class Component;
 
-namespace detail {
-// Shared between an object and the Refs that point at it; cleared when the object is freed.
-struct ObjectLife {
-    bool alive = true;
-    int instanceId = 0;  // kept for ordering after the object is gone
-};
-}  // namespace detail
 
 class Object {
 public:

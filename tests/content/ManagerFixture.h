@@ -13,9 +13,9 @@
 #include <memory>
 #include <string>
 
-#include "content/AssetManager.h"
-#include "content/DataManager.h"
-#include "core/ManagerDirector.h"
+#include "content/assets/AssetManager.h"
+#include "content/tables/DataManager.h"
+#include "core/managers/ManagerDirector.h"
 #include "engine/assets/ContentCatalog.h"
 #include "engine/assets/SpriteAtlasManager.h"
 #include "engine/core/Engine.h"
@@ -24,10 +24,12 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SystemInfo.h"
+#include "tests/content/ContentLocator.h"
 
 class ManagerFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        WireContentLocator();
         engine::ContentCatalog::Reset();
         engine::SpriteAtlasManager::Reset();
         root_ = (std::filesystem::temp_directory_path() /

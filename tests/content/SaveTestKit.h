@@ -14,16 +14,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/AnalyticsManager.h"
-#include "content/AnalyticsServiceClient.h"
-#include "content/DataManager.h"
-#include "content/MiniGameManager.h"
-#include "content/PetsData.h"
-#include "content/PetsInventoryData.h"
-#include "content/SaveManager.h"
-#include "content/SessionManager.h"
-#include "core/ManagerDirector.h"
-#include "core/Signal.h"
+#include "content/analytics/AnalyticsManager.h"
+#include "content/analytics/AnalyticsServiceClient.h"
+#include "content/analytics/MiniGameManager.h"
+#include "content/analytics/SessionManager.h"
+#include "content/saves/SaveManager.h"
+#include "content/tables/DataManager.h"
+#include "content/tables/PetsData.h"
+#include "content/tables/PetsInventoryData.h"
+#include "core/managers/ManagerDirector.h"
+#include "core/signals/Signal.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -31,6 +31,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "tests/content/ContentLocator.h"
 
 class SaveTestKit : public ::testing::Test {
 protected:
@@ -38,6 +39,7 @@ protected:
     static engine::DateTime Start() { return engine::DateTime(2026, 12, 24, 3, 0, 0, 0, engine::DateTimeKind::Utc); }
 
     void SetUp() override {
+        WireContentLocator();
         root_ = (std::filesystem::temp_directory_path() /
                  ("petapp_save_" + std::to_string(::getpid()) + "_" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name()))

@@ -5,11 +5,10 @@
 
 #include <string>
 
-#include "core/Manager.h"
-#include "core/ManagerBase.h"
-#include "core/ManagerDirector.h"
-#include "core/Signal.h"
-#include "core/StartupFailureInjection.h"
+#include "core/managers/Manager.h"
+#include "core/managers/ManagerBase.h"
+#include "core/managers/ManagerDirector.h"
+#include "core/signals/Signal.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -62,7 +61,6 @@ protected:
     void SetUp() override {
         Signal::ClearAll();
         Manager::EditorAltStart = false;
-        StartupFailureInjection::SetFailingManager("");
         engine::Application::Reset();
         engine::Screen::Reset();
         eng = std::make_unique<engine::Engine>();
@@ -71,7 +69,6 @@ protected:
         eng.reset();
         Signal::ClearAll();
         Manager::EditorAltStart = false;
-        StartupFailureInjection::SetFailingManager("");
         engine::Application::Reset();
         engine::Screen::Reset();
     }

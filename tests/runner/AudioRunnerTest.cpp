@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "RunnerProcess.h"
+#include "tests/runner/RunnerProcess.h"
 #include "engine/audio/AudioClip.h"
 
 namespace {

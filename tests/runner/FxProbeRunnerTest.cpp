@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "RunnerProcess.h"
+#include "tests/runner/RunnerProcess.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "RunnerProcess.h"
+#include "tests/runner/RunnerProcess.h"
 
 namespace {
 
-const char* kScript =
+const char* kPhysicsScript =
     "frames 5\n"
     "ray 667 375\n"
     "ray 667 375 SceneFloor\n"
@@ -17,7 +17,7 @@ const char* kScript =
 TEST(PhysicsProbeRun, RaysByLayerAndBallsEnteringTheTriggerInOrder) {
     std::string data = MakeTempDir("physics");
     const std::string args = "--seed 3 --now 2026-12-24T08:00:00Z --data '" + data + "' --scene PhysicsProbe --screen 1334x750 --log-physics --script -";
-    ProcessResult first = RunPetapp(args, kScript);
+    ProcessResult first = RunPetapp(args, kPhysicsScript);
     ASSERT_EQ(first.status, 0) << first.output;
     const std::string& out = first.output;
     EXPECT_NE(out.find("[Physics] ray 667 375 hit ProbeBox at (0.00, 2.13, -0.50) distance 7.43"), std::string::npos)
@@ -34,7 +34,7 @@ TEST(PhysicsProbeRun, RaysByLayerAndBallsEnteringTheTriggerInOrder) {
     EXPECT_LT(b2, b3);
     EXPECT_NE(out.find("[Physics] collision enter ProbeFloor ProbeBall1"), std::string::npos) << out;
 
-    ProcessResult second = RunPetapp(args, kScript);
+    ProcessResult second = RunPetapp(args, kPhysicsScript);
     EXPECT_EQ(second.output, first.output);
 }
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "RunnerProcess.h"
+#include "tests/runner/RunnerProcess.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Texture2D.h"
 

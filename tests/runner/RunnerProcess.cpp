@@ -1,4 +1,4 @@
-#include "RunnerProcess.h"
+#include "tests/runner/RunnerProcess.h"
 
 #include <sys/wait.h>
 

@@ -12,5 +12,8 @@ struct ProcessResult {
 // standard input.
 ProcessResult RunPetapp(const std::string& args, const std::string& input = "");
 
+// True when the run's output contains `text`.
+inline bool Has(const ProcessResult& r, const std::string& text) { return r.output.find(text) != std::string::npos; }
+
 // A fresh, empty folder under the test's temporary directory.
 std::string MakeTempDir(const std::string& name);

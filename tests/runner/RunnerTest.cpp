@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "RunnerProcess.h"
 #include "engine/console/OptionTable.h"
 #include "runner/Options.h"
 #include "runner/Script.h"
+#include "tests/runner/RunnerProcess.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "RunnerProcess.h"
 #include "engine/platform/DateTime.h"
+#include "tests/runner/RunnerProcess.h"
 
 namespace {
 
@@ -23,7 +23,6 @@ std::string Read(const std::string& path) {
     return in ? text.str() : "<missing>";
 }
 
-bool Has(const ProcessResult& r, const std::string& text) { return r.output.find(text) != std::string::npos; }
 
 // The new player file with its daily-photo time, which must lie a day before the start (the
 // clock has moved on by the start-up's frames).

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "RunnerProcess.h"
+#include "tests/runner/RunnerProcess.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Texture2D.h"
 
@@ -16,7 +16,6 @@ namespace {
 
 const char* kArgs = " --screen 1334x750 --now 2026-12-24T03:00:00Z --seed 5";
 
-bool Has(const ProcessResult& r, const std::string& text) { return r.output.find(text) != std::string::npos; }
 
 bool Near(engine::Color32 a, engine::Color32 b) {
     return std::abs(a.r - b.r) <= 1 && std::abs(a.g - b.g) <= 1 && std::abs(a.b - b.b) <= 1 && a.a == b.a;

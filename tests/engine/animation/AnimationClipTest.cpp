@@ -1,7 +1,7 @@
 // Clip curves on transforms: inside and outside the keys, through the clip's loop or clamp, and
 // mixed by an animator's cross-fades and layers.
 
-#include "AnimationTestKit.h"
+#include "tests/engine/animation/AnimationTestKit.h"
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorController.h"

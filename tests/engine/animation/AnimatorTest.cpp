@@ -1,6 +1,6 @@
 // Animator state machines stepped at 60 frames a second: which frame each state begins and ends.
 
-#include "AnimationTestKit.h"
+#include "tests/engine/animation/AnimationTestKit.h"
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorController.h"

@@ -1,6 +1,6 @@
 // The 2D skeleton stand-in: tracks, completions, events and queued entries, frame by frame.
 
-#include "AnimationTestKit.h"
+#include "tests/engine/animation/AnimationTestKit.h"
 
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/animation/SkeletonData.h"

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "AudioTestKit.h"
+#include "tests/engine/audio/AudioTestKit.h"
 #include "engine/assets/ContentCatalog.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"

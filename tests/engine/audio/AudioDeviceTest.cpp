@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "AudioTestKit.h"
+#include "tests/engine/audio/AudioTestKit.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"

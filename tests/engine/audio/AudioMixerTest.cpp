@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "AudioTestKit.h"
+#include "tests/engine/audio/AudioTestKit.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioLog.h"

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "BarcodeFixture.h"
+#include "tests/engine/barcode/BarcodeFixture.h"
 #include "engine/barcode/BarcodeWriter.h"
 #include "engine/console/CommandTable.h"
 #include "engine/core/Log.h"

@@ -1,4 +1,4 @@
-#include "BarcodeFixture.h"
+#include "tests/engine/barcode/BarcodeFixture.h"
 
 #include <gtest/gtest.h>
 

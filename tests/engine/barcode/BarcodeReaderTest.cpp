@@ -5,7 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "BarcodeFixture.h"
+#include "tests/engine/barcode/BarcodeFixture.h"
 #include "engine/barcode/LuminanceImage.h"
 
 namespace barcodetest {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "BarcodeFixture.h"
+#include "tests/engine/barcode/BarcodeFixture.h"
 #include "engine/barcode/BarcodeWriter.h"
 
 namespace barcodetest {

@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "EffectsFixture.h"
+#include "tests/engine/effects/EffectsFixture.h"
 #include "engine/core/Log.h"
 #include "engine/effects/LineRenderer.h"
 #include "engine/render/Camera.h"

@@ -2,7 +2,7 @@
 #include <functional>
 #include <vector>
 
-#include "EffectsFixture.h"
+#include "tests/engine/effects/EffectsFixture.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"

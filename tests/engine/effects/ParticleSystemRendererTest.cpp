@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "EffectsFixture.h"
+#include "tests/engine/effects/EffectsFixture.h"
 #include "engine/effects/EffectDrawing.h"
 #include "engine/effects/LineRenderer.h"
 #include "engine/effects/ParticleSystemRenderer.h"

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <vector>
 
-#include "EffectsFixture.h"
+#include "tests/engine/effects/EffectsFixture.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/effects/ParticleSystemRenderer.h"

@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "EffectsFixture.h"
+#include "tests/engine/effects/EffectsFixture.h"
 #include "engine/effects/TrailRenderer.h"
 #include "engine/render/Camera.h"
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,9 @@
 #include "engine/render/Mesh.h"
 
 namespace navtest {
+
+// Distance in the ground plane.
+inline float Flat(const engine::Vector3& a, const engine::Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
 class NavTest : public ::testing::Test {
 protected:

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <vector>
 
-#include "NavFixture.h"
+#include "tests/engine/navigation/NavFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMeshModifier.h"
@@ -14,7 +14,6 @@ using engine::NavMeshAgent;
 using engine::NavMeshPathStatus;
 using engine::Vector3;
 
-float Flat(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
 // Records an agent's pathPending around the frame's navigation step.
 class PendingProbe : public engine::Component {

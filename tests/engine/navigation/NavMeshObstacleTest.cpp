@@ -2,7 +2,7 @@
 #include <cstring>
 #include <vector>
 
-#include "NavFixture.h"
+#include "tests/engine/navigation/NavFixture.h"
 #include "engine/navigation/NavMeshObstacle.h"
 
 namespace navtest {
@@ -14,7 +14,6 @@ using engine::NavMeshObstacleShape;
 using engine::NavMeshPathStatus;
 using engine::Vector3;
 
-float Flat(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
 
 // A floor with a wall along x 0 and a gap at z 6 to 10.

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <limits>
 
-#include "NavFixture.h"
+#include "tests/engine/navigation/NavFixture.h"
 #include "engine/core/Log.h"
 #include "engine/navigation/NavMeshModifier.h"
 

@@ -1,6 +1,6 @@
 #include <functional>
 
-#include "NavFixture.h"
+#include "tests/engine/navigation/NavFixture.h"
 #include "engine/core/Log.h"
 #include "engine/navigation/NavMeshModifier.h"
 #include "engine/navigation/NavWorld.h"

@@ -1,7 +1,7 @@
 // Contact calls after each step: trigger and collision enter, stay and exit, exits when a side
 // goes, silent static pairs, the layer matrix, and the same run twice giving the same bits.
 
-#include "PhysicsFixture.h"
+#include "tests/engine/physics/PhysicsFixture.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 // Layer names of the running engine and masks made from them.
 
-#include "PhysicsFixture.h"
+#include "tests/engine/physics/PhysicsFixture.h"
 
 namespace physicstest {
 namespace {

@@ -1,6 +1,6 @@
 // Scene queries: rays (nearest, all), shape casts, overlaps, masks, trigger rules, bounds.
 
-#include "PhysicsFixture.h"
+#include "tests/engine/physics/PhysicsFixture.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // Rigid bodies: gravity against the closed form, force modes, kinematic switching and moves, axis
 // freezes, bodies made of their children's colliders.
 
-#include "PhysicsFixture.h"
+#include "tests/engine/physics/PhysicsFixture.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "RenderFixture.h"
+#include "tests/engine/render/RenderFixture.h"
 #include "engine/core/Log.h"
 #include "engine/render/Font.h"
 #include "engine/render/TextGenerator.h"

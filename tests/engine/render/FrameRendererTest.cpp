@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "RenderFixture.h"
+#include "tests/engine/render/RenderFixture.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"

@@ -15,7 +15,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui_Fixture.h"
+#include "tests/engine/ui/Fixture.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "runner/RunnerProcess.h"
+#include "tests/runner/RunnerProcess.h"
 
 namespace {
 
 // The probe's run: every agent arrives, then the gate closes the gap; from the strip's middle
 // mask -1 finds the strip itself and mask 7 nothing within 0.5.
-const char* kScript =
+const char* kNavScript =
     "until \"[NavProbe] all 30 agents arrived\" 60\n"
     "frames 2\n"
     "sample 0 0 13 0.5\n"
@@ -27,7 +27,7 @@ std::vector<std::string> NavLines(const std::string& output) {
 }
 
 TEST(NavProbe, AgentsArriveThenTheGateClosesTheGap) {
-    ProcessResult first = RunPetapp("--seed 11 --scene NavProbe --log-nav --log-frames --data '" + MakeTempDir("nav1") + "' --script -", kScript);
+    ProcessResult first = RunPetapp("--seed 11 --scene NavProbe --log-nav --log-frames --data '" + MakeTempDir("nav1") + "' --script -", kNavScript);
     ASSERT_EQ(first.status, 0) << first.output;
     const std::string& out = first.output;
     EXPECT_NE(out.find("[Nav] built NavSurface: "), std::string::npos) << out;
@@ -38,7 +38,7 @@ TEST(NavProbe, AgentsArriveThenTheGateClosesTheGap) {
     EXPECT_NE(out.find("[Nav] sample (11.00, 0.00, 0.00) radius 0.50 none"), std::string::npos) << out;
     EXPECT_EQ(out.find("WARNING"), std::string::npos) << out;
 
-    ProcessResult second = RunPetapp("--seed 11 --scene NavProbe --log-nav --log-frames --data '" + MakeTempDir("nav2") + "' --script -", kScript);
+    ProcessResult second = RunPetapp("--seed 11 --scene NavProbe --log-nav --log-frames --data '" + MakeTempDir("nav2") + "' --script -", kNavScript);
     ASSERT_EQ(second.status, 0);
     EXPECT_EQ(NavLines(first.output), NavLines(second.output));
 }

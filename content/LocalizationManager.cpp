@@ -1,8 +1,0 @@
-#include "content/LocalizationManager.h"
-
-#include "engine/core/Log.h"
-
-engine::Routine LocalizationManager::Initialize() {
-    engine::Log::Info("[LocalizationMgr] Initialize");
-    co_await engine::NextFrame();
-}

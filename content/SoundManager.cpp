@@ -1,5 +1,0 @@
-#include "content/SoundManager.h"
-
-engine::Routine SoundManager::Initialize() {
-    co_await engine::NextFrame();
-}

@@ -1,9 +1,0 @@
-#pragma once
-// Sound effects. For now it only takes part in start-up.
-
-#include "core/ManagerBase.h"
-
-class SoundManager : public ManagerBase {
-public:
-    engine::Routine Initialize() override;
-};

@@ -1,0 +1,41 @@
+#pragma once
+// One unlocked pet of the player save file.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "content/saves/UnlockMethod.h"
+#include "engine/math/Color.h"
+
+namespace engine {
+class Texture2D;
+}
+class SaveFileReader;
+
+class PetUnlockRecord {
+public:
+    // The form a record is read into: no id, time 0.
+    PetUnlockRecord() = default;
+    // A new unlock of a pet, stamped with the current UTC time.
+    PetUnlockRecord(std::string id, UnlockMethod method, std::string code);
+
+    std::string Id;
+    int64_t Timestamp = 0;  // UTC ticks of the latest unlock
+    bool Favorite = false;
+    UnlockMethod UnlockType = UnlockMethod::Debug;
+    std::string UnlockCode;
+    engine::Color PrimaryColor = engine::Color::White();
+    engine::Color SecondaryColor = engine::Color::White();
+    bool HasBeenColored = false;
+    // The freshly drawn skin while the salon holds it; never read from the file.
+    std::shared_ptr<engine::Texture2D> petTexture;
+    bool RecentlyUnlocked = false;
+    bool FirstTimeUnlock = true;
+    int32_t tier = 0;
+
+    nlohmann::ordered_json ToJson() const;
+    static PetUnlockRecord FromJson(const nlohmann::json& json, SaveFileReader& reader);
+};

@@ -1,0 +1,61 @@
+#include "content/saves/SaveFileWriter.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <cstdlib>
+#include <unordered_map>
+
+#include "engine/render/Texture2D.h"
+
+SaveFileWriter::Json SaveFileWriter::Color(const engine::Color& color) {
+    Json json = Json::object();
+    json["r"] = Float(color.r);
+    json["g"] = Float(color.g);
+    json["b"] = Float(color.b);
+    json["a"] = Float(color.a);
+    return json;
+}
+
+double SaveFileWriter::Float(float value) {
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer - 1, value);
+    if (result.ec != std::errc()) return static_cast<double>(value);
+    *result.ptr = '\0';
+    return std::strtod(buffer, nullptr);
+}
+
+SaveFileWriter::Json SaveFileWriter::ImageReference(const std::shared_ptr<engine::Texture2D>& image) {
+    // Images have no instance ids of their own; number them in the order they are first written.
+    // An entry whose image is gone is renumbered, so a new image at a reused address never takes
+    // over an old number.
+    struct Numbered {
+        std::weak_ptr<engine::Texture2D> image;
+        int id = 0;
+    };
+    static std::unordered_map<const engine::Texture2D*, Numbered> ids;
+    static int lastId = 0;
+    Json json = Json::object();
+    int id = 0;
+    if (image) {
+        Numbered& entry = ids[image.get()];
+        if (entry.id == 0 || entry.image.expired()) {
+            for (auto it = ids.begin(); it != ids.end();) {
+                if (it->first != image.get() && it->second.image.expired()) it = ids.erase(it);
+                else ++it;
+            }
+            entry = Numbered{image, ++lastId};
+        }
+        id = entry.id;
+    }
+    json["instanceID"] = id;
+    return json;
+}
+
+std::string SaveFileWriter::Dump(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::string SaveFileWriter::DumpPretty(const Json& json) {
+    return json.dump(4, ' ', false, Json::error_handler_t::replace);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The instances of one season's content already shown.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+class SaveFileReader;
+
+class SeasonHistory {
+public:
+    SeasonHistory() = default;
+    SeasonHistory(std::string seasonId, int32_t instance);
+
+    std::string SeasonId;
+    std::vector<int32_t> Instances;
+
+    nlohmann::ordered_json ToJson() const;
+    static SeasonHistory FromJson(const nlohmann::json& json, SaveFileReader& reader);
+};

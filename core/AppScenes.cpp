@@ -1,5 +1,0 @@
-#include "core/AppScenes.h"
-
-#include "core/MainScene.h"
-
-void RegisterAppScenes() { RegisterMainScene(); }

@@ -1,8 +1,0 @@
-#include "core/WaitTweenClip.h"
-
-#include <utility>
-
-WaitTweenClip::WaitTweenClip(float time, LumoTweenTrack* track, TweenAction endAction)
-    : LumoTweenClip(LumoTweenType::Wait, time, EaseType::Linear, track, std::move(endAction)) {
-    mInitialized = true;
-}

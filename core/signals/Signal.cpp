@@ -1,0 +1,62 @@
+#include "core/signals/Signal.h"
+
+Signal::Table& Signal::EventTable() {
+    static Table mEventTable;
+    return mEventTable;
+}
+
+void Signal::LogMissingEntry(SignalType kind) {
+    engine::Log::Info("Cannot Remove Listener. Event Table does not contain the event name: " +
+                      SignalTypeName(kind));
+}
+
+void Signal::LogDuplicate(SignalType kind, std::string_view methodName) {
+    std::string text = "Error - You are trying to register the same signal Listener twice: ";
+    text += SignalTypeName(kind);
+    text += "-";
+    text += methodName;
+    engine::Log::Warning(text);
+}
+
+void Signal::LogWrongAddType(std::string_view newType, std::string_view storedType) {
+    std::string text = "Error - Attempting to add listener of type: ";
+    text += newType;
+    text += ", shoudl be type: ";
+    text += storedType;
+    engine::Log::Warning(text);
+}
+
+bool Signal::HasListenerType(SignalType kind, const Callback<>& listener) {
+    Table& table = EventTable();
+    auto it = table.find(kind);
+    if (it == table.end()) {
+        LogMissingEntry(kind);
+        return false;
+    }
+    if (!listener) {
+        engine::Log::Warning("warning - Listener is Null");
+        return false;
+    }
+    if (it->second->Shape() != ShapeOf<>()) {
+        engine::Log::Warning("Warning - Type signature does not match the requested type");
+        return false;
+    }
+    return true;
+}
+
+void Signal::ClearAllListenersForSignal(SignalType kind) { EventTable().erase(kind); }
+
+void Signal::ClearAll() { EventTable().clear(); }
+
+std::string Signal::RegisteredListeners() {
+    std::string out = "-------------- SIGNAL LISTENERS -------------\n\n";
+    for (const auto& [kind, list] : EventTable()) {
+        out += "    ";
+        out += SignalTypeName(kind);
+        out += " - ";
+        out += list->TypeName();
+        out += "\n";
+        list->Describe(out);
+    }
+    return out;
+}

@@ -1,0 +1,274 @@
+#pragma once
+// The app's event bus: a static, synchronous broadcast of SignalType events.
+//
+//   Signal::AddListener<SignalType::SelectBrush>(this, &Painter::HandleBrush);
+//   Signal::AddListener<SignalType::SelectBrush, &Painter::HandleBrush>(this);  // names the method in log lines
+//   Signal::Send<SignalType::SelectBrush>("crayon");
+//   Signal::RemoveListener<SignalType::SelectBrush>(this, &Painter::HandleBrush);
+//
+// The typed calls check the kind's shape (SignalType.h) at compile time. The calls
+// taking the kind as a value and a Callback check at run time instead: a kind's
+// listener list takes the shape of its first listener, and adds, removals and
+// sends of another shape are refused with a log line.
+//
+// Send calls the listeners registered when it began, in the order of adding, before
+// it returns; listeners added or removed meanwhile take effect from the next send.
+// The bus keeps plain pointers to the targets and never drops a listener by itself:
+// whoever adds a listener removes it before its target goes away.
+// Main thread only.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "core/signals/Callback.h"
+#include "core/signals/SignalType.h"
+#include "engine/core/Log.h"
+
+namespace signal_detail {
+
+// An argument of type A passed for a parameter of type D: pointers convert
+// implicitly (derived to base, nullptr), numbers, flags and enumerations must
+// match exactly, other types convert to const D&.
+template <typename A, typename D>
+constexpr bool ArgFits() {
+    if constexpr (std::is_pointer_v<D>)
+        return std::is_convertible_v<A, D>;
+    else if constexpr (std::is_arithmetic_v<D> || std::is_enum_v<D>)
+        return std::is_same_v<std::remove_cvref_t<A>, D>;
+    else
+        return std::is_convertible_v<A, const D&>;
+}
+
+template <typename Args, typename Params>
+struct ArgsFit : std::false_type {};
+
+template <typename... A, typename... D>
+    requires(sizeof...(A) == sizeof...(D))
+struct ArgsFit<callback_detail::TypeList<A...>, callback_detail::TypeList<D...>>
+    : std::bool_constant<(ArgFits<A, D>() && ...)> {};
+
+template <typename Shape>
+struct ShapeTraits;
+
+template <typename... P>
+struct ShapeTraits<SignalArgs<P...>> {
+    using Listener = Callback<std::remove_cvref_t<P>...>;
+    using Params = callback_detail::TypeList<std::remove_cvref_t<P>...>;
+    template <typename T, typename M>
+    static constexpr bool Accepts = ListenerMethodFor<T, M, std::remove_cvref_t<P>...>;
+    template <typename... A>
+    static constexpr bool Sendable = ArgsFit<callback_detail::TypeList<A...>, Params>::value;
+};
+
+}  // namespace signal_detail
+
+template <SignalType Kind>
+concept SignalHasShape = !std::is_same_v<typename SignalShape<Kind>::Args, NoSignalShape>;
+
+// The Callback type of a kind's listeners.
+template <SignalType Kind>
+    requires SignalHasShape<Kind>
+using SignalListener = typename signal_detail::ShapeTraits<typename SignalShape<Kind>::Args>::Listener;
+
+// Method M called on a T can listen to Kind.
+template <SignalType Kind, typename T, typename M>
+concept SignalListenerFor =
+    SignalHasShape<Kind> &&
+    signal_detail::ShapeTraits<typename SignalShape<Kind>::Args>::template Accepts<T, M>;
+
+// Kind can be sent with arguments of the types A.
+template <SignalType Kind, typename... A>
+concept SignalSendableWith =
+    SignalHasShape<Kind> &&
+    signal_detail::ShapeTraits<typename SignalShape<Kind>::Args>::template Sendable<A...>;
+
+class Signal {
+public:
+    // Typed calls. safe refuses a listener already registered for the kind.
+    template <SignalType Kind, typename T, typename M>
+        requires SignalListenerFor<Kind, T, M>
+    static void AddListener(T* target, M method, bool safe = true) {
+        AddListener(Kind, SignalListener<Kind>(target, method), safe);
+    }
+
+    template <SignalType Kind, auto Method, typename T>
+        requires SignalListenerFor<Kind, T, decltype(Method)>
+    static void AddListener(T* target, bool safe = true) {
+        AddListener(Kind, SignalListener<Kind>(target, Method, callback_detail::MethodNameOf<Method>()), safe);
+    }
+
+    template <SignalType Kind, typename T, typename M>
+        requires SignalListenerFor<Kind, T, M>
+    static void RemoveListener(T* target, M method) {
+        RemoveListener(Kind, SignalListener<Kind>(target, method));
+    }
+
+    template <SignalType Kind, auto Method, typename T>
+        requires SignalListenerFor<Kind, T, decltype(Method)>
+    static void RemoveListener(T* target) {
+        RemoveListener(Kind, SignalListener<Kind>(target, Method, callback_detail::MethodNameOf<Method>()));
+    }
+
+    template <SignalType Kind, typename... A>
+        requires SignalSendableWith<Kind, A...>
+    static void Send(A&&... args) {
+        SendConverted(Kind, typename signal_detail::ShapeTraits<typename SignalShape<Kind>::Args>::Params(),
+                      std::forward<A>(args)...);
+    }
+
+    // Calls checked at run time.
+    template <typename... A>
+    static void AddListener(SignalType kind, const Callback<A...>& listener, bool safe = true);
+
+    template <typename... A>
+    static void RemoveListener(SignalType kind, const Callback<A...>& listener);
+
+    // The shape of the send is the argument types exactly as given (a text
+    // literal is not a std::string).
+    template <typename... A>
+    static void Send(SignalType kind, const A&... args) {
+        SendShape<A...>(kind, args...);
+    }
+
+    // True when the kind has listeners without arguments.
+    static bool HasListenerType(SignalType kind, const Callback<>& listener);
+    static void ClearAllListenersForSignal(SignalType kind);
+    static void ClearAll();
+    // A text listing of every kind with listeners and its listeners' targets and methods.
+    static std::string RegisteredListeners();
+
+private:
+    // One kind's listeners, of one shape. Lists are replaced, never changed in
+    // place, so a send keeps iterating the list it started with.
+    struct ListenerList {
+        virtual ~ListenerList() = default;
+        virtual std::type_index Shape() const = 0;
+        virtual std::string_view TypeName() const = 0;
+        virtual void Describe(std::string& out) const = 0;
+    };
+
+    template <typename... A>
+    struct TypedList final : ListenerList {
+        std::vector<Callback<A...>> Items;
+
+        std::type_index Shape() const override { return ShapeOf<A...>(); }
+        std::string_view TypeName() const override { return Callback<A...>::TypeName(); }
+        void Describe(std::string& out) const override {
+            for (const auto& item : Items) {
+                out += "         ";
+                out += item.TargetName();
+                out += " / ";
+                out += item.MethodName();
+                out += "\n";
+            }
+        }
+    };
+
+    template <typename... A>
+    struct ShapeTag {};
+
+    template <typename... A>
+    static std::type_index ShapeOf() {
+        return std::type_index(typeid(ShapeTag<A...>));
+    }
+
+    using Table = std::map<SignalType, std::shared_ptr<const ListenerList>>;
+    static Table& EventTable();
+
+    static void LogMissingEntry(SignalType kind);
+    static void LogDuplicate(SignalType kind, std::string_view methodName);
+    static void LogWrongAddType(std::string_view newType, std::string_view storedType);
+
+    template <typename... D, typename... A>
+    static void SendConverted(SignalType kind, callback_detail::TypeList<D...>, A&&... args) {
+        SendShape<D...>(kind, std::forward<A>(args)...);
+    }
+
+    template <typename... D>
+    static void SendShape(SignalType kind, const std::type_identity_t<D>&... args);
+};
+
+template <typename... A>
+void Signal::AddListener(SignalType kind, const Callback<A...>& listener, bool safe) {
+    if (!listener) {
+        engine::Log::Warning("Error - Listener Delegate is null");
+        return;
+    }
+    Table& table = EventTable();
+    auto it = table.find(kind);
+    if (it == table.end()) {
+        auto list = std::make_shared<TypedList<A...>>();
+        list->Items.push_back(listener);
+        table.emplace(kind, std::move(list));
+        return;
+    }
+    const ListenerList& current = *it->second;
+    if (current.Shape() != ShapeOf<A...>()) {
+        LogWrongAddType(Callback<A...>::TypeName(), current.TypeName());
+        return;
+    }
+    const auto& typed = static_cast<const TypedList<A...>&>(current);
+    if (safe) {
+        for (const auto& item : typed.Items) {
+            if (item == listener) {
+                LogDuplicate(kind, listener.MethodName());
+                return;
+            }
+        }
+    }
+    auto next = std::make_shared<TypedList<A...>>(typed);
+    next->Items.push_back(listener);
+    it->second = std::move(next);
+}
+
+template <typename... A>
+void Signal::RemoveListener(SignalType kind, const Callback<A...>& listener) {
+    Table& table = EventTable();
+    auto it = table.find(kind);
+    if (it == table.end()) {
+        LogMissingEntry(kind);
+        return;
+    }
+    if (!listener) {
+        engine::Log::Warning("warning - Listener is Null");
+        return;
+    }
+    const ListenerList& current = *it->second;
+    if (current.Shape() != ShapeOf<A...>()) {
+        engine::Log::Warning("Warning - Type signature does not match when attempting to remove listener.");
+        return;
+    }
+    const auto& items = static_cast<const TypedList<A...>&>(current).Items;
+    for (auto i = items.size(); i-- > 0;) {
+        if (!(items[i] == listener)) continue;
+        if (items.size() == 1) {
+            table.erase(it);
+            return;
+        }
+        auto next = std::make_shared<TypedList<A...>>();
+        next->Items.reserve(items.size() - 1);
+        for (std::size_t j = 0; j < items.size(); ++j)
+            if (j != i) next->Items.push_back(items[j]);
+        it->second = std::move(next);
+        return;
+    }
+}
+
+template <typename... D>
+void Signal::SendShape(SignalType kind, const std::type_identity_t<D>&... args) {
+    Table& table = EventTable();
+    auto it = table.find(kind);
+    if (it == table.end()) return;
+    // Holding the list keeps it alive and unchanged while listeners edit the table.
+    std::shared_ptr<const ListenerList> snapshot = it->second;
+    if (snapshot->Shape() != ShapeOf<D...>()) {
+        engine::Log::Warning("Signal Error - Callback is Null.");
+        return;
+    }
+    for (const auto& item : static_cast<const TypedList<D...>&>(*snapshot).Items) item.Invoke(args...);
+}

@@ -1,0 +1,5 @@
+#include "core/startup/AppScenes.h"
+
+#include "core/startup/MainScene.h"
+
+void RegisterAppScenes() { RegisterMainScene(); }

@@ -1,0 +1,32 @@
+#include "core/startup/StartupFailureInjection.h"
+
+#include "core/managers/ManagerBase.h"
+#include "engine/console/OptionTable.h"
+
+namespace {
+std::string& Failing() {
+    static std::string name;
+    return name;
+}
+const bool kOption = engine::OptionTable::Add({
+    "--fail-manager", "CLASS", "make that manager fail during start-up", nullptr, [](const std::string& value) {
+        StartupFailureInjection::SetFailingManager(value);
+        return std::string();
+    }});
+// Every manager's initialisation asks the injection.
+const bool kHooked = [] {
+    ManagerBase::SetInitFailureCheck([](const std::string& className) {
+        return StartupFailureInjection::ShouldFail(className) ? std::string(StartupFailureInjection::Reason)
+                                                              : std::string();
+    });
+    return true;
+}();
+}  // namespace
+
+void StartupFailureInjection::SetFailingManager(const std::string& className) { Failing() = className; }
+
+const std::string& StartupFailureInjection::FailingManager() { return Failing(); }
+
+bool StartupFailureInjection::ShouldFail(const std::string& className) {
+    return !Failing().empty() && Failing() == className;
+}

@@ -1,0 +1,218 @@
+#include "core/tween/LumoTween.h"
+
+#include <cstddef>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+std::vector<std::shared_ptr<LumoTweenSet>> LumoTween::_sets;
+
+namespace {
+
+// The engine component that ticks the list (the newest one created).
+engine::Ref<LumoTween> g_instance;
+// The engine walk: its position in the running list, adjusted when sets leave the list.
+bool g_walking = false;
+std::ptrdiff_t g_walk = -1;
+
+template <class Build>
+std::shared_ptr<LumoTweenSet> OneShot(const std::string& tag, const char* defaultTag, TweenAction endAction,
+                                      float delay, Build build) {
+    std::shared_ptr<LumoTweenSet> set = LumoTween::CreateSet(tag.empty() ? defaultTag : tag, std::move(endAction));
+    build(set->Track(1));
+    set->SetDelay(delay);
+    set->Play();
+    return set;
+}
+
+}  // namespace
+
+LumoTween::LumoTween() {
+    for (const auto& set : _sets) {
+        set->_inRunningList = false;
+        set->mActive = false;
+        ++set->_run;
+    }
+    _sets.clear();
+    g_walk = -1;
+    g_instance = this;
+}
+
+LumoTween::~LumoTween() = default;
+
+void LumoTween::Awake() {
+    if (!transform()->parent()) DontDestroyOnLoad(this);
+}
+
+void LumoTween::Update() {
+    if (g_instance.Get() != this) return;
+    Tick(engine::Time::deltaTime());
+}
+
+void LumoTween::OnDestroy() {
+    if (g_instance.Get() == this) g_instance.Reset();
+}
+
+void LumoTween::Tick(float deltaTime) {
+    if (g_walking) return;
+    struct WalkScope {
+        WalkScope() { g_walking = true; }
+        ~WalkScope() {
+            g_walking = false;
+            g_walk = -1;
+        }
+    } scope;
+    // Sets appended during the walk are reached by it; the index follows removals.
+    for (g_walk = 0; g_walk < static_cast<std::ptrdiff_t>(_sets.size()); ++g_walk) {
+        const std::shared_ptr<Set> set = _sets[static_cast<size_t>(g_walk)];
+        set->Tick(deltaTime);
+    }
+}
+
+std::shared_ptr<LumoTween::Set> LumoTween::CreateSet(const std::string& tag, TweenAction endAction) {
+    auto set = std::make_shared<Set>(Set::Passkey{}, tag);
+    set->SetEndAction(std::move(endAction));
+    return set;
+}
+
+void LumoTween::KillTweensWithTag(const std::string& tag) {
+    for (std::ptrdiff_t i = static_cast<std::ptrdiff_t>(_sets.size()) - 1; i >= 0; --i) {
+        if (i >= static_cast<std::ptrdiff_t>(_sets.size())) continue;
+        const std::shared_ptr<Set> set = _sets[static_cast<size_t>(i)];
+        if (set->Tag() == tag) set->Kill();
+    }
+}
+
+void LumoTween::KillTweens() {
+    for (std::ptrdiff_t i = static_cast<std::ptrdiff_t>(_sets.size()) - 1; i >= 0; --i) {
+        if (i >= static_cast<std::ptrdiff_t>(_sets.size())) continue;
+        const std::shared_ptr<Set> set = _sets[static_cast<size_t>(i)];
+        set->Kill();
+    }
+}
+
+void LumoTween::EndTweens() {
+    // The sets running now; sets played by their end actions keep running.
+    const std::vector<std::shared_ptr<Set>> running = _sets;
+    for (const auto& set : running)
+        if (set->_inRunningList) set->ForceEnd();
+}
+
+void LumoTween::PrintSets() {
+    std::string text = "Lumo Tween Comps:\n";
+    if (_sets.empty()) {
+        text += "EMPTY";
+    } else {
+        for (size_t i = 0; i < _sets.size(); ++i) {
+            if (i > 0) text += "\n";
+            text += "Set: " + _sets[i]->Tag() + (_sets[i]->Active() ? " - Active" : " - Inactive");
+        }
+    }
+    engine::Log::Info(text);
+}
+
+bool LumoTween::PlaySet(const std::shared_ptr<Set>& set) {
+    if (!set || set->_inRunningList) return false;
+    _sets.push_back(set);
+    set->_inRunningList = true;
+    return true;
+}
+
+void LumoTween::EndSet(const std::shared_ptr<Set>& set) {
+    if (!set || !set->_inRunningList) return;
+    set->_inRunningList = false;
+    for (size_t i = 0; i < _sets.size(); ++i) {
+        if (_sets[i] != set) continue;
+        _sets.erase(_sets.begin() + static_cast<std::ptrdiff_t>(i));
+        if (g_walking && static_cast<std::ptrdiff_t>(i) <= g_walk) --g_walk;
+        return;
+    }
+}
+
+std::shared_ptr<LumoTween::Set> LumoTween::Wait(float time, TweenAction endAction, const std::string& tag) {
+    return OneShot(tag, "Instant Wait Clip", std::move(endAction), 0.0f,
+                   [&](Track* track) { track->AddWait(time); });
+}
+
+std::shared_ptr<LumoTween::Set> LumoTween::StepFunction(TweenFunction function, float time, EaseType ease,
+                                                        TweenAction endAction, float delay, const std::string& tag) {
+    return OneShot(tag, "Instant Step Clip", std::move(endAction), delay,
+                   [&](Track* track) { track->AddStepFunction(std::move(function), time, ease); });
+}
+
+std::shared_ptr<LumoTween::Set> LumoTween::MoveTo(engine::GameObject* target, const engine::Vector3& position,
+                                                  float time, EaseType ease, TweenAction endAction, float delay,
+                                                  const std::string& tag) {
+    return OneShot(tag, "Instant MoveTo Clip", std::move(endAction), delay,
+                   [&](Track* track) { track->AddMoveTo(target, position, time, ease); });
+}
+
+std::shared_ptr<LumoTween::Set> LumoTween::MoveBy(engine::GameObject* target, const engine::Vector3& offset,
+                                                  float time, EaseType ease, TweenAction endAction, float delay,
+                                                  const std::string& tag) {
+    return OneShot(tag, "Instant MoveBy Clip", std::move(endAction), delay,
+                   [&](Track* track) { track->AddMoveBy(target, offset, time, ease); });
+}
+
+std::shared_ptr<LumoTween::Set> LumoTween::LocalMoveTo(engine::GameObject* target, const engine::Vector3& position,
+                                                       float time, EaseType ease, TweenAction endAction, float delay,
+                                                       const std::string& tag) {
+    return OneShot(tag, "Instant LocalMoveTo Clip", std::move(endAction), delay,
+                   [&](Track* track) { track->AddLocalMoveTo(target, position, time, ease); });
+}
+
+std::shared_ptr<LumoTween::Set> LumoTween::LocalMoveBy(engine::GameObject* target, const engine::Vector3& offset,
+                                                       float time, EaseType ease, TweenAction endAction, float delay,
+                                                       const std::string& tag) {
+    return OneShot(tag, "Instant LocalMoveBy Clip", std::move(endAction), delay,
+                   [&](Track* track) { track->AddLocalMoveBy(target, offset, time, ease); });
+}
+
+std::shared_ptr<LumoTween::Set> LumoTween::UIMoveBy(engine::RectTransform* rect, const engine::Vector3& offset,
+                                                    float time, EaseType ease, TweenAction endAction, float delay,
+                                                    const std::string& tag) {
+    return OneShot(tag, "Instant UI Move By Clip", std::move(endAction), delay,
+                   [&](Track* track) { track->AddUIMoveBy(rect, offset, time, ease); });
+}
+
+std::shared_ptr<LumoTween::Set> LumoTween::UIFadeTo(engine::Graphic* graphic, float alpha, float time, EaseType ease,
+                                                    TweenAction endAction, float delay, const std::string& tag) {
+    std::vector<engine::Ref<engine::Graphic>> graphics;
+    if (graphic) graphics.emplace_back(graphic);
+    return UIFade(std::move(graphics), alpha, time, ease, std::move(endAction), delay, tag);
+}
+
+std::shared_ptr<LumoTween::Set> LumoTween::UIFadeTo(std::initializer_list<engine::Graphic*> graphics, float alpha,
+                                                    float time, EaseType ease, TweenAction endAction, float delay,
+                                                    const std::string& tag) {
+    return UIFade(std::vector<engine::Ref<engine::Graphic>>(graphics.begin(), graphics.end()), alpha, time, ease,
+                  std::move(endAction), delay, tag);
+}
+
+std::shared_ptr<LumoTween::Set> LumoTween::UIFade(std::vector<engine::Ref<engine::Graphic>> graphics, float alpha,
+                                                  float time, EaseType ease, TweenAction endAction, float delay,
+                                                  const std::string& tag) {
+    return OneShot(tag, "Instant UI Fade To Clip", std::move(endAction), delay,
+                   [&](Track* track) { track->AddUIFade(std::move(graphics), alpha, time, ease, {}); });
+}
+
+std::shared_ptr<LumoTween::Set> LumoTween::ScaleTo(engine::GameObject* target, const engine::Vector3& scale, float time,
+                                                   EaseType ease, TweenAction endAction, float delay,
+                                                   const std::string& tag) {
+    return OneShot(tag, "Instant Scale To Clip", std::move(endAction), delay,
+                   [&](Track* track) { track->AddScaleTo(target, scale, time, ease); });
+}
+
+std::shared_ptr<LumoTween::Set> LumoTween::ScaleTo(engine::GameObject* target, float scale, float time, EaseType ease,
+                                                   TweenAction endAction, float delay, const std::string& tag) {
+    return ScaleTo(target, engine::Vector3(scale, scale, scale), time, ease, std::move(endAction), delay, tag);
+}
+
+std::shared_ptr<LumoTween::Set> LumoTween::RotateTo(engine::GameObject* target, const engine::Vector3& angles,
+                                                    float time, EaseType ease, TweenAction endAction, float delay,
+                                                    const std::string& tag) {
+    return OneShot(tag, "Instant Rotate To Clip", std::move(endAction), delay,
+                   [&](Track* track) { track->AddLocalRotateTo(target, angles, time, ease); });
+}

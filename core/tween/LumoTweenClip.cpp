@@ -1,0 +1,81 @@
+#include "core/tween/LumoTweenClip.h"
+
+#include <utility>
+
+#include "core/tween/LumoTweenTrack.h"
+#include "engine/core/Log.h"
+
+LumoTweenClip::LumoTweenClip(LumoTweenType type, float time, EaseType ease, LumoTweenTrack* track,
+                             TweenAction endAction)
+    : mEndAction(std::move(endAction)),
+      // A negative (or NaN) time would hand on more time than the clip was given.
+      mTime(time > 0.0f ? time : 0.0f),
+      mType(type),
+      mFunction(Easing::EaseFunction(ease)),
+      mTrack(track) {}
+
+void LumoTweenClip::BaseInit(bool requireReferenceObject, engine::GameObject* object) {
+    _requireReferenceObject = requireReferenceObject;
+    _referenceObject = object;
+    _refName = object ? object->name() : std::string();
+}
+
+engine::Transform* LumoTweenClip::ReferenceTransform() const {
+    engine::GameObject* object = _referenceObject.Get();
+    return object ? object->transform() : nullptr;
+}
+
+bool LumoTweenClip::Update(float delta, float& remainder) {
+    remainder = 0.0f;
+    if (_endedAtStart) return true;
+    if (!mInitialized || !mActive) {
+        EndClip();
+        return true;
+    }
+    mTicker += delta;
+    if (mTicker >= mTime) {
+        remainder = mTicker - mTime;
+        EndClip();
+        return true;
+    }
+    if (_requireReferenceObject && !_referenceObject) {
+        LogReferenceDestroyed();
+        return true;
+    }
+    Apply(mTicker / mTime);
+    return false;
+}
+
+void LumoTweenClip::EndClip() {
+    EndStep();
+    if (mEndAction) {
+        TweenAction action = mEndAction;  // the action may replace the clip's own
+        action();
+    }
+}
+
+void LumoTweenClip::Start() {
+    if (mStartAction) {
+        TweenAction action = mStartAction;
+        action();
+    }
+    mActive = mInitialized;
+    mTicker = 0.0f;
+    _endedAtStart = false;
+    if (!TakeStartValues()) {
+        _endedAtStart = true;
+        EndClip();
+    }
+}
+
+void LumoTweenClip::PrintWarning(const std::string& message) const {
+    engine::Log::Warning(message + "\n-------------------------\nCALLER STACK;\n" + mSource +
+                         "\n------------------------\n");
+}
+
+void LumoTweenClip::LogReferenceDestroyed() const {
+    std::string text = "[LumoTween] - The reference Object " + _refName +
+                       " has been destroyed. End Clip: " + EnumUtils::ToString(mType);
+    if (mTrack) text += " - Track: " + std::to_string(mTrack->Id()) + " - Set: " + mTrack->MySet();
+    engine::Log::Info(text);
+}

@@ -1,0 +1,80 @@
+#pragma once
+// LumoTweenClip: one timed step of a tween track. It drives one property of one target from a
+// start value (taken when the clip starts) towards an end value, shaped by an easing curve, and
+// lands exactly on the end value when its time is up. The track starts the clip, updates it with
+// the set's scaled time and carries the time left over at its end into the next clip.
+//
+// Targets are held through weak handles: a clip whose target is destroyed while it runs ends
+// early (logged, no end value, no end action); a target already missing when the clip starts
+// makes it end at once (its end action still runs).
+
+#include <string>
+
+#include "core/tween/Easing.h"
+#include "core/tween/LumoTweenType.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+class LumoTweenTrack;
+
+class LumoTweenClip {
+public:
+    virtual ~LumoTweenClip() = default;
+    LumoTweenClip(const LumoTweenClip&) = delete;
+    LumoTweenClip& operator=(const LumoTweenClip&) = delete;
+
+    // Advances by `delta`. True when the clip is done; `remainder` is then the part of the delta
+    // beyond the clip's end (0 when it ended for another reason).
+    virtual bool Update(float delta, float& remainder);
+    // Applies the end value, then runs the end action.
+    virtual void EndClip();
+    // Begins the clip: on becoming current, and again on every pass of a looping track.
+    virtual void Start();
+
+    // Replace the action run after the end value is applied / each time the clip starts.
+    void SetEndAction(TweenAction action) { mEndAction = std::move(action); }
+    void SetStarAction(TweenAction action) { mStartAction = std::move(action); }
+    // Text appended to the clip's warnings.
+    void SetSource(const std::string& source) { mSource = source; }
+
+    float Length() const { return mTime; }
+    LumoTweenType TweenType() const { return mType; }
+
+    // Logs a warning: the message, then the caller text set by SetSource.
+    void PrintWarning(const std::string& message) const;
+
+protected:
+    LumoTweenClip(LumoTweenType type, float time, EaseType ease, LumoTweenTrack* track, TweenAction endAction);
+
+    // Stores the target (the reference object), whether the clip needs it, and its name.
+    void BaseInit(bool requireReferenceObject, engine::GameObject* object);
+
+    // The kind's start values; false when its target is missing, which ends the clip at its start.
+    virtual bool TakeStartValues() { return true; }
+    // The kind's value for progress t (0 <= t < 1).
+    virtual void Apply(float t) { (void)t; }
+    // The kind's end value; must cope with a missing target.
+    virtual void EndStep() {}
+
+    // The reference object's transform, or nullptr once it is gone.
+    engine::Transform* ReferenceTransform() const;
+
+    TweenAction mEndAction;
+    TweenAction mStartAction;
+    float mTime = 0.0f;
+    float mTicker = 0.0f;
+    LumoTweenType mType = LumoTweenType::Wait;
+    bool mInitialized = false;
+    bool mActive = false;
+    Easing::Function mFunction;
+    LumoTweenTrack* mTrack = nullptr;
+    std::string mSource;
+    engine::Ref<engine::GameObject> _referenceObject;
+    bool _requireReferenceObject = false;
+    std::string _refName;
+
+private:
+    void LogReferenceDestroyed() const;
+
+    bool _endedAtStart = false;
+};

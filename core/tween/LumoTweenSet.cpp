@@ -1,0 +1,147 @@
+#include "core/tween/LumoTweenSet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "core/tween/LumoTween.h"
+#include "engine/core/Log.h"
+
+LumoTweenSet::LumoTweenSet(Passkey, std::string tag) : _tag(std::move(tag)) {}
+
+LumoTweenSet::~LumoTweenSet() = default;
+
+LumoTweenTrack* LumoTweenSet::Track(int index, bool createIfNotFound) {
+    auto it = mTracks.find(index);
+    if (it != mTracks.end()) return it->second.get();
+    if (!createIfNotFound) return nullptr;
+    auto* track = new LumoTweenTrack(this, index);
+    mTracks.emplace(index, std::unique_ptr<LumoTweenTrack>(track));
+    _trackOrder.push_back(track);
+    return track;
+}
+
+void LumoTweenSet::Play() {
+    if (mActive) {
+        engine::Log::Warning("This Tween Comp is already Active and cannot be played again.");
+        return;
+    }
+    if (mTracks.empty()) {
+        engine::Log::Warning("You cannot play this Comp because it does not contain any tracks.");
+        return;
+    }
+    const std::shared_ptr<LumoTweenSet> self = shared_from_this();  // callbacks may drop the caller's pointer
+    std::vector<TweenAction> startActions;
+    startActions.swap(mStartActions);
+    for (auto& action : startActions) action();
+    LumoTween::PlaySet(self);
+    mActive = true;
+    const unsigned long long run = ++_run;
+    for (size_t i = 0; i < _trackOrder.size(); ++i) {
+        _trackOrder[i]->Begin();
+        if (_run != run) return;  // a clip's action stopped the set
+    }
+}
+
+void LumoTweenSet::Play(float timeScale) {
+    mTimeScale = timeScale;
+    Play();
+}
+
+void LumoTweenSet::Pause() {
+    mActive = false;
+    ++_run;
+}
+
+void LumoTweenSet::SetDelay(float delay) {
+    if (std::fabs(delay) <= 8.0f * std::numeric_limits<float>::denorm_min()) {
+        mDelaySet = false;
+        return;
+    }
+    if (mActive) {
+        engine::Log::Warning("You canot set a delay once the TweenSet has started playing");
+        mDelaySet = false;
+        return;
+    }
+    mDelaySet = true;
+    mDelay = delay;
+    mDelayTicker = 0.0f;
+}
+
+void LumoTweenSet::SetStartAction(TweenAction action) {
+    if (action) mStartActions.push_back(std::move(action));
+}
+
+void LumoTweenSet::SetEndAction(TweenAction action) {
+    if (action) mEndActions.push_back(std::move(action));
+}
+
+void LumoTweenSet::Kill() {
+    const std::shared_ptr<LumoTweenSet> self = shared_from_this();
+    mEndActions.clear();
+    mActive = false;
+    ++_run;
+    StopTracks();
+    LumoTween::EndSet(self);
+}
+
+void LumoTweenSet::ForceEnd() {
+    engine::Log::Info("Force Ends Set: " + _tag + " - Active: " + (mActive ? "True" : "False"));
+    const std::shared_ptr<LumoTweenSet> self = shared_from_this();
+    mActive = false;
+    ++_run;
+    StopTracks();
+    LumoTween::EndSet(self);
+    RunEndActions();
+}
+
+float LumoTweenSet::Length() const {
+    float length = 0.0f;
+    for (const auto& [index, track] : mTracks) length = std::max(length, track->Length());
+    return length;
+}
+
+void LumoTweenSet::Tick(float frameDelta) {
+    if (!mActive) return;
+    const float d = frameDelta * mTimeScale;
+    if (mDelaySet) {
+        mDelayTicker += d;
+        if (mDelayTicker < mDelay) return;
+        mDelaySet = false;  // the whole delta goes on
+    }
+    const unsigned long long run = _run;
+    for (size_t i = 0; i < _trackOrder.size(); ++i) {
+        const bool finished = _trackOrder[i]->Tick(d);
+        if (_run != run) return;  // stopped, paused or played again by a callback
+        if (finished && AllTracksComplete()) {
+            End();
+            return;
+        }
+    }
+    // Tracks that completed without reporting it (no clips, or killed one by one).
+    if (AllTracksComplete()) End();
+}
+
+void LumoTweenSet::End() {
+    const std::shared_ptr<LumoTweenSet> self = shared_from_this();
+    mActive = false;
+    ++_run;
+    LumoTween::EndSet(self);
+    RunEndActions();
+}
+
+bool LumoTweenSet::AllTracksComplete() const {
+    return std::all_of(_trackOrder.begin(), _trackOrder.end(), [](const LumoTweenTrack* t) { return t->Complete(); });
+}
+
+void LumoTweenSet::StopTracks() {
+    for (LumoTweenTrack* track : _trackOrder) track->Kill();
+}
+
+void LumoTweenSet::RunEndActions() {
+    // Taken out first: each runs exactly once, and actions added meanwhile wait for the next end.
+    std::vector<TweenAction> endActions;
+    endActions.swap(mEndActions);
+    for (auto& action : endActions) action();
+}

@@ -1,0 +1,211 @@
+#include "core/tween/LumoTweenTrack.h"
+
+#include <utility>
+
+#include "core/tween/LumoTweenSet.h"
+
+LumoTweenTrack::LumoTweenTrack(LumoTweenSet* set, int index) : mSet(set), mTrackIndex(index) {}
+
+LumoTweenTrack::~LumoTweenTrack() = default;
+
+template <class C>
+C* LumoTweenTrack::Append(std::unique_ptr<C> clip) {
+    C* raw = clip.get();
+    mRunTime += raw->Length();
+    _clipTime += raw->Length();
+    mClips.push_back(std::move(clip));
+    return raw;
+}
+
+MoveByTweenClip* LumoTweenTrack::LinkableMoveBy(LumoTweenType first, LumoTweenType second) const {
+    if (mClips.empty()) return nullptr;
+    auto* last = dynamic_cast<MoveByTweenClip*>(mClips.back().get());
+    if (!last) return nullptr;
+    const LumoTweenType type = last->TweenType();
+    return (type == first || type == second) ? last : nullptr;
+}
+
+WaitTweenClip* LumoTweenTrack::AddWait(float time, TweenAction endAction) {
+    return Append(std::make_unique<WaitTweenClip>(time, this, std::move(endAction)));
+}
+
+FunctionClip* LumoTweenTrack::AddStepFunction(TweenFunction function, float time, EaseType ease,
+                                              TweenAction endAction) {
+    return Append(std::make_unique<FunctionClip>(std::move(function), time, ease, this, std::move(endAction)));
+}
+
+MoveToTweenClip* LumoTweenTrack::AddMoveTo(engine::GameObject* target, const engine::Vector3& position, float time,
+                                           EaseType ease, TweenAction endAction) {
+    return Append(std::make_unique<MoveToTweenClip>(target, position, time, ease, false, this, std::move(endAction)));
+}
+
+MoveToTweenClip* LumoTweenTrack::AddLocalMoveTo(engine::GameObject* target, const engine::Vector3& position,
+                                                float time, EaseType ease, TweenAction endAction) {
+    return Append(std::make_unique<MoveToTweenClip>(target, position, time, ease, true, this, std::move(endAction)));
+}
+
+MoveByTweenClip* LumoTweenTrack::AddMoveBy(engine::GameObject* target, const engine::Vector3& offset, float time,
+                                           EaseType ease, TweenAction endAction) {
+    MoveByTweenClip* previous = LinkableMoveBy(LumoTweenType::MoveBy, LumoTweenType::MoveBy);
+    return Append(std::make_unique<MoveByTweenClip>(target, offset, time, ease, false, false, previous, this,
+                                                    std::move(endAction)));
+}
+
+MoveByTweenClip* LumoTweenTrack::AddMoveToModifier(engine::GameObject* target, const engine::Vector3& offset,
+                                                   float time, EaseType ease, TweenAction endAction) {
+    MoveByTweenClip* previous = LinkableMoveBy(LumoTweenType::MoveBy, LumoTweenType::MoveToModifier);
+    return Append(std::make_unique<MoveByTweenClip>(target, offset, time, ease, false, true, previous, this,
+                                                    std::move(endAction)));
+}
+
+MoveByTweenClip* LumoTweenTrack::AddLocalMoveBy(engine::GameObject* target, const engine::Vector3& offset, float time,
+                                                EaseType ease, TweenAction endAction) {
+    MoveByTweenClip* previous = LinkableMoveBy(LumoTweenType::LocalMoveBy, LumoTweenType::MoveToModifier);
+    return Append(std::make_unique<MoveByTweenClip>(target, offset, time, ease, true, false, previous, this,
+                                                    std::move(endAction)));
+}
+
+UIMoveByTweenClip* LumoTweenTrack::AddUIMoveBy(engine::RectTransform* rect, const engine::Vector3& offset, float time,
+                                               EaseType ease, TweenAction endAction) {
+    return Append(std::make_unique<UIMoveByTweenClip>(rect, offset, time, ease, this, std::move(endAction)));
+}
+
+UIFadeToTweenClip* LumoTweenTrack::AddUIFadeTo(engine::Graphic* graphic, float alpha, float time, EaseType ease,
+                                               TweenAction endAction) {
+    std::vector<engine::Ref<engine::Graphic>> graphics;
+    if (graphic) graphics.emplace_back(graphic);
+    return AddUIFade(std::move(graphics), alpha, time, ease, std::move(endAction));
+}
+
+UIFadeToTweenClip* LumoTweenTrack::AddUIFade(std::vector<engine::Ref<engine::Graphic>> graphics, float alpha,
+                                             float time, EaseType ease, TweenAction endAction) {
+    return Append(std::make_unique<UIFadeToTweenClip>(std::move(graphics), alpha, time, ease, std::move(endAction)));
+}
+
+SpriteFadeToTweenClip* LumoTweenTrack::AddSpriteFadeTo(engine::SpriteRenderer* sprite, float alpha, float time,
+                                                       EaseType ease, TweenAction endAction) {
+    std::vector<engine::Ref<engine::SpriteRenderer>> sprites;
+    if (sprite) sprites.emplace_back(sprite);
+    return Append(std::make_unique<SpriteFadeToTweenClip>(std::move(sprites), alpha, time, ease, std::move(endAction)));
+}
+
+SpriteFadeToTweenClip* LumoTweenTrack::AddSpriteFadeTo(const std::vector<engine::SpriteRenderer*>& sprites, float alpha,
+                                                       float time, EaseType ease, TweenAction endAction) {
+    return Append(std::make_unique<SpriteFadeToTweenClip>(
+        std::vector<engine::Ref<engine::SpriteRenderer>>(sprites.begin(), sprites.end()), alpha, time, ease,
+        std::move(endAction)));
+}
+
+ScaleTweenClip* LumoTweenTrack::AddScaleTo(engine::GameObject* target, const engine::Vector3& scale, float time,
+                                           EaseType ease, TweenAction endAction) {
+    return Append(std::make_unique<ScaleTweenClip>(target, scale, time, ease, this, std::move(endAction)));
+}
+
+ScaleTweenClip* LumoTweenTrack::AddScaleTo(engine::GameObject* target, float scale, float time, EaseType ease,
+                                           TweenAction endAction) {
+    return AddScaleTo(target, engine::Vector3(scale, scale, scale), time, ease, std::move(endAction));
+}
+
+RotateToTweenClip* LumoTweenTrack::AddRotateTo(engine::GameObject* target, const engine::Vector3& angles, float time,
+                                               EaseType ease, TweenAction endAction) {
+    return Append(std::make_unique<RotateToTweenClip>(target, angles, time, ease, this, std::move(endAction)));
+}
+
+LocalRotateToTweenClip* LumoTweenTrack::AddLocalRotateTo(engine::GameObject* target, const engine::Vector3& angles,
+                                                         float time, EaseType ease, TweenAction endAction) {
+    return Append(std::make_unique<LocalRotateToTweenClip>(target, angles, time, ease, this, std::move(endAction)));
+}
+
+LumoTweenTrack* LumoTweenTrack::Loop(int count) {
+    mLoops = count;
+    return this;
+}
+
+LumoTweenTrack* LumoTweenTrack::PingPong(int count) {
+    (void)count;
+    return this;
+}
+
+LumoTweenTrack* LumoTweenTrack::SetEndAction(TweenAction action) {
+    mEndAction = std::move(action);
+    return this;
+}
+
+void LumoTweenTrack::Register(const LumoTweenClip* clip) {
+    if (clip) mRunTime += clip->Length();
+}
+
+void LumoTweenTrack::Play(float timeScale) {
+    mSet->Play(timeScale);
+    mPlayCount = 1;
+}
+
+void LumoTweenTrack::Kill() {
+    mEndAction = nullptr;
+    mComplete = true;
+}
+
+const std::string& LumoTweenTrack::MySet() const { return mSet->Tag(); }
+
+bool LumoTweenTrack::Interrupted(unsigned long long run) const { return mComplete || mSet->_run != run; }
+
+void LumoTweenTrack::Begin() {
+    // A finished track counts its passes afresh; a paused one keeps its count.
+    if (mComplete) {
+        mPlayCount = 0;
+        mCurrentTime = 0.0f;
+    }
+    mComplete = false;
+    mActiveIndex = 0;
+    if (mClips.empty()) {
+        NextPass(0.0f, false, 0.0f);
+        return;
+    }
+    mClips.front()->Start();
+}
+
+bool LumoTweenTrack::NextPass(float remainder, bool begunThisTick, float remainderAtPassStart) {
+    // A pass that takes no time would repeat for ever inside one tick.
+    const bool usesTime = _clipTime > 0.0f && !(begunThisTick && remainder >= remainderAtPassStart);
+    if (mLoops != 0 && mLoops != mPlayCount && usesTime) {
+        mActiveIndex = 0;
+        ++mPlayCount;
+        mCurrentTime = remainder;
+        return true;
+    }
+    mComplete = true;
+    if (mEndAction) {
+        TweenAction action = mEndAction;  // the action may replace the track's own
+        action();
+    }
+    return false;
+}
+
+bool LumoTweenTrack::Tick(float d) {
+    if (mComplete) return false;
+    const unsigned long long run = mSet->_run;
+    mCurrentTime += d;
+    float remainder = d;
+    const int count = static_cast<int>(mClips.size());
+    if (mActiveIndex < count) {
+        if (!mClips[mActiveIndex]->Update(d, remainder)) return false;
+        if (Interrupted(run)) return false;
+    }
+    bool begunThisTick = false;
+    float remainderAtPassStart = 0.0f;
+    for (;;) {
+        ++mActiveIndex;
+        if (mActiveIndex >= static_cast<int>(mClips.size())) {
+            if (!NextPass(remainder, begunThisTick, remainderAtPassStart)) return true;
+            begunThisTick = true;
+            remainderAtPassStart = remainder;
+        }
+        LumoTweenClip* clip = mClips[mActiveIndex].get();
+        clip->Start();
+        if (Interrupted(run)) return false;
+        float next = 0.0f;
+        if (!clip->Update(remainder, next)) return false;
+        if (Interrupted(run)) return false;
+        remainder = next;
+    }
+}

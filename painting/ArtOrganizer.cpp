@@ -1,5 +1,0 @@
-#include "painting/ArtOrganizer.h"
-
-engine::Routine ArtOrganizer::Initialize() {
-    co_await engine::NextFrame();
-}

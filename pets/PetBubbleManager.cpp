@@ -1,5 +1,0 @@
-#include "pets/PetBubbleManager.h"
-
-engine::Routine PetBubbleManager::Initialize() {
-    co_await engine::NextFrame();
-}

@@ -1,9 +1,0 @@
-#pragma once
-// The pets' bubble templates. For now it only takes part in start-up.
-
-#include "core/ManagerBase.h"
-
-class PetBubbleManager : public ManagerBase {
-public:
-    engine::Routine Initialize() override;
-};

@@ -1,5 +1,0 @@
-#include "pets/PetBuilder.h"
-
-engine::Routine PetBuilder::Initialize() {
-    co_await engine::NextFrame();
-}

@@ -1,0 +1,5 @@
+#include "pets/bubbles/PetBubbleManager.h"
+
+engine::Routine PetBubbleManager::Initialize() {
+    co_await engine::NextFrame();
+}

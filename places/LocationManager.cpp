@@ -1,8 +1,0 @@
-#include "places/LocationManager.h"
-
-#include "engine/core/Log.h"
-
-engine::Routine LocationManager::Initialize() {
-    engine::Log::Info("[LocationMgr] Initializing Location Manager");
-    co_await engine::NextFrame();
-}

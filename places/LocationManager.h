@@ -1,9 +1,0 @@
-#pragma once
-// The place service. For now it only takes part in start-up.
-
-#include "core/ManagerBase.h"
-
-class LocationManager : public ManagerBase {
-public:
-    engine::Routine Initialize() override;
-};

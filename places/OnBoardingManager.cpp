@@ -1,5 +1,0 @@
-#include "places/OnBoardingManager.h"
-
-engine::Routine OnBoardingManager::Initialize() {
-    co_await engine::NextFrame();
-}

@@ -1,9 +1,0 @@
-#pragma once
-// The second onboarding manager. For now it only takes part in start-up.
-
-#include "core/ManagerBase.h"
-
-class OnBoardingManager : public ManagerBase {
-public:
-    engine::Routine Initialize() override;
-};

@@ -1,5 +1,0 @@
-#include "places/OnboardingManager.h"
-
-engine::Routine OnboardingManager::Initialize() {
-    co_await engine::NextFrame();
-}

@@ -1,8 +1,0 @@
-#include "places/PermissionsManager.h"
-
-#include "engine/core/Log.h"
-
-engine::Routine PermissionsManager::Initialize() {
-    engine::Log::Info("[PermissionsMgr] Initialize");
-    co_await engine::NextFrame();
-}

@@ -1,0 +1,5 @@
+#include "places/onboarding/feeding/OnBoardingManager.h"
+
+engine::Routine OnBoardingManager::Initialize() {
+    co_await engine::NextFrame();
+}

@@ -1,0 +1,167 @@
+#include "engine/platform/Files.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "tests/engine/platform/TempDir.h"
+
+namespace {
+
+using engine::Files;
+using platform_test::TempDir;
+namespace fs = std::filesystem;
+
+// Names of everything directly inside a folder, for spotting left-over temporary files.
+std::vector<std::string> Entries(const std::string& dir) {
+    std::vector<std::string> out;
+    for (auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST(FilesTest, WritesWholeFilesAndReadsThemBack) {
+    TempDir dir;
+    const std::string text = dir / "deep/er/save.json";
+    ASSERT_TRUE(Files::WriteAllText(text, "a longer first version"));
+    ASSERT_TRUE(Files::WriteAllText(text, "short"));  // no tail of the old content may remain
+    EXPECT_EQ(Files::ReadAllText(text), "short");
+
+    const std::vector<uint8_t> bytes = {0x00, 0xFF, 0x0A, 0x0D, 0x00, 0x7F};
+    const std::string bin = dir / "deep/image.bin";
+    ASSERT_TRUE(Files::WriteAllBytes(bin, bytes));
+    EXPECT_EQ(Files::ReadAllBytes(bin), bytes);
+
+    ASSERT_TRUE(Files::WriteAllText(dir / "empty.txt", ""));
+    EXPECT_EQ(Files::ReadAllText(dir / "empty.txt"), "");
+
+    // A name close to the file system's limit still leaves room for the temporary name.
+    const std::string longName = dir / (std::string(250, 'n') + ".x");
+    ASSERT_TRUE(Files::WriteAllText(longName, "long"));
+    EXPECT_EQ(Files::ReadAllText(longName), "long");
+
+    EXPECT_EQ(Entries(dir / "deep"), (std::vector<std::string>{"er", "image.bin"}));
+    EXPECT_EQ(Entries(dir / "deep/er"), std::vector<std::string>{"save.json"});
+}
+
+TEST(FilesTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
+    TempDir dir;
+    const std::string path = dir / "player.json";
+    ASSERT_TRUE(Files::WriteAllText(path, "old"));
+
+    // Let the process write only a few bytes per file, as on a full disk.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 8;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    engine::LogCapture log;
+    bool ok = Files::WriteAllText(path, std::string(1000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(log.Contains("[Files] Could not write " + path));
+    EXPECT_EQ(Files::ReadAllText(path), "old");
+    EXPECT_EQ(Entries(dir.Path()), std::vector<std::string>{"player.json"});
+}
+
+TEST(FilesTest, WriteFailsWhenSomethingIsInTheWay) {
+    TempDir dir;
+    // The target is a folder with content: it must survive untouched.
+    fs::create_directories(dir / "target.json");
+    ASSERT_TRUE(Files::WriteAllText(dir / "target.json/keep.txt", "kept"));
+    // The parent folder cannot be created because a file has its name.
+    ASSERT_TRUE(Files::WriteAllText(dir / "file", "plain"));
+
+    for (const std::string& path : {dir / "target.json", dir / "file/child.json", std::string()}) {
+        SCOPED_TRACE(path);
+        engine::LogCapture log;
+        EXPECT_FALSE(Files::WriteAllText(path, "new"));
+        EXPECT_EQ(log.Count("[Files] Could not write"), 1);
+    }
+    EXPECT_EQ(Files::ReadAllText(dir / "target.json/keep.txt"), "kept");
+    EXPECT_EQ(Files::ReadAllText(dir / "file"), "plain");
+    EXPECT_EQ(Entries(dir.Path()), (std::vector<std::string>{"file", "target.json"}));
+}
+
+TEST(FilesTest, ReadsOfMissingFilesAndFoldersGiveNothing) {
+    TempDir dir;
+    EXPECT_EQ(Files::ReadAllText(dir / "missing"), std::nullopt);
+    EXPECT_EQ(Files::ReadAllBytes(dir.Path()), std::nullopt);
+    EXPECT_FALSE(Files::Exists(dir.Path()));
+    EXPECT_TRUE(Files::DirectoryExists(dir.Path()));
+    EXPECT_FALSE(Files::Exists(""));
+    EXPECT_FALSE(Files::DirectoryExists(dir / "missing"));
+}
+
+TEST(FilesTest, CreateAndDelete) {
+    TempDir dir;
+    EXPECT_TRUE(Files::CreateDirectory(dir / "a/b/c"));
+    EXPECT_TRUE(Files::CreateDirectory(dir / "a/b/c"));  // already there
+    EXPECT_TRUE(Files::DirectoryExists(dir / "a/b/c"));
+    ASSERT_TRUE(Files::WriteAllText(dir / "f", "x"));
+    {
+        engine::LogCapture log;
+        EXPECT_FALSE(Files::CreateDirectory(dir / "f/sub"));
+        EXPECT_TRUE(log.Contains("[Files] Could not create folder"));
+    }
+
+    EXPECT_TRUE(Files::Delete(dir / "f"));
+    EXPECT_FALSE(Files::Exists(dir / "f"));
+    EXPECT_TRUE(Files::Delete(dir / "f"));  // nothing left to delete is fine
+    engine::LogCapture log;
+    EXPECT_FALSE(Files::Delete(dir / "a"));
+    EXPECT_TRUE(Files::DirectoryExists(dir / "a"));
+    EXPECT_TRUE(log.Contains("it is a folder"));
+}
+
+TEST(FilesTest, ListFilesFiltersByEndingAndSorts) {
+    TempDir dir;
+    for (const char* name : {"b.json", "a.json", "c.txt", "json", "d.json.bad"}) Files::WriteAllText(dir / name, "");
+    fs::create_directories(dir / "sub.json");
+
+    const std::vector<std::string> json = {dir / "a.json", dir / "b.json"};
+    EXPECT_EQ(Files::ListFiles(dir.Path(), "json"), json);
+    EXPECT_EQ(Files::ListFiles(dir.Path(), ".json"), json);
+    EXPECT_EQ(Files::ListFiles(dir.Path()).size(), 5u);
+    EXPECT_TRUE(Files::ListFiles(dir / "missing", "json").empty());
+}
+
+TEST(FilesTest, KeepBadMovesTheFileAsideReplacingAnOlderCopy) {
+    TempDir dir;
+    const std::string path = dir / "device.json";
+    Files::WriteAllText(path, "{broken again");
+    Files::WriteAllText(path + ".bad", "{broken before");
+
+    EXPECT_EQ(Files::KeepBad(path), path + ".bad");
+    EXPECT_FALSE(Files::Exists(path));
+    EXPECT_EQ(Files::ReadAllText(path + ".bad"), "{broken again");
+
+    engine::LogCapture log;
+    EXPECT_EQ(Files::KeepBad(path), "");
+    EXPECT_TRUE(log.Contains("[Files] Could not keep"));
+    EXPECT_EQ(Files::ReadAllText(path + ".bad"), "{broken again");
+}
+
+TEST(FilesTest, CombineJoinsWithOneSeparator) {
+    struct Case {
+        const char* a;
+        const char* b;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"data", "file.json", "data/file.json"}, {"data/", "file.json", "data/file.json"},
+        {"data", "/file.json", "data/file.json"}, {"/", "x", "/x"},
+        {"", "file.json", "file.json"},          {"", "/abs", "/abs"},
+        {"data", "", "data"},                    {"a/b", "c/d", "a/b/c/d"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Files::Combine(c.a, c.b), c.expected) << c.a << " + " << c.b;
+}
+
+}  // namespace
