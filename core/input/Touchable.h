@@ -6,8 +6,9 @@
 // beside any still running; destroying the touchable stops its own bounces (and their pending
 // activations) where they stand, never those of other touchables.
 //
-// Its sound is played through a hook that the start-up wires to the sound manager (the sound
-// ids are content of a higher layer); without the hook nothing plays.
+// Its sound is played through a hook that the start-up wires to the sound manager
+// (core/startup/SoundHooks.cpp; the sound ids belong to a higher layer); without the hook
+// nothing plays.
 
 #include <functional>
 #include <memory>
