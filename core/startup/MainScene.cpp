@@ -16,6 +16,7 @@
 #include "content/seasonal/SeasonalContentController.h"
 #include "content/seasonal/SeasonalContentManager.h"
 #include "content/tables/DataManager.h"
+#include "core/input/CustomInputModule.h"
 #include "core/input/InputManager.h"
 #include "core/input/KeystrokeManager.h"
 #include "core/managers/ManagerDirector.h"
@@ -33,7 +34,6 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/StandaloneInputModule.h"
 #include "engine/video/VideoPlayer.h"
 #include "hub/landing/LandingPets.h"
 #include "painting/art/ArtOrganizer.h"
@@ -209,7 +209,7 @@ void BuildMainScene(engine::Scene&) {
     engine::GameObject::Create("LumoTween")->AddComponent<LumoTween>();
     engine::GameObject* events = engine::GameObject::Create("EventSystem");
     events->AddComponent<engine::EventSystem>();
-    events->AddComponent<engine::StandaloneInputModule>();
+    events->AddComponent<CustomInputModule>();
     BuildManagers();
     engine::GameObject::Create("CacheCleaner")->AddComponent<CacheCleaner>();
     BuildEntryPoint();

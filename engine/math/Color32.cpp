@@ -8,7 +8,9 @@ namespace {
 
 uint8_t ToByte(float f) {
     if (std::isnan(f)) return 0;
-    return static_cast<uint8_t>(Mathf::Round(Mathf::Clamp01(f) * 255.0f));
+    // lrint rounds half to even in the default rounding mode, as Mathf::Round does, in one
+    // instruction.
+    return static_cast<uint8_t>(std::lrint(Mathf::Clamp01(f) * 255.0f));
 }
 
 }  // namespace

@@ -92,6 +92,8 @@ const std::string& Application::Platform() {
     return platform;
 }
 
+int Application::PlatformCode() { return 11; }
+
 bool Application::IsMobile() { return false; }
 
 void Application::OpenURL(const std::string& url) {

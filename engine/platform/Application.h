@@ -32,6 +32,9 @@ public:
 
     static const std::string& Version();   // the engine version text, e.g. "2026.1.0"
     static const std::string& Platform();  // "LinuxPlayer"
+    // The engine's code of the platform the app is built for: 11, the phones this headless build
+    // stands in for (capture settings are chosen by it; 8 is the other mobile platform).
+    static int PlatformCode();
     static bool IsMobile();                // false
 
     // Records the request and logs "[Application] OpenURL: " + url; nothing is opened.

@@ -171,8 +171,9 @@ struct JpegEncodeState {
     unsigned long size;
 };
 
-// 0 done, 1 libjpeg error. `rgb` is top row first.
-int EncodeJpegInto(JpegEncodeState* s, int width, int height, const uint8_t* rgb, int quality) {
+// 0 done, 1 libjpeg error. `rgba` is bottom row first; libjpeg-turbo reads the four bytes of a
+// pixel itself and skips the alpha.
+int EncodeJpegInto(JpegEncodeState* s, int width, int height, const uint8_t* rgba, int quality) {
     s->info.err = jpeg_std_error(&s->error.mgr);
     s->error.mgr.error_exit = JpegErrorExit;
     s->error.mgr.output_message = JpegOutput;
@@ -185,14 +186,15 @@ int EncodeJpegInto(JpegEncodeState* s, int width, int height, const uint8_t* rgb
     jpeg_mem_dest(&s->info, &s->buffer, &s->size);
     s->info.image_width = static_cast<JDIMENSION>(width);
     s->info.image_height = static_cast<JDIMENSION>(height);
-    s->info.input_components = 3;
-    s->info.in_color_space = JCS_RGB;
+    s->info.input_components = 4;
+    s->info.in_color_space = JCS_EXT_RGBA;
     jpeg_set_defaults(&s->info);
     jpeg_set_quality(&s->info, quality, TRUE);
     jpeg_start_compress(&s->info, TRUE);
-    size_t rowBytes = static_cast<size_t>(width) * 3;
+    size_t rowBytes = static_cast<size_t>(width) * 4;
     while (s->info.next_scanline < s->info.image_height) {
-        JSAMPROW line = const_cast<JSAMPROW>(rgb + s->info.next_scanline * rowBytes);
+        // The file's first row is the image's top one.
+        JSAMPROW line = const_cast<JSAMPROW>(rgba + (s->info.image_height - 1 - s->info.next_scanline) * rowBytes);
         jpeg_write_scanlines(&s->info, &line, 1);
     }
     jpeg_finish_compress(&s->info);
@@ -234,12 +236,9 @@ std::vector<uint8_t> ImageCodec::EncodePng(int width, int height, const uint8_t*
     image.height = static_cast<png_uint_32>(height);
     image.format = PNG_FORMAT_RGBA;
     png_int_32 stride = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
-    png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, rgba, stride, nullptr)) {
-        why = std::string("PNG encoding failed (") + image.message + ")";
-        png_image_free(&image);
-        return {};
-    }
+    // One pass into a buffer of the largest size the image can take (asking for the size first
+    // would compress it twice).
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
     std::vector<uint8_t> out(size);
     if (!png_image_write_to_memory(&image, out.data(), &size, 0, rgba, stride, nullptr)) {
         why = std::string("PNG encoding failed (") + image.message + ")";
@@ -247,6 +246,7 @@ std::vector<uint8_t> ImageCodec::EncodePng(int width, int height, const uint8_t*
         return {};
     }
     out.resize(size);
+    out.shrink_to_fit();
     return out;
 }
 
@@ -256,19 +256,9 @@ std::vector<uint8_t> ImageCodec::EncodeJpeg(int width, int height, const uint8_t
         return {};
     }
     quality = std::clamp(quality, 1, 100);
-    std::vector<uint8_t> rgb(static_cast<size_t>(width) * height * 3);
-    for (int y = 0; y < height; ++y) {
-        const uint8_t* src = rgba + static_cast<size_t>(height - 1 - y) * width * 4;
-        uint8_t* dst = rgb.data() + static_cast<size_t>(y) * width * 3;
-        for (int x = 0; x < width; ++x) {
-            dst[x * 3] = src[x * 4];
-            dst[x * 3 + 1] = src[x * 4 + 1];
-            dst[x * 3 + 2] = src[x * 4 + 2];
-        }
-    }
     JpegEncodeState state;
     std::memset(&state, 0, sizeof state);
-    int result = EncodeJpegInto(&state, width, height, rgb.data(), quality);
+    int result = EncodeJpegInto(&state, width, height, rgba, quality);
     std::vector<uint8_t> out;
     if (result == 0 && state.buffer) out.assign(state.buffer, state.buffer + state.size);
     else why = std::string("JPEG encoding failed (") + state.error.message + ")";

@@ -60,10 +60,9 @@ std::vector<Color32> Texture2D::GetPixels32() const {
 }
 
 std::vector<Color> Texture2D::GetPixels() const {
-    std::vector<Color> out;
-    out.reserve(static_cast<std::size_t>(_width) * _height);
-    for (std::size_t i = 0; i < _data.size(); i += 4)
-        out.push_back(Color32(_data[i], _data[i + 1], _data[i + 2], _data[i + 3]));
+    std::vector<Color> out(static_cast<std::size_t>(_width) * _height);
+    for (std::size_t p = 0; p < out.size(); ++p)
+        out[p] = Color32(_data[p * 4], _data[p * 4 + 1], _data[p * 4 + 2], _data[p * 4 + 3]);
     return out;
 }
 
@@ -88,8 +87,14 @@ bool Texture2D::SetPixels(const std::vector<Color>& pixels) {
                    SizeText(_width, _height) + " texture.");
         return false;
     }
-    std::vector<Color32> converted(pixels.begin(), pixels.end());
-    return SetPixels32(converted);
+    for (std::size_t p = 0; p < pixels.size(); ++p) {
+        const Color32 c(pixels[p]);
+        _data[p * 4] = c.r;
+        _data[p * 4 + 1] = c.g;
+        _data[p * 4 + 2] = c.b;
+        _data[p * 4 + 3] = c.a;
+    }
+    return true;
 }
 
 std::vector<Color> Texture2D::GetPixels(int x, int y, int blockWidth, int blockHeight) const {

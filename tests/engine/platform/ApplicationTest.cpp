@@ -41,6 +41,7 @@ TEST_F(ApplicationTest, StartsWithItsDefaultsAndResetRestoresThem) {
     EXPECT_TRUE(Application::IsFocused());
     EXPECT_EQ(Application::Version(), "2026.1.0");
     EXPECT_EQ(Application::Platform(), "LinuxPlayer");
+    EXPECT_EQ(Application::PlatformCode(), 11);
     EXPECT_FALSE(Application::IsMobile());
 }
 

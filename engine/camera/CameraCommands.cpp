@@ -1,0 +1,37 @@
+// The cameras' runner option and command: which cameras the device has, and what they film.
+
+#include <string>
+#include <vector>
+
+#include "engine/camera/WebCamSource.h"
+#include "engine/console/CommandTable.h"
+#include "engine/console/OptionTable.h"
+
+namespace {
+
+using engine::WebCamDevice;
+using engine::WebCamSource;
+
+const bool kCamerasOption = engine::OptionTable::Add({
+    "--cameras", "LIST", "the device's cameras in order: rear and front joined by commas, or none (rear,front)",
+    [](const std::string& value) {
+        std::vector<WebCamDevice> devices;
+        std::string why;
+        return WebCamSource::ParseDevices(value, devices, why) ? std::string() : why;
+    },
+    [](const std::string& value) {
+        std::vector<WebCamDevice> devices;
+        std::string why;
+        if (!WebCamSource::ParseDevices(value, devices, why)) return why;
+        WebCamSource::SetDevices(std::move(devices));
+        return std::string();
+    }});
+
+const bool kCameraCommand = engine::CommandTable::Add({
+    "camera", "camera \"FILE\"", "the cameras film this PNG or JPEG image from now on (scaled to cover their size)",
+    engine::CommandTable::OneText,
+    [](const engine::CommandArgs& args, engine::CommandContext&, std::string& why) {
+        return WebCamSource::LoadPicture(args[0], why);
+    }});
+
+}  // namespace
