@@ -33,7 +33,8 @@ const bool kText = engine::CommandTable::Add({
     [](const CommandArgs& args, CommandContext& ctx, std::string& why) {
         LocalizationManager* texts = Texts(why);
         if (texts == nullptr) return false;
-        ctx.out() << "text: " << args[0] << " = \"" << texts->GetTranslation(args[0]) << "\"\n";
+        const std::string translation = texts->GetTranslation(args[0]);  // logs a missing key first
+        ctx.out() << "text: " << args[0] << " = \"" << translation << "\"\n";
         ctx.out().flush();
         return true;
     }});
