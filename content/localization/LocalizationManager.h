@@ -9,6 +9,7 @@
 // else: the selected language and country and the key table stay those of the last switch that
 // succeeded, and nothing is saved. While a switch is loading, the key table is empty.
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 

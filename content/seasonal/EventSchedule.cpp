@@ -1,5 +1,8 @@
 #include "content/seasonal/EventSchedule.h"
 
+#include <optional>
+#include <string>
+
 #include "engine/platform/Clock.h"
 
 engine::DateTime EventSchedule::Start() const {
