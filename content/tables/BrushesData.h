@@ -48,5 +48,10 @@ class BrushesData : public DataFile {
 public:
     std::vector<BrushData> Brushes;
     std::vector<ReplacementBrushData> ReplacementBrushes;
+
+    // The backup of a brush on the running graphics interface
+    // (engine::SystemInfo::GraphicsDeviceType): the first entry of that interface and brush, or
+    // null when there is none.
+    const ReplacementBrushData* FindReplacement(const std::string& brushId) const;
 };
 JSON_DECLARE_RECORD(BrushesData)

@@ -2,15 +2,23 @@
 // The palette (asset "ColorsData"). Swatch colours are "RRGGBB" texts.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/tables/BaseInventoryData.h"
 #include "content/tables/DataFile.h"
+#include "engine/math/Color.h"
 
 class SwatchData : public BaseInventoryData {
 public:
     std::string Name;
     std::string Color;
+
+    SwatchData() = default;
+    // Id = name; Color = the colour's upper-case "RRGGBB".
+    SwatchData(const engine::Color& color, std::string name) : BaseInventoryData(std::move(name)), Color(color.ToHexRGB()) {}
+    // Id = name; Color = the hex text as given.
+    SwatchData(std::string hex, std::string name) : BaseInventoryData(std::move(name)), Color(std::move(hex)) {}
 };
 JSON_DECLARE_RECORD(SwatchData)
 

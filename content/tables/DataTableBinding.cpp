@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/localization/LocalizationsData.h"
 #include "content/seasonal/SeasonalContentCalendar.h"
 #include "content/tables/AccessoriesData.h"
 #include "content/tables/AudioData.h"
@@ -52,6 +53,10 @@ JSON_DERIVED_RECORD(StickerData, BaseInventoryData, Asset)
 
 // content/tables/InventoryGroupData.h
 JSON_DERIVED_RECORD(InventoryGroupData, BaseInventoryData, Sort, Name, Asset)
+
+// content/localization/LocalizationsData.h
+JSON_DERIVED_RECORD(LocalizationData, BaseData, Translation)
+JSON_DERIVED_RECORD(LocalizationsData, DataFile, Translations)
 
 // content/seasonal/SeasonalContentCalendar.h
 JSON_RECORD(EventSchedule, EventID, Instance, StartDay, Duration)
@@ -187,6 +192,7 @@ template DataTableBinding DataTableBinding::Of<DailyInspirationData>(std::string
 template DataTableBinding DataTableBinding::Of<EffectsData>(std::string);
 template DataTableBinding DataTableBinding::Of<InstrumentsData>(std::string);
 template DataTableBinding DataTableBinding::Of<LineArtData>(std::string);
+template DataTableBinding DataTableBinding::Of<LocalizationsData>(std::string);
 template DataTableBinding DataTableBinding::Of<PatternsData>(std::string);
 template DataTableBinding DataTableBinding::Of<PetActivitiesData>(std::string);
 template DataTableBinding DataTableBinding::Of<PetTreatsData>(std::string);

@@ -23,6 +23,7 @@
 #include "core/startup/CacheCleaner.h"
 #include "core/startup/EntryPoint.h"
 #include "core/startup/StartManager.h"
+#include "core/startup/TitleSeasons.h"
 #include "core/tween/LumoTween.h"
 #include "core/util/SceneLayers.h"
 #include "engine/core/GameObject.h"
@@ -77,6 +78,9 @@ const std::vector<GroupData> kActivationGroups = {
 
 constexpr float kSplashClipLength = 3.0f;
 
+// Photos kept in the gallery; saving one more removes the oldest.
+constexpr int kPhotoSaveLimit = 60;
+
 using ManagerTable = std::map<std::string, ManagerBase*>;
 
 template <class T>
@@ -124,7 +128,7 @@ void BuildManagers() {
     AddManager<KeystrokeManager>(parent, "KeystrokeManager", table);
     AddManager<AssetManager>(parent, "AssetManager", table);
     AddManager<DataManager>(parent, "DataManager", table);
-    AddManager<SaveManager>(parent, "SaveManager", table);
+    AddManager<SaveManager>(parent, "SaveManager", table)->PhotoSaveLimit = kPhotoSaveLimit;
     AddManager<AnalyticsManager>(parent, "AnalyticsManager", table);
     AddManager<SessionManager>(parent, "SessionManager", table);
     AddManager<MiniGameManager>(parent, "MiniGameManager", table);
@@ -174,6 +178,14 @@ void BuildEntryPoint() {
     backgroundImage->SetRaycastTarget(false);  // decoration: touches pass through to the scene
     engine::GameObject* background = backgroundRect->gameObject();
 
+    // The seasonal decorations lie over the background, full screen.
+    engine::RectTransform* seasonalRect = engine::RectTransform::Create("SeasonalContent", canvasTransform);
+    seasonalRect->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
+    seasonalRect->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
+    seasonalRect->SetSizeDelta(engine::Vector2(0.0f, 0.0f));
+    auto* seasonal = seasonalRect->gameObject()->AddComponent<SeasonalContentController>();
+    AddTitleSeasons(*seasonal);
+
     engine::RectTransform* loadingRect = engine::RectTransform::Create("Loading", canvasTransform);
     loadingRect->SetAnchorMin(engine::Vector2(0.5f, 0.15f));
     loadingRect->SetAnchorMax(engine::Vector2(0.5f, 0.15f));
@@ -187,7 +199,6 @@ void BuildEntryPoint() {
     fill->SetSizeDelta(engine::Vector2(0.0f, EntryPoint::kFillHeight));
     fill->gameObject()->AddComponent<engine::Image>()->SetColor(engine::Color(1.0f, 0.8f, 0.2f, 1.0f));
     engine::GameObject* pets = engine::GameObject::Create("LandingPets", parent);
-    engine::GameObject* seasonal = engine::GameObject::Create("SeasonalContent", parent);
 
     auto* entry = root->AddComponent<EntryPoint>();
     entry->Splash = splash;
@@ -197,7 +208,7 @@ void BuildEntryPoint() {
     entry->Vid = video;
     entry->Background = background;
     entry->Pets = pets->AddComponent<LandingPets>();
-    entry->SeasonalContent = seasonal->AddComponent<SeasonalContentController>();
+    entry->SeasonalContent = seasonal;
 }
 
 void BuildMainScene(engine::Scene&) {

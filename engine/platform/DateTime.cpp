@@ -51,6 +51,16 @@ struct Reader {
         }
         return true;
     }
+    // One to `max` digits.
+    bool SomeDigits(int max, int& out) {
+        out = 0;
+        int count = 0;
+        while (count < max && !AtEnd() && std::isdigit(static_cast<unsigned char>(text[pos]))) {
+            out = out * 10 + (text[pos++] - '0');
+            ++count;
+        }
+        return count > 0;
+    }
 };
 
 }  // namespace
@@ -202,6 +212,34 @@ std::optional<DateTime> DateTime::ParseIso8601(std::string_view text) {
                     offsetMinutes * 60 * TicksPerSecond;
     if (ticks < 0 || ticks > MaxTicks) return std::nullopt;
     return DateTime(ticks, kind);
+}
+
+std::optional<DateTime> DateTime::Parse(std::string_view text) {
+    if (auto iso = ParseIso8601(text)) return iso;
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    Reader r{text};
+    auto small = [&r](int& out) { return r.SomeDigits(2, out); };
+    int month, day, year, hour = 0, minute = 0, second = 0;
+    if (!small(month) || !r.Take('/') || !small(day) || !r.Take('/') || !r.Digits(4, year)) return std::nullopt;
+    if (!r.AtEnd()) {
+        if (!r.Take(' ')) return std::nullopt;
+        while (r.Take(' ')) {
+        }
+        if (!small(hour) || !r.Take(':') || !r.Digits(2, minute)) return std::nullopt;
+        if (r.Take(':') && !r.Digits(2, second)) return std::nullopt;
+        while (r.Take(' ')) {
+        }
+        if (!r.AtEnd()) {
+            const char m = static_cast<char>(std::toupper(static_cast<unsigned char>(r.Peek())));
+            ++r.pos;
+            if ((m != 'A' && m != 'P') || !(r.Take('M') || r.Take('m')) || !r.AtEnd()) return std::nullopt;
+            if (hour < 1 || hour > 12) return std::nullopt;
+            hour = hour % 12 + (m == 'P' ? 12 : 0);
+        }
+    }
+    if (!IsValid(year, month, day, hour, minute, second)) return std::nullopt;
+    return DateTime(year, month, day, hour, minute, second);
 }
 
 std::string DateTime::ToIso8601() const {

@@ -43,6 +43,12 @@ public:
     // offset gives a UTC value (an offset is subtracted); without one the kind is Unspecified.
     // A space may stand for the "T". Nothing for a text that is not such a date or not a real one.
     static std::optional<DateTime> ParseIso8601(std::string_view text);
+    // Lenient: the ISO-8601 forms above, or the device culture's (US English) date with an
+    // optional time of day: "12/24/2026", "12/24/2026 8:05 PM", "12/24/2026 20:05:09" (month and
+    // day of one or two digits, a 12-hour time with AM/PM or a 24-hour one, spaces around).
+    // The culture's forms give kind Unspecified. Nothing for any other text or a date that is
+    // not a real one.
+    static std::optional<DateTime> Parse(std::string_view text);
     // "2026-12-24T08:00:00", with ".123" when there are milliseconds (".1234567" when there are
     // finer ticks) and "Z" for UTC values.
     std::string ToIso8601() const;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
+#include "engine/platform/LocaleNames.h"
 
 namespace engine {
 namespace {
@@ -113,7 +114,12 @@ bool SystemInfo::SetLanguage(const std::string& codeOrName) {
     return true;
 }
 
+std::string SystemInfo::LanguageDisplayName() { return LocaleNames::LanguageDisplayName(S().language); }
+std::string SystemInfo::LanguageIso3Code() { return LocaleNames::LanguageIso3(S().language); }
+
 const std::string& SystemInfo::CountryCode() { return S().country; }
+std::string SystemInfo::CountryDisplayName() { return LocaleNames::CountryDisplayName(S().country); }
+std::string SystemInfo::CountryIso3Code() { return LocaleNames::CountryIso3(S().country); }
 
 bool SystemInfo::SetCountryCode(const std::string& code) {
     if (!IsValidCountryCode(code)) {

@@ -23,6 +23,10 @@ public:
     static bool SetLanguage(const std::string& codeOrName);
     // Whether SetLanguage would know it.
     static bool IsKnownLanguage(const std::string& codeOrName);
+    // The language's own name for itself ("français") and its three-letter ISO 639-2/T code
+    // ("fra"); empty for "Unknown".
+    static std::string LanguageDisplayName();
+    static std::string LanguageIso3Code();
 
     // The locale's two-letter country code, upper case. Default "US".
     static const std::string& CountryCode();
@@ -30,6 +34,10 @@ public:
     // returns false.
     static bool SetCountryCode(const std::string& code);
     static bool IsValidCountryCode(const std::string& code);
+    // The country's English short name ("Canada") and its three-letter ISO 3166-1 code ("CAN");
+    // empty for two letters that name no country.
+    static std::string CountryDisplayName();
+    static std::string CountryIso3Code();
 
     static const std::string& DeviceModel();  // default "Linux Headless"
     static void SetDeviceModel(const std::string& model);

@@ -14,7 +14,8 @@
 
 namespace {
 
-const char* kArgs = " --screen 1334x750 --now 2026-12-24T03:00:00Z --seed 5";
+// A day in no season of the shipped calendar, so the title carries no decorations.
+const char* kArgs = " --screen 1334x750 --now 2026-09-24T03:00:00Z --seed 5";
 
 
 bool Near(engine::Color32 a, engine::Color32 b) {

@@ -128,6 +128,37 @@ TEST(DateTimeTest, ParsesIso8601) {
     for (const char* text : bad) EXPECT_FALSE(DateTime::ParseIso8601(text).has_value()) << text;
 }
 
+TEST(DateTimeTest, LenientParseTakesIsoAndTheCulturesGeneralForm) {
+    struct Case {
+        const char* text;
+        DateTime value;
+        DateTimeKind kind;
+    };
+    const Case cases[] = {
+        {"2026-12-24", DateTime(2026, 12, 24), DateTimeKind::Unspecified},
+        {"2026-12-24T08:00:00Z", DateTime(2026, 12, 24, 8), DateTimeKind::Utc},
+        {"12/24/2026", DateTime(2026, 12, 24), DateTimeKind::Unspecified},
+        {"1/5/2027", DateTime(2027, 1, 5), DateTimeKind::Unspecified},
+        {"12/24/2026 8:05:09 AM", DateTime(2026, 12, 24, 8, 5, 9), DateTimeKind::Unspecified},
+        {"12/24/2026 12:00 AM", DateTime(2026, 12, 24, 0, 0), DateTimeKind::Unspecified},
+        {"12/24/2026 12:30 pm", DateTime(2026, 12, 24, 12, 30), DateTimeKind::Unspecified},
+        {"12/24/2026 11:59:59 PM", DateTime(2026, 12, 24, 23, 59, 59), DateTimeKind::Unspecified},
+        {" 12/24/2026  20:05 ", DateTime(2026, 12, 24, 20, 5), DateTimeKind::Unspecified},
+    };
+    for (const Case& c : cases) {
+        auto parsed = DateTime::Parse(c.text);
+        ASSERT_TRUE(parsed.has_value()) << c.text;
+        EXPECT_EQ(*parsed, c.value) << c.text;
+        EXPECT_EQ(parsed->Kind(), c.kind) << c.text;
+    }
+    // The general text it writes reads back.
+    const DateTime written(2027, 3, 21, 17, 4, 3);
+    EXPECT_EQ(DateTime::Parse(written.ToGeneralString()), written);
+    const char* bad[] = {"", "tomorrow", "24/12/2026", "2/30/2027", "12/24/26", "12/24/2026 13:00 PM",
+                         "12/24/2026 0:00 AM", "12/24/2026 8", "12/24/2026 8:05 XM", "12-24-2026"};
+    for (const char* text : bad) EXPECT_FALSE(DateTime::Parse(text).has_value()) << text;
+}
+
 TEST(DateTimeTest, FormatsAndParsesBack) {
     struct Case {
         DateTime value;

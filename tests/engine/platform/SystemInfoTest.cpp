@@ -62,6 +62,34 @@ TEST_F(SystemInfoTest, CountryCodesAreTwoLettersInUpperCase) {
     EXPECT_EQ(SystemInfo::CountryCode(), "GB");
 }
 
+TEST_F(SystemInfoTest, LocaleDisplayNamesAndThreeLetterCodes) {
+    struct Case {
+        const char* language;
+        const char* country;
+        const char* languageName;
+        const char* languageIso3;
+        const char* countryName;
+        const char* countryIso3;
+    };
+    const Case cases[] = {
+        {"fr", "CA", "français", "fra", "Canada", "CAN"},
+        {"en", "GB", "English", "eng", "United Kingdom", "GBR"},
+        {"de", "CH", "Deutsch", "deu", "Switzerland", "CHE"},
+        {"sv", "SE", "svenska", "swe", "Sweden", "SWE"},
+        {"hu", "HU", "magyar", "hun", "Hungary", "HUN"},
+        {"xx", "ZZ", "", "", "", ""},  // unknown language, letters that name no country
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture quiet;
+        SystemInfo::SetLanguage(c.language);
+        SystemInfo::SetCountryCode(c.country);
+        EXPECT_EQ(SystemInfo::LanguageDisplayName(), c.languageName) << c.language;
+        EXPECT_EQ(SystemInfo::LanguageIso3Code(), c.languageIso3) << c.language;
+        EXPECT_EQ(SystemInfo::CountryDisplayName(), c.countryName) << c.country;
+        EXPECT_EQ(SystemInfo::CountryIso3Code(), c.countryIso3) << c.country;
+    }
+}
+
 TEST_F(SystemInfoTest, ScreenShapeDecidesOrientationAndDefaultSafeArea) {
     EXPECT_EQ(Screen::Width(), 2048);
     EXPECT_EQ(Screen::Height(), 1536);

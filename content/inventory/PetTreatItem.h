@@ -1,0 +1,19 @@
+#pragma once
+// A treat of the feeding place; its assets are set when the place loads them.
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "content/tables/BaseInventoryData.h"
+#include "engine/assets/ContentCatalog.h"
+#include "engine/render/Sprite.h"
+
+class PetTreatItem : public BaseInventoryData {
+public:
+    std::shared_ptr<engine::Sprite> Icon;
+    std::shared_ptr<engine::Sprite> Thumbnail;
+    engine::ContentCatalog::TemplateBuilder TreatPrefab;
+
+    explicit PetTreatItem(std::string id) : BaseInventoryData(std::move(id)) {}
+};

@@ -1,0 +1,34 @@
+// The progress meter's session rule: the UTC hours of day of the last exit and of now.
+
+#include <gtest/gtest.h>
+
+#include "collection/unlocks/UnlockManager.h"
+#include "engine/platform/DateTime.h"
+
+namespace {
+
+int64_t UtcTicks(int day, int hour, int minute = 0) {
+    return engine::DateTime(2026, 12, day, hour, minute, 0, 0, engine::DateTimeKind::Utc).Ticks();
+}
+
+TEST(UnlockManagerTest, ANewSessionIsMoreThanSevenHoursOfDayAway) {
+    struct Case {
+        int64_t exit, now;
+        bool newSession;
+    };
+    const Case cases[] = {
+        {UtcTicks(24, 3), UtcTicks(24, 16), true},        // 13 hours later
+        {UtcTicks(24, 3), UtcTicks(24, 5), false},        // 2 hours later
+        {UtcTicks(24, 3), UtcTicks(24, 10, 59), false},   // 7 hours of day apart
+        {UtcTicks(24, 3), UtcTicks(24, 11), true},        // 8
+        {UtcTicks(24, 16), UtcTicks(25, 3), true},        // 11 hours of day apart, next day
+        {UtcTicks(24, 3), UtcTicks(26, 4), false},        // two days later, one hour of day apart
+        {0, UtcTicks(24, 3), false},                      // never exited: midnight of year 1
+        {0, UtcTicks(24, 12), true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UnlockManager::IsNewSession(c.exit, c.now), c.newSession)
+            << engine::DateTime(c.exit).ToIso8601() << " -> " << engine::DateTime(c.now).ToIso8601();
+}
+
+}  // namespace
