@@ -213,6 +213,11 @@ void Signal::AddListener(SignalType kind, const Callback<A...>& listener, bool s
     }
     Table& table = EventTable();
     auto it = table.find(kind);
+    // An entry whose listeners are all gone counts as none: the new listener fixes the shape.
+    if (it != table.end() && it->second->Empty()) {
+        table.erase(it);
+        it = table.end();
+    }
     if (it == table.end()) {
         auto list = std::make_shared<TypedList<A...>>();
         list->Items.Add(listener);

@@ -271,6 +271,15 @@ TEST_F(SignalTest, ListenerOfADestroyedObjectIsSkippedAndDropped) {
     EXPECT_TRUE(Calls().empty());
     Signal::RemoveListener<SignalType::Redo>(&a, &Listener::OnNone);
     ExpectOnlyLine(LogLevel::Info, kMissingEntry + "Redo");
+
+    // Before any send, such a kind takes a listener of any shape again.
+    auto* third = engine::GameObject::Create("Third")->AddComponent<SignalForgetfulPet>();
+    Signal::AddListener(SignalType::TracingRedrawComplete, Callback<>(third, &SignalForgetfulPet::OnUndo));
+    engine::Object::DestroyImmediate(third->gameObject());
+    Signal::AddListener(SignalType::TracingRedrawComplete, Callback<int>(&a, &Listener::OnNumber));
+    EXPECT_TRUE(log.Lines().empty());
+    Signal::Send(SignalType::TracingRedrawComplete, 4);
+    EXPECT_EQ(Calls(), (Strings{"a.OnNumber(4)"}));
 }
 
 TEST_F(SignalTest, NewEngineStartsWithAnEmptyTable) {
@@ -446,6 +455,15 @@ TEST_F(SignalTest, ClearingDropsEntries) {
     EXPECT_TRUE(Calls().empty());
     Signal::RemoveListener<SignalType::Redo>(&a, &Listener::OnNone);
     ExpectOnlyLine(LogLevel::Info, kMissingEntry + "Redo");
+
+    // Before any send, such a kind takes a listener of any shape again.
+    auto* third = engine::GameObject::Create("Third")->AddComponent<SignalForgetfulPet>();
+    Signal::AddListener(SignalType::TracingRedrawComplete, Callback<>(third, &SignalForgetfulPet::OnUndo));
+    engine::Object::DestroyImmediate(third->gameObject());
+    Signal::AddListener(SignalType::TracingRedrawComplete, Callback<int>(&a, &Listener::OnNumber));
+    EXPECT_TRUE(log.Lines().empty());
+    Signal::Send(SignalType::TracingRedrawComplete, 4);
+    EXPECT_EQ(Calls(), (Strings{"a.OnNumber(4)"}));
 }
 
 TEST_F(SignalTest, RegisteredListenersListsKindsInValueOrder) {
