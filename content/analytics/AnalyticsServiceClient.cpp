@@ -14,20 +14,19 @@
 
 #include "content/saves/Data.h"
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/platform/Files.h"
 
 namespace {
 
-struct ClientState {
+// The client of the running engine.
+struct ClientState : engine::Service {
     bool Enabled = false;
     std::string LoadedFrom;  // user-properties file the map was read from
     std::map<std::string, std::string> Properties;
 };
 
-ClientState& State() {
-    static ClientState state;
-    return state;
-}
+ClientState& State() { return engine::Services::Get<ClientState>(); }
 
 std::string Folder(const std::string& path) {
     auto slash = path.rfind('/');

@@ -5,7 +5,8 @@
 //      "userProperties":{"Progression":"New"}}
 // (on one line), with the user properties set so far. The user properties are kept between
 // runs in "Analytics/userProperties.json". Events are dropped until data collection is
-// switched on. Main thread only.
+// switched on. The client's state (the switch, the properties read) belongs to the running
+// engine: a new Engine starts with collection off. Main thread only.
 
 #include <cstdint>
 #include <map>

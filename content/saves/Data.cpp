@@ -5,12 +5,18 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 
-std::string Data::_path;
-
 namespace {
+
+// The root remembered by Init, per running engine.
+struct DataRoot : engine::Service {
+    std::string path;
+};
+
+std::string& RootPath() { return engine::Services::Get<DataRoot>().path; }
 
 std::string WithSlash(std::string folder) {
     if (folder.empty() || folder.back() != '/') folder += '/';
@@ -20,11 +26,12 @@ std::string WithSlash(std::string folder) {
 }  // namespace
 
 std::string Data::PDP_PATH() {
-    if (!_path.empty()) return _path;
+    const std::string& root = RootPath();
+    if (!root.empty()) return root;
     return WithSlash(engine::Application::PersistentDataPath());
 }
 
-void Data::Init() { _path = WithSlash(engine::Application::PersistentDataPath()); }
+void Data::Init() { RootPath() = WithSlash(engine::Application::PersistentDataPath()); }
 
 std::vector<uint8_t> Data::ReadStreamFullyToBytes(std::istream& stream) {
     constexpr size_t kChunk = 16384;

@@ -19,7 +19,8 @@ class Data {
 public:
     Data() = delete;
 
-    // The persistent data folder followed by "/" (the remembered root once Init ran).
+    // The persistent data folder followed by "/" (the root remembered by the running engine's
+    // Init once it ran).
     static std::string PDP_PATH();
     static void Init();
 
@@ -79,6 +80,4 @@ private:
     static void LogLoadError(const std::string& path, const std::string& why);
     static void LogSaveError(const std::string& why);
     static void LogBinaryUnsupported(const std::string& path);
-
-    static std::string _path;
 };

@@ -2,25 +2,24 @@
 
 #include <cctype>
 #include <cstdint>
-#include <random>
+
+#include "engine/platform/Random.h"
 
 namespace {
 
-// Separate from the shared game generator, so ids do not change the game's random sequence.
-std::mt19937_64& Generator() {
-    static std::mt19937_64 generator = [] {
-        std::random_device device;
-        std::seed_seq seed{device(), device(), device(), device()};
-        return std::mt19937_64(seed);
-    }();
-    return generator;
+// From the engine's id stream: ids follow from the run's seed and never shift the game's
+// random sequence.
+uint64_t NextWord() {
+    engine::RandomStream& ids = engine::Random::Ids();
+    const uint64_t high = ids.NextUInt();
+    return high << 32 | ids.NextUInt();
 }
 
 }  // namespace
 
 std::string Guid::NewGuid() {
-    uint64_t high = Generator()();
-    uint64_t low = Generator()();
+    uint64_t high = NextWord();
+    uint64_t low = NextWord();
     high = (high & 0xFFFFFFFFFFFF0FFFull) | 0x0000000000004000ull;  // version 4
     low = (low & 0x3FFFFFFFFFFFFFFFull) | 0x8000000000000000ull;    // variant 1
     static const char* digits = "0123456789abcdef";

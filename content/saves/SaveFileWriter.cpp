@@ -6,7 +6,23 @@
 #include <cstdlib>
 #include <unordered_map>
 
+#include "engine/core/Services.h"
 #include "engine/render/Texture2D.h"
+
+namespace {
+
+// Images have no instance ids of their own; they are numbered in the order they are first
+// written, per running engine.
+struct ImageNumbers : engine::Service {
+    struct Numbered {
+        std::weak_ptr<engine::Texture2D> image;
+        int id = 0;
+    };
+    std::unordered_map<const engine::Texture2D*, Numbered> ids;
+    int lastId = 0;
+};
+
+}  // namespace
 
 SaveFileWriter::Json SaveFileWriter::Color(const engine::Color& color) {
     Json json = Json::object();
@@ -26,25 +42,20 @@ double SaveFileWriter::Float(float value) {
 }
 
 SaveFileWriter::Json SaveFileWriter::ImageReference(const std::shared_ptr<engine::Texture2D>& image) {
-    // Images have no instance ids of their own; number them in the order they are first written.
     // An entry whose image is gone is renumbered, so a new image at a reused address never takes
     // over an old number.
-    struct Numbered {
-        std::weak_ptr<engine::Texture2D> image;
-        int id = 0;
-    };
-    static std::unordered_map<const engine::Texture2D*, Numbered> ids;
-    static int lastId = 0;
+    ImageNumbers& numbers = engine::Services::Get<ImageNumbers>();
+    auto& ids = numbers.ids;
     Json json = Json::object();
     int id = 0;
     if (image) {
-        Numbered& entry = ids[image.get()];
+        ImageNumbers::Numbered& entry = ids[image.get()];
         if (entry.id == 0 || entry.image.expired()) {
             for (auto it = ids.begin(); it != ids.end();) {
                 if (it->first != image.get() && it->second.image.expired()) it = ids.erase(it);
                 else ++it;
             }
-            entry = Numbered{image, ++lastId};
+            entry = ImageNumbers::Numbered{image, ++numbers.lastId};
         }
         id = entry.id;
     }

@@ -7,6 +7,7 @@
 
 #include "engine/console/OptionTable.h"
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/ui/EventSystem.h"
 
@@ -15,7 +16,12 @@ using InputClasses::Pointer;
 
 namespace {
 
-bool g_gestureLogging = false;
+// The runner's gesture log switch, per running engine.
+struct GestureLog : engine::Service {
+    bool on = false;
+};
+
+bool GestureLogOn() { return engine::Services::Get<GestureLog>().on; }
 
 Vector3 ScreenPosition(const engine::Touch& touch) { return Vector3(touch.position); }
 
@@ -136,55 +142,55 @@ void InputManager::LogEvent(const char* kind, const std::string& detail) const {
 
 void InputManager::OnDown(const Vector3& position) {
     if (!Enabled(TouchTypes::DOWN)) return;
-    if (g_gestureLogging) LogEvent("Down", AtText(position));
+    if (GestureLogOn()) LogEvent("Down", AtText(position));
     _downListeners.Deliver(position);
 }
 
 void InputManager::OnUpdate(const Vector3& position) {
     if (!Enabled(TouchTypes::UPDATE)) return;
-    if (g_gestureLogging) LogEvent("Update", AtText(position));
+    if (GestureLogOn()) LogEvent("Update", AtText(position));
     _updateListeners.Deliver(position);
 }
 
 void InputManager::OnUp(const Vector3& position) {
     if (!Enabled(TouchTypes::UP)) return;
-    if (g_gestureLogging) LogEvent("Up", AtText(position));
+    if (GestureLogOn()) LogEvent("Up", AtText(position));
     _upListeners.Deliver(position);
 }
 
 void InputManager::OnTap(const Vector3& position) {
     if (!Enabled(TouchTypes::TAP)) return;
-    if (g_gestureLogging) LogEvent("Tap", AtText(position));
+    if (GestureLogOn()) LogEvent("Tap", AtText(position));
     _tapListeners.Deliver(position);
 }
 
 void InputManager::OnDoubleTap(const Vector3& position) {
     if (!Enabled(TouchTypes::DOUBLETAP)) return;
-    if (g_gestureLogging) LogEvent("DoubleTap", AtText(position));
+    if (GestureLogOn()) LogEvent("DoubleTap", AtText(position));
     _doubleTapListeners.Deliver(position);
 }
 
 void InputManager::OnDragStart(const Vector3& position) {
     if (!Enabled(TouchTypes::DRAG)) return;
-    if (g_gestureLogging) LogEvent("DragStart", AtText(position));
+    if (GestureLogOn()) LogEvent("DragStart", AtText(position));
     _dragStartListeners.Deliver(position);
 }
 
 void InputManager::OnDragUpdate(const Vector3& position, const Vector3& delta) {
     if (!Enabled(TouchTypes::DRAG)) return;
-    if (g_gestureLogging) LogEvent("DragUpdate", AtText(position) + " delta " + PointText(delta));
+    if (GestureLogOn()) LogEvent("DragUpdate", AtText(position) + " delta " + PointText(delta));
     _dragUpdateListeners.Deliver(position, delta);
 }
 
 void InputManager::OnDragEnd(const Vector3& position) {
     if (!Enabled(TouchTypes::DRAG)) return;
-    if (g_gestureLogging) LogEvent("DragEnd", AtText(position));
+    if (GestureLogOn()) LogEvent("DragEnd", AtText(position));
     _dragEndListeners.Deliver(position);
 }
 
 void InputManager::OnSwipe(const Vector3& start, const Vector3& end, float time) {
     if (!Enabled(TouchTypes::SWIPE)) return;
-    if (g_gestureLogging) {
+    if (GestureLogOn()) {
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, "%.3f", static_cast<double>(time));
         LogEvent("Swipe", "from " + PointText(start) + " to " + PointText(end) + " in " + seconds + " s");
@@ -194,37 +200,37 @@ void InputManager::OnSwipe(const Vector3& start, const Vector3& end, float time)
 
 void InputManager::OnPinchStart(const Vector3& firstPosition, const Vector3& secondPosition) {
     if (!Enabled(TouchTypes::PINCH)) return;
-    if (g_gestureLogging) LogEvent("PinchStart", AtText(firstPosition, secondPosition));
+    if (GestureLogOn()) LogEvent("PinchStart", AtText(firstPosition, secondPosition));
     _pinchStartListeners.Deliver(firstPosition, secondPosition);
 }
 
 void InputManager::OnPinchUpdate(const Vector3& firstPosition, const Vector3& secondPosition) {
     if (!Enabled(TouchTypes::PINCH)) return;
-    if (g_gestureLogging) LogEvent("PinchUpdate", AtText(firstPosition, secondPosition));
+    if (GestureLogOn()) LogEvent("PinchUpdate", AtText(firstPosition, secondPosition));
     _pinchUpdateListeners.Deliver(firstPosition, secondPosition);
 }
 
 void InputManager::OnPinchEnd(const Vector3& firstPosition, const Vector3& secondPosition) {
     if (!Enabled(TouchTypes::PINCH)) return;
-    if (g_gestureLogging) LogEvent("PinchEnd", AtText(firstPosition, secondPosition));
+    if (GestureLogOn()) LogEvent("PinchEnd", AtText(firstPosition, secondPosition));
     _pinchEndListeners.Deliver(firstPosition, secondPosition);
 }
 
 void InputManager::OnRotateStart(const Vector3& firstPosition, const Vector3& secondPosition) {
     if (!Enabled(TouchTypes::ROTATE)) return;
-    if (g_gestureLogging) LogEvent("RotateStart", AtText(firstPosition, secondPosition));
+    if (GestureLogOn()) LogEvent("RotateStart", AtText(firstPosition, secondPosition));
     _rotateStartListeners.Deliver(firstPosition, secondPosition);
 }
 
 void InputManager::OnRotateUpdate(const Vector3& firstPosition, const Vector3& secondPosition) {
     if (!Enabled(TouchTypes::ROTATE)) return;
-    if (g_gestureLogging) LogEvent("RotateUpdate", AtText(firstPosition, secondPosition));
+    if (GestureLogOn()) LogEvent("RotateUpdate", AtText(firstPosition, secondPosition));
     _rotateUpdateListeners.Deliver(firstPosition, secondPosition);
 }
 
 void InputManager::OnRotateEnd(const Vector3& firstPosition, const Vector3& secondPosition) {
     if (!Enabled(TouchTypes::ROTATE)) return;
-    if (g_gestureLogging) LogEvent("RotateEnd", AtText(firstPosition, secondPosition));
+    if (GestureLogOn()) LogEvent("RotateEnd", AtText(firstPosition, secondPosition));
     _rotateEndListeners.Deliver(firstPosition, secondPosition);
 }
 
@@ -436,5 +442,5 @@ const bool kLogGestures = engine::OptionTable::Add({
     }});
 }  // namespace
 
-void InputManager::SetGestureLogging(bool on) { g_gestureLogging = on; }
-bool InputManager::GestureLogging() { return g_gestureLogging; }
+void InputManager::SetGestureLogging(bool on) { engine::Services::Get<GestureLog>().on = on; }
+bool InputManager::GestureLogging() { return GestureLogOn(); }

@@ -115,7 +115,7 @@ public:
     engine::Routine Initialize() override;
 
     // While on, every delivered event (its kind set in the mask) logs one information line:
-    // "[Input] Tap finger 0 at (100.0, 200.0)". Off by default; for the runner.
+    // "[Input] Tap finger 0 at (100.0, 200.0)". Off in every new engine; for the runner.
     static void SetGestureLogging(bool on);
     static bool GestureLogging();
 

@@ -1,13 +1,12 @@
 #pragma once
 // Keeps the listeners of keystrokes and delivers key-downs to them in the order they were
-// added (a listener added twice hears a key twice). The platform keyboard is not polled, so
-// key-downs arrive only through OnKeyDown.
-
-#include <vector>
+// added (a listener added twice hears a key twice; see HandlerList for changes during a
+// delivery). The platform keyboard is not polled, so key-downs arrive only through OnKeyDown.
 
 #include "core/input/InputKey.h"
 #include "core/input/Keystroke.h"
 #include "core/managers/ManagerBase.h"
+#include "core/util/HandlerList.h"
 
 class KeystrokeManager : public ManagerBase {
 public:
@@ -19,5 +18,5 @@ public:
     engine::Routine Initialize() override;
 
 private:
-    std::vector<InputKey> _keyListeners;
+    HandlerList<InputKey> _keyListeners;
 };

@@ -12,6 +12,8 @@
 #include <typeindex>
 #include <typeinfo>
 
+#include "core/util/RunValue.h"
+
 class ManagerBase;
 
 class StartManager;
@@ -42,8 +44,9 @@ public:
     Manager() = delete;
 
     // Set by a place scene that starts the app on its own: the entry point then skips the
-    // splash, the start delay and the title screen.
-    static inline bool EditorAltStart = false;
+    // splash, the start delay and the title screen. False for every new engine.
+    struct EditorAltStartTag;
+    static inline RunValue<bool, EditorAltStartTag> EditorAltStart;
 
     static ::StartManager* StartManager();
     static ::DialogManager* DialogManager();

@@ -8,14 +8,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/core/Time.h"
 
 namespace {
 
-engine::Ref<ManagerDirector>& Instance() {
-    static engine::Ref<ManagerDirector> inst;
-    return inst;
-}
+// The running engine's director.
+struct DirectorInstance : engine::Service {
+    engine::Ref<ManagerDirector> inst;
+};
+
+engine::Ref<ManagerDirector>& Instance() { return engine::Services::Get<DirectorInstance>().inst; }
 
 std::string ClassNameOf(std::type_index type) {
     int status = 0;

@@ -6,12 +6,17 @@
 // Two callbacks are equal when they call the same method on the same target
 // object, whichever Callback instance carries them. A callback built from a null
 // target or a null method is empty.
+//
+// A target that is an engine Object is held weakly: once the object is destroyed the
+// callback calls nothing (TargetAlive() is false), so a list that still holds it
+// skips it instead of calling freed memory.
 
 #include <cxxabi.h>
 
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -19,7 +24,34 @@
 #include <typeinfo>
 #include <unordered_map>
 
+#include "engine/core/Object.h"
+#include "engine/core/ObjectLife.h"
+
 namespace callback_detail {
+
+using Life = std::shared_ptr<engine::detail::ObjectLife>;
+
+// The liveness record of a target that is an engine Object (also when reached through
+// another of its bases), else null.
+template <typename T>
+Life LifeOf(const T* target) {
+    if (target == nullptr) return nullptr;
+    if constexpr (std::is_base_of_v<engine::Object, T>) {
+        return static_cast<const engine::Object*>(target)->Life();
+    } else if constexpr (std::is_polymorphic_v<T>) {
+        if (const auto* object = dynamic_cast<const engine::Object*>(target)) return object->Life();
+    }
+    return nullptr;
+}
+
+inline bool LifeAlive(const Life& life) { return life == nullptr || life->alive; }
+
+// Two targets at one address are one target unless both are engine Objects with different
+// records (an object freed and another made at its address).
+inline bool SameTarget(const void* a, const Life& lifeA, const void* b, const Life& lifeB) {
+    if (a != b) return false;
+    return lifeA == nullptr || lifeB == nullptr || lifeA == lifeB;
+}
 
 template <typename... Ts>
 struct TypeList {};
@@ -121,17 +153,24 @@ public:
         _targetType = &typeid(T);
         _methodName = methodName;
         _invoke = &CallMember<C, M>;
+        _life = callback_detail::LifeOf(target);
     }
 
     explicit operator bool() const { return _invoke != nullptr; }
 
-    // Calls the method; the callback must not be empty.
-    void Invoke(const Args&... args) const { _invoke(_object, _method, args...); }
+    // False once a target that is an engine Object has been destroyed.
+    bool TargetAlive() const { return callback_detail::LifeAlive(_life); }
+
+    // Calls the method, unless the target is gone; the callback must not be empty.
+    void Invoke(const Args&... args) const {
+        if (TargetAlive()) _invoke(_object, _method, args...);
+    }
     void operator()(const Args&... args) const { Invoke(args...); }
 
     bool operator==(const Callback& other) const {
         if (_invoke == nullptr || other._invoke == nullptr) return _invoke == other._invoke;
-        return _object == other._object && *_methodType == *other._methodType && _method == other._method;
+        return callback_detail::SameTarget(_object, _life, other._object, other._life) &&
+               *_methodType == *other._methodType && _method == other._method;
     }
 
     // The target object (as the method's class), null when empty.
@@ -174,4 +213,5 @@ private:
     const std::type_info* _targetType = nullptr;
     std::string_view _methodName;
     void (*_invoke)(void*, const MethodBytes&, const Args&...) = nullptr;
+    callback_detail::Life _life;  // null for targets that are no engine Object
 };

@@ -1,8 +1,17 @@
 #include "core/signals/Signal.h"
 
-Signal::Table& Signal::EventTable() {
-    static Table mEventTable;
-    return mEventTable;
+#include "engine/core/Services.h"
+
+struct Signal::EventTableService : engine::Service {
+    Table mEventTable;
+};
+
+Signal::Table& Signal::EventTable() { return engine::Services::Get<EventTableService>().mEventTable; }
+
+void Signal::DropIfEmpty(SignalType kind, const KindList& list) {
+    Table& table = EventTable();
+    auto it = table.find(kind);
+    if (it != table.end() && it->second.get() == &list && list.Empty()) table.erase(it);
 }
 
 void Signal::LogMissingEntry(SignalType kind) {
@@ -44,9 +53,21 @@ bool Signal::HasListenerType(SignalType kind, const Callback<>& listener) {
     return true;
 }
 
-void Signal::ClearAllListenersForSignal(SignalType kind) { EventTable().erase(kind); }
+void Signal::ClearAllListenersForSignal(SignalType kind) {
+    Table& table = EventTable();
+    auto it = table.find(kind);
+    if (it == table.end()) return;
+    // A send under way skips the cleared listeners too.
+    std::shared_ptr<KindList> list = std::move(it->second);
+    table.erase(it);
+    list->Clear();
+}
 
-void Signal::ClearAll() { EventTable().clear(); }
+void Signal::ClearAll() {
+    Table cleared;
+    cleared.swap(EventTable());
+    for (auto& [kind, list] : cleared) list->Clear();
+}
 
 std::string Signal::RegisteredListeners() {
     std::string out = "-------------- SIGNAL LISTENERS -------------\n\n";

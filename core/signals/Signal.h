@@ -11,11 +11,14 @@
 // listener list takes the shape of its first listener, and adds, removals and
 // sends of another shape are refused with a log line.
 //
-// Send calls the listeners registered when it began, in the order of adding, before
-// it returns; listeners added or removed meanwhile take effect from the next send.
-// The bus keeps plain pointers to the targets and never drops a listener by itself:
-// whoever adds a listener removes it before its target goes away.
-// Main thread only.
+// Send calls the kind's listeners in the order of adding, before it returns. A listener
+// added during a send hears the kind from the next send on; one removed during a send
+// (by itself, by another listener, or by a destructor that runs meanwhile) is not
+// called again, not even later in that send. A listener whose target is an engine
+// Object is skipped, and dropped, once the object is gone; other targets must remove
+// their listeners before they go away.
+// The table belongs to the running engine (engine::Services): a new Engine starts with
+// no listeners. Main thread only.
 
 #include <map>
 #include <memory>
@@ -27,6 +30,7 @@
 
 #include "core/signals/Callback.h"
 #include "core/signals/SignalType.h"
+#include "core/util/HandlerList.h"
 #include "engine/core/Log.h"
 
 namespace signal_detail {
@@ -143,30 +147,34 @@ public:
     static std::string RegisteredListeners();
 
 private:
-    // One kind's listeners, of one shape. Lists are replaced, never changed in
-    // place, so a send keeps iterating the list it started with.
-    struct ListenerList {
-        virtual ~ListenerList() = default;
+    // One kind's listeners, of one shape. A send holds the list, so the list outlives the
+    // send even when the kind's entry leaves the table meanwhile.
+    struct KindList {
+        virtual ~KindList() = default;
         virtual std::type_index Shape() const = 0;
         virtual std::string_view TypeName() const = 0;
         virtual void Describe(std::string& out) const = 0;
+        virtual bool Empty() const = 0;
+        virtual void Clear() = 0;
     };
 
     template <typename... A>
-    struct TypedList final : ListenerList {
-        std::vector<Callback<A...>> Items;
+    struct TypedList final : KindList {
+        HandlerList<Callback<A...>> Items;
 
         std::type_index Shape() const override { return ShapeOf<A...>(); }
         std::string_view TypeName() const override { return Callback<A...>::TypeName(); }
         void Describe(std::string& out) const override {
-            for (const auto& item : Items) {
+            Items.ForEach([&out](const Callback<A...>& item) {
                 out += "         ";
                 out += item.TargetName();
                 out += " / ";
                 out += item.MethodName();
                 out += "\n";
-            }
+            });
         }
+        bool Empty() const override { return Items.Empty(); }
+        void Clear() override { Items.Clear(); }
     };
 
     template <typename... A>
@@ -177,8 +185,12 @@ private:
         return std::type_index(typeid(ShapeTag<A...>));
     }
 
-    using Table = std::map<SignalType, std::shared_ptr<const ListenerList>>;
+    using Table = std::map<SignalType, std::shared_ptr<KindList>>;
+    struct EventTableService;
+    // mEventTable of the running engine.
     static Table& EventTable();
+    // Takes the kind's entry out of the table when it is still `list` and has no listener left.
+    static void DropIfEmpty(SignalType kind, const KindList& list);
 
     static void LogMissingEntry(SignalType kind);
     static void LogDuplicate(SignalType kind, std::string_view methodName);
@@ -201,29 +213,28 @@ void Signal::AddListener(SignalType kind, const Callback<A...>& listener, bool s
     }
     Table& table = EventTable();
     auto it = table.find(kind);
+    // An entry whose listeners are all gone counts as none: the new listener fixes the shape.
+    if (it != table.end() && it->second->Empty()) {
+        table.erase(it);
+        it = table.end();
+    }
     if (it == table.end()) {
         auto list = std::make_shared<TypedList<A...>>();
-        list->Items.push_back(listener);
+        list->Items.Add(listener);
         table.emplace(kind, std::move(list));
         return;
     }
-    const ListenerList& current = *it->second;
+    KindList& current = *it->second;
     if (current.Shape() != ShapeOf<A...>()) {
         LogWrongAddType(Callback<A...>::TypeName(), current.TypeName());
         return;
     }
-    const auto& typed = static_cast<const TypedList<A...>&>(current);
-    if (safe) {
-        for (const auto& item : typed.Items) {
-            if (item == listener) {
-                LogDuplicate(kind, listener.MethodName());
-                return;
-            }
-        }
+    auto& items = static_cast<TypedList<A...>&>(current).Items;
+    if (safe && items.Contains(listener)) {
+        LogDuplicate(kind, listener.MethodName());
+        return;
     }
-    auto next = std::make_shared<TypedList<A...>>(typed);
-    next->Items.push_back(listener);
-    it->second = std::move(next);
+    items.Add(listener);
 }
 
 template <typename... A>
@@ -238,25 +249,13 @@ void Signal::RemoveListener(SignalType kind, const Callback<A...>& listener) {
         engine::Log::Warning("warning - Listener is Null");
         return;
     }
-    const ListenerList& current = *it->second;
+    KindList& current = *it->second;
     if (current.Shape() != ShapeOf<A...>()) {
         engine::Log::Warning("Warning - Type signature does not match when attempting to remove listener.");
         return;
     }
-    const auto& items = static_cast<const TypedList<A...>&>(current).Items;
-    for (auto i = items.size(); i-- > 0;) {
-        if (!(items[i] == listener)) continue;
-        if (items.size() == 1) {
-            table.erase(it);
-            return;
-        }
-        auto next = std::make_shared<TypedList<A...>>();
-        next->Items.reserve(items.size() - 1);
-        for (std::size_t j = 0; j < items.size(); ++j)
-            if (j != i) next->Items.push_back(items[j]);
-        it->second = std::move(next);
-        return;
-    }
+    static_cast<TypedList<A...>&>(current).Items.Remove(listener);
+    DropIfEmpty(kind, current);
 }
 
 template <typename... D>
@@ -264,11 +263,12 @@ void Signal::SendShape(SignalType kind, const std::type_identity_t<D>&... args) 
     Table& table = EventTable();
     auto it = table.find(kind);
     if (it == table.end()) return;
-    // Holding the list keeps it alive and unchanged while listeners edit the table.
-    std::shared_ptr<const ListenerList> snapshot = it->second;
-    if (snapshot->Shape() != ShapeOf<D...>()) {
+    // Holding the list keeps it alive while listeners edit the table.
+    const std::shared_ptr<KindList> list = it->second;
+    if (list->Shape() != ShapeOf<D...>()) {
         engine::Log::Warning("Signal Error - Callback is Null.");
         return;
     }
-    for (const auto& item : static_cast<const TypedList<D...>&>(*snapshot).Items) item.Invoke(args...);
+    static_cast<const TypedList<D...>&>(*list).Items.Deliver(args...);
+    DropIfEmpty(kind, *list);
 }

@@ -2,12 +2,14 @@
 
 #include "core/managers/ManagerBase.h"
 #include "engine/console/OptionTable.h"
+#include "engine/core/Services.h"
 
 namespace {
-std::string& Failing() {
-    static std::string name;
-    return name;
-}
+// The failing class of the running engine.
+struct FailingManagerName : engine::Service {
+    std::string name;
+};
+std::string& Failing() { return engine::Services::Get<FailingManagerName>().name; }
 const bool kOption = engine::OptionTable::Add({
     "--fail-manager", "CLASS", "make that manager fail during start-up", nullptr, [](const std::string& value) {
         StartupFailureInjection::SetFailingManager(value);

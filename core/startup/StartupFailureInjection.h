@@ -1,6 +1,7 @@
 #pragma once
 // Test hook: names one manager class whose initialisation is made to fail, so that a run can
-// show how start-up ends when a manager fails. Empty (the default) disables it.
+// show how start-up ends when a manager fails. Empty (the default, for every new engine)
+// disables it.
 
 #include <string>
 

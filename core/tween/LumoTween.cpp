@@ -4,18 +4,24 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
-std::vector<std::shared_ptr<LumoTweenSet>> LumoTween::_sets;
+// The tween engine's state in the running engine.
+struct LumoTween::World : engine::Service {
+    // The running list: playing and paused sets, in the order they were first played.
+    std::vector<std::shared_ptr<Set>> _sets;
+    // The engine component that ticks the list (the newest one created).
+    engine::Ref<LumoTween> instance;
+    // The engine walk: its position in the running list, adjusted when sets leave the list.
+    bool walking = false;
+    std::ptrdiff_t walk = -1;
+};
+
+LumoTween::World& LumoTween::TheWorld() { return engine::Services::Get<World>(); }
 
 namespace {
-
-// The engine component that ticks the list (the newest one created).
-engine::Ref<LumoTween> g_instance;
-// The engine walk: its position in the running list, adjusted when sets leave the list.
-bool g_walking = false;
-std::ptrdiff_t g_walk = -1;
 
 template <class Build>
 std::shared_ptr<LumoTweenSet> OneShot(const std::string& tag, const char* defaultTag, TweenAction endAction,
@@ -30,14 +36,15 @@ std::shared_ptr<LumoTweenSet> OneShot(const std::string& tag, const char* defaul
 }  // namespace
 
 LumoTween::LumoTween() {
-    for (const auto& set : _sets) {
+    World& world = TheWorld();
+    for (const auto& set : world._sets) {
         set->_inRunningList = false;
         set->mActive = false;
         ++set->_run;
     }
-    _sets.clear();
-    g_walk = -1;
-    g_instance = this;
+    world._sets.clear();
+    world.walk = -1;
+    world.instance = this;
 }
 
 LumoTween::~LumoTween() = default;
@@ -47,26 +54,29 @@ void LumoTween::Awake() {
 }
 
 void LumoTween::Update() {
-    if (g_instance.Get() != this) return;
+    if (TheWorld().instance.Get() != this) return;
     Tick(engine::Time::deltaTime());
 }
 
 void LumoTween::OnDestroy() {
-    if (g_instance.Get() == this) g_instance.Reset();
+    World& world = TheWorld();
+    if (world.instance.Get() == this) world.instance.Reset();
 }
 
 void LumoTween::Tick(float deltaTime) {
-    if (g_walking) return;
+    World& world = TheWorld();
+    if (world.walking) return;
     struct WalkScope {
-        WalkScope() { g_walking = true; }
+        explicit WalkScope(World& w) : world(w) { world.walking = true; }
         ~WalkScope() {
-            g_walking = false;
-            g_walk = -1;
+            world.walking = false;
+            world.walk = -1;
         }
-    } scope;
+        World& world;
+    } scope(world);
     // Sets appended during the walk are reached by it; the index follows removals.
-    for (g_walk = 0; g_walk < static_cast<std::ptrdiff_t>(_sets.size()); ++g_walk) {
-        const std::shared_ptr<Set> set = _sets[static_cast<size_t>(g_walk)];
+    for (world.walk = 0; world.walk < static_cast<std::ptrdiff_t>(world._sets.size()); ++world.walk) {
+        const std::shared_ptr<Set> set = world._sets[static_cast<size_t>(world.walk)];
         set->Tick(deltaTime);
     }
 }
@@ -78,36 +88,39 @@ std::shared_ptr<LumoTween::Set> LumoTween::CreateSet(const std::string& tag, Twe
 }
 
 void LumoTween::KillTweensWithTag(const std::string& tag) {
-    for (std::ptrdiff_t i = static_cast<std::ptrdiff_t>(_sets.size()) - 1; i >= 0; --i) {
-        if (i >= static_cast<std::ptrdiff_t>(_sets.size())) continue;
-        const std::shared_ptr<Set> set = _sets[static_cast<size_t>(i)];
+    const auto& sets = TheWorld()._sets;
+    for (std::ptrdiff_t i = static_cast<std::ptrdiff_t>(sets.size()) - 1; i >= 0; --i) {
+        if (i >= static_cast<std::ptrdiff_t>(sets.size())) continue;
+        const std::shared_ptr<Set> set = sets[static_cast<size_t>(i)];
         if (set->Tag() == tag) set->Kill();
     }
 }
 
 void LumoTween::KillTweens() {
-    for (std::ptrdiff_t i = static_cast<std::ptrdiff_t>(_sets.size()) - 1; i >= 0; --i) {
-        if (i >= static_cast<std::ptrdiff_t>(_sets.size())) continue;
-        const std::shared_ptr<Set> set = _sets[static_cast<size_t>(i)];
+    const auto& sets = TheWorld()._sets;
+    for (std::ptrdiff_t i = static_cast<std::ptrdiff_t>(sets.size()) - 1; i >= 0; --i) {
+        if (i >= static_cast<std::ptrdiff_t>(sets.size())) continue;
+        const std::shared_ptr<Set> set = sets[static_cast<size_t>(i)];
         set->Kill();
     }
 }
 
 void LumoTween::EndTweens() {
     // The sets running now; sets played by their end actions keep running.
-    const std::vector<std::shared_ptr<Set>> running = _sets;
+    const std::vector<std::shared_ptr<Set>> running = TheWorld()._sets;
     for (const auto& set : running)
         if (set->_inRunningList) set->ForceEnd();
 }
 
 void LumoTween::PrintSets() {
+    const auto& sets = TheWorld()._sets;
     std::string text = "Lumo Tween Comps:\n";
-    if (_sets.empty()) {
+    if (sets.empty()) {
         text += "EMPTY";
     } else {
-        for (size_t i = 0; i < _sets.size(); ++i) {
+        for (size_t i = 0; i < sets.size(); ++i) {
             if (i > 0) text += "\n";
-            text += "Set: " + _sets[i]->Tag() + (_sets[i]->Active() ? " - Active" : " - Inactive");
+            text += "Set: " + sets[i]->Tag() + (sets[i]->Active() ? " - Active" : " - Inactive");
         }
     }
     engine::Log::Info(text);
@@ -115,7 +128,7 @@ void LumoTween::PrintSets() {
 
 bool LumoTween::PlaySet(const std::shared_ptr<Set>& set) {
     if (!set || set->_inRunningList) return false;
-    _sets.push_back(set);
+    TheWorld()._sets.push_back(set);
     set->_inRunningList = true;
     return true;
 }
@@ -123,10 +136,11 @@ bool LumoTween::PlaySet(const std::shared_ptr<Set>& set) {
 void LumoTween::EndSet(const std::shared_ptr<Set>& set) {
     if (!set || !set->_inRunningList) return;
     set->_inRunningList = false;
-    for (size_t i = 0; i < _sets.size(); ++i) {
-        if (_sets[i] != set) continue;
-        _sets.erase(_sets.begin() + static_cast<std::ptrdiff_t>(i));
-        if (g_walking && static_cast<std::ptrdiff_t>(i) <= g_walk) --g_walk;
+    World& world = TheWorld();
+    for (size_t i = 0; i < world._sets.size(); ++i) {
+        if (world._sets[i] != set) continue;
+        world._sets.erase(world._sets.begin() + static_cast<std::ptrdiff_t>(i));
+        if (world.walking && static_cast<std::ptrdiff_t>(i) <= world.walk) --world.walk;
         return;
     }
 }

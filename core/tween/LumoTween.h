@@ -1,7 +1,8 @@
 #pragma once
 // LumoTween: the app's tween engine and its timer service. One engine component lives in the
 // core scene "Main"; it ticks every running set once per frame with the frame's game-time delta.
-// Everything else here is static.
+// Everything else here is static; the running list belongs to the running engine
+// (engine::Services), so a new Engine starts with none.
 //
 //     _anim = LumoTween::CreateSet("bounce", [this] { OnBounced(); });
 //     _anim->Track(0)->AddMoveTo(go, target, 0.5f, EaseType::EaseOutQuad);
@@ -115,6 +116,6 @@ private:
     // One engine tick over the running list.
     static void Tick(float deltaTime);
 
-    // The running list: playing and paused sets, in the order they were first played.
-    static std::vector<std::shared_ptr<Set>> _sets;
+    struct World;
+    static World& TheWorld();
 };

@@ -9,8 +9,6 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Random.h"
 
-int32_t Utils::DirectoriesToCopy = 0;
-int32_t Utils::DirectoriesCopied = 0;
 
 namespace {
 

@@ -11,15 +11,18 @@
 #include <string>
 #include <string_view>
 
+#include "core/util/RunValue.h"
 #include "engine/core/Routine.h"
 
 class Utils {
 public:
     static constexpr std::string_view glyphs = "abcdefghijklmnopqrstuvwxyz";
 
-    // Counters of the directory copier.
-    static int32_t DirectoriesToCopy;
-    static int32_t DirectoriesCopied;
+    // Counters of the directory copier, per running engine.
+    struct DirectoriesToCopyTag;
+    struct DirectoriesCopiedTag;
+    static inline RunValue<int32_t, DirectoriesToCopyTag> DirectoriesToCopy;
+    static inline RunValue<int32_t, DirectoriesCopiedTag> DirectoriesCopied;
 
     // A decimal 32-bit integer (optional sign, surrounding white space allowed). The
     // empty text gives defaultValue, a missing text (nullopt) 0; a text that does not

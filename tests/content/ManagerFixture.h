@@ -30,8 +30,6 @@ class ManagerFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         WireContentLocator();
-        engine::ContentCatalog::Reset();
-        engine::SpriteAtlasManager::Reset();
         root_ = (std::filesystem::temp_directory_path() /
                  ("petapp_managers_" + std::to_string(::getpid()) + "_" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name()))
@@ -50,11 +48,6 @@ protected:
 
     void TearDown() override {
         engine_.reset();
-        engine::ContentCatalog::Reset();
-        engine::SpriteAtlasManager::Reset();
-        engine::Application::Reset();
-        engine::SystemInfo::Reset();
-        engine::Screen::Reset();
         std::filesystem::remove_all(root_);
     }
 

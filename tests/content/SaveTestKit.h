@@ -46,29 +46,22 @@ protected:
                     .string();
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
-        AnalyticsServiceClient::Reset();
-        AnalyticsServiceClient::SetAnalyticsCollectionEnabled(true);
         MakeScene();
     }
 
     void TearDown() override {
         engine_.reset();
-        Signal::ClearAll();
-        AnalyticsServiceClient::Reset();
-        engine::PlayerPrefs::Reset();
-        engine::Clock::Reset();
-        engine::Application::Reset();
         std::filesystem::remove_all(root_);
     }
 
     // A new engine with new managers, as at the next start of the app (the files stay, the
-    // clock goes on).
+    // clock goes on), with analytics collection on.
     void MakeScene() {
         engine::DateTime now = engine_ ? engine::Clock::UtcNow() : Start();
         int offset = engine_ ? engine::Clock::LocalOffsetMinutes() : 0;
         engine_.reset();
-        Signal::ClearAll();
         engine_ = std::make_unique<engine::Engine>();
+        AnalyticsServiceClient::SetAnalyticsCollectionEnabled(true);
         engine::Application::SetPersistentDataPath(root_);
         engine::Application::SetTargetFrameRate(4);
         engine::Clock::SetLocalOffsetMinutes(offset);

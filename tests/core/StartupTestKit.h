@@ -54,24 +54,11 @@ class TestMgr : public ScriptedManager {};
 
 namespace startup_test {
 
-// A fresh engine, a log capture and a director; the bus and the global switches are cleared
-// before and after.
+// A fresh engine (with an empty bus and every switch off) and a log capture.
 class StartupFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Signal::ClearAll();
-        Manager::EditorAltStart = false;
-        engine::Application::Reset();
-        engine::Screen::Reset();
-        eng = std::make_unique<engine::Engine>();
-    }
-    void TearDown() override {
-        eng.reset();
-        Signal::ClearAll();
-        Manager::EditorAltStart = false;
-        engine::Application::Reset();
-        engine::Screen::Reset();
-    }
+    void SetUp() override { eng = std::make_unique<engine::Engine>(); }
+    void TearDown() override { eng.reset(); }
 
     ManagerDirector* MakeDirector() {
         return engine::GameObject::Create("ManagerDirector")->AddComponent<ManagerDirector>();

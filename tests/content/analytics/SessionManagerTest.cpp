@@ -38,8 +38,7 @@ TEST_F(SessionManagerTest, FirstRunIsStoredSoTheNextRunIsNot) {
     EXPECT_TRUE(session_->CurrentSession().IsFirstSession);
     EXPECT_EQ(session_->CurrentSession().SessionId.size(), 36u);
 
-    engine::PlayerPrefs::Reset();  // the next run reads the stored settings again
-    MakeScene();
+    MakeScene();  // the next run reads the stored settings again
     ASSERT_TRUE(Run(session_, session_->Initialize()));
     EXPECT_FALSE(session_->CurrentSession().IsFirstSession);
 }

@@ -104,7 +104,6 @@ protected:
     static constexpr int kSwipeFrames = 16;  // SwipeTimeDelta 0.25 s
 
     void SetUp() override {
-        InputManager::SetGestureLogging(false);
         eng = std::make_unique<engine::Engine>();
         engine::Screen::SetResolution(2000, 1000);
         engine::Application::SetTargetFrameRate(64);
@@ -126,13 +125,7 @@ protected:
         rec.Listen(*input);
     }
 
-    void TearDown() override {
-        eng.reset();
-        InputManager::SetGestureLogging(false);
-        engine::Input::Reset();
-        engine::Screen::Reset();
-        engine::Application::Reset();
-    }
+    void TearDown() override { eng.reset(); }
 
     InputManager* MakeActiveManager() {
         auto* manager = engine::GameObject::Create("InputManager")->AddComponent<InputManager>();

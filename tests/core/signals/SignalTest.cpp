@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/signals/Signal.h"
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
 using engine::LogLevel;
@@ -35,13 +39,14 @@ struct Listener {
     }
 };
 
+// The table belongs to the engine: every test starts with none.
 class SignalTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Signal::ClearAll();
+        eng = std::make_unique<engine::Engine>();
         g_calls.clear();
     }
-    void TearDown() override { Signal::ClearAll(); }
+    void TearDown() override { eng.reset(); }
 
     // The capture holds exactly one line, of that level and text.
     void ExpectOnlyLine(LogLevel level, const std::string& text) {
@@ -58,6 +63,7 @@ protected:
     }
 
     using Strings = std::vector<std::string>;
+    std::unique_ptr<engine::Engine> eng;
     engine::LogCapture log;
 };
 
@@ -166,7 +172,7 @@ TEST_F(SignalTest, RemovingTheLastListenerDropsTheKindsEntry) {
     EXPECT_TRUE(log.Lines().empty());
 }
 
-TEST_F(SignalTest, RemovalDuringASendTakesEffectFromTheNextSend) {
+TEST_F(SignalTest, ListenerRemovedDuringASendIsNotCalledByIt) {
     Listener a("a"), b("b"), once("once");
     a.During = [&] { Signal::RemoveListener<SignalType::AddPetOpened>(&b, &Listener::OnNone); };
     once.During = [&] { Signal::RemoveListener<SignalType::AddPetOpened>(&once, &Listener::OnNone); };
@@ -175,21 +181,115 @@ TEST_F(SignalTest, RemovalDuringASendTakesEffectFromTheNextSend) {
     Signal::AddListener<SignalType::AddPetOpened>(&b, &Listener::OnNone);
 
     Signal::Send<SignalType::AddPetOpened>();
-    EXPECT_EQ(Calls(), (Strings{"once.OnNone", "a.OnNone", "b.OnNone"}));
+    EXPECT_EQ(Calls(), (Strings{"once.OnNone", "a.OnNone"}));
     Signal::Send<SignalType::AddPetOpened>();
     EXPECT_EQ(Calls(), (Strings{"a.OnNone"}));
     EXPECT_TRUE(log.Lines().empty());
 }
 
-TEST_F(SignalTest, ClearingDuringASendFinishesThatSend) {
+TEST_F(SignalTest, ClearingDuringASendSkipsTheRestOfThatSend) {
     Listener a("a"), b("b");
     a.During = [] { Signal::ClearAll(); };
     Signal::AddListener<SignalType::Undo>(&a, &Listener::OnNone);
     Signal::AddListener<SignalType::Undo>(&b, &Listener::OnNone);
     Signal::Send<SignalType::Undo>();
-    EXPECT_EQ(Calls(), (Strings{"a.OnNone", "b.OnNone"}));
+    EXPECT_EQ(Calls(), (Strings{"a.OnNone"}));
     Signal::Send<SignalType::Undo>();
     EXPECT_TRUE(Calls().empty());
+}
+
+// Listeners that remove themselves when they are deleted, as components do.
+struct SignalSelfRemover {
+    std::string Name;
+    std::function<void()> During;
+
+    explicit SignalSelfRemover(std::string name) : Name(std::move(name)) {
+        Signal::AddListener<SignalType::Undo>(this, &SignalSelfRemover::OnUndo);
+    }
+    ~SignalSelfRemover() { Signal::RemoveListener<SignalType::Undo>(this, &SignalSelfRemover::OnUndo); }
+    void OnUndo() {
+        g_calls.push_back(Name);
+        if (During) During();
+    }
+};
+
+TEST_F(SignalTest, ListenerDeletedByAnotherDuringASendIsNotCalled) {
+    auto* first = new SignalSelfRemover("first");
+    auto* second = new SignalSelfRemover("second");
+    SignalSelfRemover third("third");
+    first->During = [&second] {
+        delete second;
+        second = nullptr;
+    };
+    Signal::Send<SignalType::Undo>();
+    EXPECT_EQ(Calls(), (Strings{"first", "third"}));
+    delete first;
+    Signal::Send<SignalType::Undo>();
+    EXPECT_EQ(Calls(), (Strings{"third"}));
+}
+
+TEST_F(SignalTest, ListenerThatDeletesItselfRemovesItselfInItsDestructor) {
+    auto* once = new SignalSelfRemover("once");
+    SignalSelfRemover after("after");
+    once->During = [once] { delete once; };
+    Signal::Send<SignalType::Undo>();
+    Signal::Send<SignalType::Undo>();
+    EXPECT_EQ(Calls(), (Strings{"once", "after", "after"}));
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+// An engine component that never removes its listener.
+class SignalForgetfulPet : public engine::Component {
+public:
+    void OnUndo() { g_calls.push_back("pet"); }
+};
+
+TEST_F(SignalTest, ListenerOfADestroyedObjectIsSkippedAndDropped) {
+    engine::GameObject* go = engine::GameObject::Create("Pet");
+    auto* pet = go->AddComponent<SignalForgetfulPet>();
+    Listener a("a");
+    a.During = [go] { engine::Object::DestroyImmediate(go); };
+    Signal::AddListener<SignalType::Undo, &Listener::OnNone>(&a);
+    Signal::AddListener<SignalType::Undo>(pet, &SignalForgetfulPet::OnUndo);
+
+    Signal::Send<SignalType::Undo>();  // the pet goes before its turn
+    EXPECT_EQ(Calls(), (Strings{"a.OnNone"}));
+    a.During = nullptr;
+    Signal::Send<SignalType::Undo>();
+    EXPECT_EQ(Calls(), (Strings{"a.OnNone"}));
+    EXPECT_EQ(Signal::RegisteredListeners(),
+              "-------------- SIGNAL LISTENERS -------------\n"
+              "\n"
+              "    Undo - Callback\n"
+              "         (anonymous namespace)::Listener / OnNone\n");
+
+    // A kind whose only listener is gone loses its entry at the next send.
+    auto* other = engine::GameObject::Create("Other")->AddComponent<SignalForgetfulPet>();
+    Signal::AddListener<SignalType::Redo>(other, &SignalForgetfulPet::OnUndo);
+    engine::Object::DestroyImmediate(other->gameObject());
+    Signal::Send<SignalType::Redo>();
+    EXPECT_TRUE(Calls().empty());
+    Signal::RemoveListener<SignalType::Redo>(&a, &Listener::OnNone);
+    ExpectOnlyLine(LogLevel::Info, kMissingEntry + "Redo");
+
+    // Before any send, such a kind takes a listener of any shape again.
+    auto* third = engine::GameObject::Create("Third")->AddComponent<SignalForgetfulPet>();
+    Signal::AddListener(SignalType::TracingRedrawComplete, Callback<>(third, &SignalForgetfulPet::OnUndo));
+    engine::Object::DestroyImmediate(third->gameObject());
+    Signal::AddListener(SignalType::TracingRedrawComplete, Callback<int>(&a, &Listener::OnNumber));
+    EXPECT_TRUE(log.Lines().empty());
+    Signal::Send(SignalType::TracingRedrawComplete, 4);
+    EXPECT_EQ(Calls(), (Strings{"a.OnNumber(4)"}));
+}
+
+TEST_F(SignalTest, NewEngineStartsWithAnEmptyTable) {
+    Listener a("a");
+    Signal::AddListener<SignalType::Undo>(&a, &Listener::OnNone);
+    eng.reset();
+    eng = std::make_unique<engine::Engine>();
+    Signal::Send<SignalType::Undo>();
+    EXPECT_TRUE(Calls().empty());
+    EXPECT_EQ(Signal::RegisteredListeners(), "-------------- SIGNAL LISTENERS -------------\n\n");
 }
 
 TEST_F(SignalTest, ListenerAddedDuringASendHearsOnlyLaterSends) {
@@ -355,6 +455,15 @@ TEST_F(SignalTest, ClearingDropsEntries) {
     EXPECT_TRUE(Calls().empty());
     Signal::RemoveListener<SignalType::Redo>(&a, &Listener::OnNone);
     ExpectOnlyLine(LogLevel::Info, kMissingEntry + "Redo");
+
+    // Before any send, such a kind takes a listener of any shape again.
+    auto* third = engine::GameObject::Create("Third")->AddComponent<SignalForgetfulPet>();
+    Signal::AddListener(SignalType::TracingRedrawComplete, Callback<>(third, &SignalForgetfulPet::OnUndo));
+    engine::Object::DestroyImmediate(third->gameObject());
+    Signal::AddListener(SignalType::TracingRedrawComplete, Callback<int>(&a, &Listener::OnNumber));
+    EXPECT_TRUE(log.Lines().empty());
+    Signal::Send(SignalType::TracingRedrawComplete, 4);
+    EXPECT_EQ(Calls(), (Strings{"a.OnNumber(4)"}));
 }
 
 TEST_F(SignalTest, RegisteredListenersListsKindsInValueOrder) {

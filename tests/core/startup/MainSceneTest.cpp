@@ -15,12 +15,7 @@ protected:
     void SetUp() override {
         StartupFixture::SetUp();
         engine::Application::SetPersistentDataPath(dir.Path());
-        engine::PlayerPrefs::Reset();
         RegisterMainScene();
-    }
-    void TearDown() override {
-        StartupFixture::TearDown();
-        engine::PlayerPrefs::Reset();
     }
     platform_test::TempDir dir;
 };

@@ -64,11 +64,6 @@ protected:
     void SetUp() override {
         StartupFixture::SetUp();
         engine::Application::SetPersistentDataPath(dir.Path());
-        engine::PlayerPrefs::Reset();
-    }
-    void TearDown() override {
-        StartupFixture::TearDown();
-        engine::PlayerPrefs::Reset();
     }
     void Run() { Make<CacheCleaner>("CacheCleaner"); }
 

@@ -7,17 +7,7 @@ using namespace startup_test;
 
 namespace {
 
-class StartupFailureInjectionTest : public StartupFixture {
-protected:
-    void SetUp() override {
-        StartupFixture::SetUp();
-        StartupFailureInjection::SetFailingManager("");
-    }
-    void TearDown() override {
-        StartupFixture::TearDown();
-        StartupFailureInjection::SetFailingManager("");
-    }
-};
+class StartupFailureInjectionTest : public StartupFixture {};
 
 TEST_F(StartupFailureInjectionTest, InjectedFailureFailsOnlyTheNamedClass) {
     StartupFailureInjection::SetFailingManager("TestMgr<1>");

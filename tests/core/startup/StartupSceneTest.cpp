@@ -27,15 +27,8 @@ class StartupSceneTest : public StartupFixture {
 protected:
     void SetUp() override {
         StartupFixture::SetUp();
-        StartupFailureInjection::SetFailingManager("");
         engine::Application::SetPersistentDataPath(dir.Path());
-        engine::PlayerPrefs::Reset();
         RegisterAppScenes();
-    }
-    void TearDown() override {
-        StartupFixture::TearDown();
-        StartupFailureInjection::SetFailingManager("");
-        engine::PlayerPrefs::Reset();
     }
 
     // Loads "Main" and runs its first frame; returns its entry point.
