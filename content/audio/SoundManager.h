@@ -126,6 +126,11 @@ private:
     void StartInstance(AudioInstance instance, bool replay);
     void EndOfPass(const std::string& instanceId);
     void EndInstance(const std::string& instanceId, bool forced);
+    // Ends an instance already out of the active map: its slot back to the queue, its end action
+    // last. `started`: it played, so its end is logged.
+    void Finish(AudioInstance instance, bool forced, bool started);
+    // The item's Volume, 1 when the item is not loaded.
+    float ItemVolume(const AudioInstance& instance) const;
     void ApplySpatial(engine::AudioSource& source, const SpatializeInfo* info);
     int TakeSlot();
     engine::Routine RunSequence(std::vector<SoundId> sounds, EndAction endAction);

@@ -24,6 +24,8 @@
 #include "core/startup/StartManager.h"
 #include "core/tween/LumoTween.h"
 #include "core/util/SceneLayers.h"
+#include "engine/animation/AnimationCurve.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -101,6 +103,21 @@ void SetUpInput(InputManager* input) {
     input->Active = true;
 }
 
+// The sound pool's model source: flat, full volume; positioned items fade out along the custom
+// curve towards their maximum distance.
+void SetUpSound(SoundManager* sound) {
+    engine::GameObject* object = engine::GameObject::Create("TemplateSource", sound->transform());
+    auto* source = object->AddComponent<engine::AudioSource>();
+    source->SetVolume(1.0f);
+    source->SetSpatialBlend(0.0f);
+    source->SetRolloffMode(engine::AudioRolloffMode::Custom);
+    source->SetMinDistance(0.0f);
+    source->SetMaxDistance(500.0f);
+    source->SetLogPlays(false);
+    sound->TemplateSource = source;
+    sound->RollOffCurveOverride = engine::AnimationCurve::EaseInOut(0.0f, 1.0f, 1.0f, 0.0f);
+}
+
 ManagerInitSequence MakeSequence(const std::vector<GroupData>& groups, const ManagerTable& table) {
     ManagerInitSequence sequence;
     for (const auto& data : groups) {
@@ -130,7 +147,7 @@ void BuildManagers() {
     AddManager<MiniGameManager>(parent, "MiniGameManager", table);
     AddManager<LocalizationManager>(parent, "LocalizationManager", table);
     AddManager<SeasonalContentManager>(parent, "SeasonalContentManager", table);
-    AddManager<SoundManager>(parent, "SoundManager", table);
+    SetUpSound(AddManager<SoundManager>(parent, "SoundManager", table));
     AddManager<MusicManager>(parent, "MusicManager", table);
     AddManager<PermissionsManager>(parent, "PermissionsManager", table);
     AddManager<DialogManager>(parent, "DialogManager", table);
