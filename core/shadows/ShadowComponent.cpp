@@ -18,6 +18,9 @@ constexpr float kLooseStep = 0.4f;
 constexpr float kLooseTurn = 0.3f;
 const Vector3 kLooseAngles(0.0f, 180.0f, 0.0f);
 
+// Exactly (Vector3's == is approximate).
+bool Differs(const Vector3& a, const Vector3& b) { return a.x != b.x || a.y != b.y || a.z != b.z; }
+
 }  // namespace
 
 void ShadowComponent::Initialize() {
@@ -66,8 +69,8 @@ void ShadowComponent::UpdateShadow(bool loose) {
         transform()->SetEulerAngles(Vector3::Lerp(transform()->eulerAngles(), kLooseAngles, kLooseTurn));
     } else {
         transform()->SetPosition(ground);
-        if (sprite) sprite->transform()->SetLocalScale(_footprint);
-        if (marker) marker->transform()->SetLocalScale(_targetFootprint);
+        if (sprite) SetScale(sprite->transform(), _footprint);
+        if (marker) SetScale(marker->transform(), _targetFootprint);
     }
     FollowSprite();
     if (!_manualControl) UpdateOpacity();
@@ -172,7 +175,20 @@ void ShadowComponent::OnDestroy() {
 void ShadowComponent::FollowSprite() {
     engine::SpriteRenderer* marker = DropTarget.Get();
     engine::SpriteRenderer* sprite = Sprite.Get();
-    if (marker && sprite) marker->transform()->SetPosition(sprite->transform()->position());
+    if (!marker || !sprite) return;
+    engine::Transform* m = marker->transform();
+    const engine::Transform* s = sprite->transform();
+    // Siblings (the usual set-up) share a place when they share a local position.
+    if (m->parent() == s->parent()) {
+        if (Differs(m->localPosition(), s->localPosition())) m->SetLocalPosition(s->localPosition());
+    } else {
+        m->SetPosition(s->position());
+    }
+}
+
+void ShadowComponent::SetScale(engine::Transform* t, const Vector3& scale) {
+    // An unchanged scale leaves the pose (and its cached matrices) alone.
+    if (Differs(t->localScale(), scale)) t->SetLocalScale(scale);
 }
 
 void ShadowComponent::Colour(float opacity) {

@@ -59,6 +59,7 @@ protected:
 
 private:
     void FollowSprite();
+    static void SetScale(engine::Transform* t, const engine::Vector3& scale);
     void Colour(float opacity);
 
     engine::Color _shadowOriginColor;
