@@ -15,14 +15,13 @@ namespace {
 
 constexpr const char* kFadeTag = "MusicFadeAnim";
 
-// The playback position t wrapped into a clip of that length; 0 for a clip without length.
-float Wrapped(float t, float length) {
-    if (!(length > 0.0f)) return 0.0f;
-    const float turns = t / length;
-    return (turns - std::floor(turns)) * length;
-}
-
 }  // namespace
+
+float MusicManager::SyncTime(float oldTime, float newLength) {
+    if (!(newLength > 0.0f)) return 0.0f;
+    const float turns = oldTime / newLength;
+    return (turns - std::floor(turns)) * newLength;
+}
 
 SoundId MusicManager::SoundOf(MusicId music) {
     // Track names are plain member names (no digits first, no commas), so the lenient parse
@@ -63,7 +62,7 @@ void MusicManager::PlayMusic(MusicId music, float fadeTime, bool syncRythm) {
     engine::AudioSource* next = sounds->GetAudioSource(id);
     engine::AudioSource* previous = sounds->GetAudioSource(old);
     if (next == nullptr || previous == nullptr || !previous->isPlaying()) return;
-    next->SetTime(Wrapped(previous->time(), next->clip() ? next->clip()->length() : 0.0f));
+    next->SetTime(SyncTime(previous->time(), next->clip() ? next->clip()->length() : 0.0f));
 }
 
 void MusicManager::StopMusic(float fadeTime) {

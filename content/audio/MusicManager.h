@@ -31,6 +31,9 @@ public:
     MusicId CurrentMusic() const { return _currMusic; }
     const std::string& SoundInstanceId() const { return _soundInstanceId; }
 
+    // Where a track synced to the beat starts: the old track's position wrapped into the new
+    // clip's length; 0 for a clip without length.
+    static float SyncTime(float oldTime, float newLength);
     // The SoundId named like the track, ignoring case; Unkknown when there is none.
     static SoundId SoundOf(MusicId music);
 

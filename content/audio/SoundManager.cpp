@@ -393,7 +393,10 @@ std::shared_ptr<AudioItem> SoundManager::FindItem(const std::string& name) const
 int SoundManager::PlaySoundSequence(std::vector<SoundId> sounds, EndAction endAction) {
     const int id = static_cast<int>(_soundSequences.size());
     _soundSequences.emplace_back();
-    _soundSequences.back() = StartRoutine(RunSequence(std::move(sounds), std::move(endAction)));
+    // The routine runs at once up to its first wait; an end action that starts another sequence
+    // then takes the next id.
+    engine::RoutineHandle handle = StartRoutine(RunSequence(std::move(sounds), std::move(endAction)));
+    _soundSequences[static_cast<size_t>(id)] = handle;
     return id;
 }
 

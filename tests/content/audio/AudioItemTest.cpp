@@ -1,0 +1,161 @@
+// Audio items read from JSON (broken ones refused with the reason, a truncated clip included),
+// and the shipped items: one per sound of the AudioData table, under its bundle's label.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "content/audio/AudioItem.h"
+#include "engine/audio/WavWriter.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+#include "tests/content/audio/SoundTestKit.h"
+
+namespace {
+
+class AudioItemTest : public SoundTestKit {
+protected:
+    // A 16-bit mono WAV of 0.1 s at 8 kHz under the root; `keep` bytes of it when not 0.
+    void WriteWav(const std::string& file, size_t keep = 0) {
+        std::vector<uint8_t> bytes = engine::WavWriter::Encode(std::vector<int16_t>(800, 8000), 1, 8000);
+        if (keep != 0) bytes.resize(keep);
+        ASSERT_TRUE(engine::Files::WriteAllBytes(engine::Files::Combine(root_, file), bytes));
+    }
+};
+
+TEST_F(AudioItemTest, ReadsItsFieldsAndRefusesBrokenOnes) {
+    WriteWav("Audio/Clips/Pop.wav");
+    WriteWav("Audio/Clips/Half.wav", 400);
+    std::string error;
+    auto item = AudioItem::Parse("Beach_Foghorn",
+                                 R"({"Clips": ["Audio/Clips/Pop.wav", "Audio/Clips/Pop.wav"], "Volume": 0.5,
+                                     "ClipType": 2, "Loop": true,
+                                     "SpatialData": {"Enabled": true, "SpatialBlend": 1, "MinDist": 2,
+                                                     "MaxDist": 40, "RolloffMode": 1}})",
+                                 root_, error);
+    ASSERT_TRUE(item) << error;
+    EXPECT_EQ(item->Name(), "Beach_Foghorn");
+    ASSERT_EQ(item->Clips.size(), 2u);
+    EXPECT_EQ(item->Clips[0], item->Clips[1]);  // one file, decoded once
+    EXPECT_EQ(item->Clips[0]->name(), "Pop");
+    EXPECT_FLOAT_EQ(item->Clips[0]->length(), 0.1f);
+    EXPECT_FLOAT_EQ(item->Volume, 0.5f);
+    EXPECT_EQ(item->ClipType, ClipSelectionType::PlayInSequence);
+    EXPECT_TRUE(item->Loop);
+    ASSERT_TRUE(item->SpatialData);
+    EXPECT_TRUE(item->SpatialData->Enabled);
+    EXPECT_FLOAT_EQ(item->SpatialData->MaxDist, 40.0f);
+    EXPECT_EQ(item->SpatialData->RolloffMode, engine::AudioRolloffMode::Linear);
+
+    auto plain = AudioItem::Parse("Plain", R"({"Clips": []})", root_, error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_FLOAT_EQ(plain->Volume, 1.0f);
+    EXPECT_EQ(plain->ClipType, ClipSelectionType::PlayFirst);
+    EXPECT_FALSE(plain->SpatialData);
+
+    struct Case {
+        const char* json;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"[1, 2]", "is not a JSON object"},
+        {"{\"Clips\": ", "is not a JSON object"},
+        {"{\"Volume\": 1}", "has no \"Clips\" list"},
+        {R"({"Clips": [], "ClipType": 4})", "\"ClipType\" is not a whole number from 0 to 3"},
+        {R"({"Clips": [], "Volume": "loud"})", "\"Volume\" is not a number"},
+        {R"({"Clips": [], "SpatialData": {"RolloffMode": "log"}})", "\"RolloffMode\" is not a whole number"},
+        {R"({"Clips": ["../Secret.wav"]})", "not a path inside the assets folder"},
+        {R"({"Clips": ["/etc/passwd"]})", "not a path inside the assets folder"},
+        {R"({"Clips": ["Audio/Clips/None.wav"]})", "there is no file"},
+        {R"({"Clips": ["Audio/Clips/Half.wav"]})", "is truncated"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        std::string why;
+        EXPECT_FALSE(AudioItem::Parse("Broken", c.json, root_, why));
+        EXPECT_NE(why.find(c.reason), std::string::npos) << why;
+    }
+}
+
+// An item whose clip is cut short fails its label: nothing of it is added, the requests start
+// nothing, and the other labels stay usable.
+TEST_F(AudioItemTest, TruncatedClipFailsItsLabel) {
+    WriteWav("Audio/Clips/Pop.wav");
+    WriteWav("Audio/Clips/Half.wav", 400);
+    ASSERT_TRUE(engine::Files::WriteAllText(root_ + "/Audio/Misc/General_Button_Press.json",
+                                            R"({"Clips": ["Audio/Clips/Pop.wav"]})"));
+    ASSERT_TRUE(engine::Files::WriteAllText(root_ + "/Audio/Habitat/Beach_Foghorn.json",
+                                            R"({"Clips": ["Audio/Clips/Half.wav"]})"));
+    ASSERT_TRUE(engine::Files::WriteAllText(root_ + "/manifest.json", R"({"assets": [
+        {"key": "Audio/Misc/General_Button_Press", "kind": "audioitem",
+         "file": "Audio/Misc/General_Button_Press.json", "labels": ["Misc"]},
+        {"key": "Audio/Habitat/Beach_Foghorn", "kind": "audioitem",
+         "file": "Audio/Habitat/Beach_Foghorn.json", "labels": ["Habitat"]}]})"));
+    ASSERT_TRUE(engine::ContentCatalog::LoadManifest(root_));
+
+    engine::LogCapture log;
+    ASSERT_TRUE(AddLabel("Habitat"));
+    EXPECT_TRUE(log.Contains("Beach_Foghorn.json has a clip that cannot be used"));
+    EXPECT_TRUE(log.Contains("is truncated"));
+    EXPECT_EQ(sound_->FindItem("Beach_Foghorn"), nullptr);
+    int ended = 0;
+    EXPECT_EQ(sound_->PlaySound(SoundId::Beach_Foghorn, [&] { ++ended; }), "");
+    EXPECT_EQ(ended, 1);
+
+    ASSERT_TRUE(AddLabel("Misc"));
+    EXPECT_NE(sound_->PlaySound(SoundId::General_Button_Press), "");
+}
+
+// The shipped content: every sound a bundle of the AudioData table lists has an item under the
+// bundle's label that loads; music loops; one item plays a first clip then loops one of two.
+TEST_F(AudioItemTest, ShippedItemsCoverTheAudioDataBundles) {
+    const std::string assets = PETAPP_ASSETS_DIR;
+    auto table = engine::Files::ReadAllText(assets + "/Data/AudioData.json");
+    auto manifest = engine::Files::ReadAllText(assets + "/manifest.json");
+    ASSERT_TRUE(table && manifest);
+    const nlohmann::json entries = nlohmann::json::parse(*manifest)["assets"];
+    const nlohmann::json bundles = nlohmann::json::parse(*table)["Bundles"];
+    std::map<std::string, std::string> labelOf;  // manifest file -> its one label
+    for (const auto& entry : entries)
+        if (entry["kind"] == "audioitem") labelOf[entry["file"]] = entry["labels"].at(0);
+
+    size_t items = 0;
+    int firstThenLoop = 0;
+    for (const auto& bundle : bundles) {
+        const std::string label = bundle["Id"];
+        for (const auto& sound : bundle["Items"]) {
+            const std::string name = sound;
+            SCOPED_TRACE(label + "/" + name);
+            const std::string file = "Audio/" + label + "/" + name + ".json";
+            ASSERT_EQ(labelOf.count(file), 1u);
+            EXPECT_EQ(labelOf[file], label);
+            auto text = engine::Files::ReadAllText(assets + "/" + file);
+            ASSERT_TRUE(text);
+            std::string error;
+            auto item = AudioItem::Parse(name, *text, assets, error);
+            ASSERT_TRUE(item) << error;
+            ASSERT_FALSE(item->Clips.empty());
+            for (const auto& clip : item->Clips) EXPECT_GT(clip->length(), 0.0f);
+            if (name.rfind("Music_", 0) == 0) {
+                EXPECT_TRUE(item->Loop);
+            }
+            if (item->ClipType == ClipSelectionType::FirstThenLoop && item->Clips.size() == 3) ++firstThenLoop;
+            ++items;
+        }
+    }
+    EXPECT_EQ(items, labelOf.size());
+    EXPECT_EQ(firstThenLoop, 1);
+
+    uintmax_t bytes = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(assets + "/Audio"))
+        if (file.is_regular_file()) bytes += file.file_size();
+    EXPECT_LT(bytes, 3u * 1024 * 1024);
+}
+
+}  // namespace
