@@ -99,6 +99,12 @@ public:
     // whenever any transform changes. Caches (physics poses, layout) compare them.
     uint64_t worldChangeStamp() const;
     static uint64_t LatestChangeStamp();
+    // For caches that follow a few transforms among many (the physics world's colliders):
+    // once WatchChanges() was called on a transform, WatchedChangeStamp() changes whenever the
+    // world pose or the layer of that transform may have changed, as LatestChangeStamp() does
+    // for any transform. A transform stays watched for its life.
+    void WatchChanges();
+    static uint64_t WatchedChangeStamp();
     // Changes whenever objects are made or destroyed, change parent or sibling place, are
     // activated or deactivated, or gain, lose, enable or disable components. Caches of the
     // hierarchy (a canvas's graphics) compare it.

@@ -30,6 +30,7 @@ struct TransformCore {
     // World pose, kept until this transform or an ancestor changes. Invariant: a dirty
     // transform's descendants are dirty too.
     mutable bool dirty = true;
+    bool watched = false;                // see Transform::WatchChanges
     mutable bool inverseValid = false;
     mutable Matrix4x4 world;
     mutable Matrix4x4 worldInverse;

@@ -588,7 +588,8 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
                 dirty = true;
             }
         }
-        if (!dirty && Transform::LatestChangeStamp() == lastStamp) return;
+        // Only the colliders' and bodies' transforms (and their ancestors) matter.
+        if (!dirty && Transform::WatchedChangeStamp() == lastStamp) return;
         dirty = false;
         if (refilter) Refilter();
         for (auto& [id, e] : colliders) SyncCollider(*e);
@@ -598,7 +599,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
             for (auto& [id, b] : bodies)
                 if (b->inBullet && !b->kinematic) b->body->activate(true);
         }
-        lastStamp = Transform::LatestChangeStamp();
+        lastStamp = Transform::WatchedChangeStamp();
     }
 
     void SyncCollider(ColliderEntry& e) {
@@ -922,7 +923,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
             if (moved) WriteBack(*b, dt);
             ClearPending(b->rb);
         }
-        lastStamp = Transform::LatestChangeStamp();
+        lastStamp = Transform::WatchedChangeStamp();
         Contacts();
     }
 
@@ -1396,6 +1397,7 @@ void PhysicsWorld::AddCollider(Collider* collider) {
     auto entry = std::make_unique<ColliderEntry>();
     entry->collider = collider;
     entry->id = collider->GetInstanceID();
+    collider->transform()->WatchChanges();
     if (collider->kind() == Collider::Kind::Mesh) _impl->meshEntries.push_back(entry.get());
     _impl->colliders[entry->id] = std::move(entry);
     collider->_inWorld = true;
@@ -1427,6 +1429,7 @@ void PhysicsWorld::AddBody(Rigidbody* body) {
     auto entry = std::make_unique<BodyEntry>();
     entry->rb = body;
     entry->id = body->GetInstanceID();
+    body->transform()->WatchChanges();
     _impl->bodies[entry->id] = std::move(entry);
     body->_inWorld = true;
     for (auto& [id, e] : _impl->colliders) e->attachDirty = true;

@@ -244,4 +244,35 @@ TEST(TransformStamps, ChangeWithTheTransformOrAnAncestorOnly) {
     EXPECT_GT(child->worldChangeStamp(), childStamp);
 }
 
+TEST(TransformStamps, TheWatchedStampFollowsOnlyWatchedTransformsAndTheirAncestors) {
+    engine::Engine e;
+    auto* grand = engine::GameObject::Create("g")->transform();
+    auto* parent = engine::GameObject::Create("p", grand)->transform();
+    auto* watched = engine::GameObject::Create("w", parent)->transform();
+    auto* other = engine::GameObject::Create("o")->transform();
+    watched->WatchChanges();
+    auto changes = [last = engine::Transform::WatchedChangeStamp()]() mutable {
+        const uint64_t now = engine::Transform::WatchedChangeStamp();
+        const bool changed = now != last;
+        last = now;
+        return changed;
+    };
+    changes();
+    (void)watched->position();  // its pose read: clean again
+    other->SetLocalPosition(engine::Vector3(1, 0, 0));
+    EXPECT_FALSE(changes()) << "an unwatched transform";
+    grand->SetLocalPosition(engine::Vector3(0, 1, 0));
+    EXPECT_TRUE(changes()) << "an ancestor";
+    parent->SetLocalScale(engine::Vector3(2, 2, 2));  // still dirty: counted already
+    (void)watched->position();
+    parent->Rotate(engine::Vector3(0, 10, 0));
+    EXPECT_TRUE(changes()) << "an ancestor again after the pose was read";
+    (void)watched->position();
+    watched->gameObject()->SetLayer(3);
+    EXPECT_TRUE(changes()) << "its layer";
+    (void)watched->position();
+    parent->SetParent(other);
+    EXPECT_TRUE(changes()) << "a new parent above it";
+}
+
 }  // namespace
