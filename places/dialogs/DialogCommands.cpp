@@ -14,14 +14,14 @@ using engine::CommandTable;
 // The dialog manager and the table entry of the screen named by the first argument.
 bool FindScreen(const CommandArgs& args, DialogManager*& dialogs, const DialogScreenTable::Entry*& entry,
                 std::string& why) {
-    dialogs = Manager::DialogManager();
-    if (dialogs == nullptr) {
-        why = "there is no dialog manager";
-        return false;
-    }
     entry = DialogScreenTable::Find(args[0]);
     if (entry == nullptr) {
         why = "there is no screen \"" + args[0] + "\"";
+        return false;
+    }
+    dialogs = Manager::DialogManager();
+    if (dialogs == nullptr) {
+        why = "there is no dialog manager yet";
         return false;
     }
     return true;
@@ -67,7 +67,7 @@ const bool kDialogs = CommandTable::Add({
     [](const CommandArgs&, CommandContext&, std::string& why) {
         DialogManager* dialogs = Manager::DialogManager();
         if (dialogs == nullptr) {
-            why = "there is no dialog manager";
+            why = "there is no dialog manager yet";
             return false;
         }
         dialogs->PrintDialogs();
