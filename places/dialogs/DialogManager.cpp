@@ -110,7 +110,9 @@ engine::Routine DialogManager::ShowRoutine(ShowRequest request) {
         dialog = Registered(id);
         if (dialog->State() == DCState::Removing) {
             dialog->ExitCompleteActions.push_back(
-                [this, request](AsyncResult) { StartRoutine(ShowAgainNextFrame(request)); });
+                [self = Self(), request](AsyncResult) {
+                    if (self) self->StartRoutine(self->ShowAgainNextFrame(request));
+                });
             co_return;
         }
         if (request.Data) dialog->SetData(request.Data);
@@ -193,8 +195,8 @@ void DialogManager::ShowInternal(const engine::Ref<DialogController>& dialog, co
         case DCState::Hiding:
         case DCState::Removing:
             engine::Log::Info("Cannot show the active dialog " + name + " yet, it is currently hiding.");
-            dialog->ExitCompleteActions.push_back([this, dialog, canvasId, onEntered](AsyncResult) {
-                StartRoutine(ShowInternalNextFrame(dialog, canvasId, onEntered));
+            dialog->ExitCompleteActions.push_back([self = Self(), dialog, canvasId, onEntered](AsyncResult) {
+                if (self) self->StartRoutine(self->ShowInternalNextFrame(dialog, canvasId, onEntered));
             });
             break;
         case DCState::Entering:
@@ -217,7 +219,7 @@ engine::Routine DialogManager::ShowInternalNextFrame(engine::Ref<DialogControlle
                                                      DialogTransitionCallback onEntered) {
     // After the exit's final action, which may have destroyed the screen.
     co_await engine::NextFrame();
-    if (!dialog || dialog->IsDestroyPending()) {
+    if (!dialog || dialog->gameObject()->IsDestroyPending()) {
         if (onEntered) onEntered(AsyncResult::Failed);
         co_return;
     }
@@ -283,7 +285,9 @@ void DialogManager::HideInternal(const std::string& id, bool destroy, DialogTran
         case DCState::Entering:
             engine::Log::Info("[DialogMgr] Cannot hide " + name + " yet, Entered() has not been called!");
             dialog->EnterCompleteActions.push_back(
-                [this, id, destroy, onExited](AsyncResult) { HideInternal(id, destroy, onExited); });
+                [self = Self(), id, destroy, onExited](AsyncResult) {
+                    if (self) self->HideInternal(id, destroy, onExited);
+                });
             break;
         case DCState::Hiding:
         case DCState::Removing:
@@ -297,7 +301,9 @@ void DialogManager::HideInternal(const std::string& id, bool destroy, DialogTran
             break;
         default:
             dialog->ExitCompleteActions.push_back(std::move(onExited));
-            dialog->BaseExit([this, dialog, destroy] { FinishExit(dialog, destroy); });
+            dialog->BaseExit([self = Self(), dialog, destroy] {
+                if (self) self->FinishExit(dialog, destroy);
+            });
             break;
     }
 }

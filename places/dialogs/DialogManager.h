@@ -187,6 +187,8 @@ private:
     void RemoveFromMemory(const std::string& id);
     void MoveInCanvas(const std::string& id, bool toFront);
     void DestroyObject(engine::GameObject* object);
+    // The handle that the screens' callback lists hold on the manager.
+    engine::Ref<DialogManager> Self() { return engine::Ref<DialogManager>(this); }
 
     // The canvas of that id when it exists, else nullptr.
     CanvasControl* FindCanvas(const std::string& id) const;

@@ -194,6 +194,64 @@ TEST_F(DialogManagerTest, ShowOfAnActiveScreenCallsOnInitAgainAndEntersAFrameLat
     EXPECT_EQ(events, (std::vector<std::string>{"DialogTestScreen#0 data"}));  // no new entry
 }
 
+TEST_F(DialogManagerTest, AShowNamingAnotherCanvasLeavesTheScreenWhereItIs) {
+    RegisterScreen<Screen>();
+    dialogs->Show<Screen>();
+    Step(5);
+    ShowProbe again;
+    dialogs->Show<Screen>("ModalCanvas", nullptr, again.OnInit<Screen>(), again.OnEntered());
+    Step(5);
+    EXPECT_EQ(again.entered, AsyncResult::Succeeded);
+    EXPECT_NE(CanvasOf("ModalCanvas"), nullptr);  // still made
+    EXPECT_EQ(dialogs->GetDialog<Screen>()->Canvas(), "DefaultCanvas");
+    EXPECT_EQ(dialogs->GetDialog<Screen>()->transform()->parent(), dialogs->GetCanvas("DefaultCanvas")->transform());
+}
+
+TEST_F(DialogManagerTest, AShowOverlappingARemovalReportsFailedOnceTheScreenIsGone) {
+    RegisterScreen<SlowScreen>(TestScreenSetup().ManualExit());
+    dialogs->Show<SlowScreen>();
+    Step(5);
+    SlowScreen* screen = dialogs->GetActiveDialog<SlowScreen>();
+    ASSERT_NE(screen, nullptr);
+    ShowProbe again;
+    dialogs->Show<SlowScreen>("", nullptr, again.OnInit<SlowScreen>(), again.OnEntered());  // enters next frame
+    dialogs->Remove<SlowScreen>();
+    Step();
+    EXPECT_TRUE(log.Contains("Cannot show the active dialog DialogTestScreenN<1> yet, it is currently hiding."));
+    screen->Exited();
+    Step(2);
+    EXPECT_EQ(again.entries, 1);
+    EXPECT_EQ(again.entered, AsyncResult::Failed);
+    EXPECT_EQ(Instances<SlowScreen>(), 0);
+}
+
+TEST_F(DialogManagerTest, ShowAsyncEndsOnceTheEntryHasStarted) {
+    RegisterScreen<SlowScreen>(TestScreenSetup().InitIn(2).ManualEnter());
+    engine::GameObject* caller = engine::GameObject::Create("Caller");
+    engine::RoutineHandle show = caller->transform()->StartRoutine(dialogs->ShowAsync<SlowScreen>());
+    Step(3);
+    EXPECT_FALSE(show.IsDone());
+    Step(5);
+    EXPECT_TRUE(show.IsDone());
+    EXPECT_TRUE(dialogs->GetDialog<SlowScreen>()->IsEntering());
+}
+
+TEST_F(DialogManagerTest, ShutdownRemovesEveryScreenAndTheCanvases) {
+    RegisterScreen<Screen>();
+    RegisterScreen<DialogTestScreenN<2>>();
+    dialogs->Show<Screen>();
+    dialogs->Show<DialogTestScreenN<2>>("ModalCanvas");
+    Step(10);
+    engine::RoutineHandle shutdown = dialogs->StartRoutine(dialogs->BaseShutdown());
+    Step(5);
+    EXPECT_TRUE(shutdown.IsDone());
+    EXPECT_TRUE(HasEvent("DialogTestScreen#0 terminate"));
+    EXPECT_TRUE(HasEvent("DialogTestScreenN<2>#0 terminate"));
+    EXPECT_EQ(engine::GameObject::Find("UI"), nullptr);
+    EXPECT_EQ(CanvasOf("DefaultCanvas"), nullptr);
+    EXPECT_EQ(dialogs->GetCanvas("DefaultCanvas"), nullptr);
+}
+
 TEST_F(DialogManagerTest, HiddenScreensAreReusedAndRemovingOneFailsButDestroysIt) {
     RegisterScreen<Screen>();
     dialogs->Show<Screen>();

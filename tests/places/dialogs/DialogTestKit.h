@@ -190,14 +190,14 @@ protected:
     int Instances() const {
         int count = 0;
         for (T* screen : engine::Object::FindObjectsOfType<T>(true))
-            if (!screen->IsDestroyPending()) ++count;
+            if (!screen->gameObject()->IsDestroyPending()) ++count;
         return count;
     }
 
     // The canvas control of a canvas id, or nullptr when that canvas does not exist.
     CanvasControl* CanvasOf(const std::string& id) const {
         for (CanvasControl* control : engine::Object::FindObjectsOfType<CanvasControl>(true))
-            if (control->Initialized() && control->ID() == id && !control->IsDestroyPending()) return control;
+            if (control->Initialized() && control->ID() == id && !control->gameObject()->IsDestroyPending()) return control;
         return nullptr;
     }
 
