@@ -342,9 +342,10 @@ TEST_F(DialogManagerTest, ScreensSortByOrderWithTiesInIdOrder) {
             EXPECT_EQ(order, (std::vector<std::string>{"DialogTestScreenN<13>", "DialogTestScreenN<11>",
                                                        "DialogTestScreenN<12>", "DialogTestScreenN<14>"}));
         }
-        for (auto remove : {&DialogManager::Remove<DialogTestScreenN<11>>, &DialogManager::Remove<DialogTestScreenN<12>>,
-                            &DialogManager::Remove<DialogTestScreenN<13>>, &DialogManager::Remove<DialogTestScreenN<14>>})
-            (dialogs->*remove)(nullptr);
+        dialogs->Remove<DialogTestScreenN<11>>();
+        dialogs->Remove<DialogTestScreenN<12>>();
+        dialogs->Remove<DialogTestScreenN<13>>();
+        dialogs->Remove<DialogTestScreenN<14>>();
         Step(2);
     }
 }
