@@ -17,9 +17,8 @@
 #include "engine/video/VideoPlayer.h"
 #include "hub/landing/LandingPets.h"
 #include "hub/landing/Landing_Ctrl.h"
+#include "hub/parents/Parents_Ctrl.h"
 #include "places/dialogs/DialogManager.h"
-
-class Parents_Ctrl;
 
 namespace {
 void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
+#include "hub/landing/IEntryPoint.h"
 
 namespace engine {
 class Camera;
@@ -18,7 +19,7 @@ class Landing_Ctrl;
 class LandingPets;
 class SeasonalContentController;
 
-class EntryPoint : public engine::Component {
+class EntryPoint : public IEntryPoint {
 public:
     static constexpr int kFrameRate = 60;
     static constexpr float kSplashTimeOut = 6.0f;
@@ -47,7 +48,7 @@ public:
     // Initialisation callback of the title dialog.
     void OnDialogInit(AsyncResult result, Landing_Ctrl* dialog);
     // Called by the title dialog once it has left: clears the splash and title layer.
-    void RemoveSplash();
+    void RemoveSplash() override;
 
     bool SplashIsComplete() const { return _vidComplete; }
     bool IsInitializing() const { return _initializing; }

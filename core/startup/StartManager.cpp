@@ -9,9 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
+#include "places/agegate/AgeGateSkB_Ctrl.h"
 #include "places/dialogs/DialogManager.h"
-
-class AgeGateSkB_Ctrl;
 
 AspectType StartManager::ClassifyAspect(int width, int height) {
     const float ratio = static_cast<float>(width) / static_cast<float>(height);

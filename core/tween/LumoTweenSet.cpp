@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/tween/LumoTween.h"
+#include "core/tween/LumoTweenVisualizer.h"
 #include "engine/core/Log.h"
 
 LumoTweenSet::LumoTweenSet(Passkey, std::string tag) : _tag(std::move(tag)) {}
@@ -84,6 +85,7 @@ void LumoTweenSet::Kill() {
     ++_run;
     StopTracks();
     LumoTween::EndSet(self);
+    RemoveVisualizer();
 }
 
 void LumoTweenSet::ForceEnd() {
@@ -94,6 +96,12 @@ void LumoTweenSet::ForceEnd() {
     StopTracks();
     LumoTween::EndSet(self);
     RunEndActions();
+    RemoveVisualizer();
+}
+
+void LumoTweenSet::Visualize(float height) {
+    RemoveVisualizer();
+    mVisualizer = LumoTweenVisualizer::Display(shared_from_this(), height);
 }
 
 float LumoTweenSet::Length() const {
@@ -120,7 +128,10 @@ void LumoTweenSet::Tick(float frameDelta) {
         }
     }
     // Tracks that completed without reporting it (no clips, or killed one by one).
-    if (AllTracksComplete()) End();
+    if (AllTracksComplete())
+        End();
+    else if (mVisualizer)
+        mVisualizer->Update();
 }
 
 void LumoTweenSet::End() {
@@ -129,6 +140,7 @@ void LumoTweenSet::End() {
     ++_run;
     LumoTween::EndSet(self);
     RunEndActions();
+    RemoveVisualizer();
 }
 
 bool LumoTweenSet::AllTracksComplete() const {
@@ -144,4 +156,10 @@ void LumoTweenSet::RunEndActions() {
     std::vector<TweenAction> endActions;
     endActions.swap(mEndActions);
     for (auto& action : endActions) action();
+}
+
+void LumoTweenSet::RemoveVisualizer() {
+    std::shared_ptr<LTSetViz> view;
+    view.swap(mVisualizer);
+    LumoTweenVisualizer::RemoveVizualization(view);
 }

@@ -16,6 +16,7 @@
 #include "core/tween/LumoTweenTrack.h"
 #include "core/tween/LumoTweenType.h"
 
+class LTSetViz;
 class LumoTween;
 
 class LumoTweenSet : public std::enable_shared_from_this<LumoTweenSet> {
@@ -54,6 +55,9 @@ public:
     void Kill();
     // Stops the set where its clips left the objects and runs only the set's end actions.
     void ForceEnd();
+    // Gives the set a debug view at that height (LumoTweenVisualizer), updated at the end of each
+    // tick and removed when the set ends, is killed or force-ended.
+    void Visualize(float height);
 
     bool Active() const { return mActive; }
     const std::string& Tag() const { return _tag; }
@@ -61,6 +65,8 @@ public:
     const std::map<int, std::unique_ptr<LumoTweenTrack>>& Tracks() const { return mTracks; }
     // The greatest length of its tracks, 0 without tracks.
     float Length() const;
+    // The tracks in the order they were made (the tick order).
+    const std::vector<LumoTweenTrack*>& TrackOrder() const { return _trackOrder; }
 
 private:
     friend class LumoTween;
@@ -74,6 +80,7 @@ private:
     // Drops every track's end action and marks it complete.
     void StopTracks();
     void RunEndActions();
+    void RemoveVisualizer();
 
     std::vector<TweenAction> mEndActions;
     std::vector<TweenAction> mStartActions;
@@ -85,6 +92,7 @@ private:
     bool mDelaySet = false;
     float mDelay = 0.0f;
     float mDelayTicker = 0.0f;
+    std::shared_ptr<LTSetViz> mVisualizer;
     bool _inRunningList = false;
     // Changes whenever the set is played, paused, ended, killed or force-ended, so that a tick
     // interrupted by one of its own callbacks goes no further.

@@ -54,6 +54,23 @@ std::map<std::string, LoaderInfo>& StandardLoaders() {
     return *loaders;
 }
 
+// Templates made in code that every catalogue starts with, by key; code, not run state.
+std::map<std::string, ContentCatalog::TemplateBuilder>& StandardTemplates() {
+    static auto* templates = new std::map<std::string, ContentCatalog::TemplateBuilder>();
+    return *templates;
+}
+
+CatalogEntry TemplateEntry(const std::string& key, ContentCatalog::TemplateBuilder builder,
+                           std::vector<std::string> labels) {
+    CatalogEntry entry;
+    entry.Info.Key = key;
+    entry.Info.Name = key;
+    entry.Info.Kind = "template";
+    entry.Info.Labels = std::move(labels);
+    entry.Build = std::move(builder);
+    return entry;
+}
+
 // The running engine's catalogue: entries (from the manifest and from code), loaders, kept
 // assets, pending operations and instances. A new engine starts with an empty catalogue and the
 // standard loaders.
@@ -81,6 +98,7 @@ struct CatalogState : Service {
                                                return std::make_shared<TextAsset>(entry.Name, std::move(*text));
                                            }});
         for (const auto& [kind, loader] : StandardLoaders()) Loaders.insert_or_assign(kind, loader);
+        for (const auto& [key, builder] : StandardTemplates()) Entries.push_back(TemplateEntry(key, builder, {}));
     }
 };
 
@@ -317,13 +335,13 @@ void ContentCatalog::Unregister(const std::string& key) {
 }
 
 void ContentCatalog::RegisterTemplate(const std::string& key, TemplateBuilder builder, std::vector<std::string> labels) {
-    CatalogEntry entry;
-    entry.Info.Key = key;
-    entry.Info.Name = key;
-    entry.Info.Kind = "template";
-    entry.Info.Labels = std::move(labels);
-    entry.Build = std::move(builder);
-    AddOrReplace(std::move(entry));
+    AddOrReplace(TemplateEntry(key, std::move(builder), std::move(labels)));
+}
+
+bool ContentCatalog::AddStandardTemplate(const std::string& key, TemplateBuilder builder) {
+    StandardTemplates().insert_or_assign(key, builder);
+    if (Services::Find<CatalogState>() != nullptr) AddOrReplace(TemplateEntry(key, std::move(builder), {}));
+    return true;
 }
 
 AssetHandle<Ref<GameObject>> ContentCatalog::InstantiateAsync(const std::string& key, const Vector3& position,

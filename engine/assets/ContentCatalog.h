@@ -120,6 +120,13 @@ public:
 
     // An object template (kind "template"); replaces an entry of the same key.
     static void RegisterTemplate(const std::string& key, TemplateBuilder builder, std::vector<std::string> labels = {});
+    // A template that every catalogue has from the start, and again after Reset, like the
+    // standard loaders: for templates made in code (screens, canvases), registered from a static
+    // initialiser beside their class.
+    //     const bool kRegistered = engine::ContentCatalog::AddStandardTemplate("DefaultCanvas", &Build);
+    // Replaces an earlier one of the key; entries registered or loaded later replace it in their
+    // catalogue. Returns true.
+    static bool AddStandardTemplate(const std::string& key, TemplateBuilder builder);
 
     // Creates an object from the template of the key under the parent, at the world position
     // with no rotation, in the next Update. Fails when the key is not a template or the parent

@@ -4,6 +4,7 @@
 
 #include "engine/console/CommandTable.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 
 namespace engine {
 namespace {
@@ -18,6 +19,17 @@ const bool kTree = CommandTable::Add({
         }
         ctx.out() << engine->DumpHierarchy();
         ctx.out().flush();
+        return true;
+    }});
+
+const bool kLoad = CommandTable::Add({
+    "load", "load \"SCENE\"", "load a registered scene beside the loaded ones", CommandTable::OneText,
+    [](const CommandArgs& args, CommandContext&, std::string& why) {
+        if (!SceneManager::IsRegistered(args[0])) {
+            why = "there is no scene \"" + args[0] + "\"";
+            return false;
+        }
+        SceneManager::LoadSceneAsync(args[0], LoadSceneMode::Additive);
         return true;
     }});
 

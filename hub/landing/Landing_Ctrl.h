@@ -1,10 +1,19 @@
 #pragma once
-// The title dialog. For now only the link back to the entry point that showed it, which the
-// dialog calls once it has left (EntryPoint::RemoveSplash).
+// The title dialog. For now it has no content: its initialisation ends at once and it enters at
+// once. When its exit is done it reports Exited, then asks the entry point that showed it
+// (Entry, if set) to clear the splash and title layer.
 
-class EntryPoint;
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "hub/landing/IEntryPoint.h"
+#include "places/dialogs/DialogController.h"
 
-class Landing_Ctrl {
+class Landing_Ctrl : public DialogController {
 public:
-    EntryPoint* Entry = nullptr;
+    engine::Ref<IEntryPoint> Entry;
+
+    engine::Routine Initialize() override { co_return; }
+    void Terminate() override {}
+    void Enter() override { Entered(); }
+    void Exit() override;
 };

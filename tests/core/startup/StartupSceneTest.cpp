@@ -14,6 +14,8 @@
 #include "engine/render/Camera.h"
 #include "engine/video/VideoPlayer.h"
 #include "hub/landing/LandingPets.h"
+#include "hub/landing/Landing_Ctrl.h"
+#include "places/dialogs/DialogManager.h"
 #include "tests/core/StartupTestKit.h"
 #include "tests/engine/platform/TempDir.h"
 
@@ -82,7 +84,7 @@ TEST_F(StartupSceneTest, DefaultStartRunsTheWholeSequenceAndShowsTheTitle) {
     Watcher late;  // listens after the entry point
     late.entry = entry;
     Signal::AddListener<SignalType::GameStartUpComplete, &Watcher::OnStartUp>(&late);
-    ASSERT_TRUE(RunUntil("[DialogMgr] Show: Landing_Ctrl on DefaultCanvas"));
+    ASSERT_TRUE(RunUntil("Landing_CtrlInit Complete. State is: Initializing"));
     Signal::RemoveListener<SignalType::GameStartUpComplete, &Watcher::OnStartUp>(&early);
     Signal::RemoveListener<SignalType::GameStartUpComplete, &Watcher::OnStartUp>(&late);
 
@@ -94,7 +96,7 @@ TEST_F(StartupSceneTest, DefaultStartRunsTheWholeSequenceAndShowsTheTitle) {
                    "[MgrDirector] Initialize Layer: 5 - Features", "[MgrDirector] Finished All Initialize Groups",
                    "[MgrDirector] Activate Layer: 1 - Core", "[MgrDirector] Activate Layer: 4 - Left Overs",
                    "[MgrDirector] Finished All Activate Groups", "[StartMgr] StartUp Successful.",
-                   "INITIALIZATION LOG:\nInitialize Results:\n", "[DialogMgr] Show: Landing_Ctrl on DefaultCanvas"});
+                   "INITIALIZATION LOG:\nInitialize Results:\n", "Landing_CtrlInit Complete. State is: Initializing"});
     // The splash clip ends the splash; the managers start 0.75 s later.
     const int64_t registered = FrameOf("Initializing Group: Core");
     EXPECT_GE(FrameOf("[MgrDirector] Initialize Layer: 1 - Core"), registered + 45);
@@ -185,17 +187,44 @@ TEST_F(StartupSceneTest, RemoveSplashClearsTheSplashAndTitleLayer) {
     engine::Transform* holder = entry->SeasonalContent->transform();
     engine::GameObject::Create("Garland", holder);
     engine::GameObject::Create("Snow", holder);
-    ASSERT_TRUE(RunUntil("[StartMgr] StartUp Successful."));
+    ASSERT_TRUE(RunUntil("Landing_CtrlInit Complete. State is: Initializing"));
+    eng->StepFrames(2);
+    DialogManager* dialogs = Manager::DialogManager();
+    ASSERT_TRUE(dialogs->IsDialogActive<Landing_Ctrl>());
 
     entry->RemoveSplash();
     eng->Step();
-    ExpectInOrder({"[DialogMgr] Remove: Landing_Ctrl", "[DialogMgr] Remove: Parents_Ctrl"});
+    EXPECT_EQ(dialogs->GetDialog<Landing_Ctrl>(), nullptr);
+    EXPECT_TRUE(log.Contains("The Dialog Parents_Ctrl does not exist and cannot be hidden."));
     EXPECT_EQ(entry->Splash, nullptr);
     EXPECT_EQ(entry->Background, nullptr);
     EXPECT_EQ(entry->Pets, nullptr);
     EXPECT_FALSE(entry->Cam->gameObject()->activeSelf());
     EXPECT_EQ(holder->childCount(), 0);
     EXPECT_NE(entry->SeasonalContent, nullptr);
+}
+
+TEST_F(StartupSceneTest, TheTitleDialogClearsTheSplashOnceItHasLeft) {
+    EntryPoint* entry = LoadMain();
+    ASSERT_TRUE(RunUntil("Landing_CtrlInit Complete. State is: Initializing"));
+    eng->StepFrames(2);
+    DialogManager* dialogs = Manager::DialogManager();
+    Landing_Ctrl* title = dialogs->GetActiveDialog<Landing_Ctrl>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->Entry, entry);  // stored by the initialisation callback
+    EXPECT_NE(entry->Splash, nullptr);
+
+    // Leaving reports Exited first: the hide's callback hears Succeeded while the splash is there.
+    bool splashAtExit = false;
+    dialogs->Hide<Landing_Ctrl>([&](AsyncResult result) {
+        EXPECT_EQ(result, AsyncResult::Succeeded);
+        splashAtExit = entry->Splash != nullptr && !entry->Splash->IsDestroyPending();
+    });
+    eng->Step();
+    EXPECT_TRUE(splashAtExit);
+    EXPECT_EQ(entry->Splash, nullptr);
+    EXPECT_EQ(entry->Pets, nullptr);
+    EXPECT_EQ(dialogs->GetDialog<Landing_Ctrl>(), nullptr);  // the hidden title is removed as well
 }
 
 TEST_F(StartupSceneTest, EndOfTheEntryPointEndsTheApplication) {

@@ -356,3 +356,32 @@ TEST(ContentCatalogInstanceTest, EveryEngineGetsTheHook) {
     }
     ContentCatalog::Reset();
 }
+
+TEST(ContentCatalogInstanceTest, StandardTemplatesAreInEveryCatalogue) {
+    static int s_standardBuilds = 0;
+    ContentCatalog::AddStandardTemplate("CatalogTest.Standard", [](engine::Transform* parent) {
+        ++s_standardBuilds;
+        return engine::GameObject::Create("Standard", parent);
+    });
+    for (int run = 0; run < 2; ++run) {
+        ContentCatalog::Reset();
+        engine::Engine engine;
+        ASSERT_NE(ContentCatalog::Find("CatalogTest.Standard"), nullptr) << run;
+        EXPECT_EQ(ContentCatalog::Find("CatalogTest.Standard")->Kind, "template");
+        auto made = ContentCatalog::InstantiateAsync("CatalogTest.Standard", engine::Vector3(), nullptr);
+        engine.Step();
+        ASSERT_TRUE(made.Result()) << run;
+        EXPECT_EQ(made.Result()->name(), "Standard");
+        // A template registered in one catalogue replaces the standard one there only.
+        if (run == 0) {
+            ContentCatalog::RegisterTemplate("CatalogTest.Standard",
+                                             [](engine::Transform* parent) { return engine::GameObject::Create("Mine", parent); });
+            auto mine = ContentCatalog::InstantiateAsync("CatalogTest.Standard", engine::Vector3(), nullptr);
+            engine.Step();
+            ASSERT_TRUE(mine.Result());
+            EXPECT_EQ(mine.Result()->name(), "Mine");
+        }
+    }
+    EXPECT_EQ(s_standardBuilds, 2);
+    ContentCatalog::Reset();
+}

@@ -1,0 +1,7 @@
+#include "collection/reveal/PetReveal_Ctrl.h"
+
+#include "places/dialogs/DialogScreenTable.h"
+
+namespace {
+const bool kRegistered = DialogScreenTable::Add<PetReveal_Ctrl>(0);
+}  // namespace

@@ -1,0 +1,7 @@
+#include "painting/coloring/ColoringHud_Ctrl.h"
+
+#include "places/dialogs/DialogScreenTable.h"
+
+namespace {
+const bool kRegistered = DialogScreenTable::Add<ColoringHud_Ctrl>(0);
+}  // namespace

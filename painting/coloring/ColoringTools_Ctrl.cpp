@@ -1,0 +1,7 @@
+#include "painting/coloring/ColoringTools_Ctrl.h"
+
+#include "places/dialogs/DialogScreenTable.h"
+
+namespace {
+const bool kRegistered = DialogScreenTable::Add<ColoringTools_Ctrl>(0);
+}  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+// The parents' date-of-birth gate, shown on "FixedHeightCanvas". For now it has no content: its initialisation ends at
+// once, and it answers Enter and Exit with Entered and Exited at once.
+
+#include "engine/core/Routine.h"
+#include "places/dialogs/DialogController.h"
+
+class AgeGate_Ctrl : public DialogController {
+public:
+    engine::Routine Initialize() override { co_return; }
+    void Terminate() override {}
+    void Enter() override { Entered(); }
+    void Exit() override { Exited(); }
+};
