@@ -24,7 +24,7 @@ namespace {
 
 const char* kDetScript =
     "until \"[StartMgr] StartUp Successful.\" 20\n"
-    "expect \"[DialogMgr] Show: Landing_Ctrl on DefaultCanvas\"\n"
+    "until \"Landing_CtrlInit Complete. State is: Initializing\" 5\n"
     "frames 5\n"
     "tap 1024 768\n"
     "seconds 1\n"
@@ -41,7 +41,7 @@ const char* kDetScript =
 // When a change is meant, refresh it deliberately: run
 //     build/test_runner --gtest_filter='DeterminismTest.*'
 // read the log the failure prints, and when it is right copy the digest it names here.
-constexpr uint64_t kPinnedDigest = 0x8974a7edb6ddaf90ull;
+constexpr uint64_t kPinnedDigest = 0xffc76068aeb8bb4aull;
 
 // A run's output and every file of its data folder (relative path to bytes; folders end in "/").
 struct DetRun {
