@@ -86,6 +86,15 @@ struct CatalogState : Service {
     bool Initialized = false;
     uint64_t NextId = 1;
 
+    // Operations still pending when the engine goes never complete; their completion callbacks
+    // (which hold handles to their own operation) are dropped so nothing is kept alive.
+    ~CatalogState() override {
+        for (auto& op : Pending) op.State->Completed.clear();
+        if (Init) Init->Completed.clear();
+    }
+    CatalogState(CatalogState&&) = default;
+    CatalogState& operator=(CatalogState&&) = default;
+
     CatalogState() {
         Loaders.emplace("text", LoaderInfo{std::type_index(typeid(TextAsset)),
                                            [](const ContentCatalog::Entry& entry, const std::string& path,
