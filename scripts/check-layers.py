@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks the quoted #include lines of the sources against the layer order.
 
-Each layer may include only its own layer and the layers below it. Tests and benchmarks
+Each layer may include only its own layer and the layers below it. Tests, benchmarks and fuzz targets
 take the layer of the folder they mirror (tests/content/... is content, tests/core/startup/...
 is the start-up). Every include is a full path from the repository root.
 
@@ -33,9 +33,9 @@ LAYERS = [
     ("runner", ["runner/"]),
 ]
 
-# Folders whose sources are checked; tests/ and bench/ mirror the others.
+# Folders whose sources are checked; tests/, bench/ and fuzz/ mirror the others.
 SOURCE_DIRS = sorted({p.split("/")[0] for _, prefixes in LAYERS for p in prefixes})
-MIRROR_DIRS = ["tests", "bench"]
+MIRROR_DIRS = ["tests", "bench", "fuzz"]
 EXTENSIONS = (".h", ".hpp", ".cpp", ".cc", ".inl")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')

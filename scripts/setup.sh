@@ -7,6 +7,7 @@ PACKAGES=(
   nlohmann-json3-dev zlib1g-dev libpng-dev libjpeg62-turbo-dev
   libsdl2-dev libsndfile1-dev libvorbis-dev libzxing-dev libbullet-dev librecast-dev
   libfreetype-dev fonts-dejavu-core
+  clang libclang-rt-14-dev
   sox  # a tool for scripts/make-sounds.sh only; the build does not use it
 )
 missing=()

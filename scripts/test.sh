@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: once plainly, once under ASan and UBSan.
+# Sets up, builds and runs every test: once plainly, once under ASan and UBSan, and once built
+# with clang (under its sanitizers, the tree of the fuzz targets), whose fuzz targets then each
+# run for a short smoke.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -8,5 +10,8 @@ jobs=${JOBS:-$(nproc)}
 scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ctest --test-dir build --output-on-failure -j "$jobs"
 scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DPETAPP_SANITIZE=ON -DPETAPP_BENCH=OFF
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir build-asan --output-on-failure -j "$jobs"
+# Builds build-fuzz (clang) and gives each fuzz target 10 s on its corpus.
+FUZZ_KILLS=0 scripts/fuzz.sh all 10
+ctest --test-dir build-fuzz --output-on-failure -j "$jobs"

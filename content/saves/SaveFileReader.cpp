@@ -20,6 +20,20 @@ private:
     std::string _saved;
 };
 
+bool SaveFileReader::ParseObject(const std::string& text, Json& out, std::string& error) {
+    try {
+        out = Json::parse(text);
+    } catch (const Json::exception& e) {
+        error = e.what();
+        return false;
+    }
+    if (!out.is_object()) {
+        error = "the file does not hold a JSON object";
+        return false;
+    }
+    return true;
+}
+
 bool SaveFileReader::ReadList(const Json& object, const char* key,
                               const std::function<void(const Json&)>& readElement) {
     const Json* value = Find(object, key);
@@ -129,7 +143,13 @@ void SaveFileReader::Read(const Json& object, const char* key, engine::Color& fi
             Problem(std::string(key) + "." + names[i], "not a number");
             return;
         }
-        *parts[i] = part->get<float>();
+        // A number that no float holds (9e91) is as wrong as one of another kind.
+        const double d = part->get<double>();
+        if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max()))) {
+            Problem(std::string(key) + "." + names[i], "a number beyond the range of a float");
+            return;
+        }
+        *parts[i] = static_cast<float>(d);
     }
     field = color;
 }

@@ -2,7 +2,7 @@
 // Reads the fields of a save record from a parsed JSON object by name.
 //
 // A missing key leaves the field as it is (the value of a new record). A value of the wrong
-// kind also leaves the field as it is, and a list element that is not an object of the element
+// kind, or a number beyond the range of the field's type, also leaves the field as it is, and a list element that is not an object of the element
 // form is skipped; both are noted as problems ("Unlocked[2].tier: not an integer"), so the
 // caller can keep a copy of the file before it writes the repaired record. Unknown keys are
 // ignored.
@@ -21,6 +21,10 @@
 class SaveFileReader {
 public:
     using Json = nlohmann::json;
+
+    // The whole text parsed as one JSON object into out; false with the reason when it is not
+    // JSON or not an object. The load of both save files starts here.
+    static bool ParseObject(const std::string& text, Json& out, std::string& error);
 
     void Read(const Json& object, const char* key, std::string& field);
     void Read(const Json& object, const char* key, int32_t& field);

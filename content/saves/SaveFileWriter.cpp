@@ -3,9 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <unordered_map>
 
+#include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "engine/render/Texture2D.h"
 
@@ -34,6 +36,11 @@ SaveFileWriter::Json SaveFileWriter::Color(const engine::Color& color) {
 }
 
 double SaveFileWriter::Float(float value) {
+    if (!std::isfinite(value)) {
+        // JSON has no such number (it would be written as null) and no reader takes one.
+        engine::Log::Warning("[SaveMgr] A value that is not a finite number is written as 0.");
+        return 0.0;
+    }
     char buffer[64];
     auto result = std::to_chars(buffer, buffer + sizeof buffer - 1, value);
     if (result.ec != std::errc()) return static_cast<double>(value);

@@ -22,6 +22,7 @@ public:
 
     static Json Color(const engine::Color& color);
     // The float as the double of its shortest decimal text (0.1f is written "0.1", 1 as "1.0").
+    // One that is not finite is written as 0, with a warning.
     static double Float(float value);
     // {"instanceID": n}: a number naming a live image of this run, 0 for none.
     static Json ImageReference(const std::shared_ptr<engine::Texture2D>& image);

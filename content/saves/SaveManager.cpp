@@ -46,14 +46,9 @@ std::optional<Record> ParseRecord(const std::string& text, const std::string& pa
                                   bool& repaired) {
     repaired = false;
     nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        engine::Log::Error(errorPrefix + e.what());
-        return std::nullopt;
-    }
-    if (!json.is_object()) {
-        engine::Log::Error(errorPrefix + "the file does not hold a JSON object");
+    std::string error;
+    if (!SaveFileReader::ParseObject(text, json, error)) {
+        engine::Log::Error(errorPrefix + error);
         return std::nullopt;
     }
     SaveFileReader reader;
@@ -307,10 +302,11 @@ PetUnlockRecord* SaveManager::GetPetUnlockRecord(const std::string& petId) const
 
 std::vector<PetUnlockRecord*> SaveManager::GetRecentlyUnlocked(int max) const {
     std::vector<PetUnlockRecord*> result;
-    for (const auto& [id, record] : _unlockedPets) {
+    for (const auto& entry : _unlockedPets) {
+        PetUnlockRecord* record = entry.second;
         if (record == nullptr) continue;
         auto later = std::find_if(result.begin(), result.end(),
-                                  [&](const PetUnlockRecord* r) { return r->Timestamp > record->Timestamp; });
+                                  [record](const PetUnlockRecord* r) { return r->Timestamp > record->Timestamp; });
         result.insert(later, record);
     }
     if (static_cast<int>(result.size()) > max) result.resize(static_cast<std::size_t>(std::max(max, 0)));

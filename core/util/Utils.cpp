@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -51,7 +52,8 @@ int32_t Utils::StringToInt(std::optional<std::string_view> text, int32_t default
 
 float Utils::StringToFloat(std::string_view text) {
     float value = 0.0f;
-    if (!ParseWhole(text, value)) {
+    // "inf" and "nan" read as numbers to from_chars, but name none.
+    if (!ParseWhole(text, value) || !std::isfinite(value)) {
         engine::Log::Warning("This is not a valid Float: " + std::string(text));
         return 0.0f;
     }

@@ -28,8 +28,9 @@ public:
     // empty text gives defaultValue, a missing text (nullopt) 0; a text that does not
     // convert or overflows logs "This is not a valid number" and gives defaultValue.
     static int32_t StringToInt(std::optional<std::string_view> text, int32_t defaultValue);
-    // A floating-point number ("1.5", "-2", "3e2", "+.5"); no group separators. On
-    // failure logs "This is not a valid Float: " + text and gives 0.
+    // A floating-point number ("1.5", "-2", "3e2", "+.5"); no group separators, no "inf"
+    // or "nan", nothing beyond the range of a float. On failure logs
+    // "This is not a valid Float: " + text and gives 0.
     static float StringToFloat(std::string_view text);
     // A 64-bit integer (surrounding white space allowed). A missing or empty text or
     // "0" gives 0 silently; on failure logs "This is not a valid Long: " + text and gives 0.

@@ -3,6 +3,7 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -151,6 +152,17 @@ std::shared_ptr<AudioClip> AudioClip::Decode(const std::string& name, const std:
         error = "holds no sound";
         return nullptr;
     }
+    // A file of floats can hold values that are no number (NaN, infinities), which would spoil
+    // the whole mix while the clip plays: they read as silence.
+    size_t notNumbers = 0;
+    for (float& value : data) {
+        if (std::isfinite(value)) continue;
+        value = 0.0f;
+        ++notNumbers;
+    }
+    if (notNumbers > 0)
+        Log::Warning("[Audio] AudioClip " + name + ": " + std::to_string(notNumbers) +
+                     " samples that are not finite numbers read as silence");
     return std::shared_ptr<AudioClip>(new AudioClip(name, info.channels, info.samplerate, std::move(data)));
 }
 

@@ -24,7 +24,8 @@ public:
                                              std::vector<float> data);
 
     // Decodes a file (WAV, Ogg Vorbis, or any other kind the decoder reads). Null with the reason
-    // in `error` when it is missing, unreadable, truncated or empty.
+    // in `error` when it is missing, unreadable, truncated or empty. Samples that are not finite
+    // numbers (a file of floats can hold them) read as 0, with a warning.
     static std::shared_ptr<AudioClip> Load(const std::string& path, const std::string& name, std::string& error);
     // The same from the file's bytes; `error` does not name a path.
     static std::shared_ptr<AudioClip> Decode(const std::string& name, const std::vector<uint8_t>& bytes,

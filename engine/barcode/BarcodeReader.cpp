@@ -11,9 +11,17 @@
 namespace engine {
 namespace {
 
-ZXing::DecodeHints Hints(const std::vector<BarcodeFormat>& formats, bool tryHarder) {
+// The library's formats asked for. Micro QR codes are never asked for: the library's search
+// for them fails an assertion, ending the process, on some pictures (a 33 x 8 frame of a
+// spoiled QR code).
+ZXing::BarcodeFormats LibraryFormats(const std::vector<BarcodeFormat>& formats) {
     ZXing::BarcodeFormats set;
-    for (BarcodeFormat format : formats) set |= ToLibraryFormat(format);
+    for (BarcodeFormat format : formats)
+        if (format != BarcodeFormat::MicroQRCode) set |= ToLibraryFormat(format);
+    return set;
+}
+
+ZXing::DecodeHints Hints(const ZXing::BarcodeFormats& set, bool tryHarder) {
     ZXing::DecodeHints hints;
     hints.setFormats(set);
     hints.setTryHarder(tryHarder);
@@ -31,10 +39,11 @@ void BarcodeReader::SetFormats(std::vector<BarcodeFormat> formats) { _formats = 
 std::optional<BarcodeResult> BarcodeReader::Decode(const LuminanceImage& image, std::string* error) const {
     if (error) error->clear();
     // The library reads an empty set as every format.
-    if (_formats.empty()) return std::nullopt;
+    const ZXing::BarcodeFormats formats = LibraryFormats(_formats);
+    if (formats.empty()) return std::nullopt;
     try {
         ZXing::ImageView view(image.data().data(), image.width(), image.height(), ZXing::ImageFormat::Lum);
-        for (const ZXing::Result& result : ZXing::ReadBarcodes(view, Hints(_formats, _tryHarder))) {
+        for (const ZXing::Result& result : ZXing::ReadBarcodes(view, Hints(formats, _tryHarder))) {
             if (!result.isValid()) continue;
             std::optional<BarcodeFormat> format = FromLibraryFormat(result.format());
             if (format) return BarcodeResult{result.text(), *format};

@@ -5,7 +5,9 @@
 // nothing). An EAN-13 whose first digit is 0 is a UPC-A: it reads as its 12 digits with format
 // UPCA when UPC-A is accepted, else as 13 digits with format EAN13. Without trying harder only
 // rows around the middle of the picture are scanned and the picture is not turned; trying
-// harder scans every row and also the picture turned by 90 degrees.
+// harder scans every row and also the picture turned by 90 degrees. Micro QR codes are never
+// read, even when accepted: the library ends the process on some pictures while it looks for
+// them.
 
 #include <optional>
 #include <string>

@@ -57,11 +57,21 @@ State& S() { return Services::Get<State>(); }
 
 }  // namespace
 
+namespace {
+
+// Makes the folder and clears what killed writes of earlier runs left in it.
+void OpenDataFolder(const std::string& dir) {
+    Files::CreateDirectory(dir);
+    Files::RemoveLeftoverTemporaries(dir);
+}
+
+}  // namespace
+
 const std::string& Application::PersistentDataPath() {
     auto& s = S();
     if (!s.dataPathChecked) {
         s.dataPathChecked = true;
-        Files::CreateDirectory(s.dataPath);
+        OpenDataFolder(s.dataPath);
     }
     return s.dataPath;
 }
@@ -70,7 +80,7 @@ void Application::SetPersistentDataPath(const std::string& dir) {
     auto& s = S();
     s.dataPath = dir.empty() ? std::string(PETAPP_DEFAULT_DATA_DIR) : dir;
     s.dataPathChecked = true;
-    Files::CreateDirectory(s.dataPath);
+    OpenDataFolder(s.dataPath);
 }
 
 const std::string& Application::StreamingAssetsPath() { return S().assetsPath; }

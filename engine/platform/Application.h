@@ -18,7 +18,8 @@ public:
     using Listener = std::function<void()>;
 
     // Folder for everything the app writes between runs. Defaults to the build tree's data folder;
-    // the runner sets it from --data. The folder is created when set (or first asked for).
+    // the runner sets it from --data. The folder is created when set (or first asked for), and
+    // the temporary files that killed writes of earlier runs left in it are removed then.
     static const std::string& PersistentDataPath();
     static void SetPersistentDataPath(const std::string& dir);
 

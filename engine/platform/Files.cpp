@@ -1,6 +1,7 @@
 #include "engine/platform/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -24,13 +26,51 @@ void LogWriteError(const std::string& path, const std::string& reason) {
     Log::Error("[Files] Could not write " + path + ": " + reason);
 }
 
-// A name beside the target that no other writer uses at the same time.
-std::string TempPathFor(const fs::path& target) {
+// Numbers the temporary files of this process.
+std::atomic<unsigned>& TempCounter() {
     static std::atomic<unsigned> counter{0};
+    return counter;
+}
+
+// A name beside the target that no other writer uses at the same time:
+// "<name>.<pid>.<n>.tmp".
+std::string TempPathFor(const fs::path& target) {
     // Shortened so a long target name still leaves room for the suffix within the name limit.
     std::string name = target.filename().string().substr(0, 200) + "." + std::to_string(::getpid()) + "." +
-                       std::to_string(counter++) + ".tmp";
+                       std::to_string(TempCounter()++) + ".tmp";
     return (target.parent_path() / name).string();
+}
+
+// The decimal number of at most 10 digits that the text is, or -1.
+long long DecimalOf(std::string_view text) {
+    if (text.empty() || text.size() > 10) return -1;
+    long long n = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return -1;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+// True for a temporary file of TempPathFor that no write can still be using: its process is
+// gone, or it is this process's and has a number this process has not given out yet (an earlier
+// process of the same id left it).
+bool IsLeftoverTemporary(const std::string& name) {
+    constexpr std::string_view kSuffix = ".tmp";
+    std::string_view rest(name);
+    if (rest.size() <= kSuffix.size() || rest.substr(rest.size() - kSuffix.size()) != kSuffix) return false;
+    rest.remove_suffix(kSuffix.size());
+    auto dot = rest.rfind('.');
+    if (dot == std::string_view::npos) return false;
+    const long long number = DecimalOf(rest.substr(dot + 1));
+    rest = rest.substr(0, dot);
+    dot = rest.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || number < 0) return false;
+    const long long pid = DecimalOf(rest.substr(dot + 1));
+    if (pid < 0) return false;
+    if (pid == ::getpid()) return number >= TempCounter().load();
+    if (pid == 0 || pid > std::numeric_limits<pid_t>::max()) return true;  // no process has that id
+    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
 bool WriteFully(int fd, const char* data, size_t size) {
@@ -209,6 +249,29 @@ std::string Files::KeepBad(const std::string& path) {
         return {};
     }
     return bad;
+}
+
+int Files::RemoveLeftoverTemporaries(const std::string& dir) {
+    std::error_code ec;
+    if (dir.empty() || !fs::is_directory(dir, ec)) return 0;
+    std::vector<fs::path> leftovers;
+    for (fs::recursive_directory_iterator it(dir, fs::directory_options::skip_permission_denied, ec), end;
+         !ec && it != end; it.increment(ec)) {
+        std::error_code typeEc;
+        if (it->is_regular_file(typeEc) && IsLeftoverTemporary(it->path().filename().string()))
+            leftovers.push_back(it->path());
+    }
+    int removed = 0;
+    for (const fs::path& path : leftovers) {
+        std::error_code removeEc;
+        if (fs::remove(path, removeEc)) {
+            ++removed;
+            Log::Info("[Files] Removed " + path.string() + ", left by a write of an earlier run");
+        } else if (removeEc) {
+            Log::Error("[Files] Could not remove the leftover " + path.string() + ": " + removeEc.message());
+        }
+    }
+    return removed;
 }
 
 std::string Files::Combine(std::string_view a, std::string_view b) {

@@ -44,6 +44,12 @@ public:
     // text (with an error logged) when the file could not be moved.
     static std::string KeepBad(const std::string& path);
 
+    // Removes, at any depth under `dir`, the temporary files of writes that were killed between
+    // writing and renaming ("<name>.<pid>.<n>.tmp" of a process that is gone). The temporary
+    // files of a write that may be in progress (of a live process, or this one's) stay. Returns
+    // how many were removed; each is logged.
+    static int RemoveLeftoverTemporaries(const std::string& dir);
+
     // Joins two path parts with one separator. `b` always lands under a non-empty `a` (a leading
     // separator of `b` is dropped; an empty `a` gives `b`). ".." is not resolved, so names read
     // from files must be checked first.

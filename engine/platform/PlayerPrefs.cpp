@@ -41,8 +41,13 @@ Json FloatToJson(float v) {
     return static_cast<double>(v);
 }
 
+// A number that no float holds (9e91) has no value, like a text that names none.
 std::optional<float> FloatFromJson(const Json& j) {
-    if (j.is_number()) return static_cast<float>(j.get<double>());
+    if (j.is_number()) {
+        const double d = j.get<double>();
+        if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max()))) return std::nullopt;
+        return static_cast<float>(d);
+    }
     if (j.is_string()) {
         const auto& t = j.get_ref<const std::string&>();
         if (t == "NaN") return std::numeric_limits<float>::quiet_NaN();
@@ -75,7 +80,7 @@ std::variant<Value, std::string> ReadEntry(const Json& entry) {
     }
     if (kind == "float") {
         auto f = FloatFromJson(*value);
-        if (!f) return std::string("the value is not a number");
+        if (!f) return std::string("the value is not a float");
         return Value(*f);
     }
     if (kind == "string") {

@@ -12,7 +12,7 @@ import unittest
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCRIPT = os.path.join(ROOT, "scripts", "check-layers.py")
 FOLDERS = ["engine", "core", "content", "places", "pets", "collection", "painting", "care", "photo",
-           "hub", "props", "runner", "tests", "bench"]
+           "hub", "props", "runner", "tests", "bench", "fuzz"]
 
 
 def run(root):
@@ -28,7 +28,7 @@ class CheckLayersTest(unittest.TestCase):
             source = os.path.join(ROOT, folder)
             if os.path.isdir(source):
                 shutil.copytree(source, os.path.join(cls.tmp, folder),
-                                ignore=shutil.ignore_patterns("results", "*.csv", "*.txt", "*.json"))
+                                ignore=shutil.ignore_patterns("results", "corpus", "*.csv", "*.txt", "*.json"))
 
     @classmethod
     def tearDownClass(cls):

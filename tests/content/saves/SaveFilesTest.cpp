@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 
+#include "content/saves/SaveFileReader.h"
 #include "content/saves/SaveFileWriter.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture2D.h"
@@ -131,6 +133,49 @@ TEST(SaveFileWriterTest, ImageNumbersNameLiveImagesOnly) {
     }
 }
 
+// A number that no float holds is a value of the wrong kind: a problem, the colour left as it
+// was. The smallest file that showed it read such a channel as infinity and wrote it as null.
+TEST(SaveFileReaderTest, ColourChannelsBeyondAFloatAreProblems) {
+    const std::string smallest = R"({"Unlocked":[{"PrimaryColor":{"r":9e91}}]})";
+    ASSERT_EQ(smallest.size(), 42u);
+    nlohmann::json json;
+    std::string error;
+    ASSERT_TRUE(SaveFileReader::ParseObject(smallest, json, error)) << error;
+    SaveFileReader reader;
+    const PlayerSaveData record = PlayerSaveData::FromJson(json, reader);
+    ASSERT_EQ(reader.Problems(), std::vector<std::string>{"Unlocked[0].PrimaryColor.r: a number beyond the range of a float"});
+    ASSERT_EQ(record.Unlocked.size(), 1u);
+    EXPECT_EQ(record.Unlocked.front().PrimaryColor, engine::Color::White());
+    const std::string written = SaveFileWriter::Dump(record.ToJson());
+    EXPECT_EQ(written.find("null"), std::string::npos) << written;
+
+    struct Case {
+        const char* value;
+        bool kept;
+        float read;
+    };
+    for (const Case& c : {Case{"9e91", false, 1.0f}, Case{"-9e91", false, 1.0f}, Case{"3.5e38", false, 1.0f},
+                          Case{"3.4e38", true, 3.4e38f}, Case{"-3.4e38", true, -3.4e38f}, Case{"1e-50", true, 0.0f},
+                          Case{"18446744073709551615", true, 1.8446744e19f}}) {
+        SCOPED_TRACE(c.value);
+        nlohmann::json colour = nlohmann::json::parse(std::string(R"({"c":{"r":0.5,"g":)") + c.value + "}}");
+        SaveFileReader one;
+        engine::Color read = engine::Color::White();
+        one.Read(colour, "c", read);
+        EXPECT_EQ(one.HasProblems(), !c.kept);
+        EXPECT_EQ(read.g, c.read);
+        EXPECT_EQ(read.r, c.kept ? 0.5f : 1.0f);  // a refused colour is left whole
+    }
+}
+
+TEST(SaveFileWriterTest, NumbersThatAreNotFiniteAreWrittenAsZero) {
+    engine::LogCapture log;
+    const float inf = std::numeric_limits<float>::infinity();
+    const engine::Color colour(inf, -inf, std::numeric_limits<float>::quiet_NaN(), 0.5f);
+    EXPECT_EQ(SaveFileWriter::Dump(SaveFileWriter::Color(colour)), R"({"r":0.0,"g":0.0,"b":0.0,"a":0.5})");
+    EXPECT_EQ(log.Count("[SaveMgr] A value that is not a finite number is written as 0."), 3);
+}
+
 struct BrokenFileCase {
     const char* name;
     std::function<void(const std::string& path)> make;  // lays the file out before the load
@@ -222,6 +267,30 @@ TEST_F(SaveFilesTest, BrokenListElementIsDroppedAndTheRestKept) {
     ASSERT_EQ(save_->GetSeasonalContentHistory().size(), 1u);
     EXPECT_EQ(save_->GetSeasonalContentHistory()[0].Instances, (std::vector<int32_t>{1, 3}));
     EXPECT_EQ(ReadJson(PlayerPath())["Unlocked"].size(), 2u);
+}
+
+// At the first start the channel is repaired (logged, the colour left white, the old file kept
+// as ".bad"); the file written then reads at the next start without a word.
+TEST_F(SaveFilesTest, AColourBeyondAFloatIsRepairedAtTheFirstStart) {
+    const std::string text = R"({"Unlocked":[{"Id":"a","PrimaryColor":{"r":9e91}}]})";
+    Write(PlayerPath(), text);
+    LogCapture log;
+    ASSERT_TRUE(LoadSave());
+    EXPECT_TRUE(log.Contains("[SaveMgr] Repairing " + PlayerPath() +
+                             ": Unlocked[0].PrimaryColor.r: a number beyond the range of a float"));
+    ASSERT_NE(save_->GetPetUnlockRecord("a"), nullptr);
+    EXPECT_EQ(save_->GetPetUnlockRecord("a")->PrimaryColor, engine::Color::White());
+    EXPECT_EQ(ReadText(PlayerPath() + ".bad"), text);
+    EXPECT_EQ(ReadText(PlayerPath()).find("null"), std::string::npos);
+    EXPECT_EQ(ReadJson(PlayerPath())["Unlocked"][0]["PrimaryColor"]["r"], 1.0);
+
+    std::filesystem::remove(PlayerPath() + ".bad");
+    MakeScene();
+    log.Clear();
+    ASSERT_TRUE(LoadSave());
+    EXPECT_EQ(CountLevel(log, LogLevel::Warning) + CountLevel(log, LogLevel::Error), 0);
+    EXPECT_FALSE(std::filesystem::exists(PlayerPath() + ".bad"));
+    EXPECT_EQ(save_->GetPetUnlockRecord("a")->PrimaryColor, engine::Color::White());
 }
 
 TEST_F(SaveFilesTest, BrokenDeviceFileIsKeptAndReplaced) {

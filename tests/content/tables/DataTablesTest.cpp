@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -141,6 +142,54 @@ TEST(DataTablesTest, ValuesOfTheWrongKindFailTheParse) {
         SCOPED_TRACE(text);
         EXPECT_THROW(DataTableBinding::Find("BrushesData")->Parse(text), json::exception);
     }
+}
+
+// A number beyond the range of its field's type is a value of the wrong kind. The smallest table
+// that showed it read a pet's turn as infinity, wrote it back as null and could not read that.
+TEST(DataTablesTest, NumbersBeyondTheirFieldsRangeFailTheParse) {
+    const DataTableBinding& pets = *DataTableBinding::Find("PetsData");
+    try {
+        pets.Parse(R"({"Pets":[{"UVMapping":{"yRotation":9e91}}]})");
+        ADD_FAILURE() << "a turn of 9e91 was read";
+    } catch (const json::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("yRotation: the number 9e+91 is beyond the range"), std::string::npos)
+            << e.what();
+    }
+    struct Case {
+        const char* asset;
+        const char* text;
+    };
+    for (const Case& c : {Case{"PetsData", R"({"Version":3000000000})"}, Case{"PetsData", R"({"Version":-2147483649})"},
+                          Case{"PetsData", R"({"Version":1e30})"}, Case{"PetsData", R"({"Pets":[{"Weight":4294967296}]})"},
+                          Case{"PetsData", R"({"Pets":[{"Offsets":[{"Position":{"x":-1e300}}]}]})"},
+                          Case{"ColorsData", R"({"Colors":[{"Color":{"a":1e39}}]})"},
+                          Case{"PatternsData", R"({"Patterns":[{"InputColors":[{"r":1},{"g":4e38}]}]})"},
+                          Case{"ColoringPagesData", R"({"Pages":[{"Features":[1,10000000000]}]})"}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_THROW(DataTableBinding::Find(c.asset)->Parse(c.text), json::exception);
+    }
+    // At the edges of the range, and whole numbers written with a fraction, still read.
+    auto table = pets.Parse(R"({"Version":-2147483648,"Pets":[{"JumpDist":3.4e38,"UVMapping":{"Scale":2}}]})");
+    const auto& read = static_cast<const PetsData&>(*table);
+    EXPECT_EQ(read.Version, -2147483647 - 1);
+    EXPECT_EQ(read.Pets[0].JumpDist, 3.4e38f);
+    EXPECT_EQ(read.Pets[0].UVMapping.Scale, 2.0f);
+    EXPECT_EQ(static_cast<const PetsData&>(*pets.Parse(R"({"Version":7.0})")).Version, 7);
+}
+
+// A table always writes back to a text that parses again: a float that is not finite (set in
+// code) is written as 0.
+TEST(DataTablesTest, WrittenBackTablesParseAgain) {
+    PetsData table;
+    table.Pets.emplace_back();
+    table.Pets[0].UVMapping.yRotation = std::numeric_limits<float>::infinity();
+    table.Pets[0].Offsets.emplace_back();
+    table.Pets[0].Offsets[0].Position.x = std::nanf("");
+    const DataTableBinding& pets = *DataTableBinding::Find("PetsData");
+    const json written = pets.ToJson(table);
+    EXPECT_EQ(written["Pets"][0]["UVMapping"]["yRotation"], 0.0);
+    auto again = pets.Parse(written.dump());
+    EXPECT_EQ(pets.ToJson(*again), written);
 }
 
 TEST(DataTablesTest, StartupTableNamesEighteenAssetsOnePerClass) {

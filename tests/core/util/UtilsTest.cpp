@@ -50,7 +50,8 @@ TEST(UtilsTest, StringToFloatIsInvariant) {
         EXPECT_FLOAT_EQ(Utils::StringToFloat(c.text), c.expected) << c.text;
         EXPECT_TRUE(log.Lines().empty()) << c.text;
     }
-    for (const char* text : {"1,5", "", "abc", "1.5.2", "1 000", "0x10"}) {
+    // Texts that read as no finite float: infinities, not-a-number, beyond the range of a float.
+    for (const char* text : {"1,5", "", "abc", "1.5.2", "1 000", "0x10", "inf", "-Infinity", "nan", "NaN(1)", "1e39"}) {
         engine::LogCapture log;
         EXPECT_EQ(Utils::StringToFloat(text), 0.0f) << text;
         EXPECT_TRUE(log.Contains(std::string("This is not a valid Float: ") + text)) << text;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
+#include <vector>
 
 #include "tests/engine/audio/AudioTestKit.h"
 #include "engine/assets/ContentCatalog.h"
@@ -78,6 +80,40 @@ TEST(AudioClip, RefusesBrokenFilesWithTheReason) {
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
         EXPECT_NE(error.find(c.path), std::string::npos) << error;
     }
+}
+
+// The smallest file that showed it: a float WAV of five samples, three of them not numbers.
+TEST(AudioClip, SamplesThatAreNotNumbersReadAsSilence) {
+    const float samples[] = {0.25f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                             -std::numeric_limits<float>::infinity(), -0.5f};
+    auto u32 = [](std::vector<uint8_t>& out, uint32_t v) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    auto u16 = [](std::vector<uint8_t>& out, uint16_t v) { out.insert(out.end(), {uint8_t(v), uint8_t(v >> 8)}); };
+    auto tag = [](std::vector<uint8_t>& out, const char* t) { out.insert(out.end(), t, t + 4); };
+    std::vector<uint8_t> wav;
+    tag(wav, "RIFF");
+    u32(wav, 36 + sizeof samples);
+    tag(wav, "WAVE");
+    tag(wav, "fmt ");
+    u32(wav, 16);
+    u16(wav, 3);  // IEEE floats
+    u16(wav, 1);
+    u32(wav, 8000);
+    u32(wav, 32000);
+    u16(wav, 4);
+    u16(wav, 32);
+    tag(wav, "data");
+    u32(wav, sizeof samples);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(samples);
+    wav.insert(wav.end(), bytes, bytes + sizeof samples);
+
+    engine::LogCapture log;
+    std::string error;
+    auto clip = AudioClip::Decode("Spoiled", wav, error);
+    ASSERT_TRUE(clip) << error;
+    EXPECT_EQ(clip->data(), (std::vector<float>{0.25f, 0.0f, 0.0f, 0.0f, -0.5f}));
+    EXPECT_TRUE(log.Contains("[Audio] AudioClip Spoiled: 3 samples that are not finite numbers read as silence"));
 }
 
 TEST(AudioClip, CatalogueKindLoadsClipsAndFailsBrokenOnesWithALine) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "tests/engine/barcode/BarcodeFixture.h"
@@ -90,6 +91,28 @@ TEST(BarcodeReaderTest, NoiseReadsAsNothing) {
     for (uint32_t seed : {1u, 2u, 3u}) {
         EXPECT_EQ(Describe(Read(NoiseFrame(seed))), "none");
         EXPECT_EQ(Describe(Read(NoiseFrame(seed), Accepting(engine::AllBarcodeFormats(), true))), "none");
+    }
+}
+
+// A spoiled QR code on which the library's search for Micro QR codes fails an assertion (the
+// fuzz target's find, 33 x 8 grey pixels): the reader never asks for Micro QR, so the frame reads
+// as nothing and the process goes on.
+TEST(BarcodeReaderTest, AFrameThatEndsTheLibrarysMicroQrSearchReadsAsNothing) {
+    std::ifstream in(std::string(PETAPP_SOURCE_DIR) + "/fuzz/corpus/barcode_frame/micro-qr-abort.bin", std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(bytes.size(), 266u);
+    const int width = 1 + bytes[0];
+    const int height = static_cast<int>((bytes.size() - 2) / static_cast<size_t>(width));
+    std::vector<uint8_t> rgba;
+    for (size_t i = 0; i < static_cast<size_t>(width) * height; ++i) rgba.insert(rgba.end(), {bytes[2 + i], bytes[2 + i], bytes[2 + i], 255});
+    std::string error;
+    std::optional<engine::LuminanceImage> image = engine::LuminanceImage::FromRgba(rgba, width, height, error);
+    ASSERT_TRUE(image) << error;
+    for (const auto& formats : {engine::AllBarcodeFormats(), std::vector<BarcodeFormat>{BarcodeFormat::MicroQRCode}}) {
+        engine::BarcodeReader reader;
+        reader.SetFormats(formats);
+        EXPECT_FALSE(reader.Decode(*image, &error).has_value());
+        EXPECT_EQ(error, "");
     }
 }
 

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 #include "tests/engine/platform/TempDir.h"
 
 namespace {
@@ -147,6 +150,50 @@ TEST(FilesTest, KeepBadMovesTheFileAsideReplacingAnOlderCopy) {
     EXPECT_EQ(Files::KeepBad(path), "");
     EXPECT_TRUE(log.Contains("[Files] Could not keep"));
     EXPECT_EQ(Files::ReadAllText(path + ".bad"), "{broken again");
+}
+
+// The id of a process that has ended and been reaped, so no process has it now.
+pid_t EndedProcessId() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+// A write killed between writing its temporary file and the rename leaves the temporary file;
+// opening the data folder removes those of ended processes, at any depth, and nothing else.
+TEST(FilesTest, OpeningTheDataFolderRemovesTemporariesOfKilledWrites) {
+    TempDir dir;
+    ASSERT_TRUE(Files::WriteAllText(dir / "first.txt", "x"));  // this process has numbered one temporary
+    const std::string ended = std::to_string(EndedProcessId());
+    const std::string self = std::to_string(::getpid());
+    const std::string parent = std::to_string(::getppid());
+    struct Case {
+        std::string name;
+        bool removed;
+    };
+    const std::vector<Case> cases = {
+        {"PlayerSave.txt." + ended + ".0.tmp", true},
+        {"Save/DeviceSave.txt." + ended + ".12.tmp", true},
+        {"UserCreatedPages/ucp_1.jpg." + ended + ".3.tmp", true},
+        {"PlayerPrefs.json." + self + ".4000000000.tmp", true},  // a number this process has not given out
+        {"PlayerPrefs.json." + self + ".0.tmp", false},           // maybe this process's write in progress
+        {"PlayerSave.txt." + parent + ".7.tmp", false},           // a live process's write
+        {"notes.tmp", false},
+        {"x." + ended + ".tmp", false},
+        {"x.12a.3.tmp", false},
+        {"x." + ended + ".3.tmp.bak", false},
+        {"PlayerSave.txt", false},
+    };
+    for (const Case& c : cases) ASSERT_TRUE(Files::WriteAllText(dir / c.name, "part of a write"));
+
+    engine::LogCapture log;
+    engine::Application::SetPersistentDataPath(dir.Path());
+    for (const Case& c : cases) EXPECT_EQ(!Files::Exists(dir / c.name), c.removed) << c.name;
+    EXPECT_EQ(log.Count(", left by a write of an earlier run"), 4);
+    EXPECT_EQ(Files::RemoveLeftoverTemporaries(dir.Path()), 0);
+    engine::Application::Reset();
 }
 
 TEST(FilesTest, CombineJoinsWithOneSeparator) {

@@ -138,12 +138,14 @@ TEST_F(PlayerPrefsTest, EntriesOfTheWrongFormAreSkipped) {
         "hugeInt":   {"type": "int", "value": 5000000000},
         "boolText":  {"type": "string", "value": true},
         "word":      {"type": "float", "value": "fast"},
+        "hugeFloat": {"type": "float", "value": 9e91},
         "odd":       {"type": "bool", "value": true}
     })"));
     engine::LogCapture log;
     EXPECT_EQ(PlayerPrefs::GetInt("good"), 5);
     EXPECT_EQ(PlayerPrefs::GetFloat("goodFloat"), 2.0f);
-    for (const char* key : {"plain", "noValue", "noType", "textInt", "fracInt", "hugeInt", "boolText", "word", "odd"}) {
+    for (const char* key :
+         {"plain", "noValue", "noType", "textInt", "fracInt", "hugeInt", "boolText", "word", "hugeFloat", "odd"}) {
         EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
         EXPECT_EQ(log.Count(std::string("[PlayerPrefs] Skipped the setting \"") + key + "\""), 1) << key;
     }
