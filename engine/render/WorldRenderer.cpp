@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -140,7 +141,7 @@ struct Raster {
     uint8_t* pixels;
     int width;
     Rect viewport;
-    float* depth;
+    float* depth;  // null: no depth test (2D)
 };
 
 float EdgeFn(float ax, float ay, float bx, float by, float px, float py) { return (bx - ax) * (py - ay) - (by - ay) * (px - ax); }
@@ -215,7 +216,7 @@ void Triangle(const Raster& r, const Vert* v, const Shading& s, bool writeDepth,
                         b2 = static_cast<float>(e2) * invArea;
             const float z = b0 * zA + b1 * zB + b2 * zC;
             const size_t index = static_cast<size_t>(y) * r.width + x;
-            if (z < -1.0f || z > 1.0f || z >= r.depth[index]) continue;
+            if (z < -1.0f || z > 1.0f || (r.depth && z >= r.depth[index])) continue;
             // Perspective-correct attributes.
             const float q0 = b0 * wA, q1 = b1 * wB, q2 = b2 * wC;
             const float qs = q0 + q1 + q2;
@@ -265,7 +266,7 @@ void Triangle(const Raster& r, const Vert* v, const Shading& s, bool writeDepth,
                     Store(dst, Pack({over(c.r, d.r), over(c.g, d.g), over(c.b, d.b), oa}));
                 }
             }
-            if (writeDepth) r.depth[index] = z;
+            if (writeDepth && r.depth) r.depth[index] = z;
             ++written;
         }
     }
@@ -365,12 +366,41 @@ void DrawMesh(const Raster& r, Camera& camera, const MeshItem& item, bool transp
 // ---- 2D ----
 
 struct Item2D {
-    Renderer* renderer;
+    Renderer* renderer;  // null for a pass's geometry
+    const WorldGeometry* geometry;
     int layer;
     int order;
     float distance;
     size_t index;
 };
+
+// A pass's triangles, projected and drawn in their order without a depth test.
+void DrawGeometry(Camera& camera, RenderTarget& target, const WorldGeometry& g) {
+    const auto* renderer = dynamic_cast<const Renderer*>(g.source.Get());
+    static const MaterialPropertyBlock kNoBlock;
+    Shading s = Resolve(g.material.get(), renderer ? renderer->propertyBlock() : kNoBlock);
+    if (!g.material || !g.material->shader()) s.blend = Shader::Blend::Alpha;
+    const Matrix4x4 vp = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    std::vector<Vert> out(g.vertices.size());
+    for (size_t i = 0; i < g.vertices.size(); ++i) {
+        const WorldGeometry::Vertex& v = g.vertices[i];
+        Vert& o = out[i];
+        o.clip = vp * Vector4(v.position.x, v.position.y, v.position.z, 1.0f);
+        o.u = v.uv.x;
+        o.v = v.uv.y;
+        o.color = {v.color.r, v.color.g, v.color.b, v.color.a};
+        o.light = {1, 1, 1, 1};
+        o.add = {0, 0, 0, 0};
+    }
+    Raster raster{target, target.pixelBytes(), target.width(), camera.pixelRect(), nullptr};
+    const int count = static_cast<int>(out.size());
+    for (size_t t = 0; t + 2 < g.triangles.size(); t += 3) {
+        const int a = g.triangles[t], b = g.triangles[t + 1], c = g.triangles[t + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) continue;
+        ClipAndDraw(raster, out[static_cast<size_t>(a)], out[static_cast<size_t>(b)], out[static_cast<size_t>(c)], s,
+                    false, true);
+    }
+}
 
 // Screen corners of a local rectangle of a renderer.
 bool Project(Camera& camera, const Matrix4x4& m, float x0, float y0, float x1, float y1, RenderTarget::Quad& quad) {
@@ -452,24 +482,35 @@ void DrawSprite(Camera& camera, RenderTarget& target, const Renderer& r, const S
         }
 }
 
-void Draw2D(Camera& camera, RenderTarget& target, const std::vector<Renderer*>& renderers, std::vector<uint8_t>& stencil) {
+void Draw2D(Camera& camera, RenderTarget& target, const std::vector<Renderer*>& renderers,
+            const std::vector<WorldGeometry>& geometry, std::vector<uint8_t>& stencil) {
     const Vector3 eye = camera.transform()->position();
     const Vector3 forward = camera.transform()->forward();
     std::vector<Item2D> items;
     std::vector<const SpriteMask*> masks;
+    std::unordered_map<const Component*, size_t> place;
     size_t index = 0;
     for (Renderer* r : renderers) {
         ++index;
+        place.emplace(r, index);
         const bool sprite = dynamic_cast<SpriteRenderer*>(r) != nullptr, text = dynamic_cast<TextMesh*>(r) != nullptr;
         if (auto* mask = dynamic_cast<SpriteMask*>(r)) {
             if (mask->sprite()) masks.push_back(mask);
             continue;
         }
         if (!sprite && !text) continue;
-        items.push_back(Item2D{r, SortingLayer::GetLayerValueFromName(r->sortingLayerName()), r->sortingOrder(),
+        items.push_back(Item2D{r, nullptr, SortingLayer::GetLayerValueFromName(r->sortingLayerName()), r->sortingOrder(),
                                Vector3::Dot(r->transform()->position() - eye, forward), index});
     }
-    std::sort(items.begin(), items.end(), [](const Item2D& a, const Item2D& b) {
+    // Geometry ties like its source renderer; geometry of no renderer after every renderer.
+    for (const WorldGeometry& g : geometry) {
+        if (g.empty()) continue;
+        auto it = place.find(g.source.Get());
+        const size_t at = it != place.end() ? it->second : ++index;
+        items.push_back(Item2D{nullptr, &g, SortingLayer::GetLayerValueFromName(g.sortingLayerName), g.sortingOrder,
+                               g.cameraDepth, at});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item2D& a, const Item2D& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
         if (a.distance != b.distance) return a.distance > b.distance;
@@ -494,6 +535,10 @@ void Draw2D(Camera& camera, RenderTarget& target, const std::vector<Renderer*>& 
         stencilMade = true;
     };
     for (const Item2D& item : items) {
+        if (item.geometry) {
+            DrawGeometry(camera, target, *item.geometry);
+            continue;
+        }
         if (auto* text = dynamic_cast<TextMesh*>(item.renderer)) {
             text->Draw(camera, target);
             continue;
@@ -522,7 +567,7 @@ void Draw2D(Camera& camera, RenderTarget& target, const std::vector<Renderer*>& 
 
 }  // namespace
 
-void WorldRenderer::Draw(Camera& camera, RenderTarget& target) {
+void WorldRenderer::Draw(Camera& camera, RenderTarget& target, const std::vector<WorldGeometry>& geometry) {
     std::vector<Renderer*> visible;
     for (Renderer* r : Renderer::allEnabled())
         if (r->isActiveAndEnabled() && camera.IsLayerRendered(r->gameObject()->layer())) visible.push_back(r);
@@ -562,7 +607,7 @@ void WorldRenderer::Draw(Camera& camera, RenderTarget& target) {
         std::vector<MeshItem> back(meshes.rbegin(), meshes.rend());
         for (const MeshItem& item : back) DrawMesh(raster, camera, item, true);
     }
-    Draw2D(camera, target, visible, buffers.stencil);
+    Draw2D(camera, target, visible, geometry, buffers.stencil);
 }
 
 }  // namespace engine

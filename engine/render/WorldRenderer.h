@@ -4,9 +4,15 @@
 //      nearest first, writing depth; then transparent ones farthest first, testing depth only.
 //      Each sub-mesh with its slot's material and the renderer's property block; lit shaders
 //      take the ambient light and the lights per vertex.
-//   2. 2D renderers (sprites, text meshes) by sorting layer, order in the layer, then farther
-//      first, over the meshes without a depth test; sprite masks mark the stencil first.
+//   2. 2D renderers (sprites, text meshes) and the passes' world geometry (particles, trails,
+//      lines) by sorting layer, order in the layer, then farther first (ties in the order the
+//      renderers were enabled), over the meshes without a depth test; sprite masks mark the
+//      stencil first. A geometry's triangles are drawn in their own order.
 // Back faces are drawn too (meshes are two-sided).
+
+#include <vector>
+
+#include "engine/render/WorldGeometry.h"
 
 namespace engine {
 
@@ -15,8 +21,9 @@ class RenderTarget;
 
 class WorldRenderer {
 public:
-    // The depth buffer starts clear for every camera that draws meshes.
-    static void Draw(Camera& camera, RenderTarget& target);
+    // The depth buffer starts clear for every camera that draws meshes. `geometry`: what the
+    // frame renderer's passes collected for this camera (FrameRenderer::CollectWorldGeometry).
+    static void Draw(Camera& camera, RenderTarget& target, const std::vector<WorldGeometry>& geometry = {});
 };
 
 }  // namespace engine
