@@ -9,6 +9,11 @@
 //      renderers were enabled), over the meshes without a depth test; sprite masks mark the
 //      stencil first. A geometry's triangles are drawn in their own order.
 // Back faces are drawn too (meshes are two-sided).
+//
+// Triangles are filled row by row: each edge is walked up the rows in exact 1/256-pixel steps,
+// so a row's span comes without a test per pixel and triangles that share an edge neither
+// overlap nor leave a gap. Depth runs linearly over the screen, every attribute perspective-
+// correct.
 
 #include <vector>
 

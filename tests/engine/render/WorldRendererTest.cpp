@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+#include <vector>
+
 #include "RenderFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -92,6 +96,57 @@ TEST_F(WorldRendererTest, NearerMeshesHideFartherOnesWhateverTheOrder) {
     EXPECT_TRUE(Same(frame->GetPixel32(7, 15), Color32(128, 128, 128, 255), 1));   // glass over black
     EXPECT_EQ(Count(*frame, kRed), 400 - 50);
     EXPECT_EQ(Count(*frame, kGreen), 100);
+}
+
+// Fans of triangles added onto black: a pixel two triangles both took would read twice as
+// bright, one neither took would stay black. One fan has corners between pixel centres, the
+// other on them (every edge then runs through centres).
+TEST_F(WorldRendererTest, TrianglesSharingEdgesCoverEachPixelOnce) {
+    MakeCamera();
+    struct Fan {
+        Vector2 center;
+        float step;  // corners on a grid of this many units (0: anywhere)
+    };
+    const Fan fans[] = {{Vector2(0.013f, -0.027f), 0.0f}, {Vector2(0.05f, 0.05f), 0.1f}};
+    for (const Fan& fan : fans) {
+        const int n = 17;
+        std::vector<Vector3> v = {Vector3(fan.center.x, fan.center.y, 0)};
+        for (int k = 0; k < n; ++k) {
+            const float a = 6.2831853f * static_cast<float>(k) / n, radius = 1.1f + 0.17f * static_cast<float>(k % 3);
+            Vector3 p(fan.center.x + radius * std::cos(a), fan.center.y + radius * std::sin(a), 0);
+            if (fan.step > 0) {
+                p.x = fan.center.x + std::round((p.x - fan.center.x) / fan.step) * fan.step;
+                p.y = fan.center.y + std::round((p.y - fan.center.y) / fan.step) * fan.step;
+            }
+            v.push_back(p);
+        }
+        std::vector<int> tris;
+        for (int k = 0; k < n; ++k) tris.insert(tris.end(), {0, 1 + (k + 1) % n, 1 + k});  // clockwise: facing the camera
+        auto mesh = std::make_shared<Mesh>("Fan");
+        const size_t count = v.size();
+        mesh->SetVertices(std::move(v));
+        mesh->SetColors(std::vector<Color>(count, Color(0.2f, 0, 0, 1)));
+        mesh->SetTriangles(tris);
+        mesh->RecalculateBounds();
+        GameObject* go = GameObject::Create("Fan");
+        go->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+        go->AddComponent<MeshRenderer>()->SetSharedMaterial(Material::Create(Shader::Find("Particles/Additive")));
+        auto frame = Draw();
+        int once = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const Color32 c = frame->GetPixel32(x, y);
+                ASSERT_TRUE(c.r == 0 || c.r == 51) << x << ", " << y << ": " << int(c.r);
+                once += c.r == 51;
+                // Well inside the fan every pixel is taken.
+                const float wx = (x + 0.5f) / 10 - 2, wy = (y + 0.5f) / 10 - 1.5f;
+                if (std::hypot(wx - fan.center.x, wy - fan.center.y) < 0.9f) {
+                    ASSERT_EQ(c.r, 51) << x << ", " << y;
+                }
+            }
+        EXPECT_GT(once, 300);
+        Object::DestroyImmediate(go);
+    }
 }
 
 TEST_F(WorldRendererTest, LitSurfaceTakesAmbientAndDirectionalLight) {
