@@ -874,10 +874,13 @@ void Draw2D(Camera& camera, RenderTarget& target, const std::vector<Renderer*>& 
                                    ? RenderTarget::Quad::Stencil::Inside
                                    : RenderTarget::Quad::Stencil::Outside;
         }
+        // The sprite's colour times its material's, the renderer's block over the material.
         Color color = sr.color();
-        if (const Material* m = sr.sharedMaterial().get()) {
-            const Color tint = m->color();
-            color = Color(color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a);
+        const MaterialPropertyBlock& block = sr.propertyBlock();
+        const Material* m = sr.sharedMaterial().get();
+        if (block.HasValue(Material::kColor()) || m) {
+            const Vector4 v = block.HasValue(Material::kColor()) ? block.values().at(Material::kColor()) : m->GetVector(Material::kColor());
+            color = Color(color.r * v.x, color.g * v.y, color.b * v.z, color.a * v.w);
         }
         DrawSprite(camera, target, sr, *sr.sprite(), color, sr.flipX(), sr.flipY(), sr.drawMode(), sr.size(), base);
     }

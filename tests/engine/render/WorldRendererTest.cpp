@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
@@ -190,6 +191,49 @@ TEST_F(WorldRendererTest, TiledAndSlicedSpritesCoverExactPixels) {
     tiled->SetSize(Vector2(3, 2));
     frame = Draw();
     EXPECT_EQ(Count(*frame, kRed) + Count(*frame, kBlue), 30 * 20);
+}
+
+TEST_F(WorldRendererTest, ASpriteDrawsWithItsBlockOverItsMaterial) {
+    MakeCamera();
+    auto white = MakeTexture(4, 4, [](int, int) { return kWhite; });
+    auto* sprite = GameObject::Create("Card")->AddComponent<SpriteRenderer>();
+    sprite->SetSprite(Sprite::Create(white, Rect(0, 0, 4, 4), Vector2(0.5f, 0.5f), 2.0f));
+    auto material = Material::Create(Shader::Find("Sprites/Default"), "Card");
+    material->SetColor(Color::Green());
+    sprite->SetSharedMaterial(material);
+    auto frame = Draw();
+    EXPECT_TRUE(Same(frame->GetPixel32(20, 15), kGreen));
+    MaterialPropertyBlock block;
+    block.SetColor("_Color", Color::Red());
+    sprite->SetPropertyBlock(block);
+    frame = Draw();
+    EXPECT_TRUE(Same(frame->GetPixel32(20, 15), kRed));
+    EXPECT_EQ(material->color(), Color::Green());  // the material never shows it
+}
+
+TEST_F(WorldRendererTest, ATextMeshGivesTheBoundsOfItsBlock) {
+    auto* text = GameObject::Create("Label")->AddComponent<TextMesh>();
+    text->transform()->SetPosition(Vector3(1, 2, 0));
+    text->SetFontSize(10);
+    text->SetCharacterSize(1);  // lines one unit high
+    text->SetAnchor(TextAnchor::MiddleCenter);
+    text->SetText("Name");
+    Bounds b = text->bounds();
+    EXPECT_NEAR(b.center.x, 1, 0.05f);
+    EXPECT_NEAR(b.center.y, 2, 0.05f);
+    EXPECT_GT(b.Size().y, 0.9f);
+    EXPECT_LT(b.Size().y, 1.5f);
+    const float oneLine = b.Size().x;
+    text->SetText("Name<sup>TM</sup>\nName");
+    b = text->bounds();
+    EXPECT_GT(b.Size().x, oneLine);  // the superscript widens it
+    EXPECT_GT(b.Size().y, 1.8f);     // two lines
+    text->SetAnchor(TextAnchor::UpperLeft);
+    b = text->bounds();
+    EXPECT_NEAR(b.Min().x, 1, 1e-4f);
+    EXPECT_NEAR(b.Max().y, 2, 1e-4f);
+    text->SetText("");
+    EXPECT_EQ(text->bounds().extents, Vector3::Zero());
 }
 
 TEST_F(WorldRendererTest, MasksShowSpritesInsideOrOutside) {
