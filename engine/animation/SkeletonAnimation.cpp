@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace engine {
 namespace {
@@ -28,6 +29,10 @@ std::string Number(double v) {
 
 SkeletonAnimation::SkeletonAnimation() = default;
 SkeletonAnimation::~SkeletonAnimation() = default;
+
+void SkeletonAnimation::Awake() {
+    if (!meshRenderer()) gameObject()->AddComponent<MeshRenderer>();
+}
 
 void SkeletonAnimation::OnEnable() { Services::Get<AnimationSystem>().Add(this); }
 
@@ -198,10 +203,17 @@ bool SkeletonAnimation::RemoveEventListener(int id) {
     return false;
 }
 
+MeshRenderer* SkeletonAnimation::meshRenderer() const { return GetComponent<MeshRenderer>(); }
+
+int SkeletonAnimation::sortingOrder() const {
+    const MeshRenderer* r = meshRenderer();
+    return r ? r->sortingOrder() : 0;
+}
+
 void SkeletonAnimation::SetSortingOrder(int order) {
-    if (order == _sortingOrder) return;
-    _sortingOrder = order;
-    if (sortingOrderChanged) sortingOrderChanged(*this, order);
+    MeshRenderer* r = meshRenderer();
+    if (!r) r = gameObject()->AddComponent<MeshRenderer>();
+    r->SetSortingOrder(order);
 }
 
 // Advances one entry, noting the events passed and the completions, in time order.
@@ -305,7 +317,7 @@ std::string SkeletonAnimation::Describe() const {
     std::string out = "Skeleton on '" + name() + "'";
     if (!_data) return out + ": no skeleton data\n";
     out += ": data \"" + _data->name() + "\", time scale " + Number(_timeScale) + ", loop " + (_loop ? "true" : "false") +
-           ", sorting order " + std::to_string(_sortingOrder) + (isActiveAndEnabled() ? "" : ", not playing") + "\n";
+           ", sorting order " + std::to_string(sortingOrder()) + (isActiveAndEnabled() ? "" : ", not playing") + "\n";
     for (size_t i = 0; i < _tracks.size(); ++i) {
         const Track& t = _tracks[i];
         if (!t.current && t.queue.empty()) continue;

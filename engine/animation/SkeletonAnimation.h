@@ -12,9 +12,9 @@
 // replaced by a listener tells nothing more. A listener added during a notification is first
 // called at the next one; a listener added twice is called twice.
 //
-// Draw order: the skeleton's renderer does not exist yet. `sortingOrder` stands in for the draw
-// order of the mesh renderer on or under the skeleton's object; the render module reads it (or
-// sets the `sortingOrderChanged` hook) once that renderer exists.
+// Draw order goes through the MeshRenderer on the skeleton's object: a skeleton adds one when it
+// awakes (or when its order is first set) unless its object has one, and `sortingOrder` reads and
+// sets that renderer's order.
 
 #include <functional>
 #include <memory>
@@ -26,6 +26,8 @@
 #include "engine/core/Component.h"
 
 namespace engine {
+
+class MeshRenderer;
 
 class SkeletonAnimation : public Component {
 public:
@@ -70,9 +72,11 @@ public:
     int AddEventListener(EventListener listener);
     bool RemoveEventListener(int id);
 
-    int sortingOrder() const { return _sortingOrder; }
+    // The mesh renderer's order in its sorting layer (0 while the object has none).
+    int sortingOrder() const;
     void SetSortingOrder(int order);
-    std::function<void(SkeletonAnimation&, int)> sortingOrderChanged;
+    // The MeshRenderer on the skeleton's object, or null.
+    MeshRenderer* meshRenderer() const;
 
     // The tracks, for the runner's `anim` command.
     std::string Describe() const;
@@ -81,6 +85,7 @@ public:
     void Step(float deltaTime);
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -107,7 +112,6 @@ private:
     std::vector<Track> _tracks;
     bool _loop = false;
     float _timeScale = 1.0f;
-    int _sortingOrder = 0;
     std::vector<std::pair<int, CompleteListener>> _completeListeners;
     std::vector<std::pair<int, EventListener>> _eventListeners;
     int _nextListenerId = 0;

@@ -18,7 +18,7 @@ EngineState::~EngineState() { Shutdown(); }
 void EngineState::Shutdown() {
     if (shuttingDown) return;
     shuttingDown = true;
-    destroyQueue.clear();
+    ClearDestroyQueue();
     sceneOps.clear();
     immediateLoads.clear();
     for (Scene* scene : AllScenes()) DestroyRoots(scene);
@@ -179,13 +179,30 @@ void EngineState::QueueDestroy(Object* obj, float delay) {
         if (go->_destroying) return;
     }
     double due = time.time + std::max(0.0, static_cast<double>(delay));
-    if (obj->_destroyPending) {
-        for (auto& entry : destroyQueue)
-            if (entry.object == obj) entry.due = std::min(entry.due, due);
+    if (PendingDestroy* entry = EntryOf(obj)) {
+        entry->due = std::min(entry->due, due);
         return;
     }
-    obj->_destroyPending = true;
-    destroyQueue.push_back({Ref<Object>(obj), due});
+    obj->_destroyQueueIndex = static_cast<int>(destroyQueue.size());
+    destroyQueue.push_back({obj, due});
+}
+
+PendingDestroy* EngineState::EntryOf(Object* obj) {
+    const int i = obj->_destroyQueueIndex;
+    if (i < 0 || i >= static_cast<int>(destroyQueue.size()) || destroyQueue[static_cast<size_t>(i)].object != obj)
+        return nullptr;
+    return &destroyQueue[static_cast<size_t>(i)];
+}
+
+void EngineState::ForgetDestroy(Object* obj) {
+    if (PendingDestroy* entry = EntryOf(obj)) entry->object = nullptr;
+    obj->_destroyQueueIndex = -1;
+}
+
+void EngineState::ClearDestroyQueue() {
+    for (PendingDestroy& entry : destroyQueue)
+        if (entry.object) entry.object->_destroyQueueIndex = -1;
+    destroyQueue.clear();
 }
 
 void EngineState::DestroyNow(Object* obj) {
@@ -318,22 +335,23 @@ void EngineState::DestroyComponentNow(Component* c) {
 
 void EngineState::ProcessDestroyQueue() {
     constexpr double kSlack = 1e-6;
-    for (;;) {
-        bool destroyed = false;
-        auto queue = std::move(destroyQueue);
-        destroyQueue.clear();
-        for (auto& entry : queue) {
-            Object* obj = entry.object.Get();
-            if (!obj) continue;
-            if (time.time >= entry.due - kSlack) {
-                DestroyNow(obj);
-                destroyed = true;
-            } else {
-                destroyQueue.push_back(entry);
-            }
-        }
-        if (!destroyed) break;
+    // In queue order; entries added meanwhile (by OnDisable or OnDestroy) are reached in the
+    // same pass, after the others.
+    for (size_t i = 0; i < destroyQueue.size(); ++i) {
+        const PendingDestroy entry = destroyQueue[i];
+        if (!entry.object || time.time < entry.due - kSlack) continue;
+        destroyQueue[i].object = nullptr;
+        entry.object->_destroyQueueIndex = -1;
+        DestroyNow(entry.object);
     }
+    // The entries still waiting, closed up.
+    size_t kept = 0;
+    for (const PendingDestroy& entry : destroyQueue) {
+        if (!entry.object) continue;
+        entry.object->_destroyQueueIndex = static_cast<int>(kept);
+        destroyQueue[kept++] = entry;
+    }
+    destroyQueue.resize(kept);
 }
 
 // ---- hierarchy and scenes ----

@@ -60,8 +60,11 @@ struct SceneOp {
     bool failed = false;
 };
 
+// An object waiting for its destruction. The object knows its entry (_destroyQueueIndex) and
+// clears it when it is freed another way, so the queue never holds a freed object and needs
+// no handle to each (whose count would be touched on every queueing).
 struct PendingDestroy {
-    Ref<Object> object;
+    Object* object = nullptr;
     double due = 0.0;
 };
 
@@ -95,6 +98,11 @@ public:
 
     // Destruction.
     void QueueDestroy(Object* obj, float delay);
+    // An object with a queue entry is being freed: its entry is cleared.
+    void ForgetDestroy(Object* obj);
+    // The object's entry in the destroy queue, or null.
+    PendingDestroy* EntryOf(Object* obj);
+    void ClearDestroyQueue();
     void DestroyNow(Object* obj);
     void DestroyGameObjectNow(GameObject* go);
     void DestroyComponentNow(Component* c);

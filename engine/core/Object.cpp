@@ -8,6 +8,7 @@
 #include "engine/core/EngineState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectMemory.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -34,7 +35,12 @@ Object::Object(std::string name) : _name(std::move(name)), _instanceId(NextInsta
 
 Object::~Object() {
     if (_life) _life->alive = false;
+    if (_destroyQueueIndex >= 0)
+        if (EngineState* s = EngineState::Current()) s->ForgetDestroy(this);
 }
+
+void* Object::operator new(std::size_t size) { return ObjectMemory::Allocate(size); }
+void Object::operator delete(void* block, std::size_t size) noexcept { ObjectMemory::Release(block, size); }
 
 const std::shared_ptr<detail::ObjectLife>& Object::Life() const {
     if (!_life) {

@@ -9,6 +9,7 @@
 // order, parent first), then OnDestroy on every component that got Awake (same order), then the
 // memory is freed and every Ref to the subtree reads as gone.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -25,6 +26,10 @@ class Component;
 class Object {
 public:
     virtual ~Object();
+    // Objects live in ObjectMemory (the size is the object's own, through the virtual destructor;
+    // no object type asks for more than its alignment).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
@@ -40,7 +45,7 @@ public:
     virtual std::string TypeName() const;
 
     // True once Destroy has been called and the destruction has not happened yet.
-    bool IsDestroyPending() const { return _destroyPending; }
+    bool IsDestroyPending() const { return _destroyQueueIndex >= 0; }
 
     // Destroys a GameObject (with its children) or a Component at the end of the frame in which
     // `delay` seconds of game time have passed. Null and repeated calls are harmless; the
@@ -82,7 +87,7 @@ private:
 
     std::string _name;
     int _instanceId;
-    bool _destroyPending = false;
+    int _destroyQueueIndex = -1;  // its entry in the engine's destroy queue, or -1
     bool _isGameObject = false;
     bool _isComponent = false;
     mutable std::shared_ptr<detail::ObjectLife> _life;  // created on the first Ref

@@ -21,7 +21,8 @@ void Scene::RemoveRoot(GameObject* go) {
     _roots[static_cast<size_t>(i)] = nullptr;
     ++_rootHoles;
     go->_transformCore->index = -1;
-    if (_rootHoles > 32 && _rootHoles * 2 > static_cast<int>(_roots.size())) CompactRoots();
+    // Closed up once three quarters are gaps (each closing touches every remaining root).
+    if (_rootHoles > 32 && _rootHoles * 4 > static_cast<int>(_roots.size()) * 3) CompactRoots();
 }
 
 void Scene::CompactRoots() const {

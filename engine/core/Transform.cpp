@@ -197,8 +197,9 @@ void Transform::DetachFromParent() {
         p->children[static_cast<size_t>(_core->index)] == _core) {
         p->children[static_cast<size_t>(_core->index)] = nullptr;
         ++p->holes;
-        // A list that is mostly gaps is closed at once, so it never grows without bound.
-        if (p->holes > 32 && p->holes * 2 > static_cast<int>(p->children.size())) p->Compact();
+        // A list three quarters gaps is closed at once, so it never grows without bound; closing
+        // it less often touches the remaining children (cold, in a big world) less often.
+        if (p->holes > 32 && p->holes * 4 > static_cast<int>(p->children.size()) * 3) p->Compact();
     }
     _core->parent = nullptr;
     _core->index = -1;

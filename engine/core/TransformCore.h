@@ -3,9 +3,11 @@
 // object reads and writes it; when a RectTransform takes over from the plain Transform, both
 // objects share it, so a Transform* taken before stays usable.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/ObjectMemory.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -17,6 +19,9 @@ class Transform;
 namespace detail {
 
 struct TransformCore {
+    static void* operator new(std::size_t size) { return ObjectMemory::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { ObjectMemory::Release(block, size); }
+
     Vector3 localPosition = Vector3::Zero();
     Quaternion localRotation = Quaternion::Identity();
     Vector3 localScale = Vector3::One();

@@ -5,6 +5,7 @@
 #include "engine/effects/ParticleSystemRenderer.h"
 #include "engine/effects/TrailRenderer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameRenderer.h"
 
 namespace engine {
 namespace {
@@ -12,6 +13,13 @@ namespace {
 bool Drawable(const Component* c, const Camera& camera) {
     return c->isActiveAndEnabled() && camera.IsLayerRendered(c->gameObject()->layer());
 }
+
+// The frame renderer sorts and draws the effects among its 2D renderers.
+const bool kPass = FrameRenderer::AddPass({"Effects", nullptr, nullptr,
+                                           [](const Camera& camera, std::vector<WorldGeometry>& out) {
+                                               for (EffectGeometry& g : EffectDrawing::Collect(camera))
+                                                   out.push_back(std::move(static_cast<WorldGeometry&>(g)));
+                                           }});
 
 }  // namespace
 

@@ -4,7 +4,8 @@
 // active objects on a layer the camera draws, in scene and hierarchy order, leaving out those
 // with nothing to draw. The frame renderer sorts them among its other 2D renderers (sorting
 // layer, order in layer, then farther first by cameraDepth) and draws each one's triangles in
-// their own order. Collecting reads the scene and changes nothing.
+// their own order. Collecting reads the scene and changes nothing. The effects module
+// registers it as the frame renderer's "Effects" pass (FrameRenderer::Pass::worldGeometry).
 
 #include <vector>
 

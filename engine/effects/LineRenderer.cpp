@@ -51,19 +51,11 @@ void LineRenderer::SetEndWidth(float width) {
 
 void LineRenderer::SetNumCapVertices(int count) { _numCapVertices = std::clamp(count, 0, 90); }
 
-bool LineRenderer::BuildGeometry(const Camera& camera, EffectGeometry& out) const {
-    out.Clear();
-    out.material = _material;
-    out.sortingLayerName = _sortingLayerName;
-    out.sortingOrder = _sortingOrder;
-    out.source = Ref<const Component>(this);
-    const Transform* cam = camera.transform();
-    out.cameraDepth = Vector3::Dot(transform()->position() - cam->position(), cam->forward());
-
+std::vector<StripBuilder::Point> LineRenderer::StripPoints(bool& closed) const {
     std::vector<Vector3> line = WorldPositions();
-    const bool closed = _loop && line.size() >= 3;
+    closed = _loop && line.size() >= 3;
     if (closed) line.push_back(line.front());
-    if (line.size() < 2) return false;
+    if (line.size() < 2) return {};
     std::vector<float> along(line.size(), 0.0f);
     for (size_t i = 1; i < line.size(); ++i) along[i] = along[i - 1] + Vector3::Distance(line[i - 1], line[i]);
     const float total = along.back();
@@ -80,8 +72,28 @@ bool LineRenderer::BuildGeometry(const Camera& camera, EffectGeometry& out) cons
         }
         points[i] = {line[i], _widthCurve.Evaluate(t) * _widthMultiplier, _colorGradient.Evaluate(t), u};
     }
+    return points;
+}
+
+bool LineRenderer::BuildGeometry(const Camera& camera, EffectGeometry& out) const {
+    out.Clear();
+    out.material = sharedMaterial();
+    out.sortingLayerName = sortingLayerName();
+    out.sortingOrder = sortingOrder();
+    out.source = Ref<const Component>(this);
+    const Transform* cam = camera.transform();
+    out.cameraDepth = Vector3::Dot(transform()->position() - cam->position(), cam->forward());
+    bool closed = false;
+    const std::vector<StripBuilder::Point> points = StripPoints(closed);
+    if (points.empty()) return false;
     StripBuilder::Build(points, closed, _numCapVertices, camera, out);
     return !out.empty();
+}
+
+Bounds LineRenderer::bounds() const {
+    bool closed = false;
+    const std::vector<StripBuilder::Point> points = StripPoints(closed);
+    return points.empty() ? Renderer::bounds() : StripBuilder::BoundsOf(points);
 }
 
 }  // namespace engine

@@ -3,29 +3,30 @@
 // object's local space (then moved, turned and scaled with it), optionally closed into a loop.
 // The width curve (times widthMultiplier) and the colour gradient are read over the line's
 // length from 0 at the first point to 1 at the last (the closing segment included for a loop).
-// Open lines can get round end caps of numCapVertices vertices.
+// Open lines can get round end caps of numCapVertices vertices. A line draws with its first
+// material, sorted among the 2D renderers by sorting layer and order (a Renderer).
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/animation/AnimationCurve.h"
-#include "engine/core/Component.h"
 #include "engine/effects/EffectGeometry.h"
 #include "engine/effects/Gradient.h"
+#include "engine/effects/StripBuilder.h"
+#include "engine/render/Renderer.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
 
 class Camera;
-class Material;
 
 // How u runs along the line: 0..1 over the whole line (Stretch), one unit per world unit
 // (Tile), 0..1 spread evenly over the points (DistributePerSegment), or one unit per segment
 // (RepeatPerSegment).
 enum class LineTextureMode { Stretch, Tile, DistributePerSegment, RepeatPerSegment };
 
-class LineRenderer : public Component {
+class LineRenderer : public Renderer {
 public:
     int positionCount() const { return static_cast<int>(_positions.size()); }
     // New points are at the origin; a negative count is taken as 0.
@@ -68,16 +69,19 @@ public:
     void SetNumCapVertices(int count);
     LineTextureMode textureMode() const { return _textureMode; }
     void SetTextureMode(LineTextureMode mode) { _textureMode = mode; }
-    const std::shared_ptr<Material>& material() const { return _material; }
-    void SetMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
-    const std::string& sortingLayerName() const { return _sortingLayerName; }
-    void SetSortingLayerName(const std::string& layer) { _sortingLayerName = layer; }
-    int sortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
 
+    // Fills `out` (cleared first) with the strip as `camera` sees it; false when there is none.
     bool BuildGeometry(const Camera& camera, EffectGeometry& out) const;
 
+    // Around the points, widened by half the widest width (empty at the object without points).
+    Bounds bounds() const override;
+    std::string TypeLabel() const override { return "LineRenderer"; }
+
 private:
+    // The strip's points in world space with their widths, colours and u, the first repeated
+    // at the end of a loop (`closed`); none for fewer than two.
+    std::vector<StripBuilder::Point> StripPoints(bool& closed) const;
+
     std::vector<Vector3> _positions;
     bool _useWorldSpace = true;
     bool _loop = false;
@@ -86,9 +90,6 @@ private:
     Gradient _colorGradient;
     int _numCapVertices = 0;
     LineTextureMode _textureMode = LineTextureMode::Stretch;
-    std::shared_ptr<Material> _material;
-    std::string _sortingLayerName = "Default";
-    int _sortingOrder = 0;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/effects/ParticleShapeSampler.h"
 #include "engine/effects/ParticleSystemRenderer.h"
 #include "engine/platform/Random.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 namespace engine {
 namespace {
@@ -101,6 +102,26 @@ void ParticleSystem::SetRandomSeed(uint32_t seed) {
 }
 
 Vector3 ParticleSystem::gravity() { return Physics::gravity(); }
+
+void ParticleSystem::ShapeModule::SetSkinnedMeshRenderer(SkinnedMeshRenderer* renderer) {
+    if (!renderer) {
+        skinnedMeshRenderer = nullptr;
+        return;
+    }
+    Ref<SkinnedMeshRenderer> ref(renderer);
+    auto baked = std::make_shared<Mesh>();
+    skinnedMeshRenderer = [ref, baked](std::vector<Vector3>& corners) {
+        SkinnedMeshRenderer* r = ref.Get();
+        if (!r) return false;
+        r->BakeMesh(*baked);
+        const Matrix4x4 toWorld = r->transform()->localToWorldMatrix();
+        const std::vector<Vector3>& v = baked->vertices();
+        corners.clear();
+        for (int sub = 0; sub < baked->subMeshCount(); ++sub)
+            for (int index : baked->GetTriangles(sub)) corners.push_back(toWorld.MultiplyPoint3x4(v[static_cast<size_t>(index)]));
+        return !corners.empty();
+    };
+}
 
 void ParticleSystem::Awake() {
     if (!GetComponent<ParticleSystemRenderer>()) gameObject()->AddComponent<ParticleSystemRenderer>();

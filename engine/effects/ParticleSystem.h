@@ -50,6 +50,7 @@ namespace engine {
 
 class Mesh;
 class ParticleShapeSampler;
+class SkinnedMeshRenderer;
 class Sprite;
 class Texture2D;
 
@@ -115,8 +116,8 @@ public:
         std::vector<Burst> bursts;
     };
 
-    // Baked world-space triangles of a skinned mesh, three corners each; the render module's
-    // SkinnedMeshRenderer provides them. Empty or false: nothing to emit from.
+    // Baked world-space triangles of a skinned mesh, three corners each (see
+    // ShapeModule::SetSkinnedMeshRenderer). Empty or false: nothing to emit from.
     using SkinnedMeshSource = std::function<bool(std::vector<Vector3>& worldCorners)>;
 
     // Where particles start and which way they go, in the system's local frame. With the module
@@ -133,6 +134,10 @@ public:
         std::shared_ptr<Mesh> mesh;
         ParticleSystemMeshShapeType meshShapeType = ParticleSystemMeshShapeType::Triangle;
         SkinnedMeshSource skinnedMeshRenderer;
+        // Emits from that renderer's posed mesh (SkinnedMeshRenderer::BakeMesh, every sub-mesh)
+        // at each emission, through a weak handle: once the renderer is gone there is nothing
+        // to emit from. Null clears the source. Does not change shapeType.
+        void SetSkinnedMeshRenderer(SkinnedMeshRenderer* renderer);
         std::shared_ptr<Sprite> sprite;
         // A mask for the Sprite and Mesh shapes (by their uv): a particle whose start point
         // reads an alpha below textureClipThreshold is not emitted.

@@ -13,9 +13,9 @@ namespace engine {
 
 bool ParticleSystemRenderer::BuildGeometry(const Camera& camera, EffectGeometry& out) const {
     out.Clear();
-    out.material = _material;
-    out.sortingLayerName = _sortingLayerName;
-    out.sortingOrder = _sortingOrder;
+    out.material = sharedMaterial();
+    out.sortingLayerName = sortingLayerName();
+    out.sortingOrder = sortingOrder();
     out.source = Ref<const Component>(this);
     const ParticleSystem* ps = GetComponent<ParticleSystem>();
     if (!ps || ps->_count == 0) return false;
@@ -71,6 +71,37 @@ bool ParticleSystemRenderer::BuildGeometry(const Camera& camera, EffectGeometry&
         out.AddQuad(p - r - u, p + r - u, p + r + u, p - r + u, color);
     }
     return true;
+}
+
+Bounds ParticleSystemRenderer::bounds() const {
+    const ParticleSystem* ps = GetComponent<ParticleSystem>();
+    if (!ps || ps->_count == 0) return Renderer::bounds();
+    const ParticleSystem::Store& s = ps->_store;
+    const Transform* t = ps->transform();
+    const bool local = ps->main().simulationSpace == ParticleSystemSimulationSpace::Local;
+    const Matrix4x4 toWorld = t->localToWorldMatrix();
+    const Vector3 lossy = t->lossyScale();
+    const float sizeScale = std::max({std::abs(lossy.x), std::abs(lossy.y), std::abs(lossy.z)});
+    Bounds out;
+    for (size_t i = 0; i < static_cast<size_t>(ps->_count); ++i) {
+        const Vector3 p = local ? toWorld.MultiplyPoint3x4(s.position[i]) : s.position[i];
+        // Half the quad's diagonal: a turned square's, or a stretched quad's (half its length
+        // along the velocity, half its size across).
+        const float half = 0.5f * s.size[i] * sizeScale;
+        float reach = half * 1.4142136f;
+        if (_renderMode == ParticleSystemRenderMode::Stretch) {
+            Vector3 v = s.velocity[i] + ps->LifetimeVelocity(i);
+            if (local) v = toWorld.MultiplyVector(v);
+            const float along = half * _lengthScale + 0.5f * v.Magnitude() * _velocityScale;
+            reach = std::max(reach, std::sqrt(along * along + half * half));
+        }
+        const Bounds one(p, Vector3(2 * reach, 2 * reach, 2 * reach));
+        if (i == 0)
+            out = one;
+        else
+            out.Encapsulate(one);
+    }
+    return out;
 }
 
 }  // namespace engine

@@ -77,4 +77,17 @@ void StripBuilder::Build(const std::vector<Point>& input, bool closed, int capVe
     Cap(out, points[n - 1], sides[n - 1], endOut, last, last + 1, capVertices);
 }
 
+Bounds StripBuilder::BoundsOf(const std::vector<Point>& points) {
+    Bounds out;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const float w = std::fabs(points[i].width);
+        const Bounds one(points[i].position, Vector3(w, w, w));
+        if (i == 0)
+            out = one;
+        else
+            out.Encapsulate(one);
+    }
+    return out;
+}
+
 }  // namespace engine

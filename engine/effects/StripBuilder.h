@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/effects/EffectGeometry.h"
+#include "engine/math/Bounds.h"
 
 namespace engine {
 
@@ -24,6 +25,9 @@ public:
     // cap is drawn. Points closer than 1e-6 to the previous one are skipped.
     static void Build(const std::vector<Point>& points, bool closed, int capVertices, const Camera& camera,
                       EffectGeometry& out);
+    // Around the points, each widened by half its width in every direction (whichever way the
+    // camera turns the strip). At least one point.
+    static Bounds BoundsOf(const std::vector<Point>& points);
 };
 
 }  // namespace engine

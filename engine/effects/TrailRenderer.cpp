@@ -44,32 +44,42 @@ void TrailRenderer::Step() {
     }
 }
 
-bool TrailRenderer::BuildGeometry(const Camera& camera, EffectGeometry& out) const {
-    out.Clear();
-    out.material = _material;
-    out.sortingLayerName = _sortingLayerName;
-    out.sortingOrder = _sortingOrder;
-    out.source = Ref<const Component>(this);
-    const Transform* cam = camera.transform();
-    out.cameraDepth = Vector3::Dot(transform()->position() - cam->position(), cam->forward());
-
+std::vector<StripBuilder::Point> TrailRenderer::StripPoints() const {
     // Head first.
     std::vector<Vector3> line;
     line.reserve(_points.size() + 1);
     if (_emitting) line.push_back(transform()->position());
     for (auto it = _points.rbegin(); it != _points.rend(); ++it) line.push_back(it->position);
-    if (line.size() < 2) return false;
+    if (line.size() < 2) return {};
     std::vector<float> along(line.size(), 0.0f);
     for (size_t i = 1; i < line.size(); ++i) along[i] = along[i - 1] + Vector3::Distance(line[i - 1], line[i]);
     const float total = along.back();
-    if (!(total > 0.0f)) return false;
+    if (!(total > 0.0f)) return {};
     std::vector<StripBuilder::Point> points(line.size());
     for (size_t i = 0; i < line.size(); ++i) {
         float t = along[i] / total;
         points[i] = {line[i], _widthCurve.Evaluate(t) * _widthMultiplier, _colorGradient.Evaluate(t), t};
     }
+    return points;
+}
+
+bool TrailRenderer::BuildGeometry(const Camera& camera, EffectGeometry& out) const {
+    out.Clear();
+    out.material = sharedMaterial();
+    out.sortingLayerName = sortingLayerName();
+    out.sortingOrder = sortingOrder();
+    out.source = Ref<const Component>(this);
+    const Transform* cam = camera.transform();
+    out.cameraDepth = Vector3::Dot(transform()->position() - cam->position(), cam->forward());
+    const std::vector<StripBuilder::Point> points = StripPoints();
+    if (points.empty()) return false;
     StripBuilder::Build(points, false, 0, camera, out);
     return !out.empty();
+}
+
+Bounds TrailRenderer::bounds() const {
+    const std::vector<StripBuilder::Point> points = StripPoints();
+    return points.empty() ? Renderer::bounds() : StripBuilder::BoundsOf(points);
 }
 
 }  // namespace engine

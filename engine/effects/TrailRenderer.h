@@ -7,23 +7,24 @@
 //
 // Drawing runs from the object (the head, at its current position while emitting) through the
 // points, newest first: the width curve (times widthMultiplier) and the colour gradient are read
-// over the trail's length, 0 at the head and 1 at the tail; u runs likewise.
+// over the trail's length, 0 at the head and 1 at the tail; u runs likewise. It draws with its
+// first material, sorted among the 2D renderers by sorting layer and order (a Renderer).
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/animation/AnimationCurve.h"
-#include "engine/core/Component.h"
 #include "engine/effects/EffectGeometry.h"
 #include "engine/effects/Gradient.h"
+#include "engine/effects/StripBuilder.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
 class Camera;
-class Material;
 
-class TrailRenderer : public Component {
+class TrailRenderer : public Renderer {
 public:
     TrailRenderer();
 
@@ -50,12 +51,6 @@ public:
     Color endColor() const { return _colorGradient.Evaluate(1.0f); }
     void SetEndColor(const Color& color);
 
-    const std::shared_ptr<Material>& material() const { return _material; }
-    void SetMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
-    const std::string& sortingLayerName() const { return _sortingLayerName; }
-    void SetSortingLayerName(const std::string& layer) { _sortingLayerName = layer; }
-    int sortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
 
     // Removes every point; the trail starts again where the object is.
     void Clear();
@@ -63,7 +58,12 @@ public:
     int positionCount() const { return static_cast<int>(_points.size()); }
     Vector3 GetPosition(int index) const;
 
+    // Fills `out` (cleared first) with the strip as `camera` sees it; false when there is none.
     bool BuildGeometry(const Camera& camera, EffectGeometry& out) const;
+
+    // Around the points, widened by half the widest width (empty at the object without points).
+    Bounds bounds() const override;
+    std::string TypeLabel() const override { return "TrailRenderer"; }
 
 private:
     friend class EffectsWorld;
@@ -75,6 +75,9 @@ private:
 
     // One frame of the effects stage.
     void Step();
+    // The strip's points from the head, with their widths, colours and u (none when it has
+    // fewer than two or no length).
+    std::vector<StripBuilder::Point> StripPoints() const;
 
     float _time = 5.0f;
     float _minVertexDistance = 0.1f;
@@ -82,9 +85,6 @@ private:
     AnimationCurve _widthCurve = AnimationCurve({Keyframe(0.0f, 1.0f)});
     float _widthMultiplier = 1.0f;
     Gradient _colorGradient;
-    std::shared_ptr<Material> _material;
-    std::string _sortingLayerName = "Default";
-    int _sortingOrder = 0;
 
     std::vector<TrailPoint> _points;
     bool _hasLastAdded = false;

@@ -11,6 +11,10 @@
 //                     out.push_back(NavMeshBuildSource::FromMesh(mesh, r->transform()->localToWorldMatrix(), r->gameObject()));
 //         });
 //
+// Registered: "MeshRenderer" (render meshes, engine/navigation/MeshRendererNavSource.cpp: the
+// navigation module already stands on the render module's meshes), "Collider" (physics
+// colliders, engine/physics/ColliderNavSource.cpp) and the "NavMeshGeometry" stand-in (both).
+//
 // A provider appends sources only for enabled components on active objects. A surface calls the
 // providers of its geometry kind in name order. Like the console table this is code, not run
 // state: filled before main() and never changed afterwards.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -300,6 +301,9 @@ struct Side {
 
 struct PairState {
     Side a, b;
+    // What each side is told in a collision call (0: a, 1: b), kept with the pair so that its
+    // handles and contact list are filled again in place each step.
+    Collision seen[2];
 };
 
 void FillSide(Side& s, ColliderEntry* e, bool named) {
@@ -936,15 +940,21 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         return b->solids.size() == 1 ? b->solids[0] : nullptr;
     }
 
-    // Contact records of this step: (pair key, contact), grouped into pairs after sorting.
+    // Contact records of this step in the order Bullet gave them, and a key per record
+    // (pair ids, then that order) that is sorted to group them into pairs.
     struct KeyedContact {
         int aId, bId;
-        size_t order;
         ColliderEntry* a;
         ColliderEntry* b;
         RawContact contact;
     };
+    struct ContactKey {
+        uint64_t pair;  // lower id, higher id
+        uint32_t record;
+        bool operator<(const ContactKey& o) const { return pair != o.pair ? pair < o.pair : record < o.record; }
+    };
     std::vector<KeyedContact> keyed[2];   // 0 triggers, 1 collisions
+    std::vector<ContactKey> keys;
     std::vector<RawContact> stepContacts; // the collisions' contacts, pair by pair
     std::vector<PairNow> now[2];
 
@@ -969,7 +979,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
                 ColliderEntry* b = swap ? e0 : e1;
                 btVector3 normal = swap ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB;
                 auto& list = keyed[bodies ? 1 : 0];
-                list.push_back({a->id, b->id, list.size(), a, b,
+                list.push_back({a->id, b->id, a, b,
                                 {(pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f, normal, d,
                                  pt.getAppliedImpulse()}});
                 if (!bodies) break;  // a trigger pair needs no points
@@ -977,14 +987,15 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         }
         stepContacts.clear();
         for (int k = 0; k < 2; ++k) {
-            auto& list = keyed[k];
-            std::sort(list.begin(), list.end(), [](const KeyedContact& x, const KeyedContact& y) {
-                if (x.aId != y.aId) return x.aId < y.aId;
-                if (x.bId != y.bId) return x.bId < y.bId;
-                return x.order < y.order;
-            });
+            const auto& list = keyed[k];
+            keys.resize(list.size());
+            for (size_t i = 0; i < list.size(); ++i)
+                keys[i] = {static_cast<uint64_t>(static_cast<uint32_t>(list[i].aId)) << 32 | static_cast<uint32_t>(list[i].bId),
+                           static_cast<uint32_t>(i)};
+            std::sort(keys.begin(), keys.end());
             now[k].clear();
-            for (const KeyedContact& c : list) {
+            for (const ContactKey& key : keys) {
+                const KeyedContact& c = list[key.record];
                 if (now[k].empty() || now[k].back().aId != c.aId || now[k].back().bId != c.bId)
                     now[k].push_back({c.aId, c.bId, c.a, c.b, stepContacts.size(), 0});
                 if (k == 1) {
@@ -1028,34 +1039,39 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
                   second.name);
     }
 
-    Collision MakeCollision(const Side& self, const Side& other, const PairNow* pair, bool selfIsA) const {
-        Collision k;
-        k._collider = other.collider;
-        k._rigidbody = other.body;
-        if (!pair) return k;
+    // Fills `k` in place: handles only when they change, the contact list cleared first.
+    void FillCollision(Collision& k, const Side& self, const Side& other, const PairNow* pair, bool selfIsA) const {
+        if (k._collider != other.collider) k._collider = other.collider;
+        if (k._rigidbody != other.body) k._rigidbody = other.body;
+        k._impulse = Vector3::Zero();
+        k._relativeVelocity = Vector3::Zero();
+        if (!pair) {
+            k._contacts.clear();
+            return;
+        }
+        // The list keeps its points from the last step: a pair's colliders stay the same, so
+        // their handles are only copied into new points.
+        k._contacts.resize(pair->count);
         btVector3 impulse(0, 0, 0);
-        k._contacts.reserve(pair->count);
-        for (size_t i = pair->first; i < pair->first + pair->count; ++i) {
-            const RawContact& c = stepContacts[i];
-            ContactPoint cp;
+        for (size_t i = 0; i < pair->count; ++i) {
+            const RawContact& c = stepContacts[pair->first + i];
+            ContactPoint& cp = k._contacts[i];
             cp.point = Ours(c.point);
             cp.normal = Ours(selfIsA ? c.normal : -c.normal);
             cp.separation = c.separation;
-            cp.thisCollider = self.collider;
-            cp.otherCollider = other.collider;
-            k._contacts.push_back(cp);
+            if (cp.thisCollider != self.collider) cp.thisCollider = self.collider;
+            if (cp.otherCollider != other.collider) cp.otherCollider = other.collider;
             impulse += (selfIsA ? c.normal : -c.normal) * c.impulse;
         }
         k._impulse = Ours(impulse);
         Vector3 vs = self.body ? self.body->velocity() : Vector3::Zero();
         Vector3 vo = other.body ? other.body->velocity() : Vector3::Zero();
         k._relativeVelocity = vo - vs;
-        return k;
     }
 
     enum class Phase { Enter, Stay, Exit };
 
-    void Send(Phase phase, const PairState& p, const PairNow* pair, bool trigger) {
+    void Send(Phase phase, PairState& p, const PairNow* pair, bool trigger) {
         if (phase == Phase::Enter) LogPair("enter", p, trigger);
         if (phase == Phase::Exit) LogPair("exit", p, trigger);
         for (int side = 0; side < 2; ++side) {
@@ -1076,7 +1092,8 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
                         break;
                 }
             } else {
-                Collision k = MakeCollision(self, other, pair, side == 0);
+                Collision& k = p.seen[side];
+                FillCollision(k, self, other, pair, side == 0);
                 switch (phase) {
                     case Phase::Enter:
                         Deliver(self, "OnCollisionEnter", [&k](Component* c) { PhysicsWorld::CallCollisionEnter(c, k); });
@@ -1094,16 +1111,22 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
 
     // Compares the pairs touching now with those of the last step and sends the calls, in
     // (lower id, higher id) order. A continuing pair keeps its remembered sides.
+    struct Event {
+        Phase phase;
+        size_t index;  // into next (enter, stay) or previous (exit)
+        const PairNow* pair;
+    };
+    std::vector<Event> dispatchEvents;
+    std::vector<PairState> spareStates[2];
+
     void Dispatch(const std::vector<PairNow>& pairs, std::vector<PairState>& previous, bool trigger) {
-        struct Event {
-            Phase phase;
-            size_t index;  // into next (enter, stay) or previous (exit)
-            const PairNow* pair;
-        };
         bool named = owner.logContacts;
-        std::vector<Event> events;
-        events.reserve(pairs.size() + previous.size());
-        std::vector<PairState> next(pairs.size());
+        // Kept between steps: the list of this step's calls and the spare list of pair states
+        // (a slot's old sides are overwritten whole by FillSide).
+        std::vector<Event>& events = dispatchEvents;
+        events.clear();
+        std::vector<PairState>& next = spareStates[trigger ? 0 : 1];
+        next.resize(pairs.size());
         size_t i = 0, j = 0;
         while (i < pairs.size() || j < previous.size()) {
             int cmp = 0;
@@ -1127,7 +1150,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         }
         for (const Event& e : events)
             Send(e.phase, e.phase == Phase::Exit ? previous[e.index] : next[e.index], e.pair, trigger);
-        previous = std::move(next);
+        std::swap(previous, next);
     }
 
     // ---- queries ----

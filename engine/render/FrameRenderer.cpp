@@ -48,7 +48,7 @@ void DrawCamera(Camera& camera, RenderTarget& target, bool toScreen) {
         if (toScreen) c.a = 255;  // the display has no alpha
         target.Fill(c);
     }
-    WorldRenderer::Draw(camera, target);
+    WorldRenderer::Draw(camera, target, FrameRenderer::CollectWorldGeometry(camera));
     for (auto& [name, pass] : Passes()) {
         if (!pass.afterCamera) continue;
         target.SetClip(RenderTarget::Clip::Covering(px));
@@ -117,6 +117,13 @@ std::shared_ptr<Texture2D> FrameRenderer::Render() {
 std::shared_ptr<Texture2D> FrameRenderer::lastFrame() { return Services::Get<ScreenFrame>().frame; }
 
 void FrameRenderer::RenderCamera(Camera& camera) { RenderOne(camera); }
+
+std::vector<WorldGeometry> FrameRenderer::CollectWorldGeometry(const Camera& camera) {
+    std::vector<WorldGeometry> out;
+    for (auto& [name, pass] : Passes())
+        if (pass.worldGeometry) pass.worldGeometry(camera, out);
+    return out;
+}
 
 uint64_t FrameRenderer::lastPixelsWritten() { return Services::Get<ScreenFrame>().written; }
 

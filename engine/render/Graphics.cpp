@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
@@ -50,6 +51,30 @@ void Graphics::Blit(const Texture* source, const std::shared_ptr<RenderTexture>&
 
 void Graphics::Blit(const Texture* source, const std::shared_ptr<RenderTexture>& dest, const BlitShader& shader) {
     BlitInto(source, dest, shader ? &shader : nullptr);
+}
+
+void Graphics::Blit(const Texture* source, const std::shared_ptr<RenderTexture>& dest, const Material& material) {
+    const Shader* shader = material.shader();
+    const int tint = Shader::PropertyToID("_TintColor"), emis = Shader::PropertyToID("_EmisColor");
+    Color color = material.color();
+    if (shader && shader->FindProperty(tint)) {
+        const Color t = material.GetColor(tint);
+        color = Color(2 * t.r, 2 * t.g, 2 * t.b, 2 * t.a);
+    }
+    const Color emission = shader && shader->FindProperty(emis) ? material.GetColor(emis) : Color(0, 0, 0, 0);
+    const Vector2 scale = material.GetTextureScale(Material::kMainTex()), offset = material.GetTextureOffset(Material::kMainTex());
+    const bool textured = source && source->width() > 0 && source->height() > 0;
+    const BlitShader through = [=](const Texture& from, const Vector2& uv) {
+        Color c = Color::White();
+        if (textured) {
+            const uint32_t t = from.Sample(uv.x * scale.x + offset.x, uv.y * scale.y + offset.y);
+            constexpr float k = 1.0f / 255.0f;
+            c = Color(static_cast<float>(t & 0xFF) * k, static_cast<float>((t >> 8) & 0xFF) * k,
+                      static_cast<float>((t >> 16) & 0xFF) * k, static_cast<float>(t >> 24) * k);
+        }
+        return Color(c.r * color.r + emission.r, c.g * color.g + emission.g, c.b * color.b + emission.b, c.a * color.a);
+    };
+    BlitInto(source, dest, &through);
 }
 
 }  // namespace engine

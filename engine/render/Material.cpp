@@ -75,18 +75,14 @@ std::shared_ptr<Texture> Material::GetTexture(int id) const {
     return nullptr;
 }
 
-void Material::SetTextureScale(const std::string& name, const Vector2& scale) {
-    _textures[Shader::PropertyToID(name)].scale = scale;
-}
-Vector2 Material::GetTextureScale(const std::string& name) const {
-    auto it = _textures.find(Shader::PropertyToID(name));
+void Material::SetTextureScale(int id, const Vector2& scale) { _textures[id].scale = scale; }
+Vector2 Material::GetTextureScale(int id) const {
+    auto it = _textures.find(id);
     return it == _textures.end() ? Vector2(1, 1) : it->second.scale;
 }
-void Material::SetTextureOffset(const std::string& name, const Vector2& offset) {
-    _textures[Shader::PropertyToID(name)].offset = offset;
-}
-Vector2 Material::GetTextureOffset(const std::string& name) const {
-    auto it = _textures.find(Shader::PropertyToID(name));
+void Material::SetTextureOffset(int id, const Vector2& offset) { _textures[id].offset = offset; }
+Vector2 Material::GetTextureOffset(int id) const {
+    auto it = _textures.find(id);
     return it == _textures.end() ? Vector2() : it->second.offset;
 }
 

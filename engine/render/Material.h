@@ -53,10 +53,14 @@ public:
     std::shared_ptr<Texture> GetTexture(const std::string& name) const { return GetTexture(Shader::PropertyToID(name)); }
     std::shared_ptr<Texture> GetTexture(int id) const;
     // Scale and offset of a texture's coordinates. Default (1, 1) and (0, 0).
-    void SetTextureScale(const std::string& name, const Vector2& scale);
-    Vector2 GetTextureScale(const std::string& name) const;
-    void SetTextureOffset(const std::string& name, const Vector2& offset);
-    Vector2 GetTextureOffset(const std::string& name) const;
+    void SetTextureScale(const std::string& name, const Vector2& scale) { SetTextureScale(Shader::PropertyToID(name), scale); }
+    void SetTextureScale(int id, const Vector2& scale);
+    Vector2 GetTextureScale(const std::string& name) const { return GetTextureScale(Shader::PropertyToID(name)); }
+    Vector2 GetTextureScale(int id) const;
+    void SetTextureOffset(const std::string& name, const Vector2& offset) { SetTextureOffset(Shader::PropertyToID(name), offset); }
+    void SetTextureOffset(int id, const Vector2& offset);
+    Vector2 GetTextureOffset(const std::string& name) const { return GetTextureOffset(Shader::PropertyToID(name)); }
+    Vector2 GetTextureOffset(int id) const;
 
     Color color() const { return GetColor(kColor()); }
     void SetColor(const Color& value) { SetColor(kColor(), value); }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -223,6 +224,10 @@ void RenderTarget::DrawAxisAligned(const Quad& q, float xa, float xb, float ya, 
         }
         return;
     }
+    // Bilinear filtering blends each pair of texel rows first, once a pixel row, then along it;
+    // rows wider than twice the pixels drawn from them are read four texels a pixel instead.
+    const bool rowFirst = block.x1 - block.x0 <= 2 * (area.x1 - area.x0) + 2;
+    std::vector<uint32_t> between(rowFirst ? static_cast<size_t>(block.x1 - block.x0) : 0);
     for (int y = area.y0; y < area.y1; ++y) {
         uint32_t* row = _pixels + static_cast<size_t>(y) * _width;
         const double v = av + bv * y - 0.5;
@@ -247,6 +252,39 @@ void RenderTarget::DrawAxisAligned(const Quad& q, float xa, float xb, float ya, 
         const uint32_t* rb = texels + static_cast<size_t>(std::clamp(iy + 1, block.y0, block.y1 - 1)) * tw;
         int64_t fu = static_cast<int64_t>(std::llround(std::clamp(u0, -1.0e9, 1.0e9) * 65536.0));
         const int64_t du = static_cast<int64_t>(std::llround(bu * 65536.0));
+        if (rowFirst) {
+            // The block's row between the two texel rows, once; then one lerp along it a pixel.
+            for (int k = block.x0; k < block.x1; ++k)
+                between[static_cast<size_t>(k - block.x0)] = Lerp(Load(ra + k), Load(rb + k), wy);
+            const uint32_t* line = between.data() - block.x0;
+            int x = area.x0;
+            auto edge = [&](int end) {
+                for (; x < end; ++x, fu += du) {
+                    const int ix = static_cast<int>(fu >> 16);
+                    const uint32_t wx = static_cast<uint32_t>((fu >> 8) & 0xFF);
+                    const uint32_t t = Lerp(line[std::clamp(ix, block.x0, block.x1 - 1)],
+                                            line[std::clamp(ix + 1, block.x0, block.x1 - 1)], wx);
+                    Blend(row + x, plainTint ? t : Tint(t, tint));
+                }
+            };
+            if (du > 0 && block.x1 - block.x0 >= 2) {
+                // The columns whose two texels both lie inside: fu from x0 << 16 up to (x1 - 1) << 16.
+                const int64_t lo = static_cast<int64_t>(block.x0) << 16, hi = static_cast<int64_t>(block.x1 - 1) << 16;
+                auto firstReaching = [&](int64_t bound) {
+                    const int64_t k = fu >= bound ? 0 : (bound - fu + du - 1) / du;
+                    return static_cast<int>(std::min<int64_t>(area.x0 + k, area.x1));
+                };
+                const int inside = firstReaching(lo), beyond = std::max(inside, firstReaching(hi));
+                edge(inside);
+                for (; x < beyond; ++x, fu += du) {
+                    const uint32_t* a = line + (fu >> 16);
+                    const uint32_t t = Lerp(a[0], a[1], static_cast<uint32_t>((fu >> 8) & 0xFF));
+                    Blend(row + x, plainTint ? t : Tint(t, tint));
+                }
+            }
+            edge(area.x1);
+            continue;
+        }
         for (int x = area.x0; x < area.x1; ++x, fu += du) {
             int ix = static_cast<int>(fu >> 16);
             uint32_t wx = static_cast<uint32_t>((fu >> 8) & 0xFF);

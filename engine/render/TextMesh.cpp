@@ -110,6 +110,56 @@ std::string TextMesh::plainText() const {
     return out;
 }
 
+// The text laid out at a scale: lines of runs, each piece measured at its own size, and the
+// block's size in pixels.
+struct TextMesh::Layout {
+    struct Piece {
+        std::vector<uint32_t> chars;
+        size_t run;
+        int size;
+    };
+    std::vector<Run> runs;
+    std::vector<std::vector<Piece>> lines;
+    std::vector<int> widths;
+    int blockW = 0, blockH = 0, baseSize = 1;
+    Font::Metrics metrics;
+};
+
+TextMesh::Layout TextMesh::Arrange(Font& font, float pixelsPerFontUnit) const {
+    Layout out;
+    out.runs = Parse(_text, _color, _fontSize);
+    out.lines.resize(1);
+    for (size_t r = 0; r < out.runs.size(); ++r) {
+        const Run& run = out.runs[r];
+        int size = static_cast<int>(std::lround(run.fontSize * pixelsPerFontUnit * (run.script ? 0.6f : 1.0f)));
+        size = std::clamp(size, 1, 1024);
+        std::vector<uint32_t> chars = TextGenerator::DecodeUtf8(run.text);
+        Layout::Piece piece{{}, r, size};
+        for (uint32_t c : chars) {
+            if (c == '\n') {
+                out.lines.back().push_back(piece);
+                piece.chars.clear();
+                out.lines.emplace_back();
+                continue;
+            }
+            piece.chars.push_back(c);
+        }
+        out.lines.back().push_back(piece);
+    }
+    out.baseSize = std::clamp(static_cast<int>(std::lround(_fontSize * pixelsPerFontUnit)), 1, 1024);
+    out.metrics = font.GetMetrics(out.baseSize);
+    for (const auto& line : out.lines) {
+        int64_t pen = 0;
+        for (const Layout::Piece& p : line)
+            for (uint32_t c : p.chars)
+                if (const Font::Glyph* g = font.GetGlyph(c, p.size)) pen += g->advance + (out.runs[p.run].bold ? 64 : 0);
+        out.widths.push_back(static_cast<int>((pen + 32) >> 6));
+    }
+    out.blockW = out.widths.empty() ? 0 : *std::max_element(out.widths.begin(), out.widths.end());
+    out.blockH = static_cast<int>(out.lines.size()) * out.metrics.lineHeight;
+    return out;
+}
+
 void TextMesh::Draw(Camera& camera, RenderTarget& target) const {
     if (_text.empty() || _fontSize <= 0 || !(_characterSize > 0)) return;
     std::shared_ptr<Font> font = Font::Default();
@@ -123,64 +173,52 @@ void TextMesh::Draw(Camera& camera, RenderTarget& target) const {
     const float pixelsPerFontUnit = _characterSize * 0.1f * ppu;
     font->TrimGlyphs();
 
-    // Lines of runs, each piece measured at its own size.
-    struct Piece {
-        std::vector<uint32_t> chars;
-        const Run* run;
-        int size;
-    };
-    std::vector<Run> runs = Parse(_text, _color, _fontSize);
-    std::vector<std::vector<Piece>> lines(1);
-    for (const Run& run : runs) {
-        int size = static_cast<int>(std::lround(run.fontSize * pixelsPerFontUnit * (run.script ? 0.6f : 1.0f)));
-        size = std::clamp(size, 1, 1024);
-        std::vector<uint32_t> chars = TextGenerator::DecodeUtf8(run.text);
-        Piece piece{{}, &run, size};
-        for (uint32_t c : chars) {
-            if (c == '\n') {
-                lines.back().push_back(piece);
-                piece.chars.clear();
-                lines.emplace_back();
-                continue;
-            }
-            piece.chars.push_back(c);
-        }
-        lines.back().push_back(piece);
-    }
-    const int baseSize = std::clamp(static_cast<int>(std::lround(_fontSize * pixelsPerFontUnit)), 1, 1024);
-    const Font::Metrics m = font->GetMetrics(baseSize);
-    std::vector<int> widths;
-    for (const auto& line : lines) {
-        int64_t pen = 0;
-        for (const Piece& p : line)
-            for (uint32_t c : p.chars)
-                if (const Font::Glyph* g = font->GetGlyph(c, p.size)) pen += g->advance + (p.run->bold ? 64 : 0);
-        widths.push_back(static_cast<int>((pen + 32) >> 6));
-    }
-    const int blockW = widths.empty() ? 0 : *std::max_element(widths.begin(), widths.end());
-    const int blockH = static_cast<int>(lines.size()) * m.lineHeight;
+    const Layout layout = Arrange(*font, pixelsPerFontUnit);
+    const Font::Metrics& m = layout.metrics;
+    const int baseSize = layout.baseSize;
     const int col = static_cast<int>(_anchor) % 3, row = static_cast<int>(_anchor) / 3;
-    const float left = s0.x - blockW * 0.5f * col;
-    const float top = s0.y + blockH * 0.5f * row;
-    for (size_t l = 0; l < lines.size(); ++l) {
-        const int shift = static_cast<int>(_alignment) * (blockW - widths[l]) / 2;
+    const float left = s0.x - layout.blockW * 0.5f * col;
+    const float top = s0.y + layout.blockH * 0.5f * row;
+    for (size_t l = 0; l < layout.lines.size(); ++l) {
+        const int shift = static_cast<int>(_alignment) * (layout.blockW - layout.widths[l]) / 2;
         int64_t pen = static_cast<int64_t>(std::lround((left + shift) * 64.0f));
         const int baseline = static_cast<int>(std::lround(top)) - m.ascender - static_cast<int>(l) * m.lineHeight;
-        for (const Piece& p : lines[l]) {
-            const int raise = p.run->script > 0 ? baseSize * 2 / 5 : p.run->script < 0 ? -baseSize / 5 : 0;
+        for (const Layout::Piece& p : layout.lines[l]) {
+            const Run& run = layout.runs[p.run];
+            const int raise = run.script > 0 ? baseSize * 2 / 5 : run.script < 0 ? -baseSize / 5 : 0;
             for (uint32_t c : p.chars) {
                 const Font::Glyph* g = font->GetGlyph(c, p.size);
                 if (!g) continue;
                 if (!g->coverage.empty()) {
                     const int x = static_cast<int>((pen + 32) >> 6) + g->left;
                     const int yTop = baseline + raise + g->top - 1;
-                    target.DrawCoverage(g->coverage.data(), g->width, g->height, g->width, x, yTop, p.run->color);
-                    if (p.run->bold) target.DrawCoverage(g->coverage.data(), g->width, g->height, g->width, x + 1, yTop, p.run->color);
+                    target.DrawCoverage(g->coverage.data(), g->width, g->height, g->width, x, yTop, run.color);
+                    if (run.bold) target.DrawCoverage(g->coverage.data(), g->width, g->height, g->width, x + 1, yTop, run.color);
                 }
-                pen += g->advance + (p.run->bold ? 64 : 0);
+                pen += g->advance + (run.bold ? 64 : 0);
             }
         }
     }
+}
+
+Bounds TextMesh::bounds() const {
+    std::shared_ptr<Font> font = Font::Default();
+    if (_text.empty() || _fontSize <= 0 || !(_characterSize > 0) || !font) return Renderer::bounds();
+    // Measured with the base font 64 pixels high, then taken back to world units: a line is
+    // fontSize x characterSize / 10 units high (times the object's scale).
+    const float unitsPerFontSize = _characterSize * 0.1f;
+    const float pixelsPerFontUnit = 64.0f / static_cast<float>(_fontSize);
+    const Layout layout = Arrange(*font, pixelsPerFontUnit);
+    const float perPixel = unitsPerFontSize / pixelsPerFontUnit * std::fabs(transform()->lossyScale().y);
+    const float w = layout.blockW * perPixel, h = layout.blockH * perPixel;
+    const int col = static_cast<int>(_anchor) % 3, row = static_cast<int>(_anchor) / 3;
+    const float x0 = -w * 0.5f * static_cast<float>(col), y1 = h * 0.5f * static_cast<float>(row);
+    const Vector3 at = transform()->position(), right = transform()->right(), up = transform()->up();
+    Bounds out(at + right * x0 + up * y1, Vector3::Zero());
+    out.Encapsulate(at + right * (x0 + w) + up * y1);
+    out.Encapsulate(at + right * x0 + up * (y1 - h));
+    out.Encapsulate(at + right * (x0 + w) + up * (y1 - h));
+    return out;
 }
 
 }  // namespace engine

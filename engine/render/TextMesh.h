@@ -17,6 +17,7 @@
 namespace engine {
 
 class Camera;
+class Font;
 class RenderTarget;
 
 enum class TextAlignment { Left = 0, Center = 1, Right = 2 };
@@ -56,9 +57,15 @@ public:
 
     // Drawn by the camera's 2D pass.
     void Draw(Camera& camera, RenderTarget& target) const;
+    // Around the text block as laid out in the object's plane (its right and up), empty at the
+    // object for no text.
+    Bounds bounds() const override;
     std::string TypeLabel() const override { return "TextMesh"; }
 
 private:
+    struct Layout;
+    Layout Arrange(Font& font, float pixelsPerFontUnit) const;
+
     std::string _text;
     int _fontSize = 13;
     float _characterSize = 1.0f;

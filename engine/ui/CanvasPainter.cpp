@@ -25,7 +25,8 @@ namespace {
 const bool kPass = FrameRenderer::AddPass({"UI", [](Camera& camera, RenderTarget& target) {
                                                CanvasPainter::PaintCameraCanvases(camera, target);
                                            },
-                                           [](RenderTarget& screen) { CanvasPainter::PaintOverlays(screen); }});
+                                           [](RenderTarget& screen) { CanvasPainter::PaintOverlays(screen); },
+                                           nullptr});
 
 struct Box {
     float x0, y0, x1, y1;  // local rectangle

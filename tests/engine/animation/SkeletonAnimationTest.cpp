@@ -5,6 +5,7 @@
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/animation/SkeletonData.h"
 #include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
 
 using namespace engine;
 using animtest::AnimationTest;
@@ -115,4 +116,23 @@ TEST_F(SkeletonFixture, QueuedEntriesAndListenersThatChangeTheTracks) {
     skeleton->SetAnimation(0, "pop", false);
     Run(70);
     EXPECT_EQ(heard, (std::vector<std::string>{"68 complete pop"}));
+}
+
+TEST_F(SkeletonFixture, DrawOrderGoesThroughTheMeshRendererOnItsObject) {
+    MeshRenderer* renderer = skeleton->GetComponent<MeshRenderer>();
+    ASSERT_NE(renderer, nullptr);  // added when the skeleton awoke
+    EXPECT_EQ(skeleton->meshRenderer(), renderer);
+    skeleton->SetSortingOrder(5);
+    EXPECT_EQ(renderer->sortingOrder(), 5);
+    renderer->SetSortingOrder(-3);
+    EXPECT_EQ(skeleton->sortingOrder(), -3);
+    EXPECT_NE(skeleton->Describe().find("sorting order -3"), std::string::npos);
+
+    // An object that has its renderer keeps it.
+    GameObject* other = GameObject::Create("Other");
+    auto* own = other->AddComponent<MeshRenderer>();
+    own->SetSortingOrder(2);
+    auto* second = other->AddComponent<SkeletonAnimation>();
+    EXPECT_EQ(other->GetComponents<MeshRenderer>().size(), 1u);
+    EXPECT_EQ(second->sortingOrder(), 2);
 }

@@ -124,6 +124,33 @@ TEST_F(CoreTest, DestroyWithDelayUsesGameTime) {
     EXPECT_FALSE(againRef);
 }
 
+// Queued destructions whose objects go another way first, and ones queued while the queue is
+// worked through.
+TEST_F(CoreTest, QueuedDestructionsSurviveObjectsFreedMeanwhile) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child", parent->transform());
+    Probe* onChild = AddQuietProbe(child, "C");
+    GameObject* later = GameObject::Create("later");
+    Ref<GameObject> laterRef = later;
+    Object::Destroy(later, 0.5f);
+    Object::Destroy(child);
+    Object::Destroy(onChild);
+    Object::DestroyImmediate(parent);  // frees the queued child and its queued component
+    GameObject* chained = GameObject::Create("chained");
+    Ref<GameObject> chainedRef = chained;
+    GameObject* trigger = GameObject::Create("trigger");
+    AddQuietProbe(trigger, "T")->onDestroy = [chainedRef] { Object::Destroy(chainedRef.Get()); };
+    Object::Destroy(trigger);
+    engine->Step();
+    EXPECT_FALSE(chainedRef);  // queued from OnDestroy, gone in the same frame
+    ASSERT_TRUE(laterRef);
+    EXPECT_TRUE(later->IsDestroyPending());
+    engine->StepFrames(28);
+    EXPECT_TRUE(laterRef);
+    engine->Step();  // time 0.5
+    EXPECT_FALSE(laterRef);
+}
+
 TEST_F(CoreTest, DestroyingAComponentKeepsItsObject) {
     GameObject* go = GameObject::Create("go");
     Probe* first = AddQuietProbe(go, "A");

@@ -4,6 +4,7 @@
 
 #include "tests/engine/effects/EffectsFixture.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 
@@ -121,6 +122,38 @@ TEST_F(ParticleShapeTest, SkinnedShapeEmitsFromTheBakedTriangles) {
     ps->shape().skinnedMeshRenderer = [](std::vector<Vector3>&) { return false; };
     ps->Emit(10);
     EXPECT_EQ(ps->particleCount(), 50);  // nothing to emit from
+}
+
+TEST_F(ParticleShapeTest, ASkinnedMeshRendererShapeFollowsItsBonesUntilItIsGone) {
+    // One flat triangle on one bone; moving the bone moves where particles start.
+    auto mesh = std::make_shared<Mesh>("Flat");
+    mesh->SetVertices({Vector3(0, 0, 0), Vector3(2, 0, 0), Vector3(0, 0, 2)});
+    mesh->SetTriangles({0, 1, 2});
+    BoneWeight w;
+    w.weight0 = 1.0f;
+    mesh->SetBoneWeights({w, w, w});
+    mesh->SetBindposes({Matrix4x4::Identity()});
+    GameObject* body = GameObject::Create("Body");
+    body->transform()->SetPosition(Vector3(10, 0, 0));
+    Transform* bone = GameObject::Create("Bone", body->transform())->transform();
+    auto* skin = body->AddComponent<SkinnedMeshRenderer>();
+    skin->SetSharedMesh(mesh);
+    skin->SetBones({Ref<Transform>(bone)});
+
+    ParticleSystem* ps = Shaped(ParticleSystemShapeType::SkinnedMeshRenderer);
+    ps->shape().SetSkinnedMeshRenderer(skin);
+    bone->SetLocalPosition(Vector3(0, 3, 0));
+    for (const auto& p : Emitted(ps, 40)) {
+        ASSERT_NEAR(p.position.y, 3.0f, 1e-4f);  // on the posed triangle, in world space
+        ASSERT_GE(p.position.x, 10.0f - 1e-4f);
+        ASSERT_LE(p.position.x - 10.0f + p.position.z, 2.0f + 1e-4f);
+    }
+    bone->SetLocalPosition(Vector3(0, -1, 0));
+    ps->Clear();
+    for (const auto& p : Emitted(ps, 10)) ASSERT_NEAR(p.position.y, -1.0f, 1e-4f);
+    Object::DestroyImmediate(skin);
+    ps->Emit(10);
+    EXPECT_EQ(ps->particleCount(), 10);  // the renderer is gone: nothing to emit from
 }
 
 TEST_F(ParticleShapeTest, ASpriteShapeMaskedByATextureEmitsOnlyWhereItsAlphaIs) {

@@ -40,14 +40,14 @@ TEST_F(ParticleSystemRendererTest, BillboardsFaceTheCameraFarthestFirst) {
     ps->SetParticles(p);
     auto* renderer = ps->GetComponent<ParticleSystemRenderer>();
     renderer->SetSortingOrder(7);
-    renderer->SetMaterial(Material::Create(Shader::Find("Particles/Additive")));
+    renderer->SetSharedMaterial(Material::Create(Shader::Find("Particles/Additive")));
 
     EffectGeometry g;
     ASSERT_TRUE(renderer->BuildGeometry(*camera, g));
     ASSERT_EQ(g.vertices.size(), 12u);
     ASSERT_EQ(g.triangles.size(), 18u);
     EXPECT_EQ(g.sortingOrder, 7);
-    EXPECT_EQ(g.material, renderer->material());
+    EXPECT_EQ(g.material, renderer->sharedMaterial());
     const std::vector<float> centreX = {5, -5, 0};  // z 9, 4, 1
     for (size_t q = 0; q < 3; ++q) {
         const auto* v = &g.vertices[4 * q];

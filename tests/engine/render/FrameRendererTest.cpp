@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -199,6 +201,40 @@ TEST_F(FrameRendererTest, BlitScalesCopiesAndRunsTheShaderHook) {
     EXPECT_TRUE(Same(read.GetPixel32(0, 0), Color32(32, 32, 0, 255), 1));
     dest.reset();
     EXPECT_EQ(RenderTexture::active(), nullptr);  // a dropped texture is no longer active
+}
+
+TEST_F(FrameRendererTest, BlitThroughAMaterial) {
+    auto source = MakeTexture(2, 2, [](int x, int) { return x ? kRed : kWhite; });
+    source->SetFilterMode(FilterMode::Point);
+    auto dest = RenderTexture::Create(4, 2);
+    Texture2D read(4, 2);
+    struct Case {
+        const char* shader;
+        const char* property;
+        Color value;
+        Color32 left, right;
+    };
+    const Case cases[] = {
+        {"Unlit/Texture", "_Color", Color(0.5f, 1, 1, 1), Color32(128, 255, 255, 255), Color32(128, 0, 0, 255)},
+        {"Particles/Additive", "_TintColor", Color(0.25f, 0.5f, 0.5f, 0.5f), Color32(128, 255, 255, 255), Color32(128, 0, 0, 255)},
+        {"Particles/Emissive", "_EmisColor", Color(0, 0, 0.5f, 1), Color32(255, 255, 255, 255), Color32(255, 0, 128, 255)},
+        {"Nope/Missing", "_Color", Color(0, 1, 0, 1), Color32(0, 255, 0, 255), Color32(0, 0, 0, 255)},
+    };
+    for (const Case& c : cases) {
+        Material material(Shader::Find(c.shader), c.shader);
+        material.SetColor(c.property, c.value);
+        Graphics::Blit(source.get(), dest, material);
+        ASSERT_TRUE(read.ReadPixels(Rect(0, 0, 4, 2), 0, 0));
+        EXPECT_TRUE(Same(read.GetPixel32(0, 0), c.left, 1)) << c.shader;
+        EXPECT_TRUE(Same(read.GetPixel32(3, 1), c.right, 1)) << c.shader;
+    }
+    // The main texture's scale and offset: the right half of the source over all of it.
+    Material shifted(Shader::Find("Unlit/Texture"), "Shifted");
+    shifted.SetMainTextureScale(Vector2(0.5f, 1));
+    shifted.SetMainTextureOffset(Vector2(0.5f, 0));
+    Graphics::Blit(source.get(), dest, shifted);
+    ASSERT_TRUE(read.ReadPixels(Rect(0, 0, 4, 2), 0, 0));
+    EXPECT_TRUE(Same(read.GetPixel32(0, 0), kRed));
 }
 
 }  // namespace

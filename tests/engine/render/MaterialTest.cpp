@@ -42,6 +42,9 @@ TEST(MaterialTest, ValuesByNameOrIdWithDefaultsAndDeclaredProperties) {
     m.SetMainTextureScale(Vector2(2, 3));
     EXPECT_EQ(m.GetTexture("_MainTex"), tex);
     EXPECT_EQ(m.GetTextureScale("_MainTex"), Vector2(2, 3));
+    m.SetTextureOffset(Material::kMainTex(), Vector2(0.25f, 0));  // by id as by name
+    EXPECT_EQ(m.GetTextureOffset("_MainTex"), Vector2(0.25f, 0));
+    EXPECT_EQ(m.GetTextureScale(Material::kMainTex()), Vector2(2, 3));
     m.SetFloat("_Custom", 2.5f);  // kept and read back, though not declared
     EXPECT_FLOAT_EQ(m.GetFloat("_Custom"), 2.5f);
     EXPECT_FALSE(m.HasProperty("_Custom"));

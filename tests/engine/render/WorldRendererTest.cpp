@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+#include <vector>
+
 #include "tests/engine/render/RenderFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
@@ -94,6 +99,57 @@ TEST_F(WorldRendererTest, NearerMeshesHideFartherOnesWhateverTheOrder) {
     EXPECT_EQ(Count(*frame, kGreen), 100);
 }
 
+// Fans of triangles added onto black: a pixel two triangles both took would read twice as
+// bright, one neither took would stay black. One fan has corners between pixel centres, the
+// other on them (every edge then runs through centres).
+TEST_F(WorldRendererTest, TrianglesSharingEdgesCoverEachPixelOnce) {
+    MakeCamera();
+    struct Fan {
+        Vector2 center;
+        float step;  // corners on a grid of this many units (0: anywhere)
+    };
+    const Fan fans[] = {{Vector2(0.013f, -0.027f), 0.0f}, {Vector2(0.05f, 0.05f), 0.1f}};
+    for (const Fan& fan : fans) {
+        const int n = 17;
+        std::vector<Vector3> v = {Vector3(fan.center.x, fan.center.y, 0)};
+        for (int k = 0; k < n; ++k) {
+            const float a = 6.2831853f * static_cast<float>(k) / n, radius = 1.1f + 0.17f * static_cast<float>(k % 3);
+            Vector3 p(fan.center.x + radius * std::cos(a), fan.center.y + radius * std::sin(a), 0);
+            if (fan.step > 0) {
+                p.x = fan.center.x + std::round((p.x - fan.center.x) / fan.step) * fan.step;
+                p.y = fan.center.y + std::round((p.y - fan.center.y) / fan.step) * fan.step;
+            }
+            v.push_back(p);
+        }
+        std::vector<int> tris;
+        for (int k = 0; k < n; ++k) tris.insert(tris.end(), {0, 1 + (k + 1) % n, 1 + k});  // clockwise: facing the camera
+        auto mesh = std::make_shared<Mesh>("Fan");
+        const size_t count = v.size();
+        mesh->SetVertices(std::move(v));
+        mesh->SetColors(std::vector<Color>(count, Color(0.2f, 0, 0, 1)));
+        mesh->SetTriangles(tris);
+        mesh->RecalculateBounds();
+        GameObject* go = GameObject::Create("Fan");
+        go->AddComponent<MeshFilter>()->SetSharedMesh(mesh);
+        go->AddComponent<MeshRenderer>()->SetSharedMaterial(Material::Create(Shader::Find("Particles/Additive")));
+        auto frame = Draw();
+        int once = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const Color32 c = frame->GetPixel32(x, y);
+                ASSERT_TRUE(c.r == 0 || c.r == 51) << x << ", " << y << ": " << int(c.r);
+                once += c.r == 51;
+                // Well inside the fan every pixel is taken.
+                const float wx = (x + 0.5f) / 10 - 2, wy = (y + 0.5f) / 10 - 1.5f;
+                if (std::hypot(wx - fan.center.x, wy - fan.center.y) < 0.9f) {
+                    ASSERT_EQ(c.r, 51) << x << ", " << y;
+                }
+            }
+        EXPECT_GT(once, 300);
+        Object::DestroyImmediate(go);
+    }
+}
+
 TEST_F(WorldRendererTest, LitSurfaceTakesAmbientAndDirectionalLight) {
     MakeCamera();
     RenderSettings::SetAmbientLight(Color(0.25f, 0.25f, 0.25f));
@@ -135,6 +191,49 @@ TEST_F(WorldRendererTest, TiledAndSlicedSpritesCoverExactPixels) {
     tiled->SetSize(Vector2(3, 2));
     frame = Draw();
     EXPECT_EQ(Count(*frame, kRed) + Count(*frame, kBlue), 30 * 20);
+}
+
+TEST_F(WorldRendererTest, ASpriteDrawsWithItsBlockOverItsMaterial) {
+    MakeCamera();
+    auto white = MakeTexture(4, 4, [](int, int) { return kWhite; });
+    auto* sprite = GameObject::Create("Card")->AddComponent<SpriteRenderer>();
+    sprite->SetSprite(Sprite::Create(white, Rect(0, 0, 4, 4), Vector2(0.5f, 0.5f), 2.0f));
+    auto material = Material::Create(Shader::Find("Sprites/Default"), "Card");
+    material->SetColor(Color::Green());
+    sprite->SetSharedMaterial(material);
+    auto frame = Draw();
+    EXPECT_TRUE(Same(frame->GetPixel32(20, 15), kGreen));
+    MaterialPropertyBlock block;
+    block.SetColor("_Color", Color::Red());
+    sprite->SetPropertyBlock(block);
+    frame = Draw();
+    EXPECT_TRUE(Same(frame->GetPixel32(20, 15), kRed));
+    EXPECT_EQ(material->color(), Color::Green());  // the material never shows it
+}
+
+TEST_F(WorldRendererTest, ATextMeshGivesTheBoundsOfItsBlock) {
+    auto* text = GameObject::Create("Label")->AddComponent<TextMesh>();
+    text->transform()->SetPosition(Vector3(1, 2, 0));
+    text->SetFontSize(10);
+    text->SetCharacterSize(1);  // lines one unit high
+    text->SetAnchor(TextAnchor::MiddleCenter);
+    text->SetText("Name");
+    Bounds b = text->bounds();
+    EXPECT_NEAR(b.center.x, 1, 0.05f);
+    EXPECT_NEAR(b.center.y, 2, 0.05f);
+    EXPECT_GT(b.Size().y, 0.9f);
+    EXPECT_LT(b.Size().y, 1.5f);
+    const float oneLine = b.Size().x;
+    text->SetText("Name<sup>TM</sup>\nName");
+    b = text->bounds();
+    EXPECT_GT(b.Size().x, oneLine);  // the superscript widens it
+    EXPECT_GT(b.Size().y, 1.8f);     // two lines
+    text->SetAnchor(TextAnchor::UpperLeft);
+    b = text->bounds();
+    EXPECT_NEAR(b.Min().x, 1, 1e-4f);
+    EXPECT_NEAR(b.Max().y, 2, 1e-4f);
+    text->SetText("");
+    EXPECT_EQ(text->bounds().extents, Vector3::Zero());
 }
 
 TEST_F(WorldRendererTest, MasksShowSpritesInsideOrOutside) {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "NavBenchScenes.h"
+#include "bench/engine/navigation/NavBenchScenes.h"
 #include "engine/core/Engine.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"

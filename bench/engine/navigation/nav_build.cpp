@@ -15,7 +15,7 @@
 #include <cstring>
 #include <vector>
 
-#include "NavBenchScenes.h"
+#include "bench/engine/navigation/NavBenchScenes.h"
 #include "engine/core/Engine.h"
 #include "engine/navigation/NavMeshSources.h"
 
