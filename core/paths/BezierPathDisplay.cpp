@@ -63,7 +63,7 @@ void BezierPathDisplay::UpdateLine(const std::vector<Vector3>& points, float wid
     if (!_line) {
         engine::GameObject* go = engine::GameObject::Create("PathLine", transform());
         engine::LineRenderer* line = go->AddComponent<engine::LineRenderer>();
-        if (Style.LineMaterial) line->SetMaterial(Style.LineMaterial);
+        if (Style.LineMaterial) line->SetSharedMaterial(Style.LineMaterial);
         line->SetTextureMode(Style.LineTextureMode);
         line->SetSortingOrder(Style.LineSortingOrder);
         line->SetNumCapVertices(Style.LineCapVertices);
