@@ -495,6 +495,33 @@ void ContentCatalog::Update() {
                 loads.end());
 }
 
+int ContentCatalog::UnloadUnused() {
+    auto& s = S();
+    // A finished load whose handle nobody holds any more: only SingleLoads keeps its state.
+    auto abandoned = [](const SingleLoad& l) { return l.State.use_count() == 1 && l.State->Done && !l.State->Released; };
+    std::vector<std::string> unused;
+    for (const auto& [key, loaded] : s.Loaded) {
+        long held = 1;  // the catalogue's own copy
+        for (const auto& load : s.SingleLoads)
+            if (load.Asset == loaded.Asset.get() && abandoned(load) && load.State->Result.has_value()) ++held;
+        if (loaded.Asset.use_count() <= held) unused.push_back(key);
+    }
+    for (const std::string& key : unused) {
+        auto it = s.Loaded.find(key);
+        if (it == s.Loaded.end()) continue;
+        const void* asset = it->second.Asset.get();
+        std::vector<std::shared_ptr<AssetOperationState>> forgotten;
+        for (const auto& load : s.SingleLoads)
+            if (load.Asset == asset && abandoned(load)) forgotten.push_back(load.State);
+        for (const auto& state : forgotten) {
+            state->Released = true;
+            Forget(*state);
+        }
+        s.Loaded.erase(key);  // also when a dropped label load still counted a reference
+    }
+    return static_cast<int>(unused.size());
+}
+
 int ContentCatalog::PendingCount() { return static_cast<int>(S().Pending.size()); }
 
 int ContentCatalog::ReferenceCount(const std::string& key) {

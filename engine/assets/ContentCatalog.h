@@ -181,6 +181,11 @@ public:
     static void Update();
     static int PendingCount();
 
+    // Drops every kept asset that nothing outside the catalogue holds: no one keeps the asset
+    // itself, nor a handle of a load whose result holds it (loads whose handles were dropped
+    // unreleased are released here). Returns how many assets went.
+    static int UnloadUnused();
+
     // References held on a key's asset; 0 when it is not loaded.
     static int ReferenceCount(const std::string& key);
     // Number of assets currently kept.

@@ -1,6 +1,7 @@
 #pragma once
 // The progress of a scene load or unload started with SceneManager::LoadSceneAsync or
-// UnloadSceneAsync. It never finishes in the frame it was asked for.
+// UnloadSceneAsync (or of Resources::UnloadUnusedAssetsAsync). It never finishes in the frame it
+// was asked for.
 //
 // A load goes 0 -> 0.45 -> 0.9 over two frames; in the third frame the scene is activated
 // (built, Awake/OnEnable run) and the operation is done with progress 1. While
@@ -38,6 +39,7 @@ public:
 
 private:
     friend class SceneManager;
+    friend class Resources;
     void Finish(bool failed);
 
     std::string _sceneName;

@@ -49,6 +49,9 @@ const std::vector<std::unique_ptr<Shader>>& BuiltIns() {
         add("Unlit/Color", {P("_Color", T::Color, kWhite)}, Shader::Blend::Opaque, false);
         add("Sprites/Default", {P("_MainTex", T::Texture, {}, "white"), P("_Color", T::Color, kWhite)}, Shader::Blend::Alpha, false);
         add("UI/Default", {P("_MainTex", T::Texture, {}, "white"), P("_Color", T::Color, kWhite)}, Shader::Blend::Alpha, false);
+        add("UI/Dissolve",
+            {P("_MainTex", T::Texture, {}, "white"), P("_Color", T::Color, kWhite), P("_FadeAmount", T::Range, Vector4(1, 0, 0, 0))},
+            Shader::Blend::Alpha, false);
         add("Particles/Alpha Blended",
             {P("_MainTex", T::Texture, {}, "white"), P("_TintColor", T::Color, Vector4(0.5f, 0.5f, 0.5f, 0.5f))},
             Shader::Blend::Alpha, false);

@@ -5,7 +5,8 @@
 // id for the same name for the whole process). Global values apply to every material whose own
 // value is unset.
 //
-// Built in: "Unlit/Texture", "Unlit/Color", "Sprites/Default", "UI/Default",
+// Built in: "Unlit/Texture", "Unlit/Color", "Sprites/Default", "UI/Default", "UI/Dissolve" (a UI
+// graphic shown where a fixed noise lies below "_FadeAmount": none at 0 or less, all from 1),
 // "Particles/Alpha Blended" and "Particles/Additive" (tint "_TintColor"), "Particles/Emissive"
 // (emission "_EmisColor") and the lit "Pets/Surface" with the pet properties (rim light from
 // "_RimColor" to "_EmissionPower", overlay "_OverlayTex" / "_OverlayFade", wet feet

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -9,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/TextGenerator.h"
 #include "engine/ui/Canvas.h"
@@ -81,10 +83,51 @@ std::function<bool(float, float)> RadialMask(Image::FillMethod method, int origi
     };
 }
 
+using Mask = std::function<bool(float, float)>;
+
+// A graphic's material, honoured in part: its "_Color" tints, and a "_FadeAmount" below 1 shows
+// the graphic only where a fixed blocky noise over the quad lies below it.
+struct MaterialLook {
+    Color tint = Color::White();
+    bool hidden = false;
+    Mask dissolve;  // empty: no dissolve
+};
+
+uint32_t CellHash(uint32_t x, uint32_t y) {
+    uint32_t h = x * 0x8da6b343u ^ y * 0xd8163841u;
+    h ^= h >> 15;
+    h *= 0x2c1b3c6du;
+    h ^= h >> 12;
+    h *= 0x297a2d39u;
+    return h ^ (h >> 15);
+}
+
+MaterialLook LookOf(const Graphic& graphic) {
+    MaterialLook look;
+    const Material* material = graphic.material().get();
+    if (!material) return look;
+    if (material->HasProperty(Material::kColor())) look.tint = material->color();
+    static const int kFade = Shader::PropertyToID("_FadeAmount");
+    if (!material->HasProperty(kFade)) return look;
+    const float fade = material->GetFloat(kFade);
+    if (fade <= 0.0f) {
+        look.hidden = true;
+    } else if (fade < 1.0f) {
+        constexpr float kCellsX = 48.0f, kCellsY = 36.0f;
+        look.dissolve = [fade](float s, float t) {
+            const auto cx = static_cast<uint32_t>(std::clamp(s, 0.0f, 1.0f) * kCellsX);
+            const auto cy = static_cast<uint32_t>(std::clamp(t, 0.0f, 1.0f) * kCellsY);
+            return static_cast<float>(CellHash(cx, cy) >> 8) * (1.0f / 16777216.0f) < fade;
+        };
+    }
+    return look;
+}
+
 void PaintImage(const Image& image, const Color& color, const Rect& rect, const Matrix4x4& m, RenderTarget& target,
-                const CanvasPainter::ToScreen& toScreen) {
+                const CanvasPainter::ToScreen& toScreen, const Mask* dissolve) {
     RenderTarget::Quad quad;
     quad.color = color;
+    quad.mask = dissolve;
     Box box{rect.XMin(), rect.YMin(), rect.XMax(), rect.YMax()};
     const Sprite* sprite = image.sprite().get();
     const Texture2D* texture = sprite ? sprite->texture().get() : nullptr;
@@ -143,7 +186,7 @@ void PaintImage(const Image& image, const Color& color, const Rect& rect, const 
             box.x1 = box.x0 + nw;
         }
     }
-    std::function<bool(float, float)> mask;
+    Mask mask;
     if (type == Image::Type::Filled) {
         const float a = image.fillAmount();
         if (a <= 0.0f) return;
@@ -168,6 +211,7 @@ void PaintImage(const Image& image, const Color& color, const Rect& rect, const 
             }
         } else if (a < 1.0f) {
             mask = RadialMask(method, image.fillOrigin(), image.fillClockwise(), a);
+            if (dissolve) mask = [radial = std::move(mask), dissolve](float s, float t) { return radial(s, t) && (*dissolve)(s, t); };
             quad.mask = &mask;
         }
     }
@@ -244,16 +288,21 @@ std::vector<Canvas*> BottomFirst() {
 void CanvasPainter::PaintGraphic(const Graphic& graphic, float groupAlpha, RenderTarget& target, const ToScreen& toScreen) {
     RectTransform* rt = graphic.rectTransform();
     if (!rt) return;
-    Color color = graphic.color();
+    const MaterialLook look = LookOf(graphic);
+    if (look.hidden) return;
+    const Color& own = graphic.color();
+    Color color(own.r * look.tint.r, own.g * look.tint.g, own.b * look.tint.b, own.a * look.tint.a);
     color.a *= groupAlpha;
     if (color.a <= 0.0f) return;
     const Rect rect = rt->rect();
     const Matrix4x4 m = rt->localToWorldMatrix();
+    const Mask* dissolve = look.dissolve ? &look.dissolve : nullptr;
     if (auto* image = dynamic_cast<const Image*>(&graphic)) {
-        PaintImage(*image, color, rect, m, target, toScreen);
+        PaintImage(*image, color, rect, m, target, toScreen, dissolve);
     } else if (auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
         RenderTarget::Quad quad;
         quad.color = color;
+        quad.mask = dissolve;
         quad.texture = raw->texture().get();
         if (quad.texture && quad.texture->pixelData().empty()) quad.texture = nullptr;
         quad.uv = raw->uvRect();

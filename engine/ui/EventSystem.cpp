@@ -216,6 +216,54 @@ bool EventSystem::PressNamed(const std::string& name, std::string& whyNot) {
     return false;
 }
 
+bool EventSystem::PressLabelled(const std::string& label, std::string& whyNot) {
+    Canvas::ForceUpdateCanvases();
+    struct Candidate {
+        RectTransform* rect;
+        Camera* cam;
+    };
+    std::vector<Candidate> candidates;
+    for (Canvas* canvas : Canvas::RootCanvasesTopmostFirst()) {
+        Camera* cam = canvas->eventCamera();
+        const std::vector<Graphic*>& graphics = canvas->Graphics();
+        for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
+            auto* text = dynamic_cast<Text*>(*it);
+            if (!text || text->text() != label) continue;
+            if (RectTransform* own = text->rectTransform()) candidates.push_back({own, cam});
+            Transform* parent = text->transform()->parent();
+            if (RectTransform* holder = parent ? RectTransform::Of(parent) : nullptr) candidates.push_back({holder, cam});
+        }
+    }
+    if (candidates.empty()) {
+        whyNot = "no active UI element labelled \"" + label + "\"";
+        return false;
+    }
+    BaseInputModule* module = currentInputModule();
+    if (!module) {
+        whyNot = "no input module to press \"" + label + "\" with";
+        return false;
+    }
+    Rect screen = ScreenArea();
+    for (const Candidate& c : candidates) {
+        auto corners = c.rect->GetWorldCorners();
+        Vector2 centre = RectTransformUtility::WorldToScreenPoint(c.cam, (corners[0] + corners[2]) * 0.5f);
+        if (!screen.Contains(centre)) continue;
+        std::vector<RaycastResult> hits = RaycastAll(centre);
+        GameObject* top = hits.empty() ? nullptr : hits.front().gameObject.Get();
+        if (!top || !(top->transform()->IsChildOf(c.rect) || c.rect->IsChildOf(top->transform()))) continue;
+        Graphic* hit = top->GetComponent<Graphic>();
+        if (!hit || !TakesPresses(hit, centre, c.cam)) continue;
+        Ref<EventSystem> self(this);
+        whyNot.clear();
+        module->InjectPress(kScriptPointerId, centre);
+        if (self)
+            if (BaseInputModule* m = currentInputModule()) m->InjectRelease(kScriptPointerId, centre);
+        return true;
+    }
+    whyNot = "no interactable UI element labelled \"" + label + "\"";
+    return false;
+}
+
 std::string EventSystem::DumpVisibleUI() const {
     Canvas::ForceUpdateCanvases();
     Rect screen = ScreenArea();

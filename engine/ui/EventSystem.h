@@ -55,6 +55,14 @@ public:
     // lies on top of it (the hit must be the element, one of its children or one of its parents).
     bool PressNamed(const std::string& name, std::string& whyNot);
 
+    // Presses and releases, like PressNamed, the centre of the topmost interactable UI element
+    // labelled `label`: a Text whose text is exactly `label`, or the element holding such a Text
+    // as a direct child. Interactable: the topmost hit at its centre is the element, one of its
+    // children or one of its parents, and a press there would reach an interactable handler (as
+    // in DumpVisibleUI). Candidates go topmost text first, each text before its parent. False
+    // with the reason in whyNot when no element has the label or none of them is interactable.
+    bool PressLabelled(const std::string& label, std::string& whyNot);
+
     // One line per visible UI graphic (enabled, active, combined alpha above 0, on the screen),
     // topmost first:
     //     NAME rect=(x, y, w, h) [text="..."] interactable=yes|no

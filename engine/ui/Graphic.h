@@ -1,8 +1,12 @@
 #pragma once
 // Graphic: the base of the drawn UI elements (Image, RawImage, Text). Every graphic has a colour
 // and can be a raycast target, so that presses on it stop there instead of reaching what lies
-// below. Frames draw graphics when asked (see CanvasPainter).
+// below; it may carry a material (none by default: the painter's plain drawing). Frames draw
+// graphics when asked (see CanvasPainter).
 // A graphic added to an object without a RectTransform gives the object one.
+
+#include <memory>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +19,7 @@ namespace engine {
 
 class Camera;
 class Canvas;
+class Material;
 class RectTransform;
 
 class Graphic : public Component {
@@ -25,6 +30,9 @@ public:
     // Default true.
     bool raycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
+    // The material the graphic is drawn with; shared with whoever else holds it. Null by default.
+    const std::shared_ptr<Material>& material() const { return _material; }
+    void SetMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
 
     RectTransform* rectTransform() const { return RectTransform::Of(transform()); }
     // The nearest enabled canvas at or above this element, or nullptr.
@@ -42,6 +50,7 @@ protected:
 private:
     Color _color = Color::White();
     bool _raycastTarget = true;
+    std::shared_ptr<Material> _material;
     mutable CanvasGroup::Chain _groups;
 };
 

@@ -24,6 +24,23 @@ const bool kPress = CommandTable::Add({
         return true;
     }});
 
+const bool kPressLabel = CommandTable::Add({
+    "press-label", "press-label \"TEXT\"",
+    "press and release the topmost interactable element whose text, or a child's, is exactly TEXT",
+    [](const CommandArgs& args) {
+        return CommandTable::OneText(args).empty() ? std::string() : "press-label needs one quoted text";
+    },
+    [](const CommandArgs& args, CommandContext& ctx, std::string& why) {
+        EventSystem* events = EventSystem::current();
+        if (!events) {
+            why = "there is no event system";
+            return false;
+        }
+        if (!events->PressLabelled(args[0], why)) return false;
+        ctx.Step();
+        return true;
+    }});
+
 const bool kUi = CommandTable::Add({
     "ui", "ui", "print the visible UI elements, topmost first", CommandTable::NoArgs,
     [](const CommandArgs&, CommandContext& ctx, std::string&) {
