@@ -54,7 +54,8 @@ seed() {  # seed TARGET: fills the target's corpus
   mkdir -p "$c"
   [ -d "fuzz/corpus/$t" ] && add "$c" fuzz/corpus/"$t"/*
   case $t in
-    data_table) add "$c" assets/Data/*.json ;;
+    data_table) add "$c" assets/Data/*.json assets/Localization/*.json ;;
+    audio_item) add "$c" $(find assets/Audio -name '*.json') ;;
     manifest) add "$c" assets/manifest.json ;;
     script) add "$c" assets/scenarios/*.txt tests/runner/*.txt ;;
     png) add "$c" $(find assets -name '*.png') ;;

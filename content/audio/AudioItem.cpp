@@ -1,5 +1,7 @@
 #include "content/audio/AudioItem.h"
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -25,11 +27,13 @@ std::shared_ptr<engine::AudioClip> ClipAt(const std::string& path, std::string& 
 
 bool ReadNumber(const nlohmann::json& object, const char* key, float& out, std::string& error) {
     if (!object.contains(key)) return true;
-    if (!object[key].is_number()) {
+    // A number beyond a float (9e91) is refused like any other wrong value.
+    const double value = object[key].is_number() ? object[key].get<double>() : 0.0;
+    if (!object[key].is_number() || !std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) {
         error = std::string("\"") + key + "\" is not a number";
         return false;
     }
-    out = object[key].get<float>();
+    out = static_cast<float>(value);
     return true;
 }
 

@@ -50,8 +50,16 @@ uint32_t ReadLE32(const uint8_t* p) {
     return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
 }
 
-// The decoder plays a WAV whose data chunk runs past the end of the file as far as it goes; such
-// a file was cut short and is refused. "" when the bytes are no WAV or the WAV is whole.
+// A chunk id as text, unprintable bytes as '?'.
+std::string ChunkName(const uint8_t* id) {
+    std::string name;
+    for (int i = 0; i < 4; ++i) name += (id[i] >= 0x20 && id[i] < 0x7f) ? static_cast<char>(id[i]) : '?';
+    return name;
+}
+
+// The decoder plays a WAV whose data chunk runs past the end of the file as far as it goes, and
+// spends minutes on other chunks that claim more than the file holds; such a file was cut short
+// or is broken and is refused. "" when the bytes are no WAV or the WAV is whole.
 std::string WavTruncation(const std::vector<uint8_t>& bytes) {
     const size_t size = bytes.size();
     if (size < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
@@ -67,6 +75,9 @@ std::string WavTruncation(const std::vector<uint8_t>& bytes) {
                        std::to_string(present) + " are there";
             return {};
         }
+        if (chunk > size - offset - 8)
+            return "is truncated: its chunk \"" + ChunkName(bytes.data() + offset) + "\" declares " +
+                   std::to_string(chunk) + " bytes and " + std::to_string(size - offset - 8) + " are there";
         offset += 8 + static_cast<size_t>(chunk) + (chunk & 1u);
     }
     return {};

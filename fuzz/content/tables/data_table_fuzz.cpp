@@ -1,4 +1,4 @@
-// Every data table through its binding: the text is parsed as the table its "Id" names (the
+// Every data table (the language tables too) through its binding: the text is parsed as the table its "Id" names (the
 // asset name, which every shipped table carries), or, without a known Id, as each table in
 // turn. A table that parses is written back as the binding writes it; that text must parse
 // again to the same content.
@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/localization/LocalizationsData.h"
 #include "content/tables/AccessoriesData.h"
 #include "content/tables/DataTableBinding.h"
 #include "content/tables/InstrumentsData.h"
@@ -33,6 +34,13 @@ const std::vector<DataTableBinding>& AllTables() {
         all.push_back(DataTableBinding::Of<PetActivitiesData>("PetActivitiesData"));
         all.push_back(DataTableBinding::Of<ProgressEntriesData>("ProgressEntriesData"));
         all.push_back(DataTableBinding::Of<RoughPatternsData>("RoughPatternsData"));
+        // The language tables, by the names they ship under.
+        for (const char* name : {"CzechLanguageData", "DutchLanguageData", "EnglishAULanguageData",
+                                 "EnglishCALanguageData", "EnglishLanguageData", "EnglishUKLanguageData",
+                                 "FrenchCALanguageData", "FrenchLanguageData", "GermanLanguageData",
+                                 "HungarianLanguageData", "ItalianLanguageData", "PolishLanguageData",
+                                 "PortugueseLanguageData", "SpanishLanguageData", "SpanishSpainLanguageData"})
+            all.push_back(DataTableBinding::Of<LocalizationsData>(name));
         return all;
     }();
     return tables;

@@ -69,6 +69,8 @@ TEST_F(AudioItemTest, ReadsItsFieldsAndRefusesBrokenOnes) {
         {"{\"Volume\": 1}", "has no \"Clips\" list"},
         {R"({"Clips": [], "ClipType": 4})", "\"ClipType\" is not a whole number from 0 to 3"},
         {R"({"Clips": [], "Volume": "loud"})", "\"Volume\" is not a number"},
+        {R"({"Clips": [], "Volume": 9e91})", "\"Volume\" is not a number"},
+        {R"({"Clips": [], "SpatialData": {"MaxDist": -1e39}})", "\"MaxDist\" is not a number"},
         {R"({"Clips": [], "SpatialData": {"RolloffMode": "log"}})", "\"RolloffMode\" is not a whole number"},
         {R"({"Clips": ["../Secret.wav"]})", "not a path inside the assets folder"},
         {R"({"Clips": ["/etc/passwd"]})", "not a path inside the assets folder"},

@@ -63,13 +63,23 @@ TEST(AudioClip, RefusesBrokenFilesWithTheReason) {
         return dir + "/" + name;
     };
     EXPECT_TRUE(engine::Files::WriteAllText(dir + "/text.ogg", "not a sound at all"));
+    // The decoder spent minutes on this one: a chunk that claims more than the file holds.
+    auto info = [&] {
+        using namespace std::string_literals;
+        std::string text = "RIFFL\0\0\0WAVEINFOfmt\0"s;
+        text += std::string(52, '\xff');
+        EXPECT_TRUE(engine::Files::WriteAllText(dir + "/info.wav", text));
+        return dir + "/info.wav";
+    };
     struct Case {
         std::string path;
         std::string reason;
     };
     const Case cases[] = {
         {cut("half.wav", bytes->size() / 2), "is truncated"},
-        {cut("header.wav", 30), "cannot be decoded"},
+        {cut("header.wav", 30), "is truncated: its chunk \"fmt \" declares 16 bytes and 10 are there"},
+        {info(), "is truncated: its chunk \"INFO\" declares 7630182 bytes and 52 are there"},
+        {cut("riff.wav", 8), "cannot be decoded"},
         {dir + "/text.ogg", "cannot be decoded"},
         {dir + "/missing.wav", "there is no file " + dir + "/missing.wav"},
     };
