@@ -47,7 +47,8 @@ size_t At(const ProcessResult& r, const std::string& line) { return r.output.fin
 TEST(DeviceCameraRunner, OpensTheCameraOnThePictureAndSavesItAtTheRequestedSize) {
     const std::string dir = MakeTempDir("devcam");
     WritePicture(Quarters(), dir + "/in.png");
-    ProcessResult r = RunPetapp("--screen 2400x1080 --data '" + MakeTempDir("devcamdata") + "' --script -",
+    ProcessResult r = RunPetapp("--screen 2400x1080 --permission camera=granted --data '" + MakeTempDir("devcamdata") +
+                                    "' --script -",
                                 std::string(kStarted) + "camera \"" + dir + "/in.png\"\ncamera open\n"
                                 "until \"Check Texture: Opening Camera\" 2\n"
                                 "camera save \"" + dir + "/saved/frame.png\"\n"
@@ -109,13 +110,38 @@ TEST(DeviceCameraRunner, WordFormsFailTheirLineWithTheReason) {
          "cannot save the camera's picture into '" + dir + "/blocker/frame.png': [Files] Could not write"},
     };
     for (const Case& c : cases) {
-        ProcessResult r = RunPetapp("--data '" + MakeTempDir("devcamfaildata") + "' --script -", c.lines + "\n");
+        ProcessResult r = RunPetapp("--permission camera=granted --data '" + MakeTempDir("devcamfaildata") + "' --script -",
+                                    c.lines + "\n");
         EXPECT_EQ(r.status, 1) << r.output;
         EXPECT_TRUE(Has(r, "failed: " + c.reason)) << r.output;
     }
     ProcessResult bad = RunPetapp("--script -", "camera zoom\n");
     EXPECT_EQ(bad.status, 2) << bad.output;
     EXPECT_TRUE(Has(bad, "unknown camera word 'zoom'")) << bad.output;
+}
+
+TEST(DeviceCameraRunner, WithoutThePermissionNoCameraStarts) {
+    struct Case {
+        const char* permission;
+        const char* screen;  // shown on "DefaultCanvas" instead
+        const char* line;
+    };
+    const Case cases[] = {
+        {"camera=denied", "GenericMessage_Ctrl", "WARNING ----- OPEN DEVICE CAMERA -----"},
+        // Not asked yet: the explanation first, which waits for an answer.
+        {"camera=asks-grant", "ConfirmMessage_Ctrl", "PermissionsManager (PermissionsManager): Requesting CAMERA permission..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.permission);
+        ProcessResult r = RunPetapp(std::string("--screen 2400x1080 --permission ") + c.permission + " --data '" +
+                                        MakeTempDir("devcamdenied") + "' --script -",
+                                    std::string(kStarted) + "camera open\nframes 30\ndialogs\n"
+                                    "expect-not \"Camera Started\"\nexpect-not \"Available Cameras\"\n");
+        ASSERT_EQ(r.status, 0) << r.output;
+        EXPECT_TRUE(Has(r, c.line)) << r.output;
+        EXPECT_TRUE(Has(r, std::string("CURRENT DIALOGS\n    CANVAS: DefaultCanvas\n        ") + c.screen + "\n"))
+            << r.output;
+    }
 }
 
 TEST(DeviceCameraRunner, BarcodesFromTheCameraAndFromFilesWithoutStopping) {

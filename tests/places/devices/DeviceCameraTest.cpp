@@ -1,5 +1,5 @@
 // The device camera: which capture settings and which device an opening picks, the texture's
-// size checks, reopening and switching, and the camera permission's three answers.
+// size checks, reopening and switching, and the camera permission's answers.
 
 #include <gtest/gtest.h>
 
@@ -20,12 +20,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Permissions.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/SystemInfo.h"
 #include "engine/render/Texture2D.h"
 #include "places/devices/DeviceCamera.h"
 #include "places/devices/PermissionsManager.h"
 #include "places/dialogs/DialogManager.h"
+#include "places/messages/ConfirmMessage_Ctrl.h"
+#include "places/messages/GenericMessage_Ctrl.h"
 
 namespace {
 
@@ -51,6 +54,8 @@ protected:
         eng = std::make_unique<engine::Engine>();
         engine::Application::SetTargetFrameRate(30);
         engine::Screen::SetResolution(2048, 1536);
+        // The device holds the camera permission unless a test says otherwise.
+        engine::Permissions::Set(engine::Permissions::kCamera, engine::PermissionAnswer::Granted);
         engine::GameObject::Create("LumoTween")->AddComponent<LumoTween>();
         engine::GameObject* main = engine::GameObject::Create("Main");
         auto* director = main->AddComponent<ManagerDirector>();
@@ -280,6 +285,61 @@ TEST_F(DeviceCameraTest, TheDeviceListIsReadOnceAndLogged) {
     EXPECT_TRUE(camera->isOpen());
     EXPECT_EQ(log.Count("<b>Available Cameras</b>"), 1);
     EXPECT_EQ(log.Count("----- OPEN DEVICE CAMERA -----"), 2);
+}
+
+TEST_F(DeviceCameraTest, OnlyAGrantedPermissionOpensTheCamera) {
+    using engine::PermissionAnswer;
+    struct Case {
+        const char* what;
+        PermissionAnswer device;
+        int answer;  // to the explanation: 1 yes, 0 no, -1 no explanation is asked
+        bool opens;
+        bool message;  // the access-denied message is shown instead
+    };
+    const Case cases[] = {
+        {"denied before", PermissionAnswer::Denied, -1, false, true},
+        {"declined in the explanation", PermissionAnswer::AsksGrant, 0, false, false},
+        {"refused now", PermissionAnswer::AsksDeny, 1, false, false},
+        {"granted now", PermissionAnswer::AsksGrant, 1, true, false},
+        {"granted before", PermissionAnswer::Granted, -1, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Permissions::Reset();
+        engine::Permissions::Set(engine::Permissions::kCamera, c.device);
+        engine::GameObject* object = engine::GameObject::Create(c.what);
+        auto* cam = object->AddComponent<DeviceCamera>();
+        int ended = 0;
+        cam->StartRoutine(cam->Open([&ended] { ++ended; }));
+        eng->StepFrames(3);
+        const bool asked = dialogs->IsDialogActive<ConfirmMessage_Ctrl>();
+        EXPECT_EQ(asked, c.answer >= 0);
+        if (asked) {
+            EXPECT_EQ(ended, 0);
+            permissions->HandlePopup(c.answer == 1);
+            dialogs->Remove<ConfirmMessage_Ctrl>();
+        }
+        for (int i = 0; i < kMaxOpenFrames && !cam->isOpen(); ++i) {
+            eng->Step();
+            cam->UpdateCamera();
+        }
+        for (int i = 0; i < 3; ++i) {
+            eng->Step();
+            cam->UpdateCamera();
+        }
+        EXPECT_EQ(cam->isOpen(), c.opens);
+        EXPECT_EQ(cam->CameraTexture() != nullptr, c.opens);
+        EXPECT_EQ(dialogs->IsDialogActive<GenericMessage_Ctrl>(), c.message);
+        // The message's closing runs the end action; until then the opening has not ended.
+        EXPECT_EQ(ended, c.message ? 0 : 1);
+        EXPECT_EQ(engine::Permissions::AskedCount(engine::Permissions::kCamera), c.answer == 1 ? 1 : 0);
+        if (c.message) {
+            dialogs->Remove<GenericMessage_Ctrl>();
+            eng->StepFrames(3);
+        }
+        engine::Object::Destroy(object);
+        eng->Step();
+    }
 }
 
 }  // namespace
