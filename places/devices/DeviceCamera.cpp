@@ -29,13 +29,17 @@ const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 
 DeviceCamera::~DeviceCamera() = default;
 
-const CameraRequest& DeviceCamera::currentSettings() const {
-    if (_currentSettingsIndex >= 0 && _currentSettingsIndex < static_cast<int>(_platformSettings.size()))
-        return _platformSettings[static_cast<size_t>(_currentSettingsIndex)];
-    return _ownSettings;
+bool DeviceCamera::HasChosenEntry() const {
+    return _currentSettingsIndex >= 0 && _currentSettingsIndex < static_cast<int>(_platformSettings.size());
 }
 
-CameraRequest& DeviceCamera::settings() { return const_cast<CameraRequest&>(currentSettings()); }
+const CameraRequest& DeviceCamera::currentSettings() const {
+    return HasChosenEntry() ? _platformSettings[static_cast<size_t>(_currentSettingsIndex)] : _ownSettings;
+}
+
+CameraRequest& DeviceCamera::settings() {
+    return HasChosenEntry() ? _platformSettings[static_cast<size_t>(_currentSettingsIndex)] : _ownSettings;
+}
 
 engine::Routine DeviceCamera::Open(EndAction endAction) {
     engine::Log::Warning("----- OPEN DEVICE CAMERA -----");

@@ -93,7 +93,9 @@ private:
     void CheckTexture();
     // "[index] name, WxH, frontfacing: True, rotation angle: 0, vertically mirrored: False"
     std::string DescribeCamera() const;
+    // The settings in force, to change.
     CameraRequest& settings();
+    bool HasChosenEntry() const;
 
     int _activeWebCamIndex = -1;
     std::unique_ptr<engine::WebCamTexture> webCamTexture;
