@@ -1,9 +1,14 @@
-// Console command that reads a barcode from an image file with the scanner's settings. The
-// file's bytes become a picture through Texture2D::LoadImage (PNG or JPEG, told by content).
+// Console command that reads a barcode with the scanner's settings, from what the cameras film
+// (WebCamSource's current picture at its own size) or from an image file, whose bytes become a
+// picture through Texture2D::LoadImage (PNG or JPEG, told by content).
 
+#include <memory>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "engine/barcode/BarcodeReader.h"
+#include "engine/camera/WebCamSource.h"
 #include "engine/console/CommandTable.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
@@ -22,10 +27,9 @@ BarcodeReader ScannerReader() {
 
 // Logs "[Barcode] FORMAT TEXT" or "[Barcode] none"; a picture that cannot be read or decoded
 // adds a warning first.
-void DecodeAndLog(const Texture2D& picture) {
+void DecodeAndLog(std::span<const uint8_t> rgba, int width, int height) {
     std::string error;
-    std::optional<LuminanceImage> image =
-        LuminanceImage::FromRgba(picture.GetRawTextureData(), picture.width(), picture.height(), error);
+    std::optional<LuminanceImage> image = LuminanceImage::FromRgba(rgba, width, height, error);
     std::optional<BarcodeResult> result;
     if (image) result = ScannerReader().Decode(*image, &error);
     if (!error.empty()) Log::Warning("[Barcode] " + error);
@@ -36,9 +40,16 @@ void DecodeAndLog(const Texture2D& picture) {
 }
 
 const bool kBarcode = CommandTable::Add({
-    "barcode", "barcode \"FILE\"", "read a one-dimensional barcode from a PNG or JPEG file",
-    CommandTable::OneText,
+    "barcode", "barcode [\"FILE\"]",
+    "read a one-dimensional barcode from what the cameras film, or from a PNG or JPEG file",
+    [](const CommandArgs& args) { return args.empty() ? std::string() : CommandTable::OneText(args); },
     [](const CommandArgs& args, CommandContext&, std::string&) {
+        if (args.empty()) {
+            int width = 0, height = 0;
+            std::shared_ptr<const std::vector<uint8_t>> picture = WebCamSource::CurrentPicture(width, height);
+            DecodeAndLog(*picture, width, height);
+            return true;
+        }
         const std::string& path = args[0];
         std::optional<std::vector<uint8_t>> bytes = Files::ReadAllBytes(path);
         if (!bytes) {
@@ -53,7 +64,7 @@ const bool kBarcode = CommandTable::Add({
             Log::Info("[Barcode] none");
             return true;
         }
-        DecodeAndLog(picture);
+        DecodeAndLog(picture.GetRawTextureData(), picture.width(), picture.height());
         return true;
     }});
 

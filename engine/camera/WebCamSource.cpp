@@ -115,6 +115,13 @@ std::shared_ptr<const std::vector<uint8_t>> WebCamSource::Picture(int width, int
     return slot;
 }
 
+std::shared_ptr<const std::vector<uint8_t>> WebCamSource::CurrentPicture(int& width, int& height) {
+    const auto& s = S();
+    width = s.image ? std::min(s.image->width(), kMaxPictureSize) : kPatternWidth;
+    height = s.image ? std::min(s.image->height(), kMaxPictureSize) : kPatternHeight;
+    return Picture(width, height);
+}
+
 void WebCamSource::TestPattern(int width, int height, std::vector<uint8_t>& rgba) {
     // Colour bars over the top two thirds, a black-to-white ramp below them.
     static const uint8_t kBars[7][3] = {{255, 255, 255}, {255, 255, 0}, {0, 255, 255}, {0, 255, 0},

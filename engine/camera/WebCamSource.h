@@ -21,6 +21,10 @@ class Texture2D;
 
 class WebCamSource {
 public:
+    // The size of the test pattern when no size is asked for (a camera's default size).
+    static constexpr int kPatternWidth = 640;
+    static constexpr int kPatternHeight = 480;
+
     // The default device list.
     static std::vector<WebCamDevice> DefaultDevices();
     // A --cameras list: "rear" and "front" words joined by commas, in device order ("rear,front"),
@@ -43,6 +47,9 @@ public:
     // The current picture at width x height (each 1..4096): RGBA8, bottom row first. Made once
     // per picture and size, then shared.
     static std::shared_ptr<const std::vector<uint8_t>> Picture(int width, int height);
+    // The current picture at its own size (each side cut to 4096), or the test pattern at
+    // kPatternWidth x kPatternHeight, with that size in width and height.
+    static std::shared_ptr<const std::vector<uint8_t>> CurrentPicture(int& width, int& height);
     // The test pattern at that size, into `rgba`.
     static void TestPattern(int width, int height, std::vector<uint8_t>& rgba);
     // `image` (RGBA8, bottom row first) scaled to cover width x height, bilinear, into `rgba`.

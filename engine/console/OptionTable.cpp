@@ -13,8 +13,8 @@ std::map<std::string, std::unique_ptr<Option>>& Table() {
     return *table;
 }
 
-std::map<std::string, std::string>& Given() {
-    static auto* given = new std::map<std::string, std::string>();
+std::map<std::string, std::vector<std::string>>& Given() {
+    static auto* given = new std::map<std::string, std::vector<std::string>>();
     return *given;
 }
 
@@ -73,22 +73,26 @@ std::string OptionTable::Set(const std::string& name, const std::string& value) 
         std::string why = o->parse(value);
         if (!why.empty()) return why;
     }
-    Given()[name] = value;
+    auto& values = Given()[name];
+    if (!o->repeatable) values.clear();
+    values.push_back(value);
     return "";
 }
 
 std::optional<std::string> OptionTable::Value(const std::string& name) {
     auto it = Given().find(name);
-    if (it == Given().end()) return std::nullopt;
-    return it->second;
+    if (it == Given().end() || it->second.empty()) return std::nullopt;
+    return it->second.back();
 }
 
 std::string OptionTable::ApplyAll() {
-    for (auto& [name, value] : Given()) {
+    for (auto& [name, values] : Given()) {
         const Option* o = Find(name);
         if (!o || !o->apply) continue;
-        std::string why = o->apply(value);
-        if (!why.empty()) return name + ": " + why;
+        for (const std::string& value : values) {
+            std::string why = o->apply(value);
+            if (!why.empty()) return name + ": " + why;
+        }
     }
     return "";
 }

@@ -23,6 +23,9 @@ struct Option {
     // Applies the option given on the command line to the new engine: "" or why it failed
     // (exit 2). May be empty.
     std::function<std::string(const std::string& value)> apply;
+    // May be given more than once: every value is kept and applied, in the order given. Otherwise
+    // the last one given stands.
+    bool repeatable = false;
 };
 
 class OptionTable {
@@ -35,8 +38,10 @@ public:
     // The values given on this run's command line.
     static void Clear();
     static std::string Set(const std::string& name, const std::string& value);
+    // The last value given.
     static std::optional<std::string> Value(const std::string& name);
-    // Runs `apply` of every option given, by name; "" or the first error.
+    // Runs `apply` of every option given, by name (each value of a repeatable one in the order
+    // given); "" or the first error.
     static std::string ApplyAll();
 };
 

@@ -31,6 +31,7 @@ struct State : Service {
     NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     bool paused = false;
     bool focused = true;
+    bool editor = false;
     ListenerList<bool> pauseListeners;
     ListenerList<bool> focusListeners;
     ListenerList<> quitListeners;
@@ -47,6 +48,7 @@ struct State : Service {
         reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
         paused = false;
         focused = true;
+        editor = false;
         pauseListeners.Clear();
         focusListeners.Clear();
         quitListeners.Clear();
@@ -105,6 +107,9 @@ const std::string& Application::Platform() {
 int Application::PlatformCode() { return 11; }
 
 bool Application::IsMobile() { return false; }
+
+bool Application::IsEditor() { return S().editor; }
+void Application::SetEditor(bool editor) { S().editor = editor; }
 
 void Application::OpenURL(const std::string& url) {
     Log::Info("[Application] OpenURL: " + url);

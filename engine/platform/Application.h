@@ -37,6 +37,10 @@ public:
     // stands in for (capture settings are chosen by it; 8 is the other mobile platform).
     static int PlatformCode();
     static bool IsMobile();                // false
+    // Running inside the engine's editor rather than on a device: off for the runner; tests switch
+    // it on to see the app's editor-only paths.
+    static bool IsEditor();
+    static void SetEditor(bool editor);
 
     // Records the request and logs "[Application] OpenURL: " + url; nothing is opened.
     static void OpenURL(const std::string& url);
@@ -73,7 +77,8 @@ public:
     static int AddQuitListener(Listener listener);
     static bool RemoveQuitListener(int id);
 
-    // Back to the start state: default folders, frame rate, no quit request, no listeners.
+    // Back to the start state: default folders, frame rate, no quit request, no listeners, not in
+    // the editor.
     static void Reset();
 };
 

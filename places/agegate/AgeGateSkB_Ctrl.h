@@ -1,14 +1,11 @@
 #pragma once
-// The parents' date-of-birth gate with its sounds at half volume. For now it has no content: its initialisation ends at
-// once, and it answers Enter and Exit with Entered and Exited at once.
+// The age gate in front of the sibling colouring app: the same gate, fields, steps and texts as
+// AgeGate_Ctrl, with its two sounds at half volume.
 
-#include "engine/core/Routine.h"
-#include "places/dialogs/DialogController.h"
+#include "places/agegate/AgeGate_Ctrl.h"
 
-class AgeGateSkB_Ctrl : public DialogController {
-public:
-    engine::Routine Initialize() override { co_return; }
-    void Terminate() override {}
-    void Enter() override { Entered(); }
-    void Exit() override { Exited(); }
+class AgeGateSkB_Ctrl : public AgeGate_Ctrl {
+protected:
+    float SoundVolume() const override { return 0.5f; }
+    void RemoveGate() override;
 };

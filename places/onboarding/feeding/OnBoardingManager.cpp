@@ -1,5 +1,3 @@
 #include "places/onboarding/feeding/OnBoardingManager.h"
 
-engine::Routine OnBoardingManager::Initialize() {
-    co_await engine::NextFrame();
-}
+engine::Routine OnBoardingManager::Initialize() { co_await engine::NextFrame(); }

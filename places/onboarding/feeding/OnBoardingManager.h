@@ -1,9 +1,10 @@
 #pragma once
-// The second onboarding manager. For now it only takes part in start-up.
+// The onboarding steps and hand prompts of the feeding place. Its hand moves on the canvas it
+// was made on.
 
-#include "core/managers/ManagerBase.h"
+#include "places/onboarding/OnboardingManagerBase.h"
 
-class OnBoardingManager : public ManagerBase {
+class OnBoardingManager : public OnboardingManagerBase {
 public:
     engine::Routine Initialize() override;
 };

@@ -7,11 +7,14 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 
 #include "tests/engine/barcode/BarcodeFixture.h"
 #include "engine/barcode/BarcodeWriter.h"
+#include "engine/camera/WebCamSource.h"
 #include "engine/console/CommandTable.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 
@@ -175,6 +178,36 @@ TEST(BarcodeCommandsTest, DamagedFilesNeverStopTheScript) {
         }
     }
     std::filesystem::remove_all(dir);
+}
+
+TEST(BarcodeCommandsTest, BarcodeAloneReadsWhatTheCamerasFilm) {
+    const engine::Command* command = engine::CommandTable::Find("barcode");
+    ASSERT_TRUE(command);
+    EXPECT_EQ(command->check(engine::CommandArgs()), "");
+    EXPECT_NE(command->check(engine::CommandArgs({"x.png"}, {false})), "");
+    engine::Engine engine;
+    const engine::CommandArgs none;
+    struct Case {
+        const char* what;
+        std::optional<Texture2D> picture;  // nothing: the test pattern
+        const char* line;
+    };
+    const Case cases[] = {
+        {"an EAN-13 in a camera frame", FrameWithCode(BarcodeFormat::EAN13, "5060120100016", 480, 200),
+         "[Barcode] EAN_13 5060120100016"},
+        {"a small UPC-A", FrameWithCode(BarcodeFormat::UPCA, "084512100014", 300, 80), "[Barcode] UPC_A 084512100014"},
+        {"a blank frame", Frame(), "[Barcode] none"},
+        {"the test pattern", std::nullopt, "[Barcode] none"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::WebCamSource::SetPicture(c.picture ? &*c.picture : nullptr);
+        engine::LogCapture log;
+        QuietContext context;
+        std::string why;
+        EXPECT_TRUE(command->run(none, context, why)) << why;
+        EXPECT_EQ(log.Texts(), std::vector<std::string>{c.line});
+    }
 }
 
 }  // namespace

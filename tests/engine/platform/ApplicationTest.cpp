@@ -29,6 +29,7 @@ TEST_F(ApplicationTest, StartsWithItsDefaultsAndResetRestoresThem) {
     Application::Quit(3);
     Application::SetPaused(true);
     Application::SetFocused(false);
+    Application::SetEditor(true);
 
     Application::Reset();
     EXPECT_EQ(Application::PersistentDataPath(), PETAPP_DEFAULT_DATA_DIR);
@@ -43,6 +44,7 @@ TEST_F(ApplicationTest, StartsWithItsDefaultsAndResetRestoresThem) {
     EXPECT_EQ(Application::Platform(), "LinuxPlayer");
     EXPECT_EQ(Application::PlatformCode(), 11);
     EXPECT_FALSE(Application::IsMobile());
+    EXPECT_FALSE(Application::IsEditor());
 }
 
 TEST_F(ApplicationTest, TheFirstQuitRequestDecidesTheExitCode) {
