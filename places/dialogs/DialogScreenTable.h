@@ -5,6 +5,11 @@
 //
 //     const bool kRegistered = DialogScreenTable::Add<Landing_Ctrl>(0);
 //
+// A screen with content of its own passes a builder that fills the new root, called once the
+// screen's component is on it:
+//
+//     const bool kRegistered = DialogScreenTable::Add<GenericMessage_Ctrl>(80, {}, &BuildMessage);
+//
 // The runner's screen commands act on screens through this table. The table is code, not run
 // state: it is filled before main() and never changes afterwards.
 
@@ -30,12 +35,14 @@ public:
     };
 
     // Registers T and its template: the root rectangle fills its canvas, T carries the sorting
-    // order and the module templates. False for an id already in the table.
+    // order and the module templates, and `content` (when given) builds the rest. False for an id
+    // already in the table.
     template <class T>
-    static bool Add(int32_t sortingOrder, std::vector<DialogController::ModuleTemplate> modules = {}) {
+    static bool Add(int32_t sortingOrder, std::vector<DialogController::ModuleTemplate> modules = {},
+                    std::function<void(T& screen)> content = {}) {
         const std::string id = DialogManager::ScreenId<T>();
         engine::ContentCatalog::AddStandardTemplate(
-            id, [id, sortingOrder, modules](engine::Transform* parent) -> engine::GameObject* {
+            id, [id, sortingOrder, modules, content](engine::Transform* parent) -> engine::GameObject* {
                 engine::RectTransform* root = engine::RectTransform::Create(id, parent);
                 if (root == nullptr) return nullptr;
                 root->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
@@ -44,6 +51,7 @@ public:
                 T* screen = root->gameObject()->AddComponent<T>();
                 screen->SortingOrder = sortingOrder;
                 screen->Modules = modules;
+                if (content) content(*screen);
                 return root->gameObject();
             });
         Entry entry;
