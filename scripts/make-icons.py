@@ -156,6 +156,10 @@ ICONS = {
     # A large check mark.
     "Icon_CheckMarkLarge": [(union(segment(0.22, 0.52, 0.42, 0.72, STROKE + 0.01),
                                    segment(0.42, 0.72, 0.80, 0.30, STROKE + 0.01)), WHITE)],
+    # A paw print: a rounded pad under four toes (the pets button's own icon).
+    "Icon_Paw": [(union(box(0.50, 0.66, 0.19, 0.15, 0.13),
+                        circle(0.25, 0.43, 0.08), circle(0.40, 0.28, 0.085),
+                        circle(0.60, 0.28, 0.085), circle(0.75, 0.43, 0.08)), WHITE)],
     # Three bars.
     "Icon_Menu": [(union(segment(0.24, 0.30, 0.76, 0.30, STROKE * 0.85),
                          segment(0.24, 0.50, 0.76, 0.50, STROKE * 0.85),

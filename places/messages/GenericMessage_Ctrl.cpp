@@ -43,7 +43,7 @@ void BuildGenericMessage(GenericMessage_Ctrl& screen) {
                                                           ButtonIcon::Close,
                                                           engine::Vector2(MessagePanel::kButtonSize, MessagePanel::kButtonSize));
     MessagePanel::Place(engine::RectTransform::Of(close->transform()),
-                        engine::Vector2(MessagePanel::kPanelWidth / 2 - 90.0f, MessagePanel::kPanelHeight / 2 - 90.0f));
+                        engine::Vector2(MessagePanel::kPanelWidth / 2 - 125.0f, MessagePanel::kPanelHeight / 2 - 125.0f));
     close->OnClick.AddListener([self](engine::PointerEventData&) {
         if (self) self->HandleClose();
     });

@@ -66,7 +66,7 @@ MessagePanel::Parts MessagePanel::Build(engine::Transform* root) {
     title->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
     title->SetPivot(engine::Vector2(0.5f, 1.0f));
     title->SetAnchoredPosition(engine::Vector2(0.0f, -70.0f));
-    title->SetSizeDelta(engine::Vector2(-260.0f, 130.0f));
+    title->SetSizeDelta(engine::Vector2(-440.0f, 130.0f));  // clear of a close button in the corner
 
     parts.Message = MakeText("Message", parts.Panel, 58, engine::Color(0.25f, 0.25f, 0.32f, 1.0f));
     engine::RectTransform* message = parts.Message->rectTransform();

@@ -1,9 +1,11 @@
 #include "places/widgets/UIBackButton.h"
 
+#include "core/managers/Manager.h"
 #include "engine/core/Ref.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEventData.h"
+#include "places/framework/LocationManager.h"
 #include "places/widgets/StandardButton.h"
 
 void UIBackButton::Update() {
@@ -11,9 +13,11 @@ void UIBackButton::Update() {
 }
 
 void UIBackButton::TrigggerButton() {
-    const std::function<bool()>& placeTakesInput = CurrentPlaceTakesInput.Value();
-    if (!placeTakesInput || !placeTakesInput()) return;
+    const LocationManager* places = Manager::LocationManager();
+    const LocationController* place = places != nullptr ? places->CurrentLocation() : nullptr;
+    if (place == nullptr || place->IsExiting() || place->IsInactive()) return;
     StandardButton* button = GetComponent<StandardButton>();
+    // A switched-off button (pressed once already, or covered by another screen) stays unpressed.
     if (button == nullptr || !button->Interactable()) return;
     engine::Ref<StandardButton> ref(button);
     engine::PointerEventData data(engine::EventSystem::current());
