@@ -100,7 +100,9 @@ TEST_F(NavigationBarTest, TheBarIsLaidOutForEachPlace) {
                   DoodleColorsUtil::GetStandardColor(c.red ? StandardColor::Red : StandardColor::Gold));
         EXPECT_EQ(Shown(bar->PetsButton), c.pets);
         EXPECT_EQ(bar->NewPetsContainer->activeSelf(), c.pets) << "3 new pets: the badge goes with the pets button";
-        if (c.pets) EXPECT_EQ(bar->NewPetsText->text(), "3");
+        if (c.pets) {
+            EXPECT_EQ(bar->NewPetsText->text(), "3");
+        }
     }
 }
 
