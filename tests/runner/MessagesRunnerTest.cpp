@@ -54,7 +54,7 @@ TEST(MessagesRunner, PressLabelPressesTheInteractableElementWithThatText) {
         const char* why;
     };
     for (const Case c : {
-             Case{"press-label \"Leaving so soon?\"", 1, "no interactable UI element labelled \"Leaving so soon?\""},
+             Case{"press-label \"Leaving so soon?\"", 1, "the element labelled \"Leaving so soon?\" is not interactable"},
              Case{"press-label \"Nothing says this\"", 1, "no active UI element labelled \"Nothing says this\""},
              Case{"press-label Unquoted", 2, "press-label needs one quoted text"},
          }) {

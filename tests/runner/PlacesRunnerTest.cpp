@@ -22,12 +22,6 @@ int64_t FrameOfLine(const std::string& output, const std::string& text) {
     return std::stoll(output.substr(from, output.find(']', from) - from));
 }
 
-int CountOf(const std::string& text, const std::string& part) {
-    int n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
-    return n;
-}
-
 TEST(PlacesRunner, ATourOfEveryPlaceEndsInTheLobbyWithoutAnError) {
     const std::vector<std::string> tour = {"Landing",     "Lobby",     "Theater",   "Habitat",     "PetInventory",
                                            "PetsViewer",  "Coloring",  "PetFeed",   "PetSalon",    "PetWash",

@@ -15,5 +15,12 @@ ProcessResult RunPetapp(const std::string& args, const std::string& input = "");
 // True when the run's output contains `text`.
 inline bool Has(const ProcessResult& r, const std::string& text) { return r.output.find(text) != std::string::npos; }
 
+// How often `part` stands in `text`, not overlapping.
+inline int CountOf(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
+}
+
 // A fresh, empty folder under the test's temporary directory.
 std::string MakeTempDir(const std::string& name);

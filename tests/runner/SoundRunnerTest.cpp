@@ -12,12 +12,6 @@
 
 namespace {
 
-int CountOf(const std::string& text, const std::string& part) {
-    int n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
-    return n;
-}
-
 TEST(SoundRunner, CommandsPlayThroughTheSwitchesOfTheDeviceSave) {
     struct Case {
         const char* name;

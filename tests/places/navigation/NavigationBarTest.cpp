@@ -13,6 +13,7 @@
 #include "content/saves/SaveManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioLog.h"
+#include "engine/ui/Image.h"
 #include "places/navigation/Navigation_Ctrl.h"
 #include "places/widgets/DoodleColorsUtil.h"
 #include "tests/places/framework/PlaceTestKit.h"
