@@ -45,8 +45,10 @@
 #include "places/devices/PermissionsManager.h"
 #include "places/dialogs/DialogManager.h"
 #include "places/framework/LocationManager.h"
+#include "places/messages/ExitAppConfirm.h"
 #include "places/onboarding/OnboardingManager.h"
 #include "places/onboarding/feeding/OnBoardingManager.h"
+#include "places/widgets/OrientationUtil.h"
 
 namespace {
 
@@ -240,6 +242,8 @@ void BuildMainScene(engine::Scene&) {
     events->AddComponent<CustomInputModule>();
     BuildManagers();
     engine::GameObject::Create("CacheCleaner")->AddComponent<CacheCleaner>();
+    engine::GameObject::Create("ExitAppConfirm")->AddComponent<ExitAppConfirm>();
+    engine::GameObject::Create("OrientationUtil")->AddComponent<OrientationUtil>();
     BuildEntryPoint();
 }
 

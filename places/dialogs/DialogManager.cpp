@@ -159,8 +159,12 @@ engine::Routine DialogManager::ShowRoutine(ShowRequest request) {
     // 2.6 - 2.7
     if (request.OnInit) request.OnInit(AsyncResult::Succeeded, dialog.Get());
     co_await engine::NextFrame();
-    if (!dialog) {
-        if (request.OnEntered) request.OnEntered(AsyncResult::Failed);
+    if (!dialog || dialog->gameObject()->IsDestroyPending()) {
+        // Removed during that frame (a show asked from the screen's own handler before it
+        // removes itself): the request is made again, for a new instance.
+        request.OnInit = nullptr;
+        engine::Routine again = ShowRoutine(std::move(request));
+        co_await again;
         co_return;
     }
     ShowInternal(dialog, canvasId, request.OnEntered);

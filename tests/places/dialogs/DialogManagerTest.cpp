@@ -225,6 +225,25 @@ TEST_F(DialogManagerTest, AShowOverlappingARemovalReportsFailedOnceTheScreenIsGo
     EXPECT_EQ(Instances<SlowScreen>(), 0);
 }
 
+TEST_F(DialogManagerTest, AShowJustBeforeAnImmediateRemovalIsMadeAgainForANewInstance) {
+    RegisterScreen<Screen>();
+    dialogs->Show<Screen>();
+    Step(5);
+    ASSERT_NE(dialogs->GetActiveDialog<Screen>(), nullptr);
+    ShowProbe again;
+    // As a handler does that shows its own screen again, then removes it: the exit is at once.
+    dialogs->Show<Screen>("", std::make_shared<DialogSetUpData>(), again.OnInit<Screen>(), again.OnEntered());
+    dialogs->Remove<Screen>();
+    Step(6);
+    EXPECT_EQ(again.inits, 1) << "the initialisation callback is not repeated";
+    EXPECT_EQ(again.entries, 1);
+    EXPECT_EQ(again.entered, AsyncResult::Succeeded);
+    EXPECT_EQ(Instances<Screen>(), 1);
+    EXPECT_TRUE(HasEvent("DialogTestScreen#1 data")) << "the new instance gets the data";
+    EXPECT_TRUE(HasEvent("DialogTestScreen#1 enter"));
+    EXPECT_EQ(log.Count("was HIDDEN. Showing Now..."), 0) << "the removed one is not entered again";
+}
+
 TEST_F(DialogManagerTest, ShowAsyncEndsOnceTheEntryHasStarted) {
     RegisterScreen<SlowScreen>(TestScreenSetup().InitIn(2).ManualEnter());
     engine::GameObject* caller = engine::GameObject::Create("Caller");

@@ -1,0 +1,51 @@
+#include "places/messages/ExitAppConfirm.h"
+
+#include <memory>
+
+#include "content/localization/LocalizationManager.h"
+#include "core/managers/Manager.h"
+#include "engine/core/Ref.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "places/dialogs/DialogManager.h"
+#include "places/messages/ConfirmMessageSetup.h"
+#include "places/messages/ConfirmMessage_Ctrl.h"
+
+namespace {
+
+std::string Translated(const char* key) {
+    LocalizationManager* texts = Manager::LocalizationManager();
+    return texts != nullptr ? texts->GetTranslation(key) : std::string(key);
+}
+
+bool DialogsReady(const DialogManager* dialogs) {
+    return dialogs != nullptr &&
+           (dialogs->InitState() == InitState::Initialized || dialogs->InitState() == InitState::Active);
+}
+
+}  // namespace
+
+void ExitAppConfirm::Update() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) TriggerExitApp();
+}
+
+void ExitAppConfirm::TriggerExitApp() {
+    if (_confirming) return;
+    DialogManager* dialogs = Manager::DialogManager();
+    if (!DialogsReady(dialogs)) return;
+    _confirming = true;
+    engine::Ref<ExitAppConfirm> self(this);
+    auto setup = std::make_shared<ConfirmMessageSetup>(Translated(kTitleKey), Translated(kMessageKey), [self](bool close) {
+        if (self) self->OnConfirmMessage(close);
+    });
+    // A show that fails lets the next back key ask again.
+    dialogs->Show<ConfirmMessage_Ctrl>(DialogManager::kDefaultCanvasId, setup,
+                                       [self](AsyncResult result, ConfirmMessage_Ctrl*) {
+                                           if (self && result == AsyncResult::Failed) self->_confirming = false;
+                                       });
+}
+
+void ExitAppConfirm::OnConfirmMessage(bool close) {
+    if (close) engine::Application::Quit(0);
+    _confirming = false;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The common layout of the message screens, built into a screen's root: a dimmed backdrop that
+// takes the touches meant for what lies below, a rounded card in the middle ("Panel"), the
+// title across its top and the message text below it. Sizes are in units of the 2048-wide
+// reference canvas.
+
+#include "engine/math/Vector2.h"
+
+namespace engine {
+class RectTransform;
+class Text;
+class Transform;
+}  // namespace engine
+
+class MessagePanel {
+public:
+    static constexpr const char* kPanelPath = "UI_General/Message_Panel";
+    static constexpr float kPanelWidth = 1200.0f;
+    static constexpr float kPanelHeight = 760.0f;
+    static constexpr float kButtonSize = 190.0f;
+
+    struct Parts {
+        engine::RectTransform* Panel = nullptr;
+        engine::Text* Title = nullptr;
+        engine::Text* Message = nullptr;
+    };
+
+    MessagePanel() = delete;
+
+    static Parts Build(engine::Transform* root);
+    // Places a child of the panel with its centre at `offset` from the panel's centre.
+    static void Place(engine::RectTransform* rect, const engine::Vector2& offset);
+};

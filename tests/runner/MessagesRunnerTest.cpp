@@ -1,0 +1,69 @@
+// petapp runs of the quit question on the title (the back key asks once, a no lets it ask again,
+// a yes ends the run with status 0) and of press-label.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/runner/RunnerProcess.h"
+
+namespace {
+
+const char* kUntilTheTitle = "until \"Landing_CtrlInit Complete. State is: Initializing\" 20\nframes 2\n";
+
+int CountOf(const std::string& output, const std::string& text) {
+    int count = 0;
+    for (size_t at = output.find(text); at != std::string::npos; at = output.find(text, at + text.size())) ++count;
+    return count;
+}
+
+TEST(MessagesRunner, TheBackKeyAsksOnceANoLetsItAskAgainAndAYesEndsTheRun) {
+    const std::string script = std::string(kUntilTheTitle) +
+                               "key back\nframes 3\n"
+                               "expect \"ConfirmMessage_CtrlInit Complete\"\n"
+                               "ui\n"
+                               "key back\nframes 3\n"
+                               "press \"CancelButton\"\nframes 3\n"
+                               "dialogs\n"
+                               "key back\nframes 3\n"
+                               "press \"OkButton\"\nframes 5\n"
+                               "expect \"the run went on after the yes\"\n";
+    ProcessResult run = RunPetapp("--log-frames --data '" + MakeTempDir("data") + "' --script -", script);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(Has(run, "text=\"Leaving so soon?\"")) << run.output;
+    EXPECT_EQ(CountOf(run.output, "ConfirmMessage_CtrlInit Complete"), 2)
+        << "the second back key asks nothing while the question is open\n" << run.output;
+    EXPECT_FALSE(Has(run, "A question waits")) << run.output;
+    const size_t listing = run.output.find("CURRENT DIALOGS");
+    ASSERT_NE(listing, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.substr(listing, run.output.find("\n[", listing) - listing).find("ConfirmMessage_Ctrl"),
+              std::string::npos)
+        << "a no removes the question\n" << run.output;
+}
+
+TEST(MessagesRunner, PressLabelPressesTheInteractableElementWithThatText) {
+    ProcessResult demo = RunPetapp("--data '" + MakeTempDir("data") + "' --script -",
+                                   std::string(kUntilTheTitle) +
+                                       "load \"TweenDemo\"\nframes 3\npress-label \"InstantPlay\"\nframes 119\n"
+                                       "expect-not \"COMPLETE!!! - \"\nframes 1\nexpect \"COMPLETE!!! - \"\n");
+    EXPECT_EQ(demo.status, 0) << demo.output;
+
+    struct Case {
+        const char* line;
+        int status;
+        const char* why;
+    };
+    for (const Case c : {
+             Case{"press-label \"Leaving so soon?\"", 1, "no interactable UI element labelled \"Leaving so soon?\""},
+             Case{"press-label \"Nothing says this\"", 1, "no active UI element labelled \"Nothing says this\""},
+             Case{"press-label Unquoted", 2, "press-label needs one quoted text"},
+         }) {
+        SCOPED_TRACE(c.line);
+        ProcessResult run = RunPetapp("--data '" + MakeTempDir("data") + "' --script -",
+                                      std::string(kUntilTheTitle) + "key back\nframes 3\n" + c.line + "\n");
+        EXPECT_EQ(run.status, c.status) << run.output;
+        EXPECT_TRUE(Has(run, c.why)) << run.output;
+    }
+}
+
+}  // namespace
