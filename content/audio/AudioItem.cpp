@@ -15,30 +15,10 @@ struct ItemClips : engine::Service {
     std::map<std::string, std::weak_ptr<engine::AudioClip>> byPath;
 };
 
-// A path that stays inside the root: relative, without "..".
-bool InsideRoot(const std::string& file) {
-    if (file.empty() || file.front() == '/' || file.front() == '\\') return false;
-    size_t start = 0;
-    while (start <= file.size()) {
-        size_t end = file.find_first_of("/\\", start);
-        if (end == std::string::npos) end = file.size();
-        if (end - start == 2 && file.compare(start, 2, "..") == 0) return false;
-        start = end + 1;
-    }
-    return true;
-}
-
-std::string StemOf(const std::string& file) {
-    const size_t slash = file.find_last_of("/\\");
-    std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
-    const size_t dot = name.rfind('.');
-    return (dot == std::string::npos || dot == 0) ? name : name.substr(0, dot);
-}
-
 std::shared_ptr<engine::AudioClip> ClipAt(const std::string& path, std::string& error) {
     auto& cache = engine::Services::Get<ItemClips>().byPath;
     if (auto known = cache[path].lock()) return known;
-    auto clip = engine::AudioClip::Load(path, StemOf(path), error);
+    auto clip = engine::AudioClip::Load(path, engine::Files::StemOf(path), error);
     if (clip) cache[path] = clip;
     return clip;
 }
@@ -134,7 +114,7 @@ std::shared_ptr<AudioItem> AudioItem::Parse(const std::string& name, const std::
         return nullptr;
     }
     for (const auto& clip : object["Clips"]) {
-        if (!clip.is_string() || !InsideRoot(clip.get<std::string>())) {
+        if (!clip.is_string() || !engine::Files::StaysInside(clip.get<std::string>())) {
             error = "names a clip that is not a path inside the assets folder";
             return nullptr;
         }

@@ -27,6 +27,7 @@
 #include "core/tween/LumoTween.h"
 #include "core/util/SceneLayers.h"
 #include "engine/animation/AnimationCurve.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -157,7 +158,10 @@ void BuildManagers() {
     AddManager<MusicManager>(parent, "MusicManager", table);
     AddManager<PermissionsManager>(parent, "PermissionsManager", table);
     AddManager<DialogManager>(parent, "DialogManager", table);
-    AddManager<LocationManager>(parent, "LocationManager", table);
+    // Heard from while no place is loaded; the place manager switches it off while a place is.
+    AddManager<LocationManager>(parent, "LocationManager", table)
+        ->SetDefaultAudioListener(
+            engine::GameObject::Create("DefaultAudioListener")->AddComponent<engine::AudioListener>());
     AddManager<PetBuilder>(parent, "PetBuilder", table);
     AddManager<PetBubbleManager>(parent, "PetBubbleManager", table);
     AddManager<UnlockManager>(parent, "UnlockManager", table);

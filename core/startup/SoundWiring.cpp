@@ -3,8 +3,10 @@
 #include <optional>
 
 #include "content/audio/SoundHooks.h"
+#include "core/managers/Manager.h"
 #include "engine/core/Transform.h"
 #include "pets/live/PetController.h"
+#include "places/framework/LocationManager.h"
 
 namespace {
 
@@ -15,8 +17,12 @@ const bool kSoundHooksWired = [] {
         if (!pet) return std::nullopt;
         return pet->Data().Weight;
     });
-    // LocationManager has no current place yet; once it has, wire it here:
-    //     SoundHooks::SetCurrentPlace([] { ...CurrentLocation: IsActive, Cam... });
+    SoundHooks::SetCurrentPlace([]() -> std::optional<SoundHooks::Place> {
+        const LocationManager* places = Manager::LocationManager();
+        const LocationController* place = places ? places->CurrentLocation() : nullptr;
+        if (!place) return std::nullopt;
+        return SoundHooks::Place{place->IsActive(), engine::Ref<engine::Camera>(place->Cam())};
+    });
     return true;
 }();
 

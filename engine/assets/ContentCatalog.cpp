@@ -143,26 +143,6 @@ bool HasLabel(const CatalogEntry& entry, const std::string& label) {
     return std::find(entry.Info.Labels.begin(), entry.Info.Labels.end(), label) != entry.Info.Labels.end();
 }
 
-// A file path that stays inside the root: relative, without "..".
-bool SafeRelativePath(const std::string& file) {
-    if (file.empty() || file.front() == '/' || file.front() == '\\') return false;
-    size_t start = 0;
-    while (start <= file.size()) {
-        size_t end = file.find_first_of("/\\", start);
-        if (end == std::string::npos) end = file.size();
-        if (file.compare(start, end - start, "..") == 0 && end - start == 2) return false;
-        start = end + 1;
-    }
-    return true;
-}
-
-std::string StemOf(const std::string& file) {
-    size_t slash = file.find_last_of("/\\");
-    std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
-    size_t dot = name.rfind('.');
-    return (dot == std::string::npos || dot == 0) ? name : name.substr(0, dot);
-}
-
 // Takes a reference on the entry's asset, loading it when it is not kept yet.
 bool Acquire(const CatalogEntry& entry, std::shared_ptr<void>& asset, std::string& error) {
     auto& loaded = S().Loaded;
@@ -294,7 +274,7 @@ bool ContentCatalog::LoadManifest(const std::string& root) {
             Warn(where + " lacks a key, kind or file and is skipped");
             continue;
         }
-        if (!SafeRelativePath(entry.Info.File)) {
+        if (!Files::StaysInside(entry.Info.File)) {
             Warn(where + " (" + entry.Info.Key + ") names a file outside the assets folder and is skipped");
             continue;
         }
@@ -302,7 +282,7 @@ bool ContentCatalog::LoadManifest(const std::string& root) {
             for (const auto& label : item["labels"])
                 if (label.is_string()) entry.Info.Labels.push_back(label.get<std::string>());
         }
-        entry.Info.Name = StemOf(entry.Info.File);
+        entry.Info.Name = Files::StemOf(entry.Info.File);
         entry.Info.Settings = item.dump();
         AddOrReplace(std::move(entry));
     }

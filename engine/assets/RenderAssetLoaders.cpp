@@ -98,18 +98,6 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
-bool SafeRelative(const std::string& file) {
-    if (file.empty() || file.front() == '/' || file.front() == '\\') return false;
-    size_t start = 0;
-    while (start <= file.size()) {
-        size_t end = file.find_first_of("/\\", start);
-        if (end == std::string::npos) end = file.size();
-        if (end - start == 2 && file.compare(start, 2, "..") == 0) return false;
-        start = end + 1;
-    }
-    return true;
-}
-
 std::shared_ptr<SpriteAtlas> ReadAtlas(const ContentCatalog::Entry& entry, const std::string& path, std::string& error) {
     auto text = Files::ReadAllText(path);
     if (!text) {
@@ -124,7 +112,7 @@ std::shared_ptr<SpriteAtlas> ReadAtlas(const ContentCatalog::Entry& entry, const
     }
     std::vector<std::shared_ptr<Texture2D>> pages;
     for (const json& page : file["pages"]) {
-        if (!page.is_string() || !SafeRelative(page.get<std::string>())) {
+        if (!page.is_string() || !Files::StaysInside(page.get<std::string>())) {
             error = path + ": a page is not a file name beside the atlas";
             return nullptr;
         }

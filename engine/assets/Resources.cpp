@@ -23,24 +23,10 @@ struct LoadedResources : Service {
     std::map<std::string, std::shared_ptr<Sprite>> sprites;
 };
 
-// A relative path of plain names: no leading slash, no "." or ".." part, no empty part.
-bool StaysInside(const std::string& path) {
-    if (path.empty() || path.front() == '/' || path.front() == '\\') return false;
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t end = path.find_first_of("/\\", start);
-        if (end == std::string::npos) end = path.size();
-        const std::string part = path.substr(start, end - start);
-        if (part.empty() || part == "." || part == "..") return false;
-        start = end + 1;
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string Resources::FileOf(const std::string& path) {
-    if (!StaysInside(path)) return {};
+    if (!Files::StaysInside(path, true)) return {};
     return Files::Combine(Files::Combine(Application::StreamingAssetsPath(), "Resources"), path + ".png");
 }
 

@@ -1,6 +1,20 @@
 #include "engine/effects/EffectGeometry.h"
 
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+
 namespace engine {
+
+void EffectGeometry::Begin(const Renderer& renderer, const Camera& camera) {
+    Clear();
+    material = renderer.sharedMaterial();
+    sortingLayerName = renderer.sortingLayerName();
+    sortingOrder = renderer.sortingOrder();
+    source = Ref<const Component>(&renderer);
+    const Transform* cam = camera.transform();
+    cameraDepth = Vector3::Dot(renderer.transform()->position() - cam->position(), cam->forward());
+}
 
 void EffectGeometry::AddQuad(const Vector3& p00, const Vector3& p10, const Vector3& p11, const Vector3& p01,
                              const Color& color) {

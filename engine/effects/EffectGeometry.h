@@ -13,7 +13,13 @@
 
 namespace engine {
 
+class Camera;
+class Renderer;
+
 struct EffectGeometry : WorldGeometry {
+    // Empties the geometry and takes the renderer's material, sorting keys and source, and its
+    // object's depth along the camera's view.
+    void Begin(const Renderer& renderer, const Camera& camera);
     // Appends a quad of four corners (see Layout).
     void AddQuad(const Vector3& p00, const Vector3& p10, const Vector3& p11, const Vector3& p01, const Color& color);
 };

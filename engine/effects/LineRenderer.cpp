@@ -76,13 +76,7 @@ std::vector<StripBuilder::Point> LineRenderer::StripPoints(bool& closed) const {
 }
 
 bool LineRenderer::BuildGeometry(const Camera& camera, EffectGeometry& out) const {
-    out.Clear();
-    out.material = sharedMaterial();
-    out.sortingLayerName = sortingLayerName();
-    out.sortingOrder = sortingOrder();
-    out.source = Ref<const Component>(this);
-    const Transform* cam = camera.transform();
-    out.cameraDepth = Vector3::Dot(transform()->position() - cam->position(), cam->forward());
+    out.Begin(*this, camera);
     bool closed = false;
     const std::vector<StripBuilder::Point> points = StripPoints(closed);
     if (points.empty()) return false;

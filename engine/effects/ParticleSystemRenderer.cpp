@@ -12,11 +12,7 @@
 namespace engine {
 
 bool ParticleSystemRenderer::BuildGeometry(const Camera& camera, EffectGeometry& out) const {
-    out.Clear();
-    out.material = sharedMaterial();
-    out.sortingLayerName = sortingLayerName();
-    out.sortingOrder = sortingOrder();
-    out.source = Ref<const Component>(this);
+    out.Begin(*this, camera);
     const ParticleSystem* ps = GetComponent<ParticleSystem>();
     if (!ps || ps->_count == 0) return false;
     const ParticleSystem::Store& s = ps->_store;
@@ -26,7 +22,6 @@ bool ParticleSystemRenderer::BuildGeometry(const Camera& camera, EffectGeometry&
     const Vector3 eye = cam->position();
     const Vector3 right = cam->right(), up = cam->up(), forward = cam->forward();
     const Transform* t = ps->transform();
-    out.cameraDepth = Vector3::Dot(t->position() - eye, forward);
 
     const bool local = ps->main().simulationSpace == ParticleSystemSimulationSpace::Local;
     const Matrix4x4 toWorld = t->localToWorldMatrix();

@@ -64,13 +64,7 @@ std::vector<StripBuilder::Point> TrailRenderer::StripPoints() const {
 }
 
 bool TrailRenderer::BuildGeometry(const Camera& camera, EffectGeometry& out) const {
-    out.Clear();
-    out.material = sharedMaterial();
-    out.sortingLayerName = sortingLayerName();
-    out.sortingOrder = sortingOrder();
-    out.source = Ref<const Component>(this);
-    const Transform* cam = camera.transform();
-    out.cameraDepth = Vector3::Dot(transform()->position() - cam->position(), cam->forward());
+    out.Begin(*this, camera);
     const std::vector<StripBuilder::Point> points = StripPoints();
     if (points.empty()) return false;
     StripBuilder::Build(points, false, 0, camera, out);

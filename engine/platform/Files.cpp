@@ -284,4 +284,25 @@ std::string Files::Combine(std::string_view a, std::string_view b) {
     return out;
 }
 
+bool Files::StaysInside(std::string_view path, bool plainParts) {
+    if (path.empty() || path.front() == '/' || path.front() == '\\') return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find_first_of("/\\", start);
+        if (end == std::string_view::npos) end = path.size();
+        const std::string_view part = path.substr(start, end - start);
+        if (part == "..") return false;
+        if (plainParts && (part.empty() || part == ".")) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+std::string Files::StemOf(std::string_view path) {
+    const size_t slash = path.find_last_of("/\\");
+    std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const size_t dot = name.rfind('.');
+    return std::string((dot == std::string_view::npos || dot == 0) ? name : name.substr(0, dot));
+}
+
 }  // namespace engine

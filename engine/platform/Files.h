@@ -54,6 +54,12 @@ public:
     // separator of `b` is dropped; an empty `a` gives `b`). ".." is not resolved, so names read
     // from files must be checked first.
     static std::string Combine(std::string_view a, std::string_view b);
+    // Whether a path read from outside stays under the folder it is combined with: relative, no
+    // ".." part. With plainParts, no empty or "." part either.
+    static bool StaysInside(std::string_view path, bool plainParts = false);
+    // The file name without its folders and its last extension ("a/b.json" gives "b"; a name
+    // that starts with its only dot keeps it).
+    static std::string StemOf(std::string_view path);
 };
 
 }  // namespace engine

@@ -167,38 +167,32 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     return module && module->IsPointerOverGameObject(pointerId);
 }
 
-bool EventSystem::PressNamed(const std::string& name, std::string& whyNot) {
-    Canvas::ForceUpdateCanvases();
-    std::vector<std::pair<RectTransform*, Canvas*>> candidates;
-    for (Canvas* canvas : Canvas::RootCanvasesTopmostFirst()) {
-        std::vector<RectTransform*> found;
-        CollectNamed(canvas->transform(), name, found);
-        for (auto it = found.rbegin(); it != found.rend(); ++it) candidates.emplace_back(*it, canvas);
-    }
-    if (candidates.empty()) {
-        whyNot = "no active UI element named \"" + name + "\"";
-        return false;
-    }
+bool EventSystem::PressFirstOf(const std::vector<PressCandidate>& candidates, const std::string& what,
+                               bool needsHandler, std::string& whyNot) {
     BaseInputModule* module = currentInputModule();
     if (!module) {
-        whyNot = "no input module to press \"" + name + "\" with";
+        whyNot = "no input module to press " + what + " with";
         return false;
     }
     Rect screen = ScreenArea();
     std::string firstReason;
-    for (auto& [rt, canvas] : candidates) {
-        Camera* cam = canvas->eventCamera();
-        auto corners = rt->GetWorldCorners();
-        Vector2 centre = RectTransformUtility::WorldToScreenPoint(cam, (corners[0] + corners[2]) * 0.5f);
+    for (const PressCandidate& c : candidates) {
+        auto corners = c.rect->GetWorldCorners();
+        Vector2 centre = RectTransformUtility::WorldToScreenPoint(c.camera, (corners[0] + corners[2]) * 0.5f);
         std::string reason;
         if (!screen.Contains(centre)) {
-            reason = "\"" + name + "\" is off the screen at " + PointText(centre);
+            reason = what + " is off the screen at " + PointText(centre);
         } else {
             std::vector<RaycastResult> hits = RaycastAll(centre);
             GameObject* top = hits.empty() ? nullptr : hits.front().gameObject.Get();
             if (!top) {
-                reason = "nothing takes a press at the centre of \"" + name + "\" " + PointText(centre);
-            } else if (top->transform()->IsChildOf(rt) || rt->IsChildOf(top->transform())) {
+                reason = "nothing takes a press at the centre of " + what + " " + PointText(centre);
+            } else if (!(top->transform()->IsChildOf(c.rect) || c.rect->IsChildOf(top->transform()))) {
+                reason = what + " is covered by \"" + top->name() + "\" at " + PointText(centre);
+            } else if (const Graphic* hit = top->GetComponent<Graphic>();
+                       needsHandler && (!hit || !TakesPresses(hit, centre, c.camera))) {
+                reason = what + " is not interactable at " + PointText(centre);
+            } else {
                 // The press may destroy this event system or its module.
                 Ref<EventSystem> self(this);
                 whyNot.clear();
@@ -206,8 +200,6 @@ bool EventSystem::PressNamed(const std::string& name, std::string& whyNot) {
                 if (self)
                     if (BaseInputModule* m = currentInputModule()) m->InjectRelease(kScriptPointerId, centre);
                 return true;
-            } else {
-                reason = "\"" + name + "\" is covered by \"" + top->name() + "\" at " + PointText(centre);
             }
         }
         if (firstReason.empty()) firstReason = reason;
@@ -216,13 +208,24 @@ bool EventSystem::PressNamed(const std::string& name, std::string& whyNot) {
     return false;
 }
 
+bool EventSystem::PressNamed(const std::string& name, std::string& whyNot) {
+    Canvas::ForceUpdateCanvases();
+    std::vector<PressCandidate> candidates;
+    for (Canvas* canvas : Canvas::RootCanvasesTopmostFirst()) {
+        std::vector<RectTransform*> found;
+        CollectNamed(canvas->transform(), name, found);
+        for (auto it = found.rbegin(); it != found.rend(); ++it) candidates.push_back({*it, canvas->eventCamera()});
+    }
+    if (candidates.empty()) {
+        whyNot = "no active UI element named \"" + name + "\"";
+        return false;
+    }
+    return PressFirstOf(candidates, "\"" + name + "\"", false, whyNot);
+}
+
 bool EventSystem::PressLabelled(const std::string& label, std::string& whyNot) {
     Canvas::ForceUpdateCanvases();
-    struct Candidate {
-        RectTransform* rect;
-        Camera* cam;
-    };
-    std::vector<Candidate> candidates;
+    std::vector<PressCandidate> candidates;
     for (Canvas* canvas : Canvas::RootCanvasesTopmostFirst()) {
         Camera* cam = canvas->eventCamera();
         const std::vector<Graphic*>& graphics = canvas->Graphics();
@@ -238,30 +241,7 @@ bool EventSystem::PressLabelled(const std::string& label, std::string& whyNot) {
         whyNot = "no active UI element labelled \"" + label + "\"";
         return false;
     }
-    BaseInputModule* module = currentInputModule();
-    if (!module) {
-        whyNot = "no input module to press \"" + label + "\" with";
-        return false;
-    }
-    Rect screen = ScreenArea();
-    for (const Candidate& c : candidates) {
-        auto corners = c.rect->GetWorldCorners();
-        Vector2 centre = RectTransformUtility::WorldToScreenPoint(c.cam, (corners[0] + corners[2]) * 0.5f);
-        if (!screen.Contains(centre)) continue;
-        std::vector<RaycastResult> hits = RaycastAll(centre);
-        GameObject* top = hits.empty() ? nullptr : hits.front().gameObject.Get();
-        if (!top || !(top->transform()->IsChildOf(c.rect) || c.rect->IsChildOf(top->transform()))) continue;
-        Graphic* hit = top->GetComponent<Graphic>();
-        if (!hit || !TakesPresses(hit, centre, c.cam)) continue;
-        Ref<EventSystem> self(this);
-        whyNot.clear();
-        module->InjectPress(kScriptPointerId, centre);
-        if (self)
-            if (BaseInputModule* m = currentInputModule()) m->InjectRelease(kScriptPointerId, centre);
-        return true;
-    }
-    whyNot = "no interactable UI element labelled \"" + label + "\"";
-    return false;
+    return PressFirstOf(candidates, "the element labelled \"" + label + "\"", true, whyNot);
 }
 
 std::string EventSystem::DumpVisibleUI() const {

@@ -20,6 +20,8 @@
 namespace engine {
 
 class BaseInputModule;
+class Camera;
+class RectTransform;
 class Engine;
 
 class EventSystem : public Component {
@@ -78,6 +80,15 @@ protected:
     void OnDisable() override;
 
 private:
+    struct PressCandidate {
+        RectTransform* rect;
+        Camera* camera;
+    };
+    // Presses the first candidate whose centre is on the screen and reaches it (with needsHandler:
+    // and whose hit takes presses); else false with the first candidate's reason.
+    bool PressFirstOf(const std::vector<PressCandidate>& candidates, const std::string& what, bool needsHandler,
+                      std::string& whyNot);
+
     int _pixelDragThreshold = 10;
 };
 

@@ -26,6 +26,7 @@ TEST(DialogRunner, TheDefaultScenarioReachesTheTitle) {
     EXPECT_TRUE(Has(run, "Background rect=")) << run.output;  // the closing ui listing
 }
 
+// The loading screen initialises over a frame and dissolves in and out over half a second each.
 TEST(DialogRunner, ScreensAreShownAndRemovedByNameAndTheModalCanvasGoesWithTheLast) {
     ProcessResult title = RunPetapp("--log-frames --data '" + MakeTempDir("data") + "' --script -",
                                     std::string(kUntilTitle) + "frames 2\ndialogs\n");
@@ -35,7 +36,7 @@ TEST(DialogRunner, ScreensAreShownAndRemovedByNameAndTheModalCanvasGoesWithTheLa
         << title.output;
 
     ProcessResult shown = RunPetapp("--log-frames --data '" + MakeTempDir("data") + "' --script -",
-                                    std::string(kUntilTitle) + "show \"LoadingScreen_Ctrl\" \"ModalCanvas\"\nframes 5\ndialogs\n");
+                                    std::string(kUntilTitle) + "show \"LoadingScreen_Ctrl\" \"ModalCanvas\"\nframes 8\ndialogs\n");
     ASSERT_EQ(shown.status, 0) << shown.output;
     EXPECT_NE(LastListing(shown.output).find("    CANVAS: ModalCanvas\n        LoadingScreen_Ctrl"), std::string::npos)
         << shown.output;
@@ -43,7 +44,7 @@ TEST(DialogRunner, ScreensAreShownAndRemovedByNameAndTheModalCanvasGoesWithTheLa
     ProcessResult removed =
         RunPetapp("--log-frames --data '" + MakeTempDir("data") + "' --script -",
                   std::string(kUntilTitle) +
-                      "show \"LoadingScreen_Ctrl\" \"ModalCanvas\"\nframes 5\nremove \"LoadingScreen_Ctrl\"\nframes 2\ndialogs\n");
+                      "show \"LoadingScreen_Ctrl\" \"ModalCanvas\"\nframes 8\nremove \"LoadingScreen_Ctrl\"\nframes 70\ndialogs\n");
     ASSERT_EQ(removed.status, 0) << removed.output;
     const std::string listing = LastListing(removed.output);
     EXPECT_NE(listing.find("Landing_Ctrl"), std::string::npos) << removed.output;

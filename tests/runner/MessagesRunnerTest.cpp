@@ -11,7 +11,7 @@ namespace {
 
 const char* kUntilTheTitle = "until \"Landing_CtrlInit Complete. State is: Initializing\" 20\nframes 2\n";
 
-int CountOf(const std::string& output, const std::string& text) {
+int CountInMessageRun(const std::string& output, const std::string& text) {
     int count = 0;
     for (size_t at = output.find(text); at != std::string::npos; at = output.find(text, at + text.size())) ++count;
     return count;
@@ -31,7 +31,7 @@ TEST(MessagesRunner, TheBackKeyAsksOnceANoLetsItAskAgainAndAYesEndsTheRun) {
     ProcessResult run = RunPetapp("--log-frames --data '" + MakeTempDir("data") + "' --script -", script);
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(Has(run, "text=\"Leaving so soon?\"")) << run.output;
-    EXPECT_EQ(CountOf(run.output, "ConfirmMessage_CtrlInit Complete"), 2)
+    EXPECT_EQ(CountInMessageRun(run.output, "ConfirmMessage_CtrlInit Complete"), 2)
         << "the second back key asks nothing while the question is open\n" << run.output;
     EXPECT_FALSE(Has(run, "A question waits")) << run.output;
     const size_t listing = run.output.find("CURRENT DIALOGS");
@@ -54,7 +54,7 @@ TEST(MessagesRunner, PressLabelPressesTheInteractableElementWithThatText) {
         const char* why;
     };
     for (const Case c : {
-             Case{"press-label \"Leaving so soon?\"", 1, "no interactable UI element labelled \"Leaving so soon?\""},
+             Case{"press-label \"Leaving so soon?\"", 1, "the element labelled \"Leaving so soon?\" is not interactable"},
              Case{"press-label \"Nothing says this\"", 1, "no active UI element labelled \"Nothing says this\""},
              Case{"press-label Unquoted", 2, "press-label needs one quoted text"},
          }) {

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bench/engine/render/PlainSourceOver.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/FrameRenderer.h"
@@ -134,17 +135,6 @@ void BM_RenderFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
 
-// Straight source-over of one texel row onto one screen row: the bare loop the renderer's
-// inner spans stand against (opaque destination, as the screen is).
-void BlendRow(uint8_t* dst, const uint8_t* src, int n) {
-    for (int i = 0; i < n; ++i) {
-        const unsigned a = src[i * 4 + 3];
-        for (int c = 0; c < 3; ++c)
-            dst[i * 4 + c] = static_cast<uint8_t>((src[i * 4 + c] * a + dst[i * 4 + c] * (255 - a) + 127) / 255);
-        dst[i * 4 + 3] = 255;
-    }
-}
-
 void BM_PlainSourceOverLoop(benchmark::State& state) {
     const uint64_t target = PixelsOfOneFrame();
     std::vector<uint8_t> screen(static_cast<size_t>(kWidth) * kHeight * 4, 0);
@@ -152,17 +142,7 @@ void BM_PlainSourceOverLoop(benchmark::State& state) {
     const uint8_t* texels = source->GetRawTextureData().data();
     uint64_t pixels = 0;
     for (auto _ : state) {
-        // Rows of 256 texels over the screen, row after row, until as many pixels as the frame.
-        uint64_t done = 0;
-        int x = 0, y = 0, row = 0;
-        while (done < target) {
-            const int n = static_cast<int>(std::min<uint64_t>(256, target - done));
-            BlendRow(screen.data() + (static_cast<size_t>(y) * kWidth + x) * 4, texels + static_cast<size_t>(row) * 256 * 4, n);
-            done += static_cast<uint64_t>(n);
-            row = (row + 1) & 255;
-            x += 256;
-            if (x + 256 > kWidth) x = 0, y = (y + 1) % kHeight;
-        }
+        const uint64_t done = benchrender::BlendRowsOver(screen.data(), kWidth, kHeight, texels, target);
         benchmark::DoNotOptimize(screen.data());
         benchmark::ClobberMemory();
         pixels += done;

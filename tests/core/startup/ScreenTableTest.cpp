@@ -61,7 +61,8 @@ TEST_F(ScreenTableTest, EveryScreenShowsAndGoesFromItsTemplate) {
         eng->StepFrames(8);
         EXPECT_TRUE(log.Contains(id + "Init Complete. State is: Initializing")) << id;
         DialogScreenTable::Find(id)->Remove(*dialogs);
-        eng->Step();
+        // The loading screen dissolves in and out over half a second each before it goes.
+        eng->StepFrames(id == "LoadingScreen_Ctrl" ? 60 : 1);
     }
     EXPECT_FALSE(log.Contains("Failed to show"));
     EXPECT_FALSE(log.Contains("does not exist"));

@@ -90,7 +90,9 @@ TEST(AudioClip, SamplesThatAreNotNumbersReadAsSilence) {
         for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
     };
     auto u16 = [](std::vector<uint8_t>& out, uint16_t v) { out.insert(out.end(), {uint8_t(v), uint8_t(v >> 8)}); };
-    auto tag = [](std::vector<uint8_t>& out, const char* t) { out.insert(out.end(), t, t + 4); };
+    auto tag = [](std::vector<uint8_t>& out, const char* t) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(t[i]));
+    };
     std::vector<uint8_t> wav;
     tag(wav, "RIFF");
     u32(wav, 36 + sizeof samples);

@@ -212,3 +212,23 @@ TEST(FilesTest, CombineJoinsWithOneSeparator) {
 }
 
 }  // namespace
+
+TEST(FilesTest, PathsReadFromOutsideStayInsideTheirFolder) {
+    struct Case {
+        const char* path;
+        bool inside;
+        bool plain;
+    } cases[] = {
+        {"a/b.png", true, true},   {"a\\b", true, true},       {"..", false, false},      {"a/../../b", false, false},
+        {"a\\..\\b", false, false}, {"/etc/x", false, false},  {"\\x", false, false},     {"", false, false},
+        {"a//b", true, false},     {"./a", true, false},       {"a/..b", true, true},     {"...", true, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Files::StaysInside(c.path), c.inside) << c.path;
+        EXPECT_EQ(Files::StaysInside(c.path, true), c.plain) << c.path;
+    }
+    EXPECT_EQ(Files::StemOf("Data/Tables/B.json"), "B");
+    EXPECT_EQ(Files::StemOf("a\\c.tar.gz"), "c.tar");
+    EXPECT_EQ(Files::StemOf(".hidden"), ".hidden");
+    EXPECT_EQ(Files::StemOf("plain"), "plain");
+}

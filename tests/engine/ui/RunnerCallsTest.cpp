@@ -86,6 +86,25 @@ TEST_F(UiRunnerCallsTest, PressNamedTakesTheElementThatCanBePressed) {
     EXPECT_EQ(free, 1);
 }
 
+TEST_F(UiRunnerCallsTest, PressLabelledTakesTheInteractableHolderOfTheText) {
+    int locked = 0, open = 0;
+    Button* off = MakeButton("A", canvas->transform(), Vector2(0, 0), &locked);
+    off->SetInteractable(false);
+    MakeLabel("Label", off->transform(), "OK");
+    Button* on = MakeButton("B", canvas->transform(), Vector2(500, 0), &open);
+    MakeLabel("Label", on->transform(), "OK");
+    MakeButton("C", canvas->transform(), Vector2(900, 0), &locked)->SetInteractable(false);
+    MakeLabel("Label", canvas->transform()->Find("C"), "Later");
+    std::string why;
+    EXPECT_TRUE(events->PressLabelled("OK", why)) << why;
+    EXPECT_EQ(open, 1);
+    EXPECT_FALSE(events->PressLabelled("Later", why));
+    EXPECT_NE(why.find("not interactable"), std::string::npos) << why;
+    EXPECT_FALSE(events->PressLabelled("Nothing", why));
+    EXPECT_EQ(why, "no active UI element labelled \"Nothing\"");
+    EXPECT_EQ(locked, 0);
+}
+
 TEST_F(UiRunnerCallsTest, DumpListsVisibleElementsTopmostFirst) {
     int clicks = 0;
     MakeImage("Bg", canvas->transform(), Vector2(0, 0), Vector2(1000, 500));

@@ -1,0 +1,28 @@
+#pragma once
+// The vet check-up ("PetCheckup"), for the pet of the destination field "pet"; its parent is the
+// habitat. For now a stand-in.
+
+#include <string>
+
+#include "places/framework/LocationStandIn.h"
+
+namespace Checkup {
+
+class CheckupLocation : public LocationStandIn {
+public:
+    std::string Parent() const override { return "Habitat"; }
+    void Terminate() override {}
+
+    const std::string& Pet() const { return _pet; }
+
+protected:
+    engine::Routine Prepare() override {
+        ReadDestination("pet", _pet);
+        co_return;
+    }
+
+private:
+    std::string _pet;
+};
+
+}  // namespace Checkup

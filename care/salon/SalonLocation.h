@@ -1,0 +1,25 @@
+#pragma once
+// The salon ("PetSalon"), where the pet of the destination field "pet" is coloured; its parent is
+// the habitat. When it exits it asks the habitat to let that pet react on its intro. For now a
+// stand-in.
+
+#include <string>
+
+#include "places/framework/LocationStandIn.h"
+
+class SalonLocation : public LocationStandIn {
+public:
+    std::string Parent() const override { return "Habitat"; }
+
+    const std::string& Pet() const { return _pet; }
+
+protected:
+    engine::Routine Prepare() override {
+        ReadDestination("pet", _pet);
+        co_return;
+    }
+    void OnExit() override;
+
+private:
+    std::string _pet;
+};

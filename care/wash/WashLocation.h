@@ -1,0 +1,25 @@
+#pragma once
+// The wash ("PetWash"), for the pet of the destination field "pet"; its parent is the
+// habitat. For now a stand-in.
+
+#include <string>
+
+#include "places/framework/LocationStandIn.h"
+
+class WashLocation : public LocationStandIn {
+public:
+    std::string Parent() const override { return "Habitat"; }
+    void Terminate() override {}
+
+    const std::string& Pet() const { return _pet; }
+
+protected:
+    engine::Routine Prepare() override {
+        ReadDestination("pet", _pet);
+        co_return;
+    }
+
+private:
+    std::string _pet;
+};
+

@@ -1,0 +1,23 @@
+#pragma once
+// The colouring book ("Coloring"): no bars; it owns painting surfaces. Its parent is the page
+// browser it was opened from ("TracingBrowser" for a tracing page, "ColoringMap" otherwise). When
+// it exits it tells the habitat it was left for the colouring station. For now a stand-in.
+
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "painting/surfaces/SurfaceManager.h"
+#include "places/framework/ISurfaceManagerReference.h"
+#include "places/framework/LocationStandIn.h"
+
+class ColoringLocation : public LocationStandIn, public ISurfaceManagerReference {
+public:
+    engine::Ref<::SurfaceManager> Surfaces;  // scene data
+
+    bool ShowBars() const override { return false; }
+    std::string Parent() const override { return "ColoringMap"; }
+    engine::Ref<::SurfaceManager> SurfaceManager() const override { return Surfaces; }
+
+protected:
+    void OnExit() override;
+};
