@@ -7,6 +7,7 @@
 #include "content/localization/LocalizationManager.h"
 #include "core/managers/Manager.h"
 #include "core/tween/LumoTween.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
@@ -14,12 +15,19 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector4.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "places/agegate/AgeGateNumButton_Module.h"
 #include "places/agegate/AgeGateNum_Module.h"
 #include "places/dialogs/DialogManager.h"
 #include "places/dialogs/DialogScreenTable.h"
+#include "places/messages/MessagePanel.h"
+#include "places/widgets/StandardButton.h"
+#include "places/widgets/StandardButtonTemplate.h"
 
 namespace {
 
@@ -37,6 +45,7 @@ constexpr float kCellHeight = 180.0f;
 constexpr float kSpacerWidth = 70.0f;
 constexpr float kCellGap = 12.0f;
 constexpr float kOutline = 8.0f;
+constexpr float kPanelBorder = 72.0f;  // pixels of the card's image kept unstretched
 
 // The shipped clips, decoded once per engine.
 struct AgeGateClips : engine::Service {
@@ -61,6 +70,18 @@ AgeGateClips& Clips() {
         clips.incorrect = LoadClip("Incorrect.ogg");
     }
     return clips;
+}
+
+// The card of the message screens, sliced to the gate's size.
+std::shared_ptr<engine::Sprite> PanelSprite() {
+    std::shared_ptr<engine::Texture2D> texture = engine::Resources::Load<engine::Texture2D>(MessagePanel::kPanelPath);
+    if (!texture) return nullptr;
+    auto sprite = engine::Sprite::Create(
+        texture, engine::Rect(0.0f, 0.0f, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
+        engine::Vector2(0.5f, 0.5f), 100.0f, "AgeGate_Panel");
+    if (sprite && texture->width() > 2 * kPanelBorder && texture->height() > 2 * kPanelBorder)
+        sprite->SetBorder(engine::Vector4(kPanelBorder, kPanelBorder, kPanelBorder, kPanelBorder));
+    return sprite;
 }
 
 engine::RectTransform* MakeRect(const std::string& name, engine::Transform* parent, const engine::Vector2& size,
@@ -96,6 +117,7 @@ engine::Button* MakeKey(const std::string& name, engine::Transform* parent, cons
                         engine::Text** text) {
     engine::RectTransform* rect = MakeRect(name, parent, size, engine::Vector2(0.0f, 0.0f));
     engine::Image* background = AddImage(rect, fill, true);
+    background->SetSprite(engine::Resources::Load<engine::Sprite>(StandardButtonTemplate::kBackgroundPath));
     auto* button = rect->gameObject()->AddComponent<engine::Button>();
     engine::Text* caption = MakeText("NumText", rect, size, engine::Vector2(0.0f, 0.0f), 110, engine::Color::White());
     caption->SetText(label);
@@ -158,11 +180,13 @@ void AgeGate_Ctrl::BuildContent(AgeGate_Ctrl& gate) {
     backdrop->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
     backdrop->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
     backdrop->SetSizeDelta(engine::Vector2(0.0f, 0.0f));
-    AddImage(backdrop, engine::Color(0.0f, 0.0f, 0.0f, 0.55f), true);
+    AddImage(backdrop, engine::Color(0.1f, 0.05f, 0.2f, 0.45f), true);
 
     engine::RectTransform* panel =
         MakeRect("Panel", root, engine::Vector2(kPanelWidth, kPanelHeight), engine::Vector2(0.0f, 0.0f));
-    AddImage(panel, engine::Color(0.97f, 0.95f, 0.9f, 1.0f), true);
+    engine::Image* card = AddImage(panel, engine::Color::White(), true);
+    card->SetSprite(PanelSprite());
+    card->SetType(engine::Image::Type::Sliced);
     gate.DialogGrp = panel->gameObject()->AddComponent<engine::CanvasGroup>();
 
     const engine::Color ink(0.15f, 0.17f, 0.22f, 1.0f);
@@ -199,18 +223,21 @@ void AgeGate_Ctrl::BuildContent(AgeGate_Ctrl& gate) {
     const float padHeight = 4 * kKeySize + 3 * kKeyGap;
     gate.Grid = MakeRect("Grid", panel, engine::Vector2(padWidth, padHeight), engine::Vector2(0.0f, -280.0f));
     engine::Button* deleteKey = MakeKey("DeleteButton", gate.Grid.Get(), engine::Vector2(kKeySize, kKeySize),
-                                        engine::Color(0.45f, 0.48f, 0.55f, 1.0f), "<", nullptr, nullptr);
+                                        engine::Color(0.45f, 0.48f, 0.55f, 1.0f), "", nullptr, nullptr);
     gate.DeleteButton = engine::RectTransform::Of(deleteKey->transform());
+    engine::RectTransform* arrow =
+        MakeRect("Icon", gate.DeleteButton.Get(), engine::Vector2(kKeySize * 0.55f, kKeySize * 0.55f), engine::Vector2(0.0f, 0.0f));
+    AddImage(arrow, engine::Color::White())->SetSprite(engine::Resources::Load<engine::Sprite>("UI_General/Icon_BackArrow"));
     engine::Ref<AgeGate_Ctrl> self(&gate);
     deleteKey->onClick().AddListener([self] {
         if (self) self->DeleteLastEntry();
     });
 
-    engine::Button* close = MakeKey("CloseButton", panel, engine::Vector2(150.0f, 150.0f),
-                                    engine::Color(0.9f, 0.3f, 0.3f, 1.0f), "X", nullptr, nullptr);
+    StandardButton* close = StandardButtonTemplate::Build("CloseButton", panel, StandardColor::Red, ButtonIcon::Close,
+                                                          engine::Vector2(170.0f, 170.0f));
     engine::RectTransform::Of(close->transform())
         ->SetAnchoredPosition(engine::Vector2(kPanelWidth / 2 - 110.0f, kPanelHeight / 2 - 110.0f));
-    close->onClick().AddListener([self] {
+    close->OnClick.AddListener([self](engine::PointerEventData&) {
         if (self) self->OnPressCloseButton();
     });
 

@@ -11,12 +11,6 @@ namespace {
 
 const char* kUntilTheTitle = "until \"Landing_CtrlInit Complete. State is: Initializing\" 20\nframes 2\n";
 
-int TimesIn(const std::string& output, const std::string& text) {
-    int count = 0;
-    for (size_t at = output.find(text); at != std::string::npos; at = output.find(text, at + text.size())) ++count;
-    return count;
-}
-
 TEST(MessagesRunner, TheBackKeyAsksOnceANoLetsItAskAgainAndAYesEndsTheRun) {
     const std::string script = std::string(kUntilTheTitle) +
                                "key back\nframes 3\n"
@@ -31,7 +25,7 @@ TEST(MessagesRunner, TheBackKeyAsksOnceANoLetsItAskAgainAndAYesEndsTheRun) {
     ProcessResult run = RunPetapp("--log-frames --data '" + MakeTempDir("data") + "' --script -", script);
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(Has(run, "text=\"Leaving so soon?\"")) << run.output;
-    EXPECT_EQ(TimesIn(run.output, "ConfirmMessage_CtrlInit Complete"), 2)
+    EXPECT_EQ(CountOf(run.output, "ConfirmMessage_CtrlInit Complete"), 2)
         << "the second back key asks nothing while the question is open\n" << run.output;
     EXPECT_FALSE(Has(run, "A question waits")) << run.output;
     const size_t listing = run.output.find("CURRENT DIALOGS");

@@ -129,15 +129,17 @@ TEST_F(PermissionsManagerTest, ADeclinedExplanationGivesDeniedWithoutAskingTheSy
         EXPECT_EQ(Instances<ConfirmMessage_Ctrl>(), c.question ? 1 : 0);
         EXPECT_EQ(Instances<GenericMessage_Ctrl>(), c.question ? 0 : 1);
         EXPECT_TRUE(answers.empty());
-        permissions->HandlePopup(false);
+        if (c.question)
+            dialogs->GetActiveDialog<ConfirmMessage_Ctrl>()->HandleCancel();
+        else
+            dialogs->GetActiveDialog<GenericMessage_Ctrl>()->HandleClose();
         permissions->HandlePopup(false);  // a second answer finds nothing pending
         EXPECT_EQ(answers, std::vector<std::string>{"CAMERA DENIED"});
         EXPECT_EQ(signals.sent, std::vector<std::string>{"AskDenied CAMERA"});
         EXPECT_EQ(engine::Permissions::AskedCount(engine::Permissions::kCamera), 0);
         EXPECT_TRUE(log.Contains("NOT OK to ask for device native permission android.permission.CAMERA"));
-        dialogs->Remove<ConfirmMessage_Ctrl>();
-        dialogs->Remove<GenericMessage_Ctrl>();
         Step(2);
+        EXPECT_EQ(Instances<ConfirmMessage_Ctrl>() + Instances<GenericMessage_Ctrl>(), 0);
     }
 }
 
@@ -150,7 +152,7 @@ TEST_F(PermissionsManagerTest, ASecondRequestWaitsUntilTheFirstIsAnswered) {
     EXPECT_EQ(permissions->WaitingRequests(), 1);
     EXPECT_TRUE(signals.sent.empty());  // the system is not asked under the open explanation
 
-    permissions->HandlePopup(true);
+    dialogs->GetActiveDialog<ConfirmMessage_Ctrl>()->HandleOk();
     EXPECT_EQ(answers, (std::vector<std::string>{"CAMERA GRANTED", "MICROPHONE DENIED"}));
     EXPECT_EQ(signals.sent, (std::vector<std::string>{"AskGranted CAMERA", "Granted CAMERA", "AskGranted MICROPHONE",
                                                       "Denied MICROPHONE"}));
@@ -176,6 +178,54 @@ TEST_F(PermissionsManagerTest, AnExplanationThatCannotBeShownCountsAsNo) {
     Step(5);
     EXPECT_EQ(answers, (std::vector<std::string>{"CAMERA DENIED", "PHOTOLIB GRANTED"}));
     EXPECT_EQ(signals.sent.front(), "AskDenied CAMERA");
+}
+
+TEST_F(PermissionsManagerTest, TheStartupChainExplainsAsksWhatWasNotAskedAndReportsARefusal) {
+    struct Case {
+        const char* label;
+        PermissionAnswer camera, photoLibrary;
+        bool explains;
+        std::vector<std::string> asked;  // the system names the user is asked for, in order
+        bool deniedMessage;
+    };
+    const Case cases[] = {
+        {"both granted", PermissionAnswer::Granted, PermissionAnswer::Granted, false, {}, false},
+        {"camera not asked", PermissionAnswer::AsksGrant, PermissionAnswer::Granted, true, {"CAMERA"}, false},
+        {"camera refused", PermissionAnswer::AsksDeny, PermissionAnswer::Granted, true, {"CAMERA"}, true},
+        {"both not asked", PermissionAnswer::AsksGrant, PermissionAnswer::AsksGrant, true, {"CAMERA", "PHOTOLIB"}, false},
+        {"photos refused before", PermissionAnswer::AsksGrant, PermissionAnswer::Denied, true, {"CAMERA"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        engine::Permissions::Reset();
+        engine::Permissions::Set(engine::Permissions::kCamera, c.camera);
+        engine::Permissions::Set(engine::Permissions::kPhotoLibrary, c.photoLibrary);
+        signals.sent.clear();
+        int done = 0;
+        permissions->DoStartupPermissionsRequest([&done] { ++done; });
+        Step(5);
+        if (c.explains) {
+            GenericMessage_Ctrl* message = dialogs->GetActiveDialog<GenericMessage_Ctrl>();
+            ASSERT_NE(message, nullptr);
+            EXPECT_EQ(message->Message->text(), "\n\n\n\n\n\n");  // four lines (no texts here), empty ones after the first and third
+            EXPECT_EQ(done, 0);
+            message->HandleClose();
+            Step(5);
+        }
+        std::vector<std::string> asked;
+        for (const std::string& sent : signals.sent)
+            if (sent.rfind("AskGranted ", 0) == 0) asked.push_back(sent.substr(11));
+        EXPECT_EQ(asked, c.asked);
+        if (c.deniedMessage) {
+            EXPECT_EQ(done, 0);
+            GenericMessage_Ctrl* message = dialogs->GetActiveDialog<GenericMessage_Ctrl>();
+            ASSERT_NE(message, nullptr);
+            message->HandleClose();
+            Step(5);
+        }
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(Instances<GenericMessage_Ctrl>(), 0);
+    }
 }
 
 TEST_F(PermissionsManagerTest, TheSettingsPageIsOpenedThroughThePlatform) {
