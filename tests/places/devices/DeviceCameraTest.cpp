@@ -336,6 +336,7 @@ TEST_F(DeviceCameraTest, OnlyAGrantedPermissionOpensTheCamera) {
         if (c.message) {
             dialogs->Remove<GenericMessage_Ctrl>();
             eng->StepFrames(3);
+            EXPECT_EQ(ended, 1) << "closing the message ends the opening";
         }
         engine::Object::Destroy(object);
         eng->Step();
