@@ -12,5 +12,5 @@ const bool kRegistered = LocationSceneTable::Add<SalonLocation>({.Scene = "PetSa
 }  // namespace
 
 void SalonLocation::OnExit() {
-    if (LocationManager* places = Manager::LocationManager()) places->SetDestinationData("PetReactOnHabitatIntro", _pet);
+    if (LocationManager* places = Manager::LocationManager()) places->SetDestinationData("PetReactOnHabitatIntro", Pet());
 }

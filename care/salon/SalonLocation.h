@@ -3,23 +3,9 @@
 // the habitat. When it exits it asks the habitat to let that pet react on its intro. For now a
 // stand-in.
 
-#include <string>
+#include "places/framework/PetPlaceStandIn.h"
 
-#include "places/framework/LocationStandIn.h"
-
-class SalonLocation : public LocationStandIn {
-public:
-    std::string Parent() const override { return "Habitat"; }
-
-    const std::string& Pet() const { return _pet; }
-
+class SalonLocation : public PetPlaceStandIn {
 protected:
-    engine::Routine Prepare() override {
-        ReadDestination("pet", _pet);
-        co_return;
-    }
     void OnExit() override;
-
-private:
-    std::string _pet;
 };

@@ -2,24 +2,9 @@
 // The wash ("PetWash"), for the pet of the destination field "pet"; its parent is the
 // habitat. For now a stand-in.
 
-#include <string>
+#include "places/framework/PetPlaceStandIn.h"
 
-#include "places/framework/LocationStandIn.h"
-
-class WashLocation : public LocationStandIn {
+class WashLocation : public PetPlaceStandIn {
 public:
-    std::string Parent() const override { return "Habitat"; }
     void Terminate() override {}
-
-    const std::string& Pet() const { return _pet; }
-
-protected:
-    engine::Routine Prepare() override {
-        ReadDestination("pet", _pet);
-        co_return;
-    }
-
-private:
-    std::string _pet;
 };
-

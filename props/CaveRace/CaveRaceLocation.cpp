@@ -13,7 +13,7 @@ const bool kRegistered = LocationSceneTable::Add<CaveRace::CaveRaceLocation>({.S
 namespace CaveRace {
 
 void CaveRaceLocation::OnExit() {
-    if (LocationManager* places = Manager::LocationManager()) places->SetDestinationData("PetReactOnHabitatIntro", _pet);
+    if (LocationManager* places = Manager::LocationManager()) places->SetDestinationData("PetReactOnHabitatIntro", Pet());
 }
 
 }  // namespace CaveRace
