@@ -86,6 +86,11 @@ Engine::~Engine() {
 
 Engine* Engine::Instance() { return g_instance; }
 
+bool Engine::IsLive(const Engine* engine) {
+    const auto& live = LiveEngines();
+    return engine && std::find(live.begin(), live.end(), engine) != live.end();
+}
+
 /*
  One frame, in order. Each numbered stage is a FrameStage; a module's callbacks run inside its
  stage, those of negative order before the engine's own pass and the rest after it (see

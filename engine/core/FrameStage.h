@@ -1,7 +1,7 @@
 #pragma once
 // The stages of one frame, in the order they run. Engine.cpp states what each does; a module
-// registers a callback into the stage it belongs to (Engine::AddStageCallback), never into
-// "whatever runs next".
+// registers a callback into the stage it belongs to (a StageHook, or Engine::AddStageCallback),
+// never into "whatever runs next".
 
 namespace engine {
 

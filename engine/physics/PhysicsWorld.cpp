@@ -1365,14 +1365,11 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
 // ---- PhysicsWorld ----
 
 PhysicsWorld::PhysicsWorld() : _impl(std::make_unique<Impl>(*this)) {
-    if (Engine* engine = Engine::Instance())
-        _stageCallback = engine->AddStageCallback(FrameStage::FixedStep, "Physics", 0,
-                                                  [this] { Step(static_cast<float>(Time::fixedDeltaTime())); });
+    _stage = StageHook(FrameStage::FixedStep, "Physics", 0, [this] { Step(static_cast<float>(Time::fixedDeltaTime())); });
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    if (_stageCallback)
-        if (Engine* engine = Engine::Instance()) engine->RemoveStageCallback(_stageCallback);
+    _stage.Reset();
     for (auto& [id, e] : _impl->colliders) e->collider->_inWorld = false;
     for (auto& [id, b] : _impl->bodies) b->rb->_inWorld = false;
 }

@@ -17,6 +17,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Services.h"
+#include "engine/core/StageHook.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -101,7 +102,7 @@ private:
 
     std::unique_ptr<Impl> _impl;
     bool _queriesHitTriggers = true;
-    int _stageCallback = 0;
+    StageHook _stage;
 };
 
 }  // namespace engine
