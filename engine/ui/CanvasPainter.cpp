@@ -220,33 +220,27 @@ void PaintImage(const Image& image, const Color& color, const Rect& rect, const 
     target.DrawQuad(quad);
 }
 
-TextGenerator::Settings TextSettings(TextAnchor anchor) {
-    TextGenerator::Settings s;
-    const int a = static_cast<int>(anchor);
-    s.horizontal = static_cast<TextGenerator::Horizontal>(a % 3);
-    s.vertical = static_cast<TextGenerator::Vertical>(a / 3);
-    return s;
-}
-
 void PaintText(const Text& text, const Color& color, const Rect& rect, const Matrix4x4& m, RenderTarget& target,
                const CanvasPainter::ToScreen& toScreen) {
-    if (text.text().empty() || text.fontSize() <= 0) return;
+    if (text.text().empty() || (!text.resizeTextForBestFit() && text.fontSize() <= 0)) return;
     std::shared_ptr<Font> font = Font::Default();
     if (!font) return;
     // Pixels per local unit, from where the element's up vector lands.
     const Vector2 origin = toScreen(m.MultiplyPoint3x4(Vector3(0, 0, 0)));
     const Vector2 up = toScreen(m.MultiplyPoint3x4(Vector3(0, 1, 0)));
     const float scale = (up - origin).Magnitude();
-    const int pixelSize = static_cast<int>(std::lround(text.fontSize() * scale));
-    if (pixelSize < 1) return;
     const Vector2 c[4] = {toScreen(m.MultiplyPoint3x4(Vector3(rect.XMin(), rect.YMin(), 0))),
                           toScreen(m.MultiplyPoint3x4(Vector3(rect.XMax(), rect.YMin(), 0))),
                           toScreen(m.MultiplyPoint3x4(Vector3(rect.XMax(), rect.YMax(), 0))),
                           toScreen(m.MultiplyPoint3x4(Vector3(rect.XMin(), rect.YMax(), 0)))};
     const float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
     const float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
-    TextGenerator::Settings settings = TextSettings(text.alignment());
-    settings.pixelSize = std::min(pixelSize, 1024);
+    // Best fit is found in the box's pixels, so what is drawn is what fits.
+    const int size =
+        text.resizeTextForBestFit() ? text.FitIn(*font, x1 - x0, y1 - y0, scale).size : text.fontSize();
+    const int pixelSize = static_cast<int>(std::lround(size * scale));
+    if (pixelSize < 1) return;
+    TextGenerator::Settings settings = TextGenerator::Anchored(text.alignment(), std::min(pixelSize, 1024));
     TextGenerator::Draw(target, *font, text.text(), Rect::MinMaxRect(x0, y0, x1, y1), settings, color);
 }
 
