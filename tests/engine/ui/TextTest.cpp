@@ -98,7 +98,7 @@ TEST_F(TextFitTest, AWordWiderThanTheBoxDoesNotFitThoughItsPiecesWould) {
 
 TEST_F(TextFitTest, WithoutBestFitTheFontSizeStandsAndMayNotFit) {
     ASSERT_TRUE(Font::Default());
-    Text* text = MakeText("a text of many words that runs past the bottom of its box", 120, 30, TextAnchor::UpperLeft);
+    Text* text = MakeText("a text of many words that runs past the bottom of its box", 120, 40, TextAnchor::UpperLeft);
     text->SetFontSize(20);
     text->SetResizeTextMinSize(4);
     text->SetResizeTextMaxSize(8);
