@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws the built-in UI images under assets/Resources/UI_General/ as PNG files.
 
-The icons (and the loading spinner) are white shapes on a clear ground (the buttons tint their backgrounds, not the
-icons); Button_Round is the white disc behind a button's icon and Message_Panel the rounded card
+The icons (the loading spinner among them) are white shapes on a clear ground (the buttons tint
+their backgrounds, not the icons); Button_Round is the white disc behind a button's icon and Message_Panel the rounded card
 of the message screens. Every image is drawn from distance functions with 4 x 4 samples a pixel,
 so edges are smooth. Run from anywhere: scripts/make-icons.py; the output is committed.
 """
