@@ -17,14 +17,14 @@
 namespace {
 
 constexpr float kPanelBorder = 72.0f;  // pixels of the card's image kept unstretched
-// The close button's centre lies 125 from the card's top and right edges, the answers' 150 from
-// its bottom (both kButtonSize across).
+// The close button's centre lies 125 from the card's top and right edges (kButtonSize across).
 constexpr float kTitleTop = 60.0f;     // the title's box from the card's top edge
 constexpr float kTitleHeight = 150.0f;  // two lines at the smaller sizes
 constexpr float kTitleSides = 260.0f;  // each side: 40 clear of the close button
 constexpr float kMessageSides = 110.0f;
 constexpr float kMessageTop = kTitleTop + kTitleHeight + 20.0f;
-constexpr float kMessageBottom = 150.0f + MessagePanel::kButtonSize / 2 + 50.0f;  // 50 above the answers
+constexpr float kMessageBottom = 70.0f;
+constexpr float kMessageAboveAnswers = MessagePanel::kAnswerRowHeight + MessagePanel::kButtonSize / 2 + 50.0f;
 
 void Fill(engine::RectTransform* rect) {
     rect->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
@@ -87,6 +87,12 @@ MessagePanel::Parts MessagePanel::Build(engine::Transform* root) {
     message->SetOffsetMin(engine::Vector2(kMessageSides, kMessageBottom));
     message->SetOffsetMax(engine::Vector2(-kMessageSides, -kMessageTop));
     return parts;
+}
+
+void MessagePanel::LeaveRoomForAnswers(const Parts& parts) {
+    if (parts.Message == nullptr) return;
+    engine::RectTransform* message = parts.Message->rectTransform();
+    message->SetOffsetMin(engine::Vector2(kMessageSides, kMessageAboveAnswers));
 }
 
 void MessagePanel::Place(engine::RectTransform* rect, const engine::Vector2& offset) {

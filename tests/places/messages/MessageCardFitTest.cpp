@@ -33,23 +33,25 @@ const char* const kTables[] = {
 // A card's message: keys joined by separators, as the screen that shows it joins them.
 struct Card {
     const char* name;
+    bool answers;  // a question, with its answers along the bottom
     const char* title;
     std::vector<std::pair<const char*, const char*>> message;  // key, then what follows it
 };
 
 const std::vector<Card>& Cards() {
     static const std::vector<Card> cards = {
-        {"camera off", "General_DeviceCamera_AccessDeniedTitle", {{"General_DeviceCamera_AccessDeniedMessage", ""}}},
-        {"camera question", "General_Permissions_CameraRequestTitle", {{"General_Permissions_CameraRequest", ""}}},
+        {"camera off", false, "General_DeviceCamera_AccessDeniedTitle", {{"General_DeviceCamera_AccessDeniedMessage", ""}}},
+        {"camera question", true, "General_Permissions_CameraRequestTitle", {{"General_Permissions_CameraRequest", ""}}},
         // The start-up's explanation of the permissions.
         {"permissions",
+         false,
          "General_Permissions_Title",
          {{"General_Permissions_RequestLineOne", "\n\n"},
           {"General_Permissions_RequestLineTwo", "\n"},
           {"General_Permissions_RequestLineThree", "\n\n"},
           {"General_Permissions_RequestLineFour", "\n"}}},
-        {"permissions denied", "General_Permissions_Title", {{"General_Permissions_DeniedMessage", ""}}},
-        {"quit question", "General_ExitTitle", {{"General_ExitMessage", ""}}},
+        {"permissions denied", false, "General_Permissions_Title", {{"General_Permissions_DeniedMessage", ""}}},
+        {"quit question", true, "General_ExitTitle", {{"General_ExitMessage", ""}}},
     };
     return cards;
 }
@@ -71,9 +73,10 @@ std::map<std::string, std::string> TextsOf(const std::string& name) {
 TEST(MessageCardFit, EveryCardFitsInEveryLanguageAtALegibleSize) {
     engine::Engine engine;
     ASSERT_TRUE(engine::Font::Default()) << "the shipped font is missing";
-    engine::RectTransform* root = engine::RectTransform::Create("Screen");
-    const MessagePanel::Parts parts = MessagePanel::Build(root);
-    ASSERT_TRUE(parts.Title && parts.Message);
+    const MessagePanel::Parts message = MessagePanel::Build(engine::RectTransform::Create("MessageScreen"));
+    const MessagePanel::Parts question = MessagePanel::Build(engine::RectTransform::Create("QuestionScreen"));
+    MessagePanel::LeaveRoomForAnswers(question);
+    ASSERT_TRUE(message.Title && message.Message && question.Title && question.Message);
     for (const char* table : kTables) {
         const std::map<std::string, std::string> texts = TextsOf(table);
         auto text = [&](const char* key) {
@@ -82,15 +85,16 @@ TEST(MessageCardFit, EveryCardFitsInEveryLanguageAtALegibleSize) {
             return it == texts.end() ? std::string() : it->second;
         };
         for (const Card& card : Cards()) {
-            std::string message;
-            for (const auto& [key, after] : card.message) message += text(key) + after;
+            const MessagePanel::Parts& parts = card.answers ? question : message;
+            std::string body;
+            for (const auto& [key, after] : card.message) body += text(key) + after;
             struct Part {
                 engine::Text* box;
                 std::string value;
                 int minSize;
             };
             const Part boxes[] = {{parts.Title, text(card.title), MessagePanel::kTitleMinSize},
-                                  {parts.Message, message, MessagePanel::kMessageMinSize}};
+                                  {parts.Message, body, MessagePanel::kMessageMinSize}};
             for (const Part& part : boxes) {
                 part.box->SetText(part.value);
                 const engine::Text::Fit fit = part.box->LaidOut();
@@ -104,23 +108,30 @@ TEST(MessageCardFit, EveryCardFitsInEveryLanguageAtALegibleSize) {
 
 TEST(MessageCardFit, TheTitleKeepsClearOfTheCloseButtonAndTheMessageOfTheAnswers) {
     engine::Engine engine;
-    engine::RectTransform* root = engine::RectTransform::Create("Screen");
-    const MessagePanel::Parts parts = MessagePanel::Build(root);
-    ASSERT_TRUE(parts.Title && parts.Message);
+    const MessagePanel::Parts message = MessagePanel::Build(engine::RectTransform::Create("MessageScreen"));
+    const MessagePanel::Parts question = MessagePanel::Build(engine::RectTransform::Create("QuestionScreen"));
+    MessagePanel::LeaveRoomForAnswers(question);
+    ASSERT_TRUE(message.Title && message.Message && question.Title && question.Message);
     // Boxes in the card's units, its centre at the origin.
     auto box = [](engine::Text* text) {
         engine::Rect r = text->rectTransform()->rect();
         const engine::Vector3 at = text->rectTransform()->localPosition();
         return engine::Rect(at.x + r.x, at.y + r.y, r.width, r.height);
     };
-    const engine::Rect title = box(parts.Title), message = box(parts.Message);
     const float half = MessagePanel::kButtonSize / 2;
-    // The close button's centre is 125 in from the top right corner, the answers' 150 up from the bottom.
+    // The close button's centre is 125 in from the top right corner.
     const float closeLeft = MessagePanel::kPanelWidth / 2 - 125.0f - half;
-    const float answersTop = -MessagePanel::kPanelHeight / 2 + 150.0f + half;
-    EXPECT_LE(title.XMax(), closeLeft - 30.0f);
-    EXPECT_GE(message.YMin(), answersTop + 30.0f);
-    EXPECT_LE(message.YMax(), title.YMin());
+    const float answersTop = -MessagePanel::kPanelHeight / 2 + MessagePanel::kAnswerRowHeight + half;
+    for (const MessagePanel::Parts* parts : {&message, &question}) {
+        const engine::Rect title = box(parts->Title), body = box(parts->Message);
+        EXPECT_LE(title.XMax(), closeLeft - 30.0f);
+        EXPECT_GE(title.XMin(), -closeLeft + 30.0f) << "the title is centred on the card";
+        EXPECT_LE(body.YMax(), title.YMin());
+        EXPECT_GE(body.YMin(), -MessagePanel::kPanelHeight / 2 + 50.0f) << "inside the card's edge";
+        EXPECT_GE(body.XMin(), -MessagePanel::kPanelWidth / 2 + 50.0f);
+    }
+    EXPECT_GE(box(question.Message).YMin(), answersTop + 30.0f);
+    EXPECT_LT(box(message.Message).YMin(), answersTop) << "a message without answers uses the card's height";
 }
 
 }  // namespace messagecardfit
