@@ -20,7 +20,7 @@ constexpr float kPanelBorder = 72.0f;  // pixels of the card's image kept unstre
 // The close button's centre lies 125 from the card's top and right edges (kButtonSize across).
 constexpr float kTitleTop = 60.0f;     // the title's box from the card's top edge
 constexpr float kTitleHeight = 150.0f;  // two lines at the smaller sizes
-constexpr float kTitleSides = 260.0f;  // each side: 40 clear of the close button
+constexpr float kTitleSides = 300.0f;  // each side: 80 clear of the close button
 constexpr float kMessageSides = 110.0f;
 constexpr float kMessageTop = kTitleTop + kTitleHeight + 20.0f;
 constexpr float kMessageBottom = 70.0f;
