@@ -160,7 +160,7 @@ ICONS = {
     "Icon_Paw": [(union(box(0.50, 0.66, 0.19, 0.15, 0.13),
                         circle(0.25, 0.43, 0.08), circle(0.40, 0.28, 0.085),
                         circle(0.60, 0.28, 0.085), circle(0.75, 0.43, 0.08)), WHITE)],
-    # A loading spinner: eight dots in a ring, fading clockwise from the brightest at the top,
+    # A loading spinner: eight dots in a ring, fading anticlockwise from the brightest at the top,
     # so that turned clockwise the bright end leads.
     "Icon_Spinner": [(circle(0.5 + 0.34 * math.sin(math.radians(-45 * i)), 0.5 - 0.34 * math.cos(math.radians(-45 * i)),
                              0.095 - 0.006 * i), (255, 255, 255, 255 - 28 * i)) for i in range(8)],
