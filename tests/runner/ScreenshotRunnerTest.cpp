@@ -5,8 +5,12 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <sstream>
+#include <string>
 
 #include "tests/runner/RunnerProcess.h"
 #include "engine/platform/Files.h"
@@ -52,7 +56,14 @@ TEST(ScreenshotRunner, StartUpScreenShowsTheSplashCanvasAndLeavesTheLogAlone) {
     }
     ProcessResult plainRun = RunPetapp(std::string("--log-frames --data '") + MakeTempDir("data") + "' --script -" + kArgs, without);
     ASSERT_EQ(plainRun.status, 0) << plainRun.output;
-    EXPECT_EQ(shot.output, plainRun.output);
+    // Each screenshot prints its path; the rest is the same.
+    std::string logOnly;
+    std::istringstream lines(shot.output);
+    for (std::string line; std::getline(lines, line);)
+        if (line != "screenshot " + dir + "/loading.png" && line != "screenshot " + dir + "/started.png")
+            logOnly += line + "\n";
+    EXPECT_EQ(CountOf(shot.output, "\nscreenshot " + dir + "/"), 2) << shot.output;
+    EXPECT_EQ(logOnly, plainRun.output);
 
     // Screen size; the background's colour (0.36, 0.75, 0.92) everywhere but the loading bar,
     // which is white at half alpha over it, centred at 15% of the height, 1600 x 60 reference units.
@@ -169,9 +180,10 @@ TEST(ScreenshotRunner, WindowFitsASmallVirtualDisplay) {
         EXPECT_LE(uh, c.displayH);
         EXPECT_LE(w, uw);
         EXPECT_LE(h, uh);
-        // The largest of the screen's aspect: one side fills the area, the other within a pixel of the aspect.
+        // The largest of the screen's aspect: one side fills the area, the other is the aspect's,
+        // rounded down to a whole pixel.
         EXPECT_TRUE(w == uw || h == uh) << w << "x" << h;
-        EXPECT_NEAR(static_cast<double>(w) * c.screenH / c.screenW, h, 1.0) << w << "x" << h;
+        EXPECT_LE(std::abs(w * c.screenH - h * c.screenW), std::max(c.screenW, c.screenH)) << w << "x" << h;
     }
 }
 
