@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws the built-in UI images under assets/Resources/UI_General/ as PNG files.
 
-The icons are white shapes on a clear ground (the buttons tint their backgrounds, not the
-icons); Button_Round is the white disc behind a button's icon and Message_Panel the rounded card
+The icons (the loading spinner among them) are white shapes on a clear ground (the buttons tint
+their backgrounds, not the icons); Button_Round is the white disc behind a button's icon and Message_Panel the rounded card
 of the message screens. Every image is drawn from distance functions with 4 x 4 samples a pixel,
 so edges are smooth. Run from anywhere: scripts/make-icons.py; the output is committed.
 """
@@ -160,6 +160,10 @@ ICONS = {
     "Icon_Paw": [(union(box(0.50, 0.66, 0.19, 0.15, 0.13),
                         circle(0.25, 0.43, 0.08), circle(0.40, 0.28, 0.085),
                         circle(0.60, 0.28, 0.085), circle(0.75, 0.43, 0.08)), WHITE)],
+    # A loading spinner: eight dots in a ring, fading anticlockwise from the brightest at the top,
+    # so that turned clockwise the bright end leads.
+    "Icon_Spinner": [(circle(0.5 + 0.34 * math.sin(math.radians(-45 * i)), 0.5 - 0.34 * math.cos(math.radians(-45 * i)),
+                             0.095 - 0.006 * i), (255, 255, 255, 255 - 28 * i)) for i in range(8)],
     # Three bars.
     "Icon_Menu": [(union(segment(0.24, 0.30, 0.76, 0.30, STROKE * 0.85),
                          segment(0.24, 0.50, 0.76, 0.50, STROKE * 0.85),

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <thread>
 
 #include "engine/console/OptionTable.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "engine/core/StageHook.h"
 #include "engine/input/Input.h"
@@ -20,8 +22,8 @@
 namespace engine {
 namespace {
 
-// Largest window side on the desktop; the frame is scaled to fit.
-constexpr int kMaxWindowSide = 1280;
+// The window's side when the display tells nothing of its area.
+constexpr int kFallbackWindowSide = 1280;
 
 struct WindowState : Service {
     SDL_Window* window = nullptr;
@@ -130,9 +132,21 @@ std::string GameWindow::Open() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("cannot open a display: ") + SDL_GetError();
     state.open = true;
     const int sw = std::max(1, Screen::Width()), sh = std::max(1, Screen::Height());
-    const float fit = std::min(1.0f, static_cast<float>(kMaxWindowSide) / static_cast<float>(std::max(sw, sh)));
-    const int ww = std::max(1, static_cast<int>(sw * fit)), wh = std::max(1, static_cast<int>(sh * fit));
-    state.window = SDL_CreateWindow("petapp", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh, SDL_WINDOW_SHOWN);
+    SDL_Rect area{0, 0, kFallbackWindowSide, kFallbackWindowSide};
+    const bool known = SDL_GetDisplayUsableBounds(0, &area) == 0 && area.w > 0 && area.h > 0;
+    if (!known) area = SDL_Rect{0, 0, kFallbackWindowSide, kFallbackWindowSide};
+    Size size = FitInside(sw, sh, area.w, area.h);
+    state.window = SDL_CreateWindow("petapp", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                                    SDL_WINDOW_SHOWN);
+    if (state.window && known) {
+        // The borders are known once the window is shown; the frame and its borders fit the area.
+        int top = 0, left = 0, bottom = 0, right = 0;
+        if (SDL_GetWindowBordersSize(state.window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+        size = FitInside(sw, sh, std::max(1, area.w - left - right), std::max(1, area.h - top - bottom));
+        SDL_SetWindowSize(state.window, size.width, size.height);
+        SDL_SetWindowPosition(state.window, area.x + left + (area.w - left - right - size.width) / 2,
+                              area.y + top + (area.h - top - bottom - size.height) / 2);
+    }
     if (state.window) state.renderer = SDL_CreateRenderer(state.window, -1, 0);
     if (!state.window || !state.renderer) {
         std::string why = std::string("cannot open a window: ") + SDL_GetError();
@@ -143,7 +157,22 @@ std::string GameWindow::Open() {
     state.input = StageHook(FrameStage::Input, "Window", -10, [s] { s->PumpEvents(); });
     state.render = StageHook(FrameStage::Render, "Window", 0, [s] { s->Present(); });
     state.nextFrame = std::chrono::steady_clock::now();
+    Log::Info("[Window] " + std::to_string(size.width) + "x" + std::to_string(size.height) +
+              (known ? " in the display's usable " + std::to_string(area.w) + "x" + std::to_string(area.h)
+                     : std::string(" (the display's usable area is unknown)")));
     return "";
+}
+
+GameWindow::Size GameWindow::FitInside(int width, int height, int areaWidth, int areaHeight) {
+    width = std::max(1, width), height = std::max(1, height);
+    areaWidth = std::max(1, areaWidth), areaHeight = std::max(1, areaHeight);
+    // Width-bound or height-bound, whichever is tighter; rounded down so it never passes the area.
+    if (static_cast<int64_t>(areaWidth) * height <= static_cast<int64_t>(areaHeight) * width) {
+        const int h = static_cast<int>(static_cast<int64_t>(areaWidth) * height / width);
+        return Size{areaWidth, std::clamp(h, 1, areaHeight)};
+    }
+    const int w = static_cast<int>(static_cast<int64_t>(areaHeight) * width / height);
+    return Size{std::clamp(w, 1, areaWidth), areaHeight};
 }
 
 bool GameWindow::IsOpen() {

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -22,10 +23,13 @@ std::string FolderOf(const std::string& path) {
 }
 
 const bool kScreenshot = CommandTable::Add({
-    "screenshot", "screenshot \"FILE.png\"", "draw the current frame now and write it as a PNG (the folder must exist)",
+    "screenshot", "screenshot \"FILE.png\"",
+    "draw the current frame now, write it as a PNG and print its path (a bare file name goes into the data folder; "
+    "the folder must exist)",
     CommandTable::OneText,
-    [](const CommandArgs& args, CommandContext&, std::string& why) {
-        const std::string& path = args[0];
+    [](const CommandArgs& args, CommandContext& ctx, std::string& why) {
+        std::string path = args[0];
+        if (FolderOf(path).empty()) path = Files::Combine(Application::PersistentDataPath(), path);
         const std::string folder = FolderOf(path);
         if (!folder.empty() && !Files::DirectoryExists(folder)) {
             why = "the folder '" + folder + "' does not exist";
@@ -43,6 +47,8 @@ const bool kScreenshot = CommandTable::Add({
             if (!capture.Lines().empty()) why += ": " + capture.Lines().back().text;
             return false;
         }
+        ctx.out() << "screenshot " << path << "\n";
+        ctx.out().flush();
         return true;
     }});
 

@@ -136,6 +136,39 @@ std::vector<std::string> TextGenerator::Lines(Font& font, const std::string& tex
     return out;
 }
 
+TextGenerator::Settings TextGenerator::Anchored(TextAnchor anchor, int pixelSize) {
+    Settings s;
+    const int a = static_cast<int>(anchor);
+    s.horizontal = static_cast<Horizontal>(a % 3);
+    s.vertical = static_cast<Vertical>(a / 3);
+    s.pixelSize = pixelSize;
+    return s;
+}
+
+bool TextGenerator::Fits(Font& font, const std::string& text, float width, float height, const Settings& s) {
+    if (s.pixelSize < 1 || s.pixelSize > 1024) return false;
+    if (text.empty()) return true;
+    const std::vector<Line> lines = BreakLines(font, text, width, s);
+    const double need = static_cast<double>(lines.size()) * font.GetMetrics(s.pixelSize).lineHeight;
+    if (need > static_cast<double>(height) + 0.5) return false;
+    const int64_t limit = static_cast<int64_t>(std::floor(static_cast<double>(std::max(width, 0.0f)) * 64.0));
+    Measurer measure(font, s.pixelSize);
+    if (!s.wrap) {
+        for (const Line& line : lines)
+            if (measure.Width(line.chars, 0, line.chars.size()) > limit) return false;
+        return true;
+    }
+    // A word broken inside does not fit, even though its pieces do.
+    const std::vector<uint32_t> chars = DecodeUtf8(text);
+    size_t start = 0;
+    for (size_t i = 0; i <= chars.size(); ++i) {
+        if (i < chars.size() && !IsSpace(chars[i]) && chars[i] != '\n') continue;
+        if (i > start && measure.Width(chars, start, i) > limit) return false;
+        start = i + 1;
+    }
+    return true;
+}
+
 std::vector<TextGenerator::PlacedGlyph> TextGenerator::Layout(Font& font, const std::string& text, float width,
                                                               float height, const Settings& s) {
     std::vector<PlacedGlyph> out;

@@ -11,6 +11,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Font.h"
+#include "engine/render/TextAnchor.h"
 
 namespace engine {
 
@@ -27,6 +28,8 @@ public:
         Vertical vertical = Vertical::Top;
         bool wrap = true;
     };
+    // Wrapping settings aligned as the anchor says.
+    static Settings Anchored(TextAnchor anchor, int pixelSize);
 
     struct PlacedGlyph {
         const Font::Glyph* glyph = nullptr;
@@ -40,6 +43,9 @@ public:
                                            const Settings& settings);
     // The text's lines as laid out (for checks): each line's characters, as UTF-8.
     static std::vector<std::string> Lines(Font& font, const std::string& text, float width, const Settings& settings);
+    // Whether the text laid out in a box of that size fits it: its lines, a line height each,
+    // within the height, and no line (when wrapping, no word) wider than the width.
+    static bool Fits(Font& font, const std::string& text, float width, float height, const Settings& settings);
 
     // Draws the text in `box` (pixels, origin bottom left), clipped to it and to the target's clip.
     static void Draw(RenderTarget& target, Font& font, const std::string& text, const Rect& box,

@@ -86,7 +86,7 @@ std::function<bool(float, float)> RadialMask(Image::FillMethod method, int origi
 using Mask = std::function<bool(float, float)>;
 
 // A graphic's material, honoured in part: its "_Color" tints, and a "_FadeAmount" below 1 shows
-// the graphic only where a fixed blocky noise over the quad lies below it.
+// the graphic only where a fixed smooth noise over the quad lies below it.
 struct MaterialLook {
     Color tint = Color::White();
     bool hidden = false;
@@ -102,6 +102,27 @@ uint32_t CellHash(uint32_t x, uint32_t y) {
     return h ^ (h >> 15);
 }
 
+// The hash of a lattice point as a value in [0, 1).
+float LatticeValue(uint32_t x, uint32_t y) { return static_cast<float>(CellHash(x, y) >> 8) * (1.0f / 16777216.0f); }
+
+// Value noise over a cells-wide lattice, read bilinearly between its points, so its level lines
+// are smooth curves and not the edges of square cells.
+float LatticeNoise(float s, float t, float cellsX, float cellsY) {
+    const float x = std::clamp(s, 0.0f, 1.0f) * cellsX, y = std::clamp(t, 0.0f, 1.0f) * cellsY;
+    const float fx = std::floor(x), fy = std::floor(y);
+    const auto ix = static_cast<uint32_t>(fx), iy = static_cast<uint32_t>(fy);
+    const float u = x - fx, v = y - fy;
+    const float bottom = LatticeValue(ix, iy) + (LatticeValue(ix + 1, iy) - LatticeValue(ix, iy)) * u;
+    const float top = LatticeValue(ix, iy + 1) + (LatticeValue(ix + 1, iy + 1) - LatticeValue(ix, iy + 1)) * u;
+    return bottom + (top - bottom) * v;
+}
+
+// The dissolve's fixed noise over a quad's (s, t), in [0, 1): a coarse layer for the shapes and
+// a finer one for their edges.
+float DissolveNoise(float s, float t) {
+    return 0.7f * LatticeNoise(s, t, 24.0f, 18.0f) + 0.3f * LatticeNoise(s, t, 72.0f, 54.0f);
+}
+
 MaterialLook LookOf(const Graphic& graphic) {
     MaterialLook look;
     const Material* material = graphic.material().get();
@@ -113,12 +134,7 @@ MaterialLook LookOf(const Graphic& graphic) {
     if (fade <= 0.0f) {
         look.hidden = true;
     } else if (fade < 1.0f) {
-        constexpr float kCellsX = 48.0f, kCellsY = 36.0f;
-        look.dissolve = [fade](float s, float t) {
-            const auto cx = static_cast<uint32_t>(std::clamp(s, 0.0f, 1.0f) * kCellsX);
-            const auto cy = static_cast<uint32_t>(std::clamp(t, 0.0f, 1.0f) * kCellsY);
-            return static_cast<float>(CellHash(cx, cy) >> 8) * (1.0f / 16777216.0f) < fade;
-        };
+        look.dissolve = [fade](float s, float t) { return DissolveNoise(s, t) < fade; };
     }
     return look;
 }
@@ -220,33 +236,27 @@ void PaintImage(const Image& image, const Color& color, const Rect& rect, const 
     target.DrawQuad(quad);
 }
 
-TextGenerator::Settings TextSettings(TextAnchor anchor) {
-    TextGenerator::Settings s;
-    const int a = static_cast<int>(anchor);
-    s.horizontal = static_cast<TextGenerator::Horizontal>(a % 3);
-    s.vertical = static_cast<TextGenerator::Vertical>(a / 3);
-    return s;
-}
-
 void PaintText(const Text& text, const Color& color, const Rect& rect, const Matrix4x4& m, RenderTarget& target,
                const CanvasPainter::ToScreen& toScreen) {
-    if (text.text().empty() || text.fontSize() <= 0) return;
+    if (text.text().empty() || (!text.resizeTextForBestFit() && text.fontSize() <= 0)) return;
     std::shared_ptr<Font> font = Font::Default();
     if (!font) return;
     // Pixels per local unit, from where the element's up vector lands.
     const Vector2 origin = toScreen(m.MultiplyPoint3x4(Vector3(0, 0, 0)));
     const Vector2 up = toScreen(m.MultiplyPoint3x4(Vector3(0, 1, 0)));
     const float scale = (up - origin).Magnitude();
-    const int pixelSize = static_cast<int>(std::lround(text.fontSize() * scale));
-    if (pixelSize < 1) return;
     const Vector2 c[4] = {toScreen(m.MultiplyPoint3x4(Vector3(rect.XMin(), rect.YMin(), 0))),
                           toScreen(m.MultiplyPoint3x4(Vector3(rect.XMax(), rect.YMin(), 0))),
                           toScreen(m.MultiplyPoint3x4(Vector3(rect.XMax(), rect.YMax(), 0))),
                           toScreen(m.MultiplyPoint3x4(Vector3(rect.XMin(), rect.YMax(), 0)))};
     const float x0 = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), x1 = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
     const float y0 = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), y1 = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
-    TextGenerator::Settings settings = TextSettings(text.alignment());
-    settings.pixelSize = std::min(pixelSize, 1024);
+    // Best fit is found in the box's pixels, so what is drawn is what fits.
+    const int size =
+        text.resizeTextForBestFit() ? text.FitIn(*font, x1 - x0, y1 - y0, scale).size : text.fontSize();
+    const int pixelSize = static_cast<int>(std::lround(size * scale));
+    if (pixelSize < 1) return;
+    TextGenerator::Settings settings = TextGenerator::Anchored(text.alignment(), std::min(pixelSize, 1024));
     TextGenerator::Draw(target, *font, text.text(), Rect::MinMaxRect(x0, y0, x1, y1), settings, color);
 }
 

@@ -6,7 +6,7 @@
 // order, depth first, so later elements lie on top. An element's colour is multiplied by the
 // canvas groups above it; inactive objects, disabled graphics and groups at alpha 0 draw nothing.
 // A graphic's material is honoured in part: its "_Color" multiplies the colour, and a
-// "_FadeAmount" ("UI/Dissolve") below 1 shows images only where a fixed blocky noise lies below
+// "_FadeAmount" ("UI/Dissolve") below 1 shows images only where a fixed smooth noise lies below
 // it (nothing at 0 or less); the material's textures are not read (the sprite or texture is).
 
 #include <functional>

@@ -111,6 +111,13 @@ engine::Text* MakeText(const std::string& name, engine::Transform* parent, const
     return text;
 }
 
+// Best fit from the text's size down to `minSize`.
+void BestFit(engine::Text* text, int minSize) {
+    text->SetResizeTextForBestFit(true);
+    text->SetResizeTextMinSize(minSize);
+    text->SetResizeTextMaxSize(text->fontSize());
+}
+
 // A key: its fill takes the presses, its label sits on it.
 engine::Button* MakeKey(const std::string& name, engine::Transform* parent, const engine::Vector2& size,
                         const engine::Color& fill, const std::string& label, engine::Image** image,
@@ -190,10 +197,14 @@ void AgeGate_Ctrl::BuildContent(AgeGate_Ctrl& gate) {
     gate.DialogGrp = panel->gameObject()->AddComponent<engine::CanvasGroup>();
 
     const engine::Color ink(0.15f, 0.17f, 0.22f, 1.0f);
-    gate.ForParentsText = MakeText("ForParentsText", panel, engine::Vector2(1200.0f, 130.0f),
-                                   engine::Vector2(0.0f, 790.0f), 96, ink);
-    gate.InsertText = MakeText("InsertText", panel, engine::Vector2(1300.0f, 110.0f), engine::Vector2(0.0f, 660.0f),
+    // The title clear of the close button; the instruction, in one or two lines, between the title
+    // and the cells' labels (whose boxes end at 605), both the largest size that fits.
+    gate.ForParentsText = MakeText("ForParentsText", panel, engine::Vector2(1060.0f, 130.0f),
+                                   engine::Vector2(0.0f, 800.0f), 96, ink);
+    BestFit(gate.ForParentsText.Get(), 64);
+    gate.InsertText = MakeText("InsertText", panel, engine::Vector2(1300.0f, 120.0f), engine::Vector2(0.0f, 675.0f),
                                56, ink);
+    BestFit(gate.InsertText.Get(), 36);
     gate.DateText = MakeText("DateText", panel, engine::Vector2(600.0f, 80.0f), engine::Vector2(0.0f, -870.0f), 40, ink);
 
     // The cells' row: month (2), spacer, day (2), spacer, year (2).

@@ -5,9 +5,11 @@
 #include "content/audio/SoundManager.h"
 #include "core/managers/Manager.h"
 #include "core/tween/LumoTween.h"
+#include "engine/assets/Resources.h"
 #include "engine/effects/Gradient.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -48,6 +50,7 @@ void BuildLoadingScreen(LoadingScreen_Ctrl& screen) {
 
     engine::RectTransform* spinner = Centred("Spinner", root, engine::Vector2(0.0f, 0.0f), engine::Vector2(160.0f, 160.0f));
     auto* spinnerImage = spinner->gameObject()->AddComponent<engine::Image>();
+    spinnerImage->SetSprite(engine::Resources::Load<engine::Sprite>(LoadingScreen_Ctrl::kSpinnerIconPath));
     spinnerImage->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
     spinnerImage->SetRaycastTarget(false);
     screen.Spinner = spinner->gameObject();

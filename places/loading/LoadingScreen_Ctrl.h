@@ -33,6 +33,7 @@ public:
     static constexpr float kSpinnerFadeTime = 0.25f;
     static constexpr float kSpinStep = 6.0f;  // degrees a frame
     static constexpr float kOpenSoundDelay = 0.2f;
+    static constexpr const char* kSpinnerIconPath = "UI_General/Icon_Spinner";  // a ring of fading dots
 
     // Template data.
     engine::Ref<engine::Image> Background;  // its material carries "_FadeAmount"

@@ -12,11 +12,12 @@
 namespace {
 
 constexpr float kAnswerSpacing = 200.0f;  // each answer's centre from the card's middle
-constexpr float kAnswerHeight = -MessagePanel::kPanelHeight / 2 + 150.0f;
+constexpr float kAnswerHeight = -MessagePanel::kPanelHeight / 2 + MessagePanel::kAnswerRowHeight;
 
 // The card with the no button on the left and the yes button on the right, along its bottom.
 void BuildConfirmMessage(ConfirmMessage_Ctrl& screen) {
     MessagePanel::Parts parts = MessagePanel::Build(screen.transform());
+    MessagePanel::LeaveRoomForAnswers(parts);
     screen.Title = parts.Title;
     screen.Message = parts.Message;
     engine::Ref<ConfirmMessage_Ctrl> self(&screen);

@@ -17,6 +17,14 @@
 namespace {
 
 constexpr float kPanelBorder = 72.0f;  // pixels of the card's image kept unstretched
+// The close button's centre lies 125 from the card's top and right edges (kButtonSize across).
+constexpr float kTitleTop = 60.0f;     // the title's box from the card's top edge
+constexpr float kTitleHeight = 150.0f;  // two lines at the smaller sizes
+constexpr float kTitleSides = 300.0f;  // each side: 80 clear of the close button
+constexpr float kMessageSides = 110.0f;
+constexpr float kMessageTop = kTitleTop + kTitleHeight + 20.0f;
+constexpr float kMessageBottom = 70.0f;
+constexpr float kMessageAboveAnswers = MessagePanel::kAnswerRowHeight + MessagePanel::kButtonSize / 2 + 50.0f;
 
 void Fill(engine::RectTransform* rect) {
     rect->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
@@ -36,10 +44,14 @@ std::shared_ptr<engine::Sprite> PanelSprite() {
     return sprite;
 }
 
-engine::Text* MakeText(const char* name, engine::RectTransform* parent, int size, const engine::Color& color) {
+engine::Text* MakeText(const char* name, engine::RectTransform* parent, int minSize, int maxSize,
+                       const engine::Color& color) {
     engine::RectTransform* rect = engine::RectTransform::Create(name, parent);
     auto* text = rect->gameObject()->AddComponent<engine::Text>();
-    text->SetFontSize(size);
+    text->SetFontSize(maxSize);
+    text->SetResizeTextForBestFit(true);
+    text->SetResizeTextMinSize(minSize);
+    text->SetResizeTextMaxSize(maxSize);
     text->SetColor(color);
     text->SetAlignment(engine::TextAnchor::MiddleCenter);
     text->SetRaycastTarget(false);
@@ -60,20 +72,27 @@ MessagePanel::Parts MessagePanel::Build(engine::Transform* root) {
     card->SetSprite(PanelSprite());
     card->SetType(engine::Image::Type::Sliced);
 
-    parts.Title = MakeText("Title", parts.Panel, 84, engine::Color(0.42f, 0.22f, 0.64f, 1.0f));
+    parts.Title = MakeText("Title", parts.Panel, kTitleMinSize, kTitleMaxSize, engine::Color(0.42f, 0.22f, 0.64f, 1.0f));
     engine::RectTransform* title = parts.Title->rectTransform();
     title->SetAnchorMin(engine::Vector2(0.0f, 1.0f));
     title->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
     title->SetPivot(engine::Vector2(0.5f, 1.0f));
-    title->SetAnchoredPosition(engine::Vector2(0.0f, -70.0f));
-    title->SetSizeDelta(engine::Vector2(-440.0f, 130.0f));  // clear of a close button in the corner
+    title->SetAnchoredPosition(engine::Vector2(0.0f, -kTitleTop));
+    title->SetSizeDelta(engine::Vector2(-2.0f * kTitleSides, kTitleHeight));
 
-    parts.Message = MakeText("Message", parts.Panel, 58, engine::Color(0.25f, 0.25f, 0.32f, 1.0f));
+    parts.Message =
+        MakeText("Message", parts.Panel, kMessageMinSize, kMessageMaxSize, engine::Color(0.25f, 0.25f, 0.32f, 1.0f));
     engine::RectTransform* message = parts.Message->rectTransform();
     Fill(message);
-    message->SetOffsetMin(engine::Vector2(110.0f, 260.0f));
-    message->SetOffsetMax(engine::Vector2(-110.0f, -210.0f));
+    message->SetOffsetMin(engine::Vector2(kMessageSides, kMessageBottom));
+    message->SetOffsetMax(engine::Vector2(-kMessageSides, -kMessageTop));
     return parts;
+}
+
+void MessagePanel::LeaveRoomForAnswers(const Parts& parts) {
+    if (parts.Message == nullptr) return;
+    engine::RectTransform* message = parts.Message->rectTransform();
+    message->SetOffsetMin(engine::Vector2(kMessageSides, kMessageAboveAnswers));
 }
 
 void MessagePanel::Place(engine::RectTransform* rect, const engine::Vector2& offset) {

@@ -6,7 +6,12 @@
 // at once on the trigger "Spin", back to "Idle" at its end. From the frame the controller is
 // set, the probe sets "Hop" after 1 s, "Spin" after 2 s and 2.2 s, speed 0 after 3 s and "Hop"
 // after 3.5 s (which the frozen animator keeps). "ProbeSkeleton" loops "shake" (0.5 s).
+//
+// An orthographic camera looks at both from the front: the animator's object is an orange box on
+// the left that bobs, hops and spins as its clips move it; the skeleton, which has no bones to
+// draw, is a green bar on the right rocked back and forth by its track's time, once a pass.
 
+#include <cmath>
 #include <memory>
 
 #include "engine/animation/AnimationClip.h"
@@ -19,6 +24,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "runner/probes/ProbeShapes.h"
 
 namespace {
 
@@ -88,6 +96,24 @@ private:
     }
 };
 
+// Rocks the skeleton's shape with the time of its track 0 (a full swing a pass of the animation).
+class SkeletonRocker : public engine::Component {
+public:
+    engine::Ref<engine::SkeletonAnimation> skeleton;
+    engine::Ref<engine::GameObject> shape;
+
+protected:
+    void LateUpdate() override {
+        engine::SkeletonAnimation* s = skeleton.Get();
+        engine::GameObject* target = shape.Get();
+        if (!s || !target) return;
+        std::shared_ptr<engine::TrackEntry> entry = s->GetCurrent(0);
+        const float end = entry ? entry->animationEnd() : 0.0f;
+        const float phase = end > 0.0f ? entry->animationTime() / end : 0.0f;
+        target->transform()->SetLocalEulerAngles(engine::Vector3(0.0f, 0.0f, 20.0f * std::sin(phase * 6.2831853f)));
+    }
+};
+
 const bool kCalls = engine::CallTable::Add<AnimProbe>("OnHopLand", &AnimProbe::OnHopLand) &&
                     engine::CallTable::Add<AnimProbe>("SetHop", &AnimProbe::SetHop) &&
                     engine::CallTable::Add<AnimProbe>("SetSpin", &AnimProbe::SetSpin) &&
@@ -96,9 +122,21 @@ const bool kCalls = engine::CallTable::Add<AnimProbe>("OnHopLand", &AnimProbe::O
 void BuildScene(engine::Scene&) {
     engine::AnimatorController::Register("AnimProbe", BuildController);
 
+    engine::GameObject* cam = engine::GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform()->SetPosition(engine::Vector3(0.0f, 0.6f, -10.0f));
+    auto* camera = cam->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(1.6f);
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(engine::Color(0.12f, 0.12f, 0.16f, 1.0f));
+
+    // The animator's clips set only the local y and the turn about z, so its x stays.
     engine::GameObject* animated = engine::GameObject::Create("ProbeAnimator");
+    animated->transform()->SetPosition(engine::Vector3(-1.2f, 0.0f, 0.0f));
     animated->AddComponent<engine::Animator>();
     animated->AddComponent<AnimProbe>();
+    ProbeShapes::AddBox(animated, engine::Vector3(0.6f, 0.6f, 0.6f), engine::Color(0.95f, 0.55f, 0.15f, 1.0f));
 
     auto data = std::make_shared<engine::SkeletonData>("ProbeSkeleton");
     data->AddAnimation("shake", 0.5f);
@@ -107,6 +145,14 @@ void BuildScene(engine::Scene&) {
     auto* skeleton = skeletonObject->AddComponent<engine::SkeletonAnimation>();
     skeleton->SetLoop(true);
     skeleton->SetSkeletonData(data);
+    skeletonObject->transform()->SetPosition(engine::Vector3(1.2f, 0.0f, 0.0f));
+    // The shape is a child: the skeleton's own object keeps the renderer the skeleton adds.
+    engine::GameObject* bar = engine::GameObject::Create("ProbeSkeletonShape", skeletonObject->transform());
+    bar->transform()->SetLocalPosition(engine::Vector3(0.0f, 0.5f, 0.0f));
+    ProbeShapes::AddBox(bar, engine::Vector3(0.25f, 1.0f, 0.25f), engine::Color(0.3f, 0.85f, 0.4f, 1.0f));
+    auto* rocker = skeletonObject->AddComponent<SkeletonRocker>();
+    rocker->skeleton = skeleton;
+    rocker->shape = bar;
 }
 
 const bool kRegistered = [] {

@@ -3,6 +3,10 @@
 // agents of radius 0.3 that walk from seeded points west of the wall to seeded points east of it.
 // When every agent has arrived it logs "[NavProbe] all 30 agents arrived" and closes the gap
 // with the carving obstacle "ProbeGate".
+//
+// An orthographic camera looks straight down on it all, drawn as plain shapes on the probe's
+// shape layer, which the surface leaves out of its build: the floor grey, the wall brown, the
+// strip yellow, the agents blue balls and the gate red.
 
 #include <cmath>
 #include <cstdint>
@@ -19,11 +23,22 @@
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/platform/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
+#include "runner/probes/ProbeShapes.h"
 
 namespace {
 
 constexpr int kAgents = 30;
+constexpr int kShapeLayer = 30;  // the shapes drawn for the screenshot, not built into the mesh
+
+// A shape child of `parent`, `offset` from it, on the shape layer.
+engine::GameObject* Shape(engine::GameObject* parent, const engine::Vector3& offset) {
+    engine::GameObject* go = engine::GameObject::Create(parent->name() + "Shape", parent->transform());
+    go->transform()->SetLocalPosition(offset);
+    go->SetLayer(kShapeLayer);
+    return go;
+}
 
 // PCG32 of the probe's own, seeded from the run's seed, so the points do not depend on who else
 // draws from the shared generator.
@@ -83,27 +98,46 @@ protected:
         auto* obstacle = gate->AddComponent<engine::NavMeshObstacle>();
         obstacle->SetSize(engine::Vector3(1.0f, 2.0f, 4.0f));
         obstacle->SetCarving(true);
+        ProbeShapes::AddBox(Shape(gate, engine::Vector3(0.0f, 0.0f, 0.0f)), engine::Vector3(1.0f, 2.0f, 4.0f),
+                            engine::Color(0.9f, 0.2f, 0.2f, 1.0f));
     }
 
 private:
     bool _done = false;
 };
 
-engine::GameObject* Block(const std::string& name, const engine::Vector3& center, const engine::Vector3& size) {
+engine::GameObject* Block(const std::string& name, const engine::Vector3& center, const engine::Vector3& size,
+                          const engine::Color& color) {
     engine::GameObject* go = engine::GameObject::Create(name);
     go->transform()->SetPosition(center);
     go->AddComponent<engine::NavMeshGeometry>(engine::Mesh::Box(size));
+    ProbeShapes::AddBox(Shape(go, engine::Vector3(0.0f, 0.0f, 0.0f)), size, color);
     return go;
 }
 
 void BuildNavProbe(engine::Scene&) {
-    Block("Floor", {0.0f, -0.5f, 0.0f}, {30.0f, 1.0f, 30.0f});
-    Block("Wall", {0.0f, 1.0f, -2.0f}, {1.0f, 2.0f, 26.0f});
-    auto* strip = Block("Strip", {11.0f, -0.5f, 0.0f}, {2.0f, 1.0f, 30.0f})->AddComponent<engine::NavMeshModifier>();
+    engine::GameObject* cam = engine::GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform()->SetPosition(engine::Vector3(0.0f, 30.0f, 0.0f));
+    cam->transform()->SetEulerAngles(engine::Vector3(90.0f, 0.0f, 0.0f));
+    auto* camera = cam->AddComponent<engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(16.0f);
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(engine::Color(0.12f, 0.12f, 0.16f, 1.0f));
+
+    Block("Floor", {0.0f, -0.5f, 0.0f}, {30.0f, 1.0f, 30.0f}, engine::Color(0.6f, 0.6f, 0.62f, 1.0f));
+    Block("Wall", {0.0f, 1.0f, -2.0f}, {1.0f, 2.0f, 26.0f}, engine::Color(0.55f, 0.35f, 0.2f, 1.0f));
+    engine::GameObject* stripObject =
+        Block("Strip", {11.0f, -0.5f, 0.0f}, {2.0f, 1.0f, 30.0f}, engine::Color(0.95f, 0.85f, 0.3f, 1.0f));
+    // Its shape a hair above the floor's, so it shows.
+    stripObject->transform()->GetChild(0)->SetLocalPosition(engine::Vector3(0.0f, 0.01f, 0.0f));
+    auto* strip = stripObject->AddComponent<engine::NavMeshModifier>();
     strip->SetOverrideArea(true);
     strip->SetArea(3);
 
     auto* surface = engine::GameObject::Create("NavSurface")->AddComponent<engine::NavMeshSurface>();
+    surface->SetLayerMask(~(1 << kShapeLayer));
     surface->SetAgentRadius(0.3f);
     surface->SetBuildOnEnable(true);
 
@@ -118,6 +152,7 @@ void BuildNavProbe(engine::Scene&) {
         auto* agent = go->AddComponent<engine::NavMeshAgent>();
         agent->SetRadius(0.3f);
         probe->agents.emplace_back(agent);
+        ProbeShapes::AddBall(Shape(go, engine::Vector3(0.0f, 0.3f, 0.0f)), 0.3f, engine::Color(0.25f, 0.45f, 0.95f, 1.0f));
     }
 }
 

@@ -1,5 +1,6 @@
 // "PhysicsProbe": a small scene for the physics world seen from outside. A camera looks at a box
-// on a floor; three balls fall through a trigger beside it.
+// on a floor; three balls fall through a trigger beside it. Each body is drawn as a plain shape
+// (floor grey, box orange, trigger see-through green, balls blue), so a screenshot shows them.
 //
 //     petapp --scene PhysicsProbe --log-physics --script -   (then: ray X Y [LAYER ...], seconds S)
 
@@ -11,6 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "runner/probes/ProbeShapes.h"
 
 namespace {
 
@@ -20,13 +22,14 @@ using namespace engine;
 constexpr int kSceneObjectLayer = 8;
 constexpr int kSceneFloorLayer = 11;
 
-GameObject* Box(const char* name, const Vector3& at, const Vector3& size, int layer, bool trigger) {
+GameObject* Box(const char* name, const Vector3& at, const Vector3& size, int layer, bool trigger, const Color& color) {
     GameObject* go = GameObject::Create(name);
     go->transform()->SetPosition(at);
     go->SetLayer(layer);
     auto* box = go->AddComponent<BoxCollider>();
     box->SetSize(size);
     box->SetIsTrigger(trigger);
+    ProbeShapes::AddBox(go, size, color);
     return go;
 }
 
@@ -40,9 +43,9 @@ void Build(Scene&) {
     cam->transform()->LookAt(Vector3(0, 2, 0));
     cam->AddComponent<Camera>();
 
-    Box("ProbeFloor", Vector3(0, -0.5f, 0), Vector3(20, 1, 20), kSceneFloorLayer, false);
-    Box("ProbeBox", Vector3(0, 2, 0), Vector3(1, 1, 1), kSceneObjectLayer, false);
-    Box("ProbeTrigger", Vector3(5, 0.5f, 0), Vector3(4, 1, 4), 0, true);
+    Box("ProbeFloor", Vector3(0, -0.5f, 0), Vector3(20, 1, 20), kSceneFloorLayer, false, Color(0.6f, 0.6f, 0.62f, 1));
+    Box("ProbeBox", Vector3(0, 2, 0), Vector3(1, 1, 1), kSceneObjectLayer, false, Color(0.95f, 0.55f, 0.15f, 1));
+    Box("ProbeTrigger", Vector3(5, 0.5f, 0), Vector3(4, 1, 4), 0, true, Color(0.3f, 0.9f, 0.4f, 0.35f));
 
     const Vector3 drops[] = {{4, 3, -1}, {5, 6, 0}, {6, 9, 1}};
     for (int i = 0; i < 3; ++i) {
@@ -50,6 +53,7 @@ void Build(Scene&) {
         ball->transform()->SetPosition(drops[i]);
         ball->AddComponent<SphereCollider>()->SetRadius(0.5f);
         ball->AddComponent<Rigidbody>();
+        ProbeShapes::AddBall(ball, 0.5f, Color(0.25f, 0.45f, 0.95f, 1));
     }
 }
 

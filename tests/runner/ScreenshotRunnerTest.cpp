@@ -5,8 +5,12 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <sstream>
+#include <string>
 
 #include "tests/runner/RunnerProcess.h"
 #include "engine/platform/Files.h"
@@ -52,7 +56,14 @@ TEST(ScreenshotRunner, StartUpScreenShowsTheSplashCanvasAndLeavesTheLogAlone) {
     }
     ProcessResult plainRun = RunPetapp(std::string("--log-frames --data '") + MakeTempDir("data") + "' --script -" + kArgs, without);
     ASSERT_EQ(plainRun.status, 0) << plainRun.output;
-    EXPECT_EQ(shot.output, plainRun.output);
+    // Each screenshot prints its path; the rest is the same.
+    std::string logOnly;
+    std::istringstream lines(shot.output);
+    for (std::string line; std::getline(lines, line);)
+        if (line != "screenshot " + dir + "/loading.png" && line != "screenshot " + dir + "/started.png")
+            logOnly += line + "\n";
+    EXPECT_EQ(CountOf(shot.output, "\nscreenshot " + dir + "/"), 2) << shot.output;
+    EXPECT_EQ(logOnly, plainRun.output);
 
     // Screen size; the background's colour (0.36, 0.75, 0.92) everywhere but the loading bar,
     // which is white at half alpha over it, centred at 15% of the height, 1600 x 60 reference units.
@@ -126,3 +137,64 @@ TEST(ScreenshotRunner, WindowShowsFramesOnTheDummyDriver) {
 }
 
 }  // namespace
+
+namespace screenshotwindow {
+
+std::string RunShell(const std::string& cmd, int& status) {
+    FILE* pipe = ::popen(cmd.c_str(), "r");
+    std::string out;
+    if (!pipe) return out;
+    char buf[512];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
+    status = WEXITSTATUS(::pclose(pipe));
+    return out;
+}
+
+TEST(ScreenshotRunner, WindowFitsASmallVirtualDisplay) {
+    int found = 1;
+    RunShell("command -v xvfb-run >/dev/null 2>&1 && command -v Xvfb >/dev/null 2>&1", found);
+    if (found != 0) GTEST_SKIP() << "no Xvfb (Debian's xvfb) to make a virtual display with";
+    struct Case {
+        int displayW, displayH;
+        int screenW, screenH;
+    };
+    const Case cases[] = {{800, 600, 1334, 750}, {640, 480, 1334, 750}, {1024, 400, 1334, 750}, {600, 800, 750, 1334}};
+    for (const Case& c : cases) {
+        const std::string display = std::to_string(c.displayW) + "x" + std::to_string(c.displayH);
+        SCOPED_TRACE(display);
+        const std::string cmd = "xvfb-run -a -s '-screen 0 " + display + "x24' env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+                                PETAPP_BINARY + " --window --screen " + std::to_string(c.screenW) + "x" +
+                                std::to_string(c.screenH) + " --now 2026-09-24T03:00:00Z --seed 5 --script - --data '" +
+                                MakeTempDir("xvfb") + "' 2>&1 <<'EOF'\nframes 3\nquit\nEOF";
+        int status = -1;
+        const std::string out = RunShell(cmd, status);
+        ASSERT_EQ(status, 0) << out;
+        const std::string mark = "[Window] ";
+        const size_t at = out.find(mark);
+        ASSERT_NE(at, std::string::npos) << out;
+        int w = 0, h = 0, uw = 0, uh = 0;
+        ASSERT_EQ(std::sscanf(out.c_str() + at + mark.size(), "%dx%d in the display's usable %dx%d", &w, &h, &uw, &uh), 4)
+            << out;
+        EXPECT_LE(uw, c.displayW);
+        EXPECT_LE(uh, c.displayH);
+        EXPECT_LE(w, uw);
+        EXPECT_LE(h, uh);
+        // The largest of the screen's aspect: one side fills the area, the other is the aspect's,
+        // rounded down to a whole pixel.
+        EXPECT_TRUE(w == uw || h == uh) << w << "x" << h;
+        EXPECT_LE(std::abs(w * c.screenH - h * c.screenW), std::max(c.screenW, c.screenH)) << w << "x" << h;
+    }
+}
+
+TEST(ScreenshotRunner, DefaultScenarioSaysWhereItStandsAndLeavesAScreenshotInTheDataFolder) {
+    const std::string data = MakeTempDir("first-look");
+    ProcessResult r = RunPetapp("--data '" + data + "'" + kArgs);
+    ASSERT_EQ(r.status, 0) << r.output;
+    const std::string file = engine::Files::Combine(data, "first-look.png");
+    EXPECT_TRUE(Has(r, "screenshot " + file)) << r.output;
+    EXPECT_EQ(ReadPng(file).width(), 1334);
+    EXPECT_TRUE(Has(r, "place: ")) << r.output;
+}
+
+}  // namespace screenshotwindow

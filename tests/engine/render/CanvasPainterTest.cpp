@@ -6,6 +6,8 @@
 #include "tests/engine/render/RenderFixture.h"
 #include "engine/core/Log.h"
 #include "engine/render/Font.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/render/TextGenerator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
@@ -299,6 +301,50 @@ TEST_F(CanvasPainterTest, DrawingChangesNothingAndGivesTheSameBytes) {
     auto second = FrameRenderer::Render()->GetRawTextureData();
     EXPECT_EQ(first, second);
     EXPECT_TRUE(log.Lines().empty());
+}
+
+}  // namespace
+}  // namespace rendertest
+
+namespace rendertest {
+namespace {
+
+TEST_F(CanvasPainterTest, DissolveEdgesRunThroughTheNoiseCellsNotAlongThem) {
+    // At half fade about half the image shows; the edge between shown and hidden pixels is a
+    // smooth curve, so many of the noise lattice's cells are partly shown (square blocks would
+    // show each cell whole or not at all).
+    Screen::SetResolution(480, 360);
+    Canvas* canvas = MakeCanvas("Canvas");
+    Image* image = MakeImage("Cover", canvas->transform(), {0, 0}, {480, 360}, Color::White());
+    auto material = Material::Create(Shader::Find("UI/Dissolve"), "Dissolve");
+    struct Case {
+        float fade;
+        double minShown, maxShown;
+    };
+    const Case cases[] = {{0.0f, 0.0, 0.0}, {0.5f, 0.2, 0.8}, {1.0f, 1.0, 1.0}};
+    for (const Case& c : cases) {
+        material->SetFloat("_FadeAmount", c.fade);
+        image->SetMaterial(material);
+        auto frame = Draw();
+        int shown = 0;
+        for (int y = 0; y < 360; ++y)
+            for (int x = 0; x < 480; ++x) shown += !Same(frame->GetPixel32(x, y), kBlack);
+        const double part = shown / (480.0 * 360.0);
+        EXPECT_GE(part, c.minShown) << c.fade;
+        EXPECT_LE(part, c.maxShown) << c.fade;
+        if (c.fade != 0.5f) continue;
+        // Square blocks of 10 x 10 pixels (a 48 x 36 lattice over the image) would each be shown
+        // whole or not at all.
+        int mixed = 0;
+        for (int cy = 0; cy < 36; ++cy)
+            for (int cx = 0; cx < 48; ++cx) {
+                int on = 0;
+                for (int y = cy * 10; y < cy * 10 + 10; ++y)
+                    for (int x = cx * 10; x < cx * 10 + 10; ++x) on += !Same(frame->GetPixel32(x, y), kBlack);
+                mixed += on > 0 && on < 100;
+            }
+        EXPECT_GT(mixed, 48 * 36 / 10) << "the edge passes through the cells";
+    }
 }
 
 }  // namespace

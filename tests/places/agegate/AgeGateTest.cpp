@@ -2,10 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "content/localization/LocalizationsData.h"
+#include "content/tables/DataTableBinding.h"
 #include "engine/platform/Clock.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector3.h"
+#include "engine/platform/Files.h"
+#include "engine/render/Font.h"
+#include "engine/ui/Text.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "places/agegate/AgeGateNumButton_Module.h"
@@ -230,6 +239,54 @@ TEST_F(AgeGateTest, TheSiblingAppGateRemovesItsOwnClass) {
     Step(3);
     EXPECT_EQ(answers, std::vector<bool>{false});
     EXPECT_EQ(Instances<AgeGateSkB_Ctrl>(), 0);
+}
+
+// The gate's texts in one shipped language table.
+std::map<std::string, std::string> GateTexts(const std::string& table) {
+    std::map<std::string, std::string> texts;
+    const std::string file =
+        engine::Files::Combine(engine::Application::StreamingAssetsPath(), "Localization/" + table + ".json");
+    try {
+        std::unique_ptr<DataFile> data =
+            DataTableBinding::Of<LocalizationsData>(table).Parse(engine::Files::ReadAllText(file).value_or(""));
+        for (const auto& row : static_cast<const LocalizationsData&>(*data).Translations) texts[row.Id] = row.Translation;
+    } catch (const std::exception& error) {
+        ADD_FAILURE() << table << ": " << error.what();
+    }
+    return texts;
+}
+
+TEST_F(AgeGateTest, TitleAndInstructionFitEveryLanguageClearOfTheDateLabels) {
+    ASSERT_TRUE(engine::Font::Default());
+    AgeGate_Ctrl* gate = ShowGate();
+    ASSERT_NE(gate, nullptr);
+    ASSERT_TRUE(gate->InsertText && gate->ForParentsText && gate->MonthText);
+    // Boxes in the panel's units (every text is the panel's child).
+    auto box = [](const engine::Text* text) {
+        const engine::Rect r = text->rectTransform()->rect();
+        const engine::Vector3 at = text->rectTransform()->localPosition();
+        return engine::Rect(at.x + r.x, at.y + r.y, r.width, r.height);
+    };
+    const engine::Rect instruction = box(gate->InsertText.Get()), title = box(gate->ForParentsText.Get());
+    for (const engine::Text* label : {gate->MonthText.Get(), gate->DayText.Get(), gate->YearText.Get()})
+        EXPECT_GE(instruction.YMin(), box(label).YMax() + 5.0f) << label->gameObject()->name();
+    EXPECT_GE(title.YMin(), instruction.YMax());
+    const char* const tables[] = {
+        "EnglishLanguageData",    "EnglishUKLanguageData",    "EnglishCALanguageData", "EnglishAULanguageData",
+        "SpanishLanguageData",    "SpanishSpainLanguageData", "FrenchLanguageData",    "FrenchCALanguageData",
+        "GermanLanguageData",     "ItalianLanguageData",      "DutchLanguageData",     "PortugueseLanguageData",
+        "CzechLanguageData",      "PolishLanguageData",       "HungarianLanguageData",
+    };
+    for (const char* table : tables) {
+        std::map<std::string, std::string> texts = GateTexts(table);
+        gate->InsertText->SetText(texts["AgeGate_Instructions"]);
+        gate->ForParentsText->SetText(texts["AgeGate_Title"]);
+        for (const engine::Text* text : {gate->InsertText.Get(), gate->ForParentsText.Get()}) {
+            EXPECT_FALSE(text->text().empty()) << table;
+            EXPECT_TRUE(text->fits()) << table << ": \"" << text->text() << "\"";
+            EXPECT_GE(text->fitSize(), text->resizeTextMinSize()) << table;
+        }
+    }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
 #include "places/loading/LoadingScreen_Ctrl.h"
 #include "places/loading/LoadingSetUpData.h"
@@ -50,6 +52,11 @@ TEST_F(LoadingScreenTest, TheEntryDissolvesInAndShowsTheSpinnerBeforeItEnds) {
     EXPECT_FALSE(screen->ProgressGrp->activeSelf());
     EXPECT_NEAR(Fade(screen), -0.05f, 1e-6f);
     EXPECT_FLOAT_EQ(SpinnerAlpha(screen), 0.0f);
+    // The spinner is the drawn icon, not a plain square.
+    const auto* spinner = screen->Spinner->GetComponent<engine::Image>();
+    ASSERT_NE(spinner, nullptr);
+    ASSERT_NE(spinner->sprite(), nullptr) << "the spinner icon " << LoadingScreen_Ctrl::kSpinnerIconPath << " is missing";
+    EXPECT_GT(spinner->sprite()->texture()->width(), 1);
     // Frame by frame from the entry's start: EaseOutQuart from -0.05 to 1.1 over 30 frames.
     struct Sample {
         int frame;
