@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 
 #include "core/startup/AppScenes.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/console/CommandTable.h"
 #include "engine/console/NameList.h"
 #include "engine/console/OptionTable.h"
 #include "engine/core/Engine.h"
@@ -178,7 +180,8 @@ void Runner::StepFrames(int n) {
 int Runner::FramesFor(double seconds) const {
     int fps = engine::Application::TargetFrameRate();
     if (fps <= 0) fps = 60;
-    return std::max(1, static_cast<int>(std::lround(seconds * fps)));
+    const double frames = std::clamp(seconds * fps, 1.0, static_cast<double>(engine::CommandTable::kMaxFrames));
+    return static_cast<int>(std::lround(frames));
 }
 
 bool Runner::Failed(const ScriptLine& line, const std::string& why) {

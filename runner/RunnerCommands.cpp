@@ -14,25 +14,31 @@ using engine::CommandContext;
 using engine::CommandTable;
 
 constexpr double kDefaultUntilSeconds = 30.0;
-constexpr long long kMaxFramesPerCommand = 10'000'000;
+constexpr long long kMaxFramesPerCommand = CommandTable::kMaxFrames;
 
 Runner& R(CommandContext& ctx) { return static_cast<Runner&>(ctx); }
 
-std::string OneNumberAtLeastZero(const CommandArgs& args) {
-    double v = 0;
-    if (args.size() != 1 || !args.Number(0, v) || v < 0) return "needs one number of at least 0";
+std::string FramesCheck(const CommandArgs& args) {
+    long long n = 0;
+    if (args.size() != 1 || !args.Int(0, n) || n < 0 || n > kMaxFramesPerCommand)
+        return "needs one whole number of frames from 0 to " + std::to_string(kMaxFramesPerCommand);
     return "";
 }
 
+std::string SecondsCheck(const CommandArgs& args) {
+    if (args.size() != 1) return "needs one number of seconds";
+    return CommandTable::SecondsCheck(args, 0, "S");
+}
+
 const bool kFrames = CommandTable::Add({
-    "frames", "frames N", "run N frames", OneNumberAtLeastZero,
+    "frames", "frames N", "run N frames", FramesCheck,
     [](const CommandArgs& args, CommandContext& ctx, std::string&) {
         R(ctx).StepFrames(static_cast<int>(args.NumberOr(0, 0)));
         return true;
     }});
 
 const bool kSeconds = CommandTable::Add({
-    "seconds", "seconds S", "run frames until S more seconds of game time have passed", OneNumberAtLeastZero,
+    "seconds", "seconds S", "run frames until S more seconds of game time have passed", SecondsCheck,
     [](const CommandArgs& args, CommandContext& ctx, std::string& why) {
         double target = engine::Time::timeAsDouble() + args.NumberOr(0, 0);
         for (long long n = 0; engine::Time::timeAsDouble() < target - 1e-6 && !ctx.quit(); ++n) {
@@ -51,7 +57,8 @@ const bool kUntil = CommandTable::Add({
         if (args.empty() || !args.quoted(0)) return "until needs a quoted text";
         if (args.size() == 2) {
             double v = 0;
-            if (!args.Number(1, v) || v <= 0) return "until's limit must be positive seconds";
+            if (!args.Number(1, v) || v <= 0 || v > CommandTable::kMaxSeconds)
+                return "until's limit must be positive seconds, at most " + std::to_string(static_cast<long long>(CommandTable::kMaxSeconds));
         } else if (args.size() != 1) {
             return "until takes a quoted text and an optional limit";
         }

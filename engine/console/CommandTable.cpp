@@ -104,6 +104,16 @@ std::string CommandTable::Help() {
     return out;
 }
 
+std::string CommandTable::SecondsCheck(const CommandArgs& args, size_t i, const std::string& what) {
+    double v = 0;
+    if (!args.Number(i, v) || v < 0 || v > kMaxSeconds) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.0f", kMaxSeconds);
+        return what + " must be a number of seconds from 0 to " + buf;
+    }
+    return "";
+}
+
 std::string CommandTable::NoArgs(const CommandArgs& args) { return args.empty() ? "" : "takes no arguments"; }
 
 std::string CommandTable::OneText(const CommandArgs& args) {

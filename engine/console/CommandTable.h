@@ -54,6 +54,15 @@ public:
     // "  usage   help" lines, by name.
     static std::string Help();
 
+    // Bounds of the numbers that become counts or sizes, checked as the script is read: the
+    // frames one command may run, its seconds at 60 frames a second, and the fingers.
+    static constexpr long long kMaxFrames = 10'000'000;
+    static constexpr double kMaxSeconds = static_cast<double>(kMaxFrames) / 60.0;
+    static constexpr long long kMaxFinger = 9;
+
+    // "" when the word at i is a number from 0 to kMaxSeconds, else why (naming `what`).
+    static std::string SecondsCheck(const CommandArgs& args, size_t i, const std::string& what);
+
     // Common checks.
     static std::string NoArgs(const CommandArgs& args);
     // Exactly one quoted text.
