@@ -1,10 +1,14 @@
 // The runner's own script commands: the flow of frames and the checks on the log.
 
+#include <algorithm>
 #include <ostream>
 
 #include "engine/console/CommandTable.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
+#include "engine/console/NameList.h"
+#include "engine/core/SceneManager.h"
+#include "places/framework/LocationSceneTable.h"
 #include "runner/Runner.h"
 
 namespace {
@@ -35,7 +39,8 @@ const bool kFrames = CommandTable::Add({
     [](const CommandArgs& args, CommandContext& ctx, std::string&) {
         R(ctx).StepFrames(static_cast<int>(args.NumberOr(0, 0)));
         return true;
-    }});
+    },
+    engine::HelpGroup::Run});
 
 const bool kSeconds = CommandTable::Add({
     "seconds", "seconds S", "run frames until S more seconds of game time have passed", SecondsCheck,
@@ -49,7 +54,8 @@ const bool kSeconds = CommandTable::Add({
             ctx.Step();
         }
         return true;
-    }});
+    },
+    engine::HelpGroup::Run});
 
 const bool kUntil = CommandTable::Add({
     "until", "until \"TEXT\" [MAXSECONDS]", "run frames until a log line contains TEXT (30 s at most)",
@@ -79,7 +85,8 @@ const bool kUntil = CommandTable::Add({
             ctx.Step();
         }
         return true;
-    }});
+    },
+    engine::HelpGroup::Run});
 
 const bool kExpect = CommandTable::Add({
     "expect", "expect \"TEXT\"", "fail unless a log line so far contains TEXT", CommandTable::OneText,
@@ -87,7 +94,8 @@ const bool kExpect = CommandTable::Add({
         if (LogContains(ctx.log(), args[0])) return true;
         why = "no log line contains \"" + args[0] + "\"";
         return false;
-    }});
+    },
+    engine::HelpGroup::Run});
 
 const bool kExpectNot = CommandTable::Add({
     "expect-not", "expect-not \"TEXT\"", "fail if a log line so far contains TEXT", CommandTable::OneText,
@@ -95,7 +103,8 @@ const bool kExpectNot = CommandTable::Add({
         if (!LogContains(ctx.log(), args[0])) return true;
         why = "a log line contains \"" + args[0] + "\"";
         return false;
-    }});
+    },
+    engine::HelpGroup::Run});
 
 const bool kQuit = CommandTable::Add({
     "quit", "quit", "the app is asked to quit; one last frame runs", CommandTable::NoArgs,
@@ -105,6 +114,22 @@ const bool kQuit = CommandTable::Add({
         ctx.Step();
         R(ctx).SetQuit();
         return true;
-    }});
+    },
+    engine::HelpGroup::Run});
+
+const bool kScenes = CommandTable::Add({
+    "scenes", "scenes", "print the registered places and the other scenes (the core scene, the probe scenes)",
+    CommandTable::NoArgs,
+    [](const CommandArgs&, CommandContext& ctx, std::string&) {
+        const std::vector<std::string> places = LocationSceneTable::Scenes();
+        std::vector<std::string> others;
+        for (const std::string& name : engine::SceneManager::RegisteredNames())
+            if (std::find(places.begin(), places.end(), name) == places.end()) others.push_back(name);
+        ctx.out() << "places: " << engine::NameList::Join(places) << "\n"
+                  << "other scenes: " << engine::NameList::Join(others) << "\n";
+        ctx.out().flush();
+        return true;
+    },
+    engine::HelpGroup::Places});
 
 }  // namespace

@@ -26,7 +26,8 @@ const bool kCamerasOption = engine::OptionTable::Add({
         if (!WebCamSource::ParseDevices(value, devices, why)) return why;
         WebCamSource::SetDevices(std::move(devices));
         return std::string();
-    }});
+    },
+    false, engine::HelpGroup::Devices});
 
 // `camera "FILE"` is served here; the word forms (camera open, close, switch, save "FILE") are
 // sub-commands that the app's device camera registers in its own layer.
