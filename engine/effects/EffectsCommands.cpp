@@ -30,8 +30,7 @@ void PrintParticles(GameObject& object, std::vector<StateFields>& out) {
             .Text("path", PathFromRoot(ps->transform()))
             .Whole("particles", ps->particleCount())
             .Whole("cap", ps->main().maxParticles)
-            .Text("state", State(*ps))
-            .Number("time", ps->time());
+            .Text("state", State(*ps));
 }
 
 const bool kParticleState = StateTable::Add({"ParticleSystem", PrintParticles});

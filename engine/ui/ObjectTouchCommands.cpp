@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/console/CommandTable.h"
+#include "engine/console/StateFields.h"
+#include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectPath.h"
 #include "engine/core/Transform.h"
@@ -84,6 +86,8 @@ bool ScreenPointOf(const std::string& name, Vector2& at, std::string& why) {
     return true;
 }
 
+std::string PointText(Vector2 p) { return StateFields::NumberText(p.x) + " " + StateFields::NumberText(p.y); }
+
 void Drag(CommandContext& ctx, Vector2 from, Vector2 to, double seconds) {
     const int frames = ctx.FramesFor(seconds);
     Input::QueueTouchDown(0, from);
@@ -102,6 +106,7 @@ const bool kTapObject = CommandTable::Add({
     [](const CommandArgs& args, CommandContext& ctx, std::string& why) {
         Vector2 at;
         if (!ScreenPointOf(args[0], at, why)) return false;
+        Log::Info("[Touch] tap-object " + args[0] + " at " + PointText(at));
         Input::QueueTouchDown(0, at);
         ctx.Step();
         Input::QueueTouchUp(0, at);
@@ -137,6 +142,7 @@ const bool kDragObject = CommandTable::Add({
             to = Vector2(static_cast<float>(args.NumberOr(1, 0)), static_cast<float>(args.NumberOr(2, 0)));
             next = 3;
         }
+        Log::Info("[Touch] drag-object " + args[0] + " from " + PointText(from) + " to " + PointText(to));
         Drag(ctx, from, to, args.NumberOr(next, kDefaultDragSeconds));
         return true;
     },
