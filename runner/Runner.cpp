@@ -191,18 +191,18 @@ bool Runner::Failed(const ScriptLine& line, const std::string& why) {
 }
 
 int Runner::Run(const std::vector<ScriptLine>& lines) {
+    RegisterAppScenes();
+    if (!engine::SceneManager::IsRegistered(options_.scene)) {
+        out_ << "petapp: --scene: no scene is registered as '" << options_.scene << "' (scenes: "
+             << engine::NameList::Join(engine::SceneManager::RegisteredNames()) << "); " << kSeeHelp << "\n";
+        return 2;
+    }
     engine_ = std::make_unique<engine::Engine>();
     if (options_.realTime) engine_->SetFrameTiming(engine::FrameTiming::Realtime);
     ApplyRunnerOptions(options_, out_);
-    RegisterAppScenes();
     std::string why = engine::OptionTable::ApplyAll();
     if (!why.empty()) {
-        out_ << "petapp: " << why << "\n";
-        return 2;
-    }
-    if (!engine::SceneManager::IsRegistered(options_.scene)) {
-        out_ << "petapp: --scene: no scene is registered as '" << options_.scene << "' (scenes: "
-             << engine::NameList::Join(engine::SceneManager::RegisteredNames()) << ")\n";
+        out_ << "petapp: " << why << "; " << kSeeHelp << "\n";
         return 2;
     }
     engine::SceneManager::LoadSceneAsync(options_.scene, engine::LoadSceneMode::Single);

@@ -11,7 +11,7 @@ class HelpText {
 public:
     static constexpr size_t kColumns = 100;
     static constexpr size_t kIndent = 2;
-    static constexpr size_t kMaxLeft = 30;
+    static constexpr size_t kMaxLeft = 26;
 
     struct Entry {
         std::string left;  // "--data DIR", "tap X Y"

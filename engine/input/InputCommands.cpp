@@ -29,10 +29,11 @@ const bool kTouch = CommandTable::Add({
     [](const CommandArgs& args) -> std::string {
         if (args.empty() || (args[0] != "down" && args[0] != "move" && args[0] != "up"))
             return "touch needs down, move or up";
-        if (!Numbers(args, 1, 3).empty()) return "touch needs FINGER X Y";
+        if (args.size() != 4) return "touch needs FINGER X Y";
         long long finger = 0;
         if (!args.Int(1, finger) || finger < 0 || finger > CommandTable::kMaxFinger)
             return "FINGER must be a whole number from 0 to " + std::to_string(CommandTable::kMaxFinger);
+        if (const std::string bad = Numbers(args, 2, 2); !bad.empty()) return "touch needs FINGER X Y: " + bad;
         return "";
     },
     [](const CommandArgs& args, CommandContext& ctx, std::string&) {
@@ -48,7 +49,10 @@ const bool kTouch = CommandTable::Add({
 
 const bool kTap = CommandTable::Add({
     "tap", "tap X Y", "finger 0 down for one frame, then up for one frame",
-    [](const CommandArgs& args) { return Numbers(args, 0, 2).empty() ? std::string() : "tap needs X Y"; },
+    [](const CommandArgs& args) {
+        const std::string bad = Numbers(args, 0, 2);
+        return bad.empty() ? std::string() : "tap needs X Y: " + bad;
+    },
     [](const CommandArgs& args, CommandContext& ctx, std::string&) {
         Input::QueueTouchDown(0, At(args, 0));
         ctx.Step();
@@ -61,7 +65,7 @@ const bool kTap = CommandTable::Add({
 const bool kDrag = CommandTable::Add({
     "drag", "drag X1 Y1 X2 Y2 SECONDS", "finger 0 moved in a straight line, a frame per step",
     [](const CommandArgs& args) -> std::string {
-        if (!Numbers(args, 0, 5).empty()) return "drag needs X1 Y1 X2 Y2 SECONDS";
+        if (const std::string bad = Numbers(args, 0, 5); !bad.empty()) return "drag needs X1 Y1 X2 Y2 SECONDS: " + bad;
         return CommandTable::SecondsCheck(args, 4, "SECONDS");
     },
     [](const CommandArgs& args, CommandContext& ctx, std::string&) {

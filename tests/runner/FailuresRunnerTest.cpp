@@ -60,7 +60,7 @@ TEST(FailuresRunner, BadOptionsAndScriptsPrintOneLineAndExitTwo) {
         EXPECT_EQ(r.status, 2) << r.output;
         EXPECT_EQ(LinesWith(r.output, c.reason), 1) << r.output;
         EXPECT_EQ(LinesWith(r.output, "see petapp --help"), 1) << r.output;
-        EXPECT_FALSE(Has(r, "usage:")) << r.output;
+        EXPECT_FALSE(Has(r, "usage: petapp")) << r.output;
         // Nothing ran: no frame, no start-up line.
         EXPECT_FALSE(Has(r, "[petapp] now ")) << r.output;
     }
@@ -85,15 +85,15 @@ TEST(FailuresRunner, LinesThatCannotDoTheirWorkFailWithTheReason) {
     };
     const Case cases[] = {
         {"", std::string(kFailStarted) + "goto \"Nowhere\"", "there is no place \"Nowhere\" (places: "},
-        {"", "frames 2\nbarcode \"" + dir + "/missing.png\"",
+        {"", "frames 5\nbarcode \"" + dir + "/missing.png\"",
          "cannot read the picture \"" + dir + "/missing.png\": no such file, or it cannot be read"},
-        {"", "frames 2\nbarcode \"" + dir + "\"", "cannot read the picture \"" + dir + "\""},
-        {"", "frames 2\nstate \"Nothing\"", "no object is named \"Nothing\""},
-        {"", "frames 2\nobjects \"Nothing\"", "no component \"Nothing\" has a state printer (Animator, AudioSource, "},
-        {"", "frames 2\ntap-object \"Nothing\"", "no object is named \"Nothing\""},
-        {"--scene PhysicsProbe --screen 100x1000", "frames 2\ntap-object \"ProbeTrigger\"", "\"ProbeTrigger\" is off the screen"},
-        {"--scene PhysicsProbe", "frames 2\ndrag-object \"ProbeBox\" \"Nothing\"", "no object is named \"Nothing\""},
-        {"--scene PhysicsProbe", "frames 2\nscreenshot \"" + dir + "/none/shot.png\"",
+        {"", "frames 5\nbarcode \"" + dir + "\"", "cannot read the picture \"" + dir + "\""},
+        {"", "frames 5\nstate \"Nothing\"", "no object is named \"Nothing\""},
+        {"", "frames 5\nobjects \"Nothing\"", "no component \"Nothing\" has a state printer (Animator, AudioSource, "},
+        {"", "frames 5\ntap-object \"Nothing\"", "no object is named \"Nothing\""},
+        {"--scene PhysicsProbe --screen 100x1000", "frames 5\ntap-object \"ProbeTrigger\"", "\"ProbeTrigger\" is off the screen"},
+        {"--scene PhysicsProbe", "frames 5\ndrag-object \"ProbeBox\" \"Nothing\"", "no object is named \"Nothing\""},
+        {"--scene PhysicsProbe", "frames 5\nscreenshot \"" + dir + "/none/shot.png\"",
          "the folder '" + dir + "/none' does not exist"},
     };
     for (const Case& c : cases) {

@@ -40,7 +40,7 @@ TEST(ObjectsRunner, StateAndObjectsPrintTheProbesAndTheStartedApp) {
         std::vector<std::string> lines;  // the state lines, in order
     };
     const Case cases[] = {
-        {"physics probe", "--scene PhysicsProbe --screen 1334x750", "frames 2\nstate \"ProbeBox\"\nobjects \"Rigidbody\"\n",
+        {"physics probe", "--scene PhysicsProbe --screen 1334x750", "frames 5\nstate \"ProbeBox\"\nobjects \"Rigidbody\"\n",
          {"state ProbeBox Collider kind=\"box\" enabled=1 trigger=0 x=0.000 y=2.000 z=0.000 width=1.000 height=1.000 "
           "depth=1.000",
           "state ProbeBall1 Rigidbody ", "state ProbeBall2 Rigidbody ", "state ProbeBall3 Rigidbody "}},
@@ -72,11 +72,11 @@ TEST(ObjectsRunner, TapAndDragObjectsWhereTheyAreDrawn) {
     const Case cases[] = {
         {"a UI button", "", std::string(kObjectsStarted) + "goto \"Lobby\"\nseconds 2\ntap-object \"PetsButton\"\nseconds 2\nplace\n",
          {"[Touch] tap-object PetsButton at ", "MyPets Button Pressed", "place: PetInventory Ready"}},
-        {"a collider", "--scene PhysicsProbe --screen 1334x750", "frames 2\ntap-object \"ProbeBox\"\n",
+        {"a collider", "--scene PhysicsProbe --screen 1334x750", "frames 5\ntap-object \"ProbeBox\"\n",
          {"[Touch] tap-object ProbeBox at 667.000 375.000"}},
         {"between two objects", "--scene PhysicsProbe --screen 1334x750 --log-frames",
-         "frames 2\ndrag-object \"ProbeBox\" \"ProbeTrigger\" 0.25\n",
-         {"[Touch] drag-object ProbeBox from 667.000 375.000 to "}},
+         "frames 5\ndrag-object \"ProbeBox\" \"ProbeTrigger\" 0.25\n",
+         {"[Touch] drag-object ProbeBox from 667.000 375.000 to 1044.188 265.222"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -96,17 +96,18 @@ TEST(ObjectsRunner, ALetterKeyReachesTheKeystrokeListener) {
 
 TEST(ObjectsRunner, SignalsAreLoggedInSendOrderOnAPlaceChange) {
     ProcessResult r = RunPetapp("--log-signals --data '" + MakeTempDir("objsignals") + "' --script -",
-                                std::string(kObjectsStarted) + "goto \"Lobby\"\nseconds 2\nplace\n");
+                                std::string(kObjectsStarted) + "goto \"Lobby\"\nseconds 2\ngoto \"Landing\"\nseconds 2\nplace\n");
     ASSERT_EQ(r.status, 0) << r.output;
-    ExpectInOrder(r, {"[Signal] GameStartUpComplete", "Attempt Transition to: Lobby", "[Signal] LocationLeaving",
-                      "[Signal] LocationEnterFinishing", "place: Lobby Ready"});
+    ExpectInOrder(r, {"[Signal] DialogManagerInitialized", "[Signal] GameStartUpComplete", "Attempt Transition to: Lobby",
+                      "[Signal] LocationEnterComplete", "Attempt Transition to: Landing", "[Signal] LocationEnterComplete",
+                      "place: Landing Ready"});
 }
 
 TEST(ObjectsRunner, SubCommandsOfOneWordComeFromTwoLayers) {
     const std::string dir = MakeTempDir("objsub");
     // `camera "FILE"` is the engine's; `camera close` the device camera's, in the places layer.
     ProcessResult r = RunPetapp("--data '" + dir + "' --script -",
-                                "frames 2\ncamera \"" + dir + "/missing.png\"\n");
+                                "frames 5\ncamera \"" + dir + "/missing.png\"\n");
     EXPECT_EQ(r.status, 1) << r.output;
     EXPECT_TRUE(Has(r, "petapp: line 2 failed: ")) << r.output;
     ProcessResult words = RunPetapp("--data '" + dir + "' --script -", std::string(kObjectsStarted) + "camera close\n");
