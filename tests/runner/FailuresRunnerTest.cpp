@@ -91,6 +91,8 @@ TEST(FailuresRunner, LinesThatCannotDoTheirWorkFailWithTheReason) {
         {"", "frames 5\nstate \"Nothing\"", "no object is named \"Nothing\""},
         {"", "frames 5\nobjects \"Nothing\"", "no component \"Nothing\" has a state printer (Animator, AudioSource, "},
         {"", "frames 5\ntap-object \"Nothing\"", "no object is named \"Nothing\""},
+        {"", std::string(kFailStarted) + "tap-object \"Splash\"", "\"Splash\" is inactive"},
+        {"--scene AudioProbe", "frames 5\ntap-object \"Speaker\"", "\"Speaker\" is drawn by no enabled camera"},
         {"--scene PhysicsProbe --screen 100x1000", "frames 5\ntap-object \"ProbeTrigger\"", "\"ProbeTrigger\" is off the screen"},
         {"--scene PhysicsProbe", "frames 5\ndrag-object \"ProbeBox\" \"Nothing\"", "no object is named \"Nothing\""},
         {"--scene PhysicsProbe", "frames 5\nscreenshot \"" + dir + "/none/shot.png\"",

@@ -48,10 +48,24 @@ TEST(ObjectsRunner, StateAndObjectsPrintTheProbesAndTheStartedApp) {
          {"state Capped ParticleSystem path=\"Capped\" particles=250 cap=250 state=\"playing\"",
           "state Burst ParticleSystem path=\"Burst\" particles=30 cap=1000 state=\"playing\"",
           "state Stopped ParticleSystem path=\"Stopped\" particles=0 cap=1000 state=\"stopped\""}},
+        {"animation probe", "--scene AnimProbe", "frames 30\nstate \"ProbeAnimator\"\nstate \"ProbeSkeleton\"\n",
+         {"state ProbeAnimator Animator controller=\"AnimProbe\" playing=1 speed=1.000 layers=1 state=\"Idle\" time=",
+          "state ProbeSkeleton Renderer type=\"MeshRenderer\" enabled=1 ",
+          "state ProbeSkeleton SkeletonAnimation data=\"ProbeSkeleton\" playing=1 animation=\"shake\" loop=1 "
+          "timeScale=1.000"}},
+        {"navigation probe", "--scene NavProbe", "seconds 1\nstate \"Agent00\"\n",
+         {"state Agent00 NavMeshAgent enabled=1 onMesh=1 hasPath=1 pending=0 stopped=0 remaining="}},
+        {"audio probe", "--scene AudioProbe", "frames 5\nstate \"Speaker\"\n",
+         {"state Speaker AudioSource clip=\"Tone\" enabled=1 playing=1 loop=1 volume=1.000 pitch=1.000 time="}},
         {"started app", "", std::string(kObjectsStarted) + "goto \"Lobby\"\nseconds 2\nstate \"LocationManager\"\n"
                                                           "objects \"LocationManager\"\n",
          {"state LocationManager LocationManager place=\"Lobby\" state=\"Ready\"",
           "state LocationManager LocationManager place=\"Lobby\" state=\"Ready\""}},
+        {"started screens", "", std::string(kObjectsStarted) + "goto \"Lobby\"\nseconds 2\nstate \"DialogManager\"\n"
+                                                              "objects \"Text\"\n",
+         {"state DialogManager DialogManager canvases=2 screens=3 registered=\"Landing_Ctrl,Navigation_Ctrl,"
+          "LoadingScreen_Ctrl\"",
+          "state NewPetsText Text text=\"0\" enabled=0 fontSize=64", "state LoadingText Text text=\"Loading...\" "}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
