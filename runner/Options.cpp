@@ -87,10 +87,10 @@ std::string RunnerUsage() {
         "Screen positions are pixels with the origin at the bottom left.\n"
         "Exit status: 0 done, 1 a script line failed, 2 bad options or unreadable script.\n"
         "\n"
-        "Example script (petapp --script first.txt):\n"
+        "Example script (petapp --script first.txt), then `screenshot \"lobby.png\"` keeps a picture:\n"
+        "  until \"[StartMgr] StartUp Successful.\" 20\n"
         "  goto \"Lobby\"\n"
-        "  seconds 3\n"
-        "  screenshot \"lobby.png\"\n";
+        "  until \"Location Transition Complete\" 10\n";
     return out;
 }
 

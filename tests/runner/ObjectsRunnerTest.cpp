@@ -136,9 +136,15 @@ TEST(ObjectsRunner, HelpIsGroupedWithinOneHundredColumns) {
     ASSERT_EQ(help.status, 0);
     ExpectInOrder(help, {"\nRun:\n", "\nLook:\n", "\nTouch:\n", "\nPlaces and screens:\n", "\nDevices:\n",
                          "\nThe platform's probes:\n", "Components that", "ParticleSystem", "Example script",
-                         "  goto \"Lobby\"\n  seconds 3\n  screenshot \"lobby.png\"\n"});
+                         "  until \"[StartMgr] StartUp Successful.\" 20\n  goto \"Lobby\"\n"
+                         "  until \"Location Transition Complete\" 10\n"});
     std::istringstream in(help.output);
     for (std::string line; std::getline(in, line);) EXPECT_LE(line.size(), 100u) << line;
+    // The example runs as printed.
+    const size_t example = help.output.find("\n", help.output.find("Example script"));
+    ProcessResult run = RunPetapp("--data '" + MakeTempDir("objexample") + "' --script -", help.output.substr(example + 1));
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(Has(run, "Location Transition Complete")) << run.output;
     ProcessResult scenes = RunPetapp("--data '" + MakeTempDir("objscenes") + "' --script -", "scenes\n");
     ASSERT_EQ(scenes.status, 0) << scenes.output;
     EXPECT_TRUE(Has(scenes, "places: ")) << scenes.output;
