@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -52,25 +53,41 @@ long long DecimalOf(std::string_view text) {
     return n;
 }
 
-// True for a temporary file of TempPathFor that no write can still be using: its process is
-// gone, or it is this process's and has a number this process has not given out yet (an earlier
-// process of the same id left it).
-bool IsLeftoverTemporary(const std::string& name) {
+// The name a temporary file of TempPathFor was made for, when `name` is one ("" otherwise),
+// and whether no write can still be using it: its process is gone, or it is this process's and
+// has a number this process has not given out yet (an earlier process of the same id left it).
+std::string TemporaryTarget(const std::string& name, bool& leftover) {
     constexpr std::string_view kSuffix = ".tmp";
+    leftover = false;
     std::string_view rest(name);
-    if (rest.size() <= kSuffix.size() || rest.substr(rest.size() - kSuffix.size()) != kSuffix) return false;
+    if (rest.size() <= kSuffix.size() || rest.substr(rest.size() - kSuffix.size()) != kSuffix) return "";
     rest.remove_suffix(kSuffix.size());
     auto dot = rest.rfind('.');
-    if (dot == std::string_view::npos) return false;
+    if (dot == std::string_view::npos) return "";
     const long long number = DecimalOf(rest.substr(dot + 1));
     rest = rest.substr(0, dot);
     dot = rest.rfind('.');
-    if (dot == std::string_view::npos || dot == 0 || number < 0) return false;
+    if (dot == std::string_view::npos || dot == 0 || number < 0) return "";
     const long long pid = DecimalOf(rest.substr(dot + 1));
-    if (pid < 0) return false;
-    if (pid == ::getpid()) return number >= TempCounter().load();
-    if (pid == 0 || pid > std::numeric_limits<pid_t>::max()) return true;  // no process has that id
-    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+    if (pid < 0) return "";
+    if (pid == ::getpid()) leftover = number >= TempCounter().load();
+    else if (pid == 0 || pid > std::numeric_limits<pid_t>::max()) leftover = true;  // no process has that id
+    else leftover = ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+    return std::string(rest.substr(0, dot));
+}
+
+// Whether a target name of TempPathFor (cut to 200 characters) is named by the pattern.
+bool NameMatches(const std::string& target, const std::string& pattern) {
+    if (!pattern.empty() && pattern.front() == '*') {
+        const std::string_view ending = std::string_view(pattern).substr(1);
+        return target.size() > ending.size() && target.compare(target.size() - ending.size(), ending.size(), ending) == 0;
+    }
+    return target == pattern.substr(0, 200);
+}
+
+std::vector<std::string>& WrittenFileList() {
+    static std::vector<std::string> files;
+    return files;
 }
 
 bool WriteFully(int fd, const char* data, size_t size) {
@@ -251,15 +268,38 @@ std::string Files::KeepBad(const std::string& path) {
     return bad;
 }
 
+bool Files::AddWrittenFile(std::string_view path) {
+    auto& files = WrittenFileList();
+    if (std::find(files.begin(), files.end(), path) == files.end()) files.emplace_back(path);
+    return true;
+}
+
+const std::vector<std::string>& Files::WrittenFiles() { return WrittenFileList(); }
+
 int Files::RemoveLeftoverTemporaries(const std::string& dir) {
     std::error_code ec;
     if (dir.empty() || !fs::is_directory(dir, ec)) return 0;
+    // The names to look for in each folder.
+    std::map<std::string, std::vector<std::string>> folders;
+    for (const std::string& file : WrittenFileList()) {
+        if (!StaysInside(file, true)) continue;
+        const size_t slash = file.rfind('/');
+        if (slash == std::string::npos) folders[""].push_back(file);
+        else folders[file.substr(0, slash)].push_back(file.substr(slash + 1));
+    }
     std::vector<fs::path> leftovers;
-    for (fs::recursive_directory_iterator it(dir, fs::directory_options::skip_permission_denied, ec), end;
-         !ec && it != end; it.increment(ec)) {
-        std::error_code typeEc;
-        if (it->is_regular_file(typeEc) && IsLeftoverTemporary(it->path().filename().string()))
-            leftovers.push_back(it->path());
+    for (const auto& [folder, names] : folders) {
+        const fs::path path = folder.empty() ? fs::path(dir) : fs::path(dir) / folder;
+        for (fs::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec)) {
+            std::error_code typeEc;
+            if (!it->is_regular_file(typeEc)) continue;
+            bool leftover = false;
+            const std::string target = TemporaryTarget(it->path().filename().string(), leftover);
+            if (leftover && std::any_of(names.begin(), names.end(),
+                                        [&](const std::string& name) { return NameMatches(target, name); }))
+                leftovers.push_back(it->path());
+        }
+        ec.clear();
     }
     int removed = 0;
     for (const fs::path& path : leftovers) {

@@ -44,9 +44,17 @@ public:
     // text (with an error logged) when the file could not be moved.
     static std::string KeepBad(const std::string& path);
 
-    // Removes, at any depth under `dir`, the temporary files of writes that were killed between
-    // writing and renaming ("<name>.<pid>.<n>.tmp" of a process that is gone). The temporary
-    // files of a write that may be in progress (of a live process, or this one's) stay. Returns
+    // A kind of file the app writes under its data folder, by its path relative to the data
+    // folder: the last part is the exact name ("Save/PlayerSave.txt") or "*" and an ending
+    // ("UserCreatedPages/*.jpg"). Each writer adds the files it writes beside its code, at
+    // start-up (before the data folder is opened); adding one twice changes nothing. Returns true.
+    static bool AddWrittenFile(std::string_view path);
+    static const std::vector<std::string>& WrittenFiles();
+
+    // Removes the temporary files of writes that were killed between writing and renaming
+    // ("<name>.<pid>.<n>.tmp" of a process that is gone), only of the written files added above
+    // and only directly in their folders under `dir`. The temporary files of a write that may be
+    // in progress (of a live process, or this one's) stay, and so does every other file. Returns
     // how many were removed; each is logged.
     static int RemoveLeftoverTemporaries(const std::string& dir);
 

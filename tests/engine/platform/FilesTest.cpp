@@ -162,8 +162,11 @@ pid_t EndedProcessId() {
 }
 
 // A write killed between writing its temporary file and the rename leaves the temporary file;
-// opening the data folder removes those of ended processes, at any depth, and nothing else.
+// opening the data folder removes those of ended processes, only of the files the app writes and
+// only in the folders it writes them to, and nothing else (a user's own "notes.0.1.tmp" stays).
 TEST(FilesTest, OpeningTheDataFolderRemovesTemporariesOfKilledWrites) {
+    Files::AddWrittenFile("FilesTestSaves/Record.txt");
+    Files::AddWrittenFile("FilesTestPages/*.jpg");
     TempDir dir;
     ASSERT_TRUE(Files::WriteAllText(dir / "first.txt", "x"));  // this process has numbered one temporary
     const std::string ended = std::to_string(EndedProcessId());
@@ -174,17 +177,23 @@ TEST(FilesTest, OpeningTheDataFolderRemovesTemporariesOfKilledWrites) {
         bool removed;
     };
     const std::vector<Case> cases = {
-        {"PlayerSave.txt." + ended + ".0.tmp", true},
-        {"Save/DeviceSave.txt." + ended + ".12.tmp", true},
-        {"UserCreatedPages/ucp_1.jpg." + ended + ".3.tmp", true},
+        {"FilesTestSaves/Record.txt." + ended + ".12.tmp", true},
+        {"FilesTestPages/ucp_1.jpg." + ended + ".3.tmp", true},
         {"PlayerPrefs.json." + self + ".4000000000.tmp", true},  // a number this process has not given out
+        {"PlayerPrefs.json.0.1.tmp", true},                      // no process has the id 0
         {"PlayerPrefs.json." + self + ".0.tmp", false},           // maybe this process's write in progress
-        {"PlayerSave.txt." + parent + ".7.tmp", false},           // a live process's write
+        {"FilesTestSaves/Record.txt." + parent + ".7.tmp", false},  // a live process's write
+        {"Record.txt." + ended + ".0.tmp", false},                  // not where the app writes it
+        {"FilesTestPages/deeper/ucp_1.jpg." + ended + ".3.tmp", false},
+        {"FilesTestPages/ucp_1.png." + ended + ".3.tmp", false},
+        {"FilesTestSaves/Other.txt." + ended + ".3.tmp", false},
+        {"notes.0.1.tmp", false},
+        {"FilesTestSaves/notes.0.1.tmp", false},
         {"notes.tmp", false},
         {"x." + ended + ".tmp", false},
         {"x.12a.3.tmp", false},
-        {"x." + ended + ".3.tmp.bak", false},
-        {"PlayerSave.txt", false},
+        {"PlayerPrefs.json." + ended + ".3.tmp.bak", false},
+        {"FilesTestSaves/Record.txt", false},
     };
     for (const Case& c : cases) ASSERT_TRUE(Files::WriteAllText(dir / c.name, "part of a write"));
 
