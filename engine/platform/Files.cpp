@@ -1,6 +1,7 @@
 #include "engine/platform/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -9,8 +10,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <map>
 #include <system_error>
@@ -160,20 +159,66 @@ bool WriteAtomically(const std::string& path, const char* data, size_t size) {
     return true;
 }
 
+// Reads a whole regular file of at most maxBytes. Opened without waiting (a pipe or device is
+// then refused by its type, never read), so nothing here can block for good or read forever.
+// Nothing is logged; `missing` tells a path that is not there (or not a regular file) from one
+// that failed.
 template <typename Container>
-std::optional<Container> ReadWhole(const std::string& path) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("[Files] Could not read " + path + ": " + ErrnoText());
+std::optional<Container> ReadWhole(const std::string& path, size_t maxBytes, std::string& why, bool& missing) {
+    missing = false;
+    const int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        missing = path.empty() || errno == ENOENT || errno == ENOTDIR;
+        why = path.empty() ? "empty path" : ErrnoText();
         return std::nullopt;
     }
-    Container out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        Log::Error("[Files] Could not read " + path);
-        return std::nullopt;
+    struct stat info {};
+    std::optional<Container> out;
+    if (::fstat(fd, &info) != 0) {
+        why = ErrnoText();
+    } else if (!S_ISREG(info.st_mode)) {
+        missing = true;
+        why = S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a regular file";
+    } else if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
+        why = "it is larger than " + std::to_string(maxBytes) + " bytes";
+    } else {
+        // One byte more than the file holds, to see its end; a file that has grown since fstat
+        // is read on to its end, never past maxBytes.
+        Container data(static_cast<size_t>(info.st_size) + 1, 0);
+        size_t got = 0;
+        bool failed = false;
+        while (true) {
+            if (got == data.size()) {
+                if (got > maxBytes) break;
+                data.resize(std::min(maxBytes + 1, std::max<size_t>(got * 2, got + 4096)));
+            }
+            const ssize_t n = ::read(fd, &data[got], data.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                failed = true;
+                why = ErrnoText();
+                break;
+            }
+            if (n == 0) break;
+            got += static_cast<size_t>(n);
+        }
+        if (!failed && got > maxBytes) {
+            why = "it is larger than " + std::to_string(maxBytes) + " bytes";
+        } else if (!failed) {
+            data.resize(got);
+            out = std::move(data);
+        }
     }
+    ::close(fd);
+    return out;
+}
+
+template <typename Container>
+std::optional<Container> ReadWholeLogged(const std::string& path) {
+    std::string why;
+    bool missing = false;
+    std::optional<Container> out = ReadWhole<Container>(path, Files::kMaxReadBytes, why, missing);
+    if (!out && !missing) Log::Error("[Files] Could not read " + path + ": " + why);
     return out;
 }
 
@@ -188,11 +233,16 @@ bool Files::WriteAllText(const std::string& path, std::string_view text) {
 }
 
 std::optional<std::string> Files::ReadAllText(const std::string& path) {
-    return ReadWhole<std::string>(path);
+    return ReadWholeLogged<std::string>(path);
 }
 
 std::optional<std::vector<uint8_t>> Files::ReadAllBytes(const std::string& path) {
-    return ReadWhole<std::vector<uint8_t>>(path);
+    return ReadWholeLogged<std::vector<uint8_t>>(path);
+}
+
+std::optional<std::vector<uint8_t>> Files::ReadAllBytes(const std::string& path, size_t maxBytes, std::string& why) {
+    bool missing = false;
+    return ReadWhole<std::vector<uint8_t>>(path, maxBytes, why, missing);
 }
 
 bool Files::Exists(const std::string& path) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -150,6 +151,46 @@ TEST(FilesTest, KeepBadMovesTheFileAsideReplacingAnOlderCopy) {
     EXPECT_EQ(Files::KeepBad(path), "");
     EXPECT_TRUE(log.Contains("[Files] Could not keep"));
     EXPECT_EQ(Files::ReadAllText(path + ".bad"), "{broken again");
+}
+
+// Reads take regular files only, and only up to their limit: a folder, a pipe no one writes to
+// and an endless device give nothing at once (without blocking or reading forever), a file over
+// the limit gives nothing with its reason; the logging form logs only the file it could not read.
+TEST(FilesTest, ReadsTakeRegularFilesUpToTheirLimit) {
+    TempDir dir;
+    fs::create_directories(dir / "folder");
+    const std::string fifo = dir / "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string small = dir / "small.bin";
+    ASSERT_TRUE(Files::WriteAllText(small, "12345678"));
+    const std::string huge = dir / "huge.bin";
+    ASSERT_TRUE(Files::WriteAllText(huge, "x"));
+    fs::resize_file(huge, Files::kMaxReadBytes + 1);  // sparse: takes no disk space
+    struct Case {
+        std::string path;
+        size_t limit;
+        std::string why;  // empty: read
+    };
+    const Case cases[] = {
+        {dir / "folder", 100, "it is a folder"}, {fifo, 100, "not a regular file"},
+        {"/dev/zero", 100, "not a regular file"}, {dir / "missing", 100, "No such file"},
+        {small, 7, "larger than 7 bytes"},        {small, 8, ""},
+        {"", 100, "empty path"},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        const auto bytes = Files::ReadAllBytes(c.path, c.limit, why);
+        EXPECT_EQ(bytes.has_value(), c.why.empty()) << c.path;
+        if (bytes) EXPECT_EQ(bytes->size(), 8u);
+        else EXPECT_NE(why.find(c.why), std::string::npos) << c.path << ": " << why;
+    }
+    engine::LogCapture log;
+    EXPECT_FALSE(Files::ReadAllBytes(dir / "folder"));
+    EXPECT_FALSE(Files::ReadAllText(fifo));
+    EXPECT_FALSE(Files::ReadAllBytes("/dev/zero"));
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_FALSE(Files::ReadAllBytes(huge));
+    EXPECT_EQ(log.Count("[Files] Could not read " + huge + ": it is larger than"), 1);
 }
 
 // The id of a process that has ended and been reaped, so no process has it now.
