@@ -19,6 +19,9 @@
 
 namespace {
 
+// The stored user properties, for the clean-up of killed writes (events are appended in place).
+const bool kWritten = engine::Files::AddWrittenFile(AnalyticsServiceClient::UserPropertiesFile);
+
 // The client of the running engine.
 struct ClientState : engine::Service {
     bool Enabled = false;

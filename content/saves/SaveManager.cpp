@@ -26,6 +26,15 @@
 
 namespace {
 
+// The save files, the copies of broken ones and the photos, for the clean-up of killed writes.
+const bool kWritten = [] {
+    for (const std::string file : {SaveManager::PlayerSaveFile, SaveManager::DeviceSaveFile}) {
+        engine::Files::AddWrittenFile(file);
+        engine::Files::AddWrittenFile(file + ".bad");
+    }
+    return engine::Files::AddWrittenFile(std::string(SaveManager::PhotoFolder) + "/*.jpg");
+}();
+
 constexpr const char* kPhotoIdPrefix = "ucp_";
 constexpr const char* kDefaultColoredPet = "terrier";
 

@@ -21,6 +21,10 @@ ZXing::BarcodeFormats LibraryFormats(const std::vector<BarcodeFormat>& formats) 
     return set;
 }
 
+// One symbol at most, and not only because one is all the scanner wants: with more allowed,
+// ZXing-C++ 1.4 ends the process on an assertion (`Result::operator==`, `lineCount() == 1`)
+// while merging the results of some photographs of EAN-13 and UPC-A codes with add-ons (and of
+// some Code 128 ones), with or without trying harder.
 ZXing::DecodeHints Hints(const ZXing::BarcodeFormats& set, bool tryHarder) {
     ZXing::DecodeHints hints;
     hints.setFormats(set);

@@ -26,6 +26,21 @@ struct SourceState : Service {
 
 SourceState& S() { return Services::Get<SourceState>(); }
 
+// The image as the cameras keep it: at most kMaxPictureSize a side, the largest size they film,
+// so a large image costs no more than that (scaled down whole, keeping its shape).
+std::shared_ptr<Texture2D> AtFilmedSize(std::shared_ptr<Texture2D> image) {
+    const int w = image->width(), h = image->height();
+    if (w <= kMaxPictureSize && h <= kMaxPictureSize) return image;
+    const double scale = std::min(static_cast<double>(kMaxPictureSize) / w, static_cast<double>(kMaxPictureSize) / h);
+    const int fitW = std::clamp(static_cast<int>(std::lround(w * scale)), 1, kMaxPictureSize);
+    const int fitH = std::clamp(static_cast<int>(std::lround(h * scale)), 1, kMaxPictureSize);
+    std::vector<uint8_t> rgba;
+    WebCamSource::Cover(*image, fitW, fitH, rgba);
+    auto kept = Texture2D::Create(fitW, fitH, image->name());
+    kept->LoadRawTextureData(rgba);
+    return kept;
+}
+
 std::string Trim(const std::string& text) {
     size_t begin = text.find_first_not_of(" \t");
     if (begin == std::string::npos) return "";
@@ -80,7 +95,7 @@ bool WebCamSource::LoadPicture(const std::string& path, std::string& why) {
         return false;
     }
     auto& s = S();
-    s.image = std::move(image);
+    s.image = AtFilmedSize(std::move(image));
     s.path = path;
     s.pictures.clear();
     Log::Info("[WebCamSource] The cameras film " + path + " (" + std::to_string(s.image->width()) + " x " +
@@ -96,7 +111,7 @@ void WebCamSource::SetPicture(const Texture2D* image) {
         s.image.reset();
         return;
     }
-    s.image = std::make_shared<Texture2D>(*image);
+    s.image = AtFilmedSize(std::make_shared<Texture2D>(*image));
 }
 
 const std::string& WebCamSource::PicturePath() { return S().path; }
@@ -117,8 +132,8 @@ std::shared_ptr<const std::vector<uint8_t>> WebCamSource::Picture(int width, int
 
 std::shared_ptr<const std::vector<uint8_t>> WebCamSource::CurrentPicture(int& width, int& height) {
     const auto& s = S();
-    width = s.image ? std::min(s.image->width(), kMaxPictureSize) : kPatternWidth;
-    height = s.image ? std::min(s.image->height(), kMaxPictureSize) : kPatternHeight;
+    width = s.image ? s.image->width() : kPatternWidth;
+    height = s.image ? s.image->height() : kPatternHeight;
     return Picture(width, height);
 }
 

@@ -34,12 +34,13 @@ public:
     static const std::vector<WebCamDevice>& Devices();
     static void SetDevices(std::vector<WebCamDevice> devices);
 
-    // Films the image in the file from now on (PNG or JPEG, told apart by content). A missing
-    // file or unreadable image logs why, keeps the picture as it was and returns false (with
-    // the reason in why).
+    // Films the image in the file from now on (PNG or JPEG, told apart by content), kept at the
+    // largest size the cameras film: an image of more than 4096 pixels a side is scaled down
+    // whole to fit 4096 x 4096. A missing file or unreadable image logs why, keeps the picture
+    // as it was and returns false (with the reason in why).
     static bool LoadPicture(const std::string& path, std::string& why);
-    // Films this image from now on (a copy is kept); null or an empty image goes back to the
-    // test pattern.
+    // Films this image from now on (a copy is kept, scaled down as above); null or an empty
+    // image goes back to the test pattern.
     static void SetPicture(const Texture2D* image);
     // The file of the current picture; empty for the test pattern.
     static const std::string& PicturePath();
@@ -47,7 +48,7 @@ public:
     // The current picture at width x height (each 1..4096): RGBA8, bottom row first. Made once
     // per picture and size, then shared.
     static std::shared_ptr<const std::vector<uint8_t>> Picture(int width, int height);
-    // The current picture at its own size (each side cut to 4096), or the test pattern at
+    // The current picture at its kept size (at most 4096 a side), or the test pattern at
     // kPatternWidth x kPatternHeight, with that size in width and height.
     static std::shared_ptr<const std::vector<uint8_t>> CurrentPicture(int& width, int& height);
     // The test pattern at that size, into `rgba`.

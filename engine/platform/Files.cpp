@@ -1,6 +1,7 @@
 #include "engine/platform/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -9,9 +10,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
+#include <map>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -52,25 +52,41 @@ long long DecimalOf(std::string_view text) {
     return n;
 }
 
-// True for a temporary file of TempPathFor that no write can still be using: its process is
-// gone, or it is this process's and has a number this process has not given out yet (an earlier
-// process of the same id left it).
-bool IsLeftoverTemporary(const std::string& name) {
+// The name a temporary file of TempPathFor was made for, when `name` is one ("" otherwise),
+// and whether no write can still be using it: its process is gone, or it is this process's and
+// has a number this process has not given out yet (an earlier process of the same id left it).
+std::string TemporaryTarget(const std::string& name, bool& leftover) {
     constexpr std::string_view kSuffix = ".tmp";
+    leftover = false;
     std::string_view rest(name);
-    if (rest.size() <= kSuffix.size() || rest.substr(rest.size() - kSuffix.size()) != kSuffix) return false;
+    if (rest.size() <= kSuffix.size() || rest.substr(rest.size() - kSuffix.size()) != kSuffix) return "";
     rest.remove_suffix(kSuffix.size());
     auto dot = rest.rfind('.');
-    if (dot == std::string_view::npos) return false;
+    if (dot == std::string_view::npos) return "";
     const long long number = DecimalOf(rest.substr(dot + 1));
     rest = rest.substr(0, dot);
     dot = rest.rfind('.');
-    if (dot == std::string_view::npos || dot == 0 || number < 0) return false;
+    if (dot == std::string_view::npos || dot == 0 || number < 0) return "";
     const long long pid = DecimalOf(rest.substr(dot + 1));
-    if (pid < 0) return false;
-    if (pid == ::getpid()) return number >= TempCounter().load();
-    if (pid == 0 || pid > std::numeric_limits<pid_t>::max()) return true;  // no process has that id
-    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+    if (pid < 0) return "";
+    if (pid == ::getpid()) leftover = number >= TempCounter().load();
+    else if (pid == 0 || pid > std::numeric_limits<pid_t>::max()) leftover = true;  // no process has that id
+    else leftover = ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+    return std::string(rest.substr(0, dot));
+}
+
+// Whether a target name of TempPathFor (cut to 200 characters) is named by the pattern.
+bool NameMatches(const std::string& target, const std::string& pattern) {
+    if (!pattern.empty() && pattern.front() == '*') {
+        const std::string_view ending = std::string_view(pattern).substr(1);
+        return target.size() > ending.size() && target.compare(target.size() - ending.size(), ending.size(), ending) == 0;
+    }
+    return target == pattern.substr(0, 200);
+}
+
+std::vector<std::string>& WrittenFileList() {
+    static std::vector<std::string> files;
+    return files;
 }
 
 bool WriteFully(int fd, const char* data, size_t size) {
@@ -143,20 +159,66 @@ bool WriteAtomically(const std::string& path, const char* data, size_t size) {
     return true;
 }
 
+// Reads a whole regular file of at most maxBytes. Opened without waiting (a pipe or device is
+// then refused by its type, never read), so nothing here can block for good or read forever.
+// Nothing is logged; `missing` tells a path that is not there (or not a regular file) from one
+// that failed.
 template <typename Container>
-std::optional<Container> ReadWhole(const std::string& path) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("[Files] Could not read " + path + ": " + ErrnoText());
+std::optional<Container> ReadWhole(const std::string& path, size_t maxBytes, std::string& why, bool& missing) {
+    missing = false;
+    const int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        missing = path.empty() || errno == ENOENT || errno == ENOTDIR;
+        why = path.empty() ? "empty path" : ErrnoText();
         return std::nullopt;
     }
-    Container out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        Log::Error("[Files] Could not read " + path);
-        return std::nullopt;
+    struct stat info {};
+    std::optional<Container> out;
+    if (::fstat(fd, &info) != 0) {
+        why = ErrnoText();
+    } else if (!S_ISREG(info.st_mode)) {
+        missing = true;
+        why = S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a regular file";
+    } else if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
+        why = "it is larger than " + std::to_string(maxBytes) + " bytes";
+    } else {
+        // One byte more than the file holds, to see its end; a file that has grown since fstat
+        // is read on to its end, never past maxBytes.
+        Container data(static_cast<size_t>(info.st_size) + 1, 0);
+        size_t got = 0;
+        bool failed = false;
+        while (true) {
+            if (got == data.size()) {
+                if (got > maxBytes) break;
+                data.resize(std::min(maxBytes + 1, std::max<size_t>(got * 2, got + 4096)));
+            }
+            const ssize_t n = ::read(fd, &data[got], data.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                failed = true;
+                why = ErrnoText();
+                break;
+            }
+            if (n == 0) break;
+            got += static_cast<size_t>(n);
+        }
+        if (!failed && got > maxBytes) {
+            why = "it is larger than " + std::to_string(maxBytes) + " bytes";
+        } else if (!failed) {
+            data.resize(got);
+            out = std::move(data);
+        }
     }
+    ::close(fd);
+    return out;
+}
+
+template <typename Container>
+std::optional<Container> ReadWholeLogged(const std::string& path) {
+    std::string why;
+    bool missing = false;
+    std::optional<Container> out = ReadWhole<Container>(path, Files::kMaxReadBytes, why, missing);
+    if (!out && !missing) Log::Error("[Files] Could not read " + path + ": " + why);
     return out;
 }
 
@@ -171,11 +233,16 @@ bool Files::WriteAllText(const std::string& path, std::string_view text) {
 }
 
 std::optional<std::string> Files::ReadAllText(const std::string& path) {
-    return ReadWhole<std::string>(path);
+    return ReadWholeLogged<std::string>(path);
 }
 
 std::optional<std::vector<uint8_t>> Files::ReadAllBytes(const std::string& path) {
-    return ReadWhole<std::vector<uint8_t>>(path);
+    return ReadWholeLogged<std::vector<uint8_t>>(path);
+}
+
+std::optional<std::vector<uint8_t>> Files::ReadAllBytes(const std::string& path, size_t maxBytes, std::string& why) {
+    bool missing = false;
+    return ReadWhole<std::vector<uint8_t>>(path, maxBytes, why, missing);
 }
 
 bool Files::Exists(const std::string& path) {
@@ -251,15 +318,38 @@ std::string Files::KeepBad(const std::string& path) {
     return bad;
 }
 
+bool Files::AddWrittenFile(std::string_view path) {
+    auto& files = WrittenFileList();
+    if (std::find(files.begin(), files.end(), path) == files.end()) files.emplace_back(path);
+    return true;
+}
+
+const std::vector<std::string>& Files::WrittenFiles() { return WrittenFileList(); }
+
 int Files::RemoveLeftoverTemporaries(const std::string& dir) {
     std::error_code ec;
     if (dir.empty() || !fs::is_directory(dir, ec)) return 0;
+    // The names to look for in each folder.
+    std::map<std::string, std::vector<std::string>> folders;
+    for (const std::string& file : WrittenFileList()) {
+        if (!StaysInside(file, true)) continue;
+        const size_t slash = file.rfind('/');
+        if (slash == std::string::npos) folders[""].push_back(file);
+        else folders[file.substr(0, slash)].push_back(file.substr(slash + 1));
+    }
     std::vector<fs::path> leftovers;
-    for (fs::recursive_directory_iterator it(dir, fs::directory_options::skip_permission_denied, ec), end;
-         !ec && it != end; it.increment(ec)) {
-        std::error_code typeEc;
-        if (it->is_regular_file(typeEc) && IsLeftoverTemporary(it->path().filename().string()))
-            leftovers.push_back(it->path());
+    for (const auto& [folder, names] : folders) {
+        const fs::path path = folder.empty() ? fs::path(dir) : fs::path(dir) / folder;
+        for (fs::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec)) {
+            std::error_code typeEc;
+            if (!it->is_regular_file(typeEc)) continue;
+            bool leftover = false;
+            const std::string target = TemporaryTarget(it->path().filename().string(), leftover);
+            if (leftover && std::any_of(names.begin(), names.end(),
+                                        [&](const std::string& name) { return NameMatches(target, name); }))
+                leftovers.push_back(it->path());
+        }
+        ec.clear();
     }
     int removed = 0;
     for (const fs::path& path : leftovers) {

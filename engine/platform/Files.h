@@ -3,6 +3,7 @@
 // a temporary file in the target's folder, which is flushed to disk and then renamed over the
 // target, so a reader sees either the old file or the new one, never a part of it.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,10 +19,17 @@ public:
     static bool WriteAllBytes(const std::string& path, const std::vector<uint8_t>& data);
     static bool WriteAllText(const std::string& path, std::string_view text);
 
+    // The most a whole-file read takes.
+    static constexpr size_t kMaxReadBytes = size_t{256} << 20;
+
     // The whole file, or nothing when it does not exist or is not a regular file. A file that
-    // exists but cannot be read logs an error.
+    // exists but cannot be read, or is longer than kMaxReadBytes, logs an error.
     static std::optional<std::string> ReadAllText(const std::string& path);
     static std::optional<std::vector<uint8_t>> ReadAllBytes(const std::string& path);
+    // The same read with the same checks (a regular file, at most maxBytes, which never waits on
+    // a pipe or device), for any thread: nothing is logged, a failure gives nothing and its
+    // reason in `why`.
+    static std::optional<std::vector<uint8_t>> ReadAllBytes(const std::string& path, size_t maxBytes, std::string& why);
 
     // True for an existing regular file (not a folder).
     static bool Exists(const std::string& path);
@@ -44,9 +52,17 @@ public:
     // text (with an error logged) when the file could not be moved.
     static std::string KeepBad(const std::string& path);
 
-    // Removes, at any depth under `dir`, the temporary files of writes that were killed between
-    // writing and renaming ("<name>.<pid>.<n>.tmp" of a process that is gone). The temporary
-    // files of a write that may be in progress (of a live process, or this one's) stay. Returns
+    // A kind of file the app writes under its data folder, by its path relative to the data
+    // folder: the last part is the exact name ("Save/PlayerSave.txt") or "*" and an ending
+    // ("UserCreatedPages/*.jpg"). Each writer adds the files it writes beside its code, at
+    // start-up (before the data folder is opened); adding one twice changes nothing. Returns true.
+    static bool AddWrittenFile(std::string_view path);
+    static const std::vector<std::string>& WrittenFiles();
+
+    // Removes the temporary files of writes that were killed between writing and renaming
+    // ("<name>.<pid>.<n>.tmp" of a process that is gone), only of the written files added above
+    // and only directly in their folders under `dir`. The temporary files of a write that may be
+    // in progress (of a live process, or this one's) stay, and so does every other file. Returns
     // how many were removed; each is logged.
     static int RemoveLeftoverTemporaries(const std::string& dir);
 

@@ -16,6 +16,9 @@
 namespace engine {
 namespace {
 
+// The stored settings, for the clean-up of killed writes.
+const bool kWritten = Files::AddWrittenFile("PlayerPrefs.json");
+
 using Json = nlohmann::json;
 using Value = std::variant<int, float, std::string>;
 

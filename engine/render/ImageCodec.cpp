@@ -41,7 +41,8 @@ bool DecodePng(const std::vector<uint8_t>& data, int maxSize, ImageCodec::Image&
         return false;
     }
     if (image.width == 0 || image.height == 0 || image.width > static_cast<png_uint_32>(maxSize) ||
-        image.height > static_cast<png_uint_32>(maxSize)) {
+        image.height > static_cast<png_uint_32>(maxSize) ||
+        static_cast<int64_t>(image.width) * image.height > ImageCodec::kMaxPixels) {
         why = "PNG of " + std::to_string(image.width) + " x " + std::to_string(image.height) + " pixels is too large";
         png_image_free(&image);
         return false;
@@ -94,8 +95,10 @@ struct JpegDecodeState {
     JpegError error;
 };
 
-// 0 done, 1 libjpeg error, 2 too large, 3 damaged data (warnings).
-int DecodeJpegInto(JpegDecodeState* s, const uint8_t* data, size_t size, int maxSize, std::vector<uint8_t>* rgb,
+// 0 done, 1 libjpeg error, 2 too large, 3 damaged data (warnings). The header is checked, and
+// the rows are kept only as they arrive, so a file that claims a large picture but holds little
+// of it is refused at its first damage, before its whole picture is allocated.
+int DecodeJpegInto(JpegDecodeState* s, const uint8_t* data, size_t size, int maxSize, std::vector<uint8_t>* rgba,
                    int* width, int* height) {
     s->info.err = jpeg_std_error(&s->error.mgr);
     s->error.mgr.error_exit = JpegErrorExit;
@@ -108,26 +111,39 @@ int DecodeJpegInto(JpegDecodeState* s, const uint8_t* data, size_t size, int max
         return 1;
     }
     jpeg_create_decompress(&s->info);
+    // libjpeg's own buffers (a progressive file's coefficients) past this end in an error.
+    s->info.mem->max_memory_to_use = static_cast<long>(ImageCodec::kMaxJpegWorkBytes);
     jpeg_mem_src(&s->info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&s->info, TRUE);
+    *width = static_cast<int>(s->info.image_width);
+    *height = static_cast<int>(s->info.image_height);
     if (s->info.image_width == 0 || s->info.image_height == 0 ||
-        s->info.image_width > static_cast<JDIMENSION>(maxSize) || s->info.image_height > static_cast<JDIMENSION>(maxSize)) {
-        *width = static_cast<int>(s->info.image_width);
-        *height = static_cast<int>(s->info.image_height);
+        s->info.image_width > static_cast<JDIMENSION>(maxSize) || s->info.image_height > static_cast<JDIMENSION>(maxSize) ||
+        static_cast<int64_t>(s->info.image_width) * s->info.image_height > ImageCodec::kMaxPixels) {
         jpeg_destroy_decompress(&s->info);
         return 2;
     }
-    s->info.out_color_space = JCS_RGB;
+    if (s->error.warned) {
+        jpeg_destroy_decompress(&s->info);
+        return 3;
+    }
+    s->info.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&s->info);
     *width = static_cast<int>(s->info.output_width);
     *height = static_cast<int>(s->info.output_height);
-    size_t rowBytes = static_cast<size_t>(*width) * 3;
-    rgb->resize(rowBytes * static_cast<size_t>(*height));
-    while (s->info.output_scanline < s->info.output_height) {
-        // Top row first in the file; stored bottom first.
-        size_t row = static_cast<size_t>(*height) - 1 - s->info.output_scanline;
-        JSAMPROW line = rgb->data() + row * rowBytes;
-        jpeg_read_scanlines(&s->info, &line, 1);
+    const size_t rowBytes = static_cast<size_t>(*width) * 4;
+    const size_t total = rowBytes * static_cast<size_t>(*height);
+    // Top row first as in the file; turned bottom first at the end.
+    while (!s->error.warned && s->info.output_scanline < s->info.output_height) {
+        const size_t need = rowBytes * (s->info.output_scanline + 1);
+        if (need > rgba->capacity()) rgba->reserve(std::min(total, std::max(need, rgba->capacity() * 2)));
+        rgba->resize(need);
+        JSAMPROW line = rgba->data() + rowBytes * s->info.output_scanline;
+        if (jpeg_read_scanlines(&s->info, &line, 1) != 1) break;
+    }
+    if (s->error.warned || s->info.output_scanline < s->info.output_height) {
+        jpeg_destroy_decompress(&s->info);
+        return 3;
     }
     jpeg_finish_decompress(&s->info);
     jpeg_destroy_decompress(&s->info);
@@ -137,9 +153,9 @@ int DecodeJpegInto(JpegDecodeState* s, const uint8_t* data, size_t size, int max
 bool DecodeJpeg(const std::vector<uint8_t>& data, int maxSize, ImageCodec::Image& out, std::string& why) {
     JpegDecodeState state;
     std::memset(&state, 0, sizeof state);
-    std::vector<uint8_t> rgb;
+    std::vector<uint8_t> rgba;
     int width = 0, height = 0;
-    int result = DecodeJpegInto(&state, data.data(), data.size(), maxSize, &rgb, &width, &height);
+    int result = DecodeJpegInto(&state, data.data(), data.size(), maxSize, &rgba, &width, &height);
     if (result == 1) {
         why = std::string("not a readable JPEG (") + state.error.message + ")";
         return false;
@@ -149,18 +165,15 @@ bool DecodeJpeg(const std::vector<uint8_t>& data, int maxSize, ImageCodec::Image
         return false;
     }
     if (result == 3) {
-        why = std::string("damaged JPEG (") + state.error.message + ")";
+        why = std::string("damaged JPEG (") + (state.error.message[0] ? state.error.message : "its rows end early") + ")";
         return false;
     }
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    for (size_t top = 0, bottom = static_cast<size_t>(height) - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(rgba.begin() + top * rowBytes, rgba.begin() + (top + 1) * rowBytes, rgba.begin() + bottom * rowBytes);
     out.width = width;
     out.height = height;
-    out.rgba.resize(static_cast<size_t>(width) * height * 4);
-    for (size_t p = 0, n = static_cast<size_t>(width) * height; p < n; ++p) {
-        out.rgba[p * 4] = rgb[p * 3];
-        out.rgba[p * 4 + 1] = rgb[p * 3 + 1];
-        out.rgba[p * 4 + 2] = rgb[p * 3 + 2];
-        out.rgba[p * 4 + 3] = 255;
-    }
+    out.rgba = std::move(rgba);
     return true;
 }
 

@@ -3,6 +3,7 @@
 // the bottom as the textures keep them. Decoding tells the format by content, never by name,
 // and refuses damaged or truncated data with a reason instead of crashing.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,8 +23,17 @@ public:
     // The format the bytes start like.
     static Format Sniff(const uint8_t* data, size_t size);
 
-    // Decodes PNG or JPEG bytes. Images wider or taller than maxSize are refused. False with a
-    // reason on failure (`out` is then unspecified).
+    // The most pixels a decoded picture may have: 8192 x 4096, above the largest picture the app
+    // makes (a page captured at twice a large tablet's screen, 5460 x 4096) and the camera's
+    // 4096 x 4096. A decoded picture so takes at most 128 MiB.
+    static constexpr int64_t kMaxPixels = int64_t{8192} * 4096;
+    // The most working memory libjpeg may take besides the picture (a progressive file's
+    // coefficients): enough for a progressive photo of kMaxPixels.
+    static constexpr size_t kMaxJpegWorkBytes = size_t{256} << 20;
+
+    // Decodes PNG or JPEG bytes. Images wider or taller than maxSize, or of more than kMaxPixels,
+    // are refused before their pixels are allocated, and a JPEG is refused at its first damaged
+    // row. False with a reason on failure (`out` is then unspecified).
     static bool Decode(const std::vector<uint8_t>& data, int maxSize, Image& out, std::string& why);
 
     // `rgba` is width * height * 4 bytes, bottom row first. Empty on failure (with a reason).

@@ -1,8 +1,8 @@
 #include "engine/render/TextureRequest.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <exception>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -11,6 +11,7 @@
 #include "engine/core/Services.h"
 #include "engine/core/StageHook.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Files.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Texture2D.h"
 
@@ -28,20 +29,30 @@ namespace {
 
 constexpr const char* kScheme = "file://";
 
+// The most a texture file may hold.
+constexpr size_t kMaxFileBytes = size_t{64} << 20;
+
 void ReadAndDecode(TextureRequest::Work* work, std::string path) {
-    // No log lines here: the log belongs to the main thread.
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    // No log lines here: the log belongs to the main thread. Nothing may leave the thread.
+    try {
+        std::string why;
+        std::optional<std::vector<uint8_t>> bytes = Files::ReadAllBytes(path, kMaxFileBytes, why);
+        if (!bytes) {
+            work->error = "cannot read " + path + ": " + why;
+            return;
+        }
+        if (!ImageCodec::Decode(*bytes, Texture2D::kMaxSize, work->image, why)) {
+            work->error = path + ": " + why;
+            return;
+        }
+        work->ok = true;
+    } catch (const std::exception& e) {
+        work->image = {};
+        work->error = "cannot read " + path + ": " + e.what();
+    } catch (...) {
+        work->image = {};
         work->error = "cannot read " + path;
-        return;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string why;
-    if (!ImageCodec::Decode(bytes, Texture2D::kMaxSize, work->image, why)) {
-        work->error = path + ": " + why;
-        return;
-    }
-    work->ok = true;
 }
 
 }  // namespace
@@ -75,7 +86,12 @@ std::shared_ptr<TextureRequest> TextureRequest::Get(const std::string& url) {
     if (url.rfind(kScheme, 0) != 0) {
         request->_work->error = "only file:// addresses are read, not '" + url + "'";
     } else {
-        request->_work->thread = std::thread(ReadAndDecode, request->_work.get(), url.substr(std::char_traits<char>::length(kScheme)));
+        try {
+            request->_work->thread =
+                std::thread(ReadAndDecode, request->_work.get(), url.substr(std::char_traits<char>::length(kScheme)));
+        } catch (const std::exception& e) {
+            request->_work->error = std::string("cannot start the reader: ") + e.what();
+        }
     }
     Services::Get<TextureRequests>().open.push_back(request);
     return request;

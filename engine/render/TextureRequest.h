@@ -3,8 +3,9 @@
 // (PNG or JPEG by content, whatever the name). Every request is answered at the start of the
 // frame after the one it was made in, always that one: the frame waits for its worker if it has
 // not finished, so runs stay deterministic. The answer is a texture or an error text, handed to
-// the completion callbacks. A disposed request never answers. Other addresses are refused (the
-// answer is an error, in the next frame like any other).
+// the completion callbacks. A disposed request never answers. Other addresses are refused, and
+// so is anything but a regular file of at most 64 MiB holding a picture (a folder, a pipe, a
+// device): the answer is an error, with a warning, in the next frame like any other.
 
 #include <functional>
 #include <memory>

@@ -216,17 +216,45 @@ void LocationManager::EnterLoading() {
 
 engine::Routine LocationManager::LoadRoutine(std::shared_ptr<TransitionRequest> request) {
     for (;;) {
-        request->AsyncLoad = engine::SceneManager::LoadSceneAsync(request->Destination, engine::LoadSceneMode::Additive);
-        const std::shared_ptr<engine::AsyncOperation> op = request->AsyncLoad;
-        while (!op->isDone()) {
-            LogProgress(request->Destination, "Loading", op->progress());
-            co_await engine::NextFrame();
+        const std::string destination = request->Destination;
+        bool loaded = false;
+        if (engine::SceneManager::GetSceneByName(destination) != nullptr) {
+            // A scene that is loaded already (the core scene) is never loaded a second time.
+            engine::Log::Error("[LocationMgr] Scene Load Failed: " + destination +
+                               " is loaded already. Returning to the previous scene.");
+        } else {
+            request->PlaceReported = false;
+            request->AwaitedPlace = destination;
+            request->AsyncLoad = engine::SceneManager::LoadSceneAsync(destination, engine::LoadSceneMode::Additive);
+            const std::shared_ptr<engine::AsyncOperation> op = request->AsyncLoad;
+            while (!op->isDone()) {
+                LogProgress(destination, "Loading", op->progress());
+                co_await engine::NextFrame();
+            }
+            loaded = !op->failed();
+            if (!loaded)
+                engine::Log::Error("[LocationMgr] Scene Load Failed: " + destination + ". Returning to the previous scene.");
         }
-        if (!op->failed()) break;
-        engine::Log::Error("[LocationMgr] Scene Load Failed: " + request->Destination +
-                           ". Returning to the previous scene.");
+        if (loaded) {
+            SetListener(false);
+            // Its place reports once it has initialised; a scene without one never does.
+            float waited = 0.0f;
+            while (!request->PlaceReported && waited < kInitializingTimeLimit) {
+                co_await engine::NextFrame();
+                waited += engine::Time::unscaledDeltaTime();
+            }
+            if (request->PlaceReported) break;
+            request->AwaitedPlace.clear();
+            engine::Log::Error("[LocationMgr] Scene Load Failed: " + destination + " has no place that reported within " +
+                               std::to_string(static_cast<int>(kInitializingTimeLimit)) +
+                               " s. Returning to the previous scene.");
+            _currentLocation.Reset();
+            const std::shared_ptr<engine::AsyncOperation> unload = engine::SceneManager::UnloadSceneAsync(destination);
+            while (!unload->isDone()) co_await engine::NextFrame();
+            SetListener(true);
+        }
         request->LoadFailed = true;
-        if (request->FromLocation.empty() || request->Destination == request->FromLocation) {
+        if (request->FromLocation.empty() || destination == request->FromLocation) {
             // No place to return to: uncover the screen and stand ready.
             HideLoadingScreenThenReady();
             RunEndActions(*request, false);
@@ -234,7 +262,6 @@ engine::Routine LocationManager::LoadRoutine(std::shared_ptr<TransitionRequest> 
         }
         request->Destination = request->FromLocation;
     }
-    SetListener(false);
     engine::Routine release = ReleaseUnusedAssets();
     co_await release;
 }
@@ -256,12 +283,18 @@ engine::Routine LocationManager::NewSceneInitialized(engine::Ref<LocationControl
                                                      std::function<void()> entryAction) {
     if (!ctrl) co_return;
     engine::Log::Info("[LocationMgr] New Scene: " + ctrl->Name() + " finished initializing.");
-    _currentLocation = ctrl;
     std::shared_ptr<TransitionRequest> request = _currentTransition;
+    if (_state && _state->Is(kLoading) && request && ctrl->Name() != request->AwaitedPlace) {
+        // A place the change has given up waiting for: its scene is on its way out.
+        engine::Log::Warning("[LocationMgr] " + ctrl->Name() + " reported too late; the change goes on without it.");
+        co_return;
+    }
+    _currentLocation = ctrl;
     if (!_state || _state->Is(kReady) || !request) {
         if (entryAction) entryAction();
         co_return;
     }
+    request->PlaceReported = true;
     request->TransitionSuccess = success && !request->LoadFailed;
     RunEndActions(*request, request->TransitionSuccess);
     co_await engine::NextFrame();

@@ -14,7 +14,10 @@
 //
 // Failures never leave the screen covered: a load that fails goes back to the place left (its
 // end actions get false), or, on the first change of a run, uncovers the screen and ends in
-// "Ready"; an unload that fails goes on to "Loading" as if the scene were gone. A back step to a
+// "Ready"; an unload that fails goes on to "Loading" as if the scene were gone. A scene that is
+// loaded already (the core scene "Main") is never loaded again, and a loaded scene whose place
+// does not report within kInitializingTimeLimit (a scene with no place) is unloaded again: both
+// fail as a failed load does. A back step to a
 // parent that is no scene warns and changes nothing.
 //
 // Data for the next place travels in the record "Destination" of the record set filed under the
@@ -57,12 +60,17 @@ public:
         bool TravelingBack = false;
         bool HideLoadingScreen = false;
         bool LoadFailed = false;  // the destination could not be loaded: the end actions get false
+        std::string AwaitedPlace;   // the loaded scene whose place is to report, while it may
+        bool PlaceReported = false;  // that place has reported its initialisation
 
         // endAction is the first entry of EndActions, even when it is empty.
         TransitionRequest(std::string from, std::string to, LocationChangeCallback endAction);
     };
 
     static constexpr float kFinishingTimeLimit = 5.0f;
+    // The longest a loaded scene's place may take to report (unscaled seconds); a scene with no
+    // place never does.
+    static constexpr float kInitializingTimeLimit = 10.0f;
     static constexpr const char* kFirstSetName = "Main";
 
     // What places hand to one another; the manager only stores it.

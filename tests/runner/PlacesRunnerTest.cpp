@@ -80,4 +80,25 @@ TEST(PlacesRunner, TheLobbysAmbienceLoopsWhileTheLobbyIsActive) {
     EXPECT_TRUE(Has(run, "[Audio] play General_LoadingOpen_")) << run.output;
 }
 
+// A goto to a registered scene that is no place (a probe scene, the core scene) ends in the place
+// left, ready for the next change, and the core scene is not loaded a second time.
+TEST(PlacesRunner, AGoToASceneThatIsNoPlaceEndsInThePlaceLeft) {
+    ProcessResult run = RunPetapp("--data '" + MakeTempDir("data") + "' --script -",
+                                  std::string(kUntilStartUp) +
+                                      "goto \"Landing\"\nseconds 2\ngoto \"NavProbe\"\nseconds 13\nplace\n"
+                                      "goto \"Main\"\nseconds 3\nplace\ngoto \"Lobby\"\nseconds 2\nplace\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const size_t probe = run.output.find(
+        "[LocationMgr] Scene Load Failed: NavProbe has no place that reported within 10 s. Returning to the previous scene.");
+    ASSERT_NE(probe, std::string::npos) << run.output;
+    const size_t main = run.output.find("[LocationMgr] Scene Load Failed: Main is loaded already.", probe);
+    ASSERT_NE(main, std::string::npos) << run.output;
+    const size_t first = run.output.find("place: Landing Ready\n", probe);
+    EXPECT_LT(first, main) << run.output;
+    EXPECT_NE(run.output.find("place: Landing Ready\n", main), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.rfind("place: "), run.output.rfind("place: Lobby Ready\n")) << run.output;
+    EXPECT_FALSE(Has(run, "duplicate Managers")) << run.output;
+    EXPECT_EQ(CountOf(run.output, "ERROR"), 2) << run.output;
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "tests/engine/barcode/BarcodeFixture.h"
 #include "engine/barcode/LuminanceImage.h"
+#include "engine/platform/Files.h"
 
 namespace barcodetest {
 namespace {
@@ -163,4 +164,33 @@ TEST(BarcodeReaderTest, EveryShippedProductCodeReadsBackAsItsTableText) {
 }
 
 }  // namespace
+// Photographs of an EAN-13 and a UPC-A code with add-ons, and of a Code 128 code, on which
+// ZXing-C++ 1.4 ends the process when more than one symbol is allowed (photos/README.md). The
+// reader allows one: each photograph reads as its code, with the scanner's settings and trying
+// harder, and the process goes on.
+TEST(BarcodeReaderTest, PhotographsThatEndTheLibrarysSearchForMoreSymbolsReadAsTheirCodes) {
+    struct Case {
+        const char* file;
+        const char* read;  // what the scanner reads: the code without its add-on
+    };
+    const Case cases[] = {
+        {"ean13-extension-1-2", "EAN_13 9780884271789"},
+        {"upca-4-13", "UPC_A 059290522143"},
+        {"code128-1-4", "CODE_128 123456"},
+    };
+    const std::string folder = std::string(PETAPP_SOURCE_DIR) + "/tests/engine/barcode/photos/";
+    for (const Case& c : cases) {
+        const std::optional<std::vector<uint8_t>> bytes = engine::Files::ReadAllBytes(folder + c.file + ".png");
+        ASSERT_TRUE(bytes) << c.file;
+        const std::optional<std::string> expected = engine::Files::ReadAllText(folder + c.file + ".txt");
+        ASSERT_TRUE(expected) << c.file;
+        const std::string read = c.read;
+        ASSERT_EQ(read.substr(read.find(' ') + 1), expected->substr(0, expected->find(' '))) << c.file;
+        Texture2D picture(1, 1);
+        ASSERT_TRUE(picture.LoadImage(*bytes)) << c.file;
+        EXPECT_EQ(Describe(Read(picture)), c.read) << c.file;
+        EXPECT_EQ(Describe(Read(picture, Accepting(engine::AllBarcodeFormats(), true))), c.read) << c.file << ", trying harder";
+    }
+}
+
 }  // namespace barcodetest

@@ -183,4 +183,28 @@ TEST_F(WebCamTest, FilmsTheNamedImageScaledToCoverElseTheTestPattern) {
     EXPECT_LT(left.g, 60);
 }
 
+// An image larger than the cameras film is kept at the size they film, scaled down whole: a
+// 6000 x 1500 picture becomes 4096 x 1024 (a quarter of its memory), still red left and green
+// right; one the cameras can film is kept as it is.
+TEST_F(WebCamTest, ALargeImageIsKeptAtTheLargestSizeTheCamerasFilm) {
+    platform_test::TempDir dir;
+    ASSERT_TRUE(engine::Files::WriteAllBytes(dir / "wide.png",
+                                             Halves(6000, 1500, Color32(255, 0, 0, 255), Color32(0, 255, 0, 255))->EncodeToPNG()));
+    ASSERT_TRUE(engine::Files::WriteAllBytes(dir / "small.png", Halves(300, 200, Color32(255, 0, 0, 255), Color32(0, 255, 0, 255))->EncodeToPNG()));
+    std::string why;
+    int width = 0, height = 0;
+    ASSERT_TRUE(WebCamSource::LoadPicture(dir / "wide.png", why)) << why;
+    std::shared_ptr<const std::vector<uint8_t>> kept = WebCamSource::CurrentPicture(width, height);
+    EXPECT_EQ(width, 4096);
+    EXPECT_EQ(height, 1024);
+    ASSERT_EQ(kept->size(), size_t{4096} * 1024 * 4);
+    EXPECT_EQ((*kept)[0], 255);                       // red at the left
+    EXPECT_EQ((*kept)[(4095 + 4096 * 1023) * 4 + 1], 255);  // green at the top right
+
+    ASSERT_TRUE(WebCamSource::LoadPicture(dir / "small.png", why)) << why;
+    WebCamSource::CurrentPicture(width, height);
+    EXPECT_EQ(width, 300);
+    EXPECT_EQ(height, 200);
+}
+
 }  // namespace

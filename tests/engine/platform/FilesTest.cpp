@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -152,6 +153,46 @@ TEST(FilesTest, KeepBadMovesTheFileAsideReplacingAnOlderCopy) {
     EXPECT_EQ(Files::ReadAllText(path + ".bad"), "{broken again");
 }
 
+// Reads take regular files only, and only up to their limit: a folder, a pipe no one writes to
+// and an endless device give nothing at once (without blocking or reading forever), a file over
+// the limit gives nothing with its reason; the logging form logs only the file it could not read.
+TEST(FilesTest, ReadsTakeRegularFilesUpToTheirLimit) {
+    TempDir dir;
+    fs::create_directories(dir / "folder");
+    const std::string fifo = dir / "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string small = dir / "small.bin";
+    ASSERT_TRUE(Files::WriteAllText(small, "12345678"));
+    const std::string huge = dir / "huge.bin";
+    ASSERT_TRUE(Files::WriteAllText(huge, "x"));
+    fs::resize_file(huge, Files::kMaxReadBytes + 1);  // sparse: takes no disk space
+    struct Case {
+        std::string path;
+        size_t limit;
+        std::string why;  // empty: read
+    };
+    const Case cases[] = {
+        {dir / "folder", 100, "it is a folder"}, {fifo, 100, "not a regular file"},
+        {"/dev/zero", 100, "not a regular file"}, {dir / "missing", 100, "No such file"},
+        {small, 7, "larger than 7 bytes"},        {small, 8, ""},
+        {"", 100, "empty path"},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        const auto bytes = Files::ReadAllBytes(c.path, c.limit, why);
+        EXPECT_EQ(bytes.has_value(), c.why.empty()) << c.path;
+        if (bytes) EXPECT_EQ(bytes->size(), 8u);
+        else EXPECT_NE(why.find(c.why), std::string::npos) << c.path << ": " << why;
+    }
+    engine::LogCapture log;
+    EXPECT_FALSE(Files::ReadAllBytes(dir / "folder"));
+    EXPECT_FALSE(Files::ReadAllText(fifo));
+    EXPECT_FALSE(Files::ReadAllBytes("/dev/zero"));
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_FALSE(Files::ReadAllBytes(huge));
+    EXPECT_EQ(log.Count("[Files] Could not read " + huge + ": it is larger than"), 1);
+}
+
 // The id of a process that has ended and been reaped, so no process has it now.
 pid_t EndedProcessId() {
     const pid_t child = ::fork();
@@ -162,8 +203,11 @@ pid_t EndedProcessId() {
 }
 
 // A write killed between writing its temporary file and the rename leaves the temporary file;
-// opening the data folder removes those of ended processes, at any depth, and nothing else.
+// opening the data folder removes those of ended processes, only of the files the app writes and
+// only in the folders it writes them to, and nothing else (a user's own "notes.0.1.tmp" stays).
 TEST(FilesTest, OpeningTheDataFolderRemovesTemporariesOfKilledWrites) {
+    Files::AddWrittenFile("FilesTestSaves/Record.txt");
+    Files::AddWrittenFile("FilesTestPages/*.jpg");
     TempDir dir;
     ASSERT_TRUE(Files::WriteAllText(dir / "first.txt", "x"));  // this process has numbered one temporary
     const std::string ended = std::to_string(EndedProcessId());
@@ -174,17 +218,23 @@ TEST(FilesTest, OpeningTheDataFolderRemovesTemporariesOfKilledWrites) {
         bool removed;
     };
     const std::vector<Case> cases = {
-        {"PlayerSave.txt." + ended + ".0.tmp", true},
-        {"Save/DeviceSave.txt." + ended + ".12.tmp", true},
-        {"UserCreatedPages/ucp_1.jpg." + ended + ".3.tmp", true},
+        {"FilesTestSaves/Record.txt." + ended + ".12.tmp", true},
+        {"FilesTestPages/ucp_1.jpg." + ended + ".3.tmp", true},
         {"PlayerPrefs.json." + self + ".4000000000.tmp", true},  // a number this process has not given out
+        {"PlayerPrefs.json.0.1.tmp", true},                      // no process has the id 0
         {"PlayerPrefs.json." + self + ".0.tmp", false},           // maybe this process's write in progress
-        {"PlayerSave.txt." + parent + ".7.tmp", false},           // a live process's write
+        {"FilesTestSaves/Record.txt." + parent + ".7.tmp", false},  // a live process's write
+        {"Record.txt." + ended + ".0.tmp", false},                  // not where the app writes it
+        {"FilesTestPages/deeper/ucp_1.jpg." + ended + ".3.tmp", false},
+        {"FilesTestPages/ucp_1.png." + ended + ".3.tmp", false},
+        {"FilesTestSaves/Other.txt." + ended + ".3.tmp", false},
+        {"notes.0.1.tmp", false},
+        {"FilesTestSaves/notes.0.1.tmp", false},
         {"notes.tmp", false},
         {"x." + ended + ".tmp", false},
         {"x.12a.3.tmp", false},
-        {"x." + ended + ".3.tmp.bak", false},
-        {"PlayerSave.txt", false},
+        {"PlayerPrefs.json." + ended + ".3.tmp.bak", false},
+        {"FilesTestSaves/Record.txt", false},
     };
     for (const Case& c : cases) ASSERT_TRUE(Files::WriteAllText(dir / c.name, "part of a write"));
 

@@ -2,6 +2,7 @@
 // images through the content catalogue.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 
@@ -112,6 +113,108 @@ TEST(ImageCodecTest, DamagedDataIsRefusedAndTheTextureKept) {
         EXPECT_EQ(tex->height(), 2) << c.what;
         EXPECT_EQ(tex->GetPixel32(2, 1).b, 3) << c.what;
         EXPECT_EQ(log.Count("[Texture2D] LoadImage into 'Skin' refused"), 1) << c.what;
+    }
+}
+
+// A PNG chunk: length, type, data, CRC.
+void AppendPngChunk(std::vector<uint8_t>& png, const char* type, const std::vector<uint8_t>& data) {
+    auto put32 = [&png](uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<uint8_t>(v >> shift));
+    };
+    put32(static_cast<uint32_t>(data.size()));
+    const size_t start = png.size();
+    png.insert(png.end(), type, type + 4);
+    png.insert(png.end(), data.begin(), data.end());
+    uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = start; i < png.size(); ++i) {
+        crc ^= png[i];
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    put32(crc ^ 0xFFFFFFFFu);
+}
+
+// An RGBA PNG whose header claims width x height, with one row of zeros as its whole data.
+std::vector<uint8_t> PngClaiming(uint32_t width, uint32_t height) {
+    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    std::vector<uint8_t> header;
+    for (uint32_t v : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8) header.push_back(static_cast<uint8_t>(v >> shift));
+    header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, no interlace
+    AppendPngChunk(png, "IHDR", header);
+    // A zlib stream of one stored block: a filter byte and 4 zero bytes.
+    AppendPngChunk(png, "IDAT", {0x78, 0x01, 0x01, 0x05, 0x00, 0xFA, 0xFF, 0, 0, 0, 0, 0, 0x00, 0x05, 0x00, 0x01});
+    AppendPngChunk(png, "IEND", {});
+    return png;
+}
+
+// A small JPEG whose frame header is changed to claim width x height.
+std::vector<uint8_t> JpegClaiming(int width, int height) {
+    std::vector<uint8_t> jpg = Gradient(16, 16)->EncodeToJPG();
+    for (size_t i = 2; i + 8 < jpg.size(); ++i) {
+        if (jpg[i] == 0xFF && jpg[i + 1] == 0xC0) {
+            jpg[i + 5] = static_cast<uint8_t>(height >> 8);
+            jpg[i + 6] = static_cast<uint8_t>(height);
+            jpg[i + 7] = static_cast<uint8_t>(width >> 8);
+            jpg[i + 8] = static_cast<uint8_t>(width);
+            return jpg;
+        }
+    }
+    ADD_FAILURE() << "no frame header";
+    return jpg;
+}
+
+// The process's peak resident memory, in MiB.
+long PeakMiB() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+// Pictures that claim more than they hold: more pixels than any real picture of the app (a
+// 16384 x 16384 PNG, whose zeros would cost 1 GiB), or a header at the pixel limit over data
+// for 16 x 16. Each is refused, and none costs more than a few MiB on the way (a decode takes at
+// most 128 MiB for its pixels and 256 MiB for libjpeg's work; these refusals far less).
+TEST(ImageCodecTest, PicturesThatClaimMoreThanTheyHoldAreRefusedCheaply) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> data;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"png of 16384 x 16384", PngClaiming(16384, 16384), "PNG of 16384 x 16384 pixels is too large"},
+        {"png of 8193 x 4096", PngClaiming(8193, 4096), "too large"},
+        {"jpeg of 16384 x 16384", JpegClaiming(16384, 16384), "JPEG of 16384 x 16384 pixels is too large"},
+        {"jpeg of 8192 x 4096 over 16 x 16 data", JpegClaiming(8192, 4096), "damaged JPEG"},
+        {"jpeg of 4096 x 4096 over 16 x 16 data", JpegClaiming(4096, 4096), "damaged JPEG"},
+    };
+    for (const Case& c : cases) {
+        const long before = PeakMiB();
+        ImageCodec::Image image;
+        std::string why;
+        EXPECT_FALSE(ImageCodec::Decode(c.data, Texture2D::kMaxSize, image, why)) << c.what;
+        EXPECT_NE(why.find(c.why), std::string::npos) << c.what << ": " << why;
+        EXPECT_LT(PeakMiB() - before, 16) << c.what;
+    }
+}
+
+// The largest pictures the app makes still decode: a page captured at twice a large tablet's
+// screen (5460 x 4096, JPEG) and the camera's largest picture (4096 x 4096, PNG).
+TEST(ImageCodecTest, TheLargestPicturesOfTheAppDecode) {
+    struct Case {
+        int width, height;
+        bool png;
+    };
+    for (const Case& c : {Case{5460, 4096, false}, Case{4096, 4096, true}}) {
+        std::vector<uint8_t> rgba(static_cast<size_t>(c.width) * c.height * 4, 200);
+        std::string why;
+        const std::vector<uint8_t> file = c.png ? ImageCodec::EncodePng(c.width, c.height, rgba.data(), why)
+                                                : ImageCodec::EncodeJpeg(c.width, c.height, rgba.data(), 90, why);
+        ASSERT_FALSE(file.empty()) << why;
+        rgba = {};
+        ImageCodec::Image image;
+        ASSERT_TRUE(ImageCodec::Decode(file, Texture2D::kMaxSize, image, why)) << c.width << " x " << c.height << ": " << why;
+        EXPECT_EQ(image.width, c.width);
+        EXPECT_EQ(image.height, c.height);
     }
 }
 

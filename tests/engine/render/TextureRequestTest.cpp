@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -74,6 +79,47 @@ TEST(TextureRequestTest, AnsweredNextFrameWithATextureOrAnError) {
     int late = 0;
     requests[0]->OnCompleted([&](TextureRequest&) { ++late; });
     EXPECT_EQ(late, 1);
+    std::filesystem::remove_all(dir);
+}
+
+// Addresses that are no picture file: a folder, a pipe no one writes to, an endless device and
+// a file too large to be a texture. Each is answered in the next frame with a warning and no
+// texture, as a missing file is; none ends the process, blocks the frame or reads without end.
+TEST(TextureRequestTest, FoldersPipesDevicesAndHugeFilesAreAnsweredWithWarnings) {
+    const auto dir = std::filesystem::temp_directory_path() / ("petapp_request_odd_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "folder.png");
+    const std::string fifo = (dir / "pipe.png").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string huge = (dir / "huge.png").string();
+    {
+        std::ofstream out(huge, std::ios::binary);
+        out << "\x89PNG";
+    }
+    std::filesystem::resize_file(huge, std::uintmax_t{1} << 30);  // sparse: takes no disk space
+
+    Engine engine;
+    engine.Step();
+    struct Case {
+        std::string url;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"file://" + (dir / "folder.png").string(), "it is a folder"},
+        {"file://" + fifo, "not a regular file"},
+        {"file:///dev/zero", "not a regular file"},
+        {"file://" + huge, "larger than"},
+        {"file://", "cannot read"},
+    };
+    std::vector<std::shared_ptr<TextureRequest>> requests;
+    for (const Case& c : cases) requests.push_back(TextureRequest::Get(c.url));
+    LogCapture log;
+    engine.Step();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_TRUE(requests[i]->isDone()) << cases[i].url;
+        EXPECT_EQ(requests[i]->texture(), nullptr) << cases[i].url;
+        EXPECT_NE(requests[i]->error().find(cases[i].error), std::string::npos) << requests[i]->error();
+    }
+    EXPECT_EQ(log.Count("[TextureRequest]"), static_cast<int>(std::size(cases)));
     std::filesystem::remove_all(dir);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -283,5 +284,76 @@ TEST_F(PlaceFixture, UnloadCurrentSceneLeavesNoPlace) {
     EXPECT_EQ(Sequence(), (Seq{"TestA exit", "LocationLeaving TestA", "TestA return data for ", "TestA terminate",
                                "unloaded false", "LocationEnterComplete"}));
 }
+
+// Scenes a change cannot end in: one with no place, one whose place never reports, and one that
+// is loaded already (as the core scene is). Each fails as a failed load does: the error logged,
+// the place left loaded again (or no place on the first change), the end action given false, the
+// screen uncovered; the scene is not left loaded beside the place, and a later change runs.
+struct NoPlaceCase {
+    const char* name;
+    bool fromPlace;
+    const char* destination;
+    const char* error;
+    int buildsOfA;
+    bool waits;  // for a place to report
+};
+
+class NoPlaceTest : public PlaceFixture, public ::testing::WithParamInterface<NoPlaceCase> {};
+
+TEST_P(NoPlaceTest, AChangeToASceneWithoutAPlaceThatReportsFailsLikeAFailedLoad) {
+    const NoPlaceCase& c = GetParam();
+    std::map<std::string, int> built;
+    engine::SceneManager::Register("TestPlain", [&built](engine::Scene&) {
+        ++built["TestPlain"];
+        engine::GameObject::Create("Plain");
+    });
+    engine::SceneManager::Register("TestSilent", [&built](engine::Scene&) {
+        ++built["TestSilent"];
+        engine::GameObject::Create("TestSilent")->AddComponent<TestPlace>()->Script.InitFrames = 1000000;
+    });
+    engine::SceneManager::Register("TestCore", [&built](engine::Scene&) { ++built["TestCore"]; });
+    ASSERT_TRUE(engine::SceneManager::LoadScene("TestCore", engine::LoadSceneMode::Additive));
+    Step();
+    if (c.fromPlace) {
+        ASSERT_TRUE(Visit("TestA"));
+    }
+    events.clear();
+    places->GoTo(c.destination, EndNote("end"));
+    ASSERT_TRUE(UntilState("Loading"));
+    if (c.waits) {
+        StepSeconds(LocationManager::kInitializingTimeLimit - 1.0f);
+        EXPECT_EQ(places->StateName(), "Loading");  // still waiting for a place
+        EXPECT_TRUE(dialogs->IsDialogActive<LoadingScreen_Ctrl>());
+    }
+    ASSERT_TRUE(UntilReady(1200));
+    Step(2);
+    EXPECT_TRUE(log.Contains(c.error)) << c.error;
+    EXPECT_EQ(CurrentName(), c.fromPlace ? "TestA" : "");
+    EXPECT_NE(FrameOf("end false"), -1);
+    EXPECT_EQ(FrameOf("end true"), -1);
+    EXPECT_EQ(builds["TestA"], c.buildsOfA);
+    EXPECT_EQ(built["TestCore"], 1);  // never loaded twice
+    EXPECT_EQ(engine::SceneManager::GetSceneByName(c.destination) != nullptr, std::string(c.destination) == "TestCore");
+    EXPECT_FALSE(dialogs->IsDialogActive<LoadingScreen_Ctrl>());
+
+    ASSERT_TRUE(Visit("TestB"));
+    EXPECT_EQ(CurrentName(), "TestB");
+    for (const char* scene : {"TestPlain", "TestSilent", "TestCore"}) engine::SceneManager::Unregister(scene);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mends, NoPlaceTest,
+    ::testing::Values(
+        NoPlaceCase{"NoPlace", true, "TestPlain",
+                    "[LocationMgr] Scene Load Failed: TestPlain has no place that reported within 10 s. Returning to the "
+                    "previous scene.",
+                    2, true},
+        NoPlaceCase{"NoPlaceOnTheFirstChange", false, "TestPlain",
+                    "[LocationMgr] Scene Load Failed: TestPlain has no place that reported within 10 s.", 0, true},
+        NoPlaceCase{"APlaceThatNeverReports", true, "TestSilent",
+                    "[LocationMgr] Scene Load Failed: TestSilent has no place that reported within 10 s.", 2, true},
+        NoPlaceCase{"ASceneLoadedAlready", true, "TestCore",
+                    "[LocationMgr] Scene Load Failed: TestCore is loaded already. Returning to the previous scene.", 2, false}),
+    [](const ::testing::TestParamInfo<NoPlaceCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
