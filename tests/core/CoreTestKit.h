@@ -2,8 +2,8 @@
 // The app test kit of the core layer, and the base of the kits above it: a fresh engine with the
 // tween engine and the managers of the core layer's "Main", built and grouped as the start-up
 // builds them (core/startup/MainScene.cpp: the object "ManagerDirector", the managers under
-// "Managers" in start-up order, the same initialisation and activation groups, a left-out
-// manager taken out of its group). Each layer's kit adds its own managers in AddManagers.
+// "Managers" in start-up order with the start-up's settings, the groups of MainSequence, a
+// left-out manager taken out of its group). Each layer's kit adds its own managers in AddManagers.
 //
 // Before SetUp (in the fixture's constructor) a test may build only some managers (Only), leave
 // some out (LeaveOut) or build its own in one's place (Replace). Nothing is reset around the
@@ -23,6 +23,7 @@
 
 #include "core/input/InputManager.h"
 #include "core/input/KeystrokeManager.h"
+#include "core/managers/MainSequence.h"
 #include "core/managers/Manager.h"
 #include "core/managers/ManagerBase.h"
 #include "core/managers/ManagerDirector.h"
@@ -74,8 +75,8 @@ protected:
             ManagerBase* manager = replaced != replaced_.end() ? replaced->second(object) : row.Build(object);
             if (manager != nullptr) built_[row.Name] = manager;
         }
-        director_->InitializationSequence = Sequence(InitializationGroups());
-        director_->ActivationSequence = Sequence(ActivationGroups());
+        director_->InitializationSequence = Sequence(MainSequence::InitializationGroups());
+        director_->ActivationSequence = Sequence(MainSequence::ActivationGroups());
         director_->RegisterManagers();
     }
 
@@ -142,35 +143,8 @@ private:
         std::string Name;
         ManagerBuilder Build;
     };
-    struct GroupRow {
-        const char* Name;
-        std::vector<const char*> Managers;
-    };
 
-    // The start-up's groups (every layer's managers; those not built are skipped).
-    static const std::vector<GroupRow>& InitializationGroups() {
-        static const std::vector<GroupRow> groups = {
-            {"Core", {"StartManager", "InputManager", "KeystrokeManager", "AssetManager"}},
-            {"Data", {"DataManager", "SaveManager", "AnalyticsManager", "SessionManager", "MiniGameManager"}},
-            {"Services",
-             {"LocalizationManager", "SeasonalContentManager", "SoundManager", "MusicManager", "PermissionsManager"}},
-            {"Screens", {"DialogManager", "LocationManager"}},
-            {"Features",
-             {"PetBuilder", "PetBubbleManager", "UnlockManager", "ArtOrganizer", "OnboardingManager",
-              "OnBoardingManager"}},
-        };
-        return groups;
-    }
-    static const std::vector<GroupRow>& ActivationGroups() {
-        static const std::vector<GroupRow> groups = {
-            {"Core", {"StartManager", "AssetManager"}},
-            {"Audio", {"SoundManager", "MusicManager"}},
-            {"Screens", {"DialogManager", "LocationManager"}},
-        };
-        return groups;
-    }
-
-    // The start-up's touch thresholds.
+    // The start-up's touch thresholds (core/startup/MainScene.cpp).
     static void SetUpInput(InputManager* input) {
         input->UpdateWhenStationary = true;
         input->TapTimeDelta = 0.3f;
@@ -190,9 +164,9 @@ private:
     }
 
     // The groups over the built managers; a group left empty is dropped.
-    ManagerInitSequence Sequence(const std::vector<GroupRow>& rows) const {
+    ManagerInitSequence Sequence(const std::vector<MainSequence::Group>& rows) const {
         ManagerInitSequence sequence;
-        for (const GroupRow& row : rows) {
+        for (const MainSequence::Group& row : rows) {
             ManagerInitGroup group;
             group.GroupName = row.Name;
             for (const char* name : row.Managers) {

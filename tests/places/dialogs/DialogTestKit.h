@@ -1,8 +1,8 @@
 #pragma once
 // The places kit (tests/places/PlacesTestKit.h) on a 2048 x 1536 screen with the asset and dialog
-// managers, and screens and modules whose behaviour each template sets:
-// how many frames their initialisation takes, whether it fails, whether they answer Enter and
-// Exit at once. Every call the framework makes on them is written to one event list.
+// managers, and screens and modules whose behaviour each template sets: how many frames their
+// initialisation takes, whether it fails, whether they answer Enter and Exit at once. Every call
+// the framework makes on them is written to one event list.
 
 #include <gtest/gtest.h>
 

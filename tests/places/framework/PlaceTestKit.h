@@ -1,9 +1,9 @@
 #pragma once
 // The places kit (tests/places/PlacesTestKit.h) at 60 frames per second on a 2048 x 1536 screen,
-// with the place manager and the asset, sound and dialog managers (so the real loading screen and navigation bar take part), and test places in the
-// registered scenes "TestA", "TestB" and "TestC". What a test place does is set per scene
-// (PlaceScript); every call the framework makes on a place, and every place signal, is written
-// to one event list with its frame.
+// with the place manager and the asset, sound and dialog managers (so the real loading screen
+// and navigation bar take part), and test places in the registered scenes "TestA", "TestB" and
+// "TestC". What a test place does is set per scene (PlaceScript); every call the framework makes
+// on a place, and every place signal, is written to one event list with its frame.
 
 #include <gtest/gtest.h>
 
