@@ -4,9 +4,10 @@
 // set-up data, initialises it, and enters and exits it. The screen answers Enter with Entered and
 // Exit with Exited once its animation is done.
 //
-// The base keeps the life-cycle state (DCState, on an EnumStates machine), the callbacks waiting for the entry and the
-// exit, the modules the screen adds at run time, and the panels kept inside the device's safe
-// area; it also offers the small animations screens use for their entries and exits.
+// The base keeps the life-cycle state (DCState, on an EnumStates machine), the callbacks waiting
+// for the entry and the exit, the modules the screen adds at run time, and the panels kept inside
+// the device's safe area; it also offers the small animations screens use for their entries and
+// exits.
 //
 // Callbacks of the entry and exit lists are called in list order, entries added during the walk
 // included; after the exit callbacks the final exit action runs (the dialog manager's removal),
