@@ -112,14 +112,12 @@ protected:
     // Runs the director's initialisation sequence, group by group as at start-up; false when it
     // did not end within maxFrames or did not succeed.
     bool InitializeAll(int maxFrames = 600) {
-        bool ended = false;
-        InitResult result = InitResult::None;
-        director_->StartRoutine(director_->InitializeManagers([&](InitResult r, const std::string&) {
-            ended = true;
-            result = r;
-        }));
-        for (int i = 0; i < maxFrames && !ended; ++i) engine_->Step();
-        return ended && result == InitResult::Success;
+        // Shared: a sequence still running after the wait reports to it later.
+        auto result = std::make_shared<std::optional<InitResult>>();
+        director_->StartRoutine(
+            director_->InitializeManagers([result](InitResult r, const std::string&) { *result = r; }));
+        for (int i = 0; i < maxFrames && !result->has_value(); ++i) engine_->Step();
+        return *result == InitResult::Success;
     }
 
     // Runs a routine on its owner until it ends; false when it has not ended in maxFrames.
