@@ -19,6 +19,7 @@
 #include "core/input/CustomInputModule.h"
 #include "core/input/InputManager.h"
 #include "core/input/KeystrokeManager.h"
+#include "core/managers/MainSequence.h"
 #include "core/managers/ManagerDirector.h"
 #include "core/startup/CacheCleaner.h"
 #include "core/startup/EntryPoint.h"
@@ -52,34 +53,6 @@
 #include "places/widgets/OrientationUtil.h"
 
 namespace {
-
-struct GroupData {
-    const char* Name;
-    std::vector<const char*> Managers;  // manager object names, started in this order
-};
-
-// Initialisation groups, run in this order. A manager is initialised in a later group than
-// every manager it uses while it initialises: the data tables load through the content
-// catalogue; the save file comes before the services that read settings from it; the seasonal
-// calendar reads the data tables and the save file; screens load their templates from the
-// catalogue; pets, the meter and the colouring pages read the data tables and the save file.
-const std::vector<GroupData> kInitializationGroups = {
-    {"Core", {"StartManager", "InputManager", "KeystrokeManager", "AssetManager"}},
-    {"Data", {"DataManager", "SaveManager", "AnalyticsManager", "SessionManager", "MiniGameManager"}},
-    {"Services",
-     {"LocalizationManager", "SeasonalContentManager", "SoundManager", "MusicManager", "PermissionsManager"}},
-    {"Screens", {"DialogManager", "LocationManager"}},
-    {"Features",
-     {"PetBuilder", "PetBubbleManager", "UnlockManager", "ArtOrganizer", "OnboardingManager", "OnBoardingManager"}},
-};
-
-// Activation groups, run in this order; every other registered manager is activated last, in
-// the group "Left Overs".
-const std::vector<GroupData> kActivationGroups = {
-    {"Core", {"StartManager", "AssetManager"}},
-    {"Audio", {"SoundManager", "MusicManager"}},
-    {"Screens", {"DialogManager", "LocationManager"}},
-};
 
 constexpr float kSplashClipLength = 3.0f;
 
@@ -125,7 +98,7 @@ void SetUpSound(SoundManager* sound) {
     sound->RollOffCurveOverride = engine::AnimationCurve::EaseInOut(0.0f, 1.0f, 1.0f, 0.0f);
 }
 
-ManagerInitSequence MakeSequence(const std::vector<GroupData>& groups, const ManagerTable& table) {
+ManagerInitSequence MakeSequence(const std::vector<MainSequence::Group>& groups, const ManagerTable& table) {
     ManagerInitSequence sequence;
     for (const auto& data : groups) {
         ManagerInitGroup group;
@@ -168,8 +141,8 @@ void BuildManagers() {
     AddManager<ArtOrganizer>(parent, "ArtOrganizer", table);
     AddManager<OnboardingManager>(parent, "OnboardingManager", table);
     AddManager<OnBoardingManager>(parent, "OnBoardingManager", table);
-    director->InitializationSequence = MakeSequence(kInitializationGroups, table);
-    director->ActivationSequence = MakeSequence(kActivationGroups, table);
+    director->InitializationSequence = MakeSequence(MainSequence::InitializationGroups(), table);
+    director->ActivationSequence = MakeSequence(MainSequence::ActivationGroups(), table);
 }
 
 void BuildEntryPoint() {

@@ -1,7 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -61,17 +60,6 @@ std::string Quoted(const std::string& text) {
     return out + "\"";
 }
 
-// RectTransformUtility::ScreenPointToWorldPointInRectangle on a ray made once per canvas.
-bool RayMeetsRectangle(const RectTransform* rect, const Ray& ray, Vector3& worldPoint) {
-    Vector3 normal = rect->rotation() * Vector3::Back();
-    float denom = Vector3::Dot(ray.direction, normal);
-    if (std::fabs(denom) < 1e-6f) return false;
-    float distance = Vector3::Dot(rect->position() - ray.origin, normal) / denom;
-    if (distance < 0.0f) return false;
-    worldPoint = ray.GetPoint(distance);
-    return true;
-}
-
 bool TakesPresses(const Graphic* g, const Vector2& at, const Camera* cam) {
     if (!g->raycastTarget() || !g->Raycast(at, cam)) return false;
     GameObject* go = g->gameObject();
@@ -128,7 +116,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPosition
             if (!g->raycastTarget()) continue;
             RectTransform* rt = entry.rect;
             Vector3 world;
-            if (!RayMeetsRectangle(rt, ray, world)) continue;
+            if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(rt, ray, world)) continue;
             Vector3 local = rt->InverseTransformPoint(world);
             if (!rt->rect().Contains(Vector2(local.x, local.y))) continue;
             if (!g->Raycast(screenPosition, cam)) continue;

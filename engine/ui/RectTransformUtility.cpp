@@ -22,7 +22,12 @@ Ray RectTransformUtility::ScreenPointToRay(const Camera* cam, const Vector2& scr
 bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform* rect, const Vector2& screenPoint,
                                                               const Camera* cam, Vector3& worldPoint) {
     if (!rect) return false;
-    Ray ray = ScreenPointToRay(cam, screenPoint);
+    return ScreenPointToWorldPointInRectangle(rect, ScreenPointToRay(cam, screenPoint), worldPoint);
+}
+
+bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform* rect, const Ray& ray,
+                                                              Vector3& worldPoint) {
+    if (!rect) return false;
     Vector3 normal = rect->rotation() * Vector3::Back();
     float denom = Vector3::Dot(ray.direction, normal);
     if (std::fabs(denom) < 1e-6f) return false;

@@ -20,6 +20,9 @@ public:
     // Where the screen point's ray meets the rectangle's plane; false when it misses the plane.
     static bool ScreenPointToWorldPointInRectangle(const RectTransform* rect, const Vector2& screenPoint,
                                                    const Camera* cam, Vector3& worldPoint);
+    // The same for a ray already made (ScreenPointToRay), as when one ray is tested against many
+    // rectangles; false when it misses the plane or meets it behind its origin.
+    static bool ScreenPointToWorldPointInRectangle(const RectTransform* rect, const Ray& ray, Vector3& worldPoint);
     // The same point in the rectangle's local space.
     static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, const Vector2& screenPoint,
                                                    const Camera* cam, Vector2& localPoint);

@@ -57,6 +57,8 @@ SafeGaps GapsFor(float scale) {
 
 }  // namespace
 
+DialogController::DialogController() { _state.CreateStates(DCState::None, true); }
+
 engine::Vector3 DialogController::Position() const {
     const engine::RectTransform* rect = engine::RectTransform::Of(transform());
     if (rect == nullptr) return engine::Vector3();
@@ -76,10 +78,10 @@ engine::Routine DialogController::BaseInitialize(ResultCallback callback) {
     for (ScreenSafePanel* panel : gameObject()->GetComponentsInChildren<ScreenSafePanel>())
         if (auto* rect = engine::RectTransform::Of(panel->transform())) _screenSafe.emplace_back(rect);
 
-    _state = DCState::Initializing;
+    _state.SetState(DCState::Initializing);
     co_await Initialize();
-    engine::Log::Info(_name + "Init Complete. State is: " + EnumUtils::ToString(_state));
-    if (_state != DCState::None) {
+    engine::Log::Info(_name + "Init Complete. State is: " + EnumUtils::ToString(_state.CurrentState()));
+    if (!_state.Is(DCState::None)) {
         if (callback) callback(AsyncResult::Succeeded);
         co_await engine::NextFrame();
     } else if (callback) {
@@ -88,13 +90,13 @@ engine::Routine DialogController::BaseInitialize(ResultCallback callback) {
 }
 
 void DialogController::InitializationFailed(const std::string& reason) {
-    _state = DCState::None;
+    _state.SetState(DCState::None);
     engine::Log::Error("[DialogCtrl] Initialization of: " + _name + " failed because: " + reason +
-                       " state is: " + EnumUtils::ToString(_state));
+                       " state is: " + EnumUtils::ToString(_state.CurrentState()));
 }
 
 void DialogController::BaseEnter() {
-    _state = DCState::Entering;
+    _state.SetState(DCState::Entering);
     gameObject()->SetActive(true);
     const float scale = CanvasScale();
     AdjustForScreenSafeInternal(true, scale, scale);
@@ -103,17 +105,17 @@ void DialogController::BaseEnter() {
 
 void DialogController::BaseExit(std::function<void()> terminateAction) {
     _finalExitedAction = std::move(terminateAction);
-    _state = _finalExitedAction ? DCState::Removing : DCState::Hiding;
+    _state.SetState(_finalExitedAction ? DCState::Removing : DCState::Hiding);
     Exit();
 }
 
 void DialogController::Entered() {
-    _state = DCState::Active;
+    _state.SetState(DCState::Active);
     RunTransitionList(EnterCompleteActions);
 }
 
 void DialogController::Exited() {
-    _state = DCState::Hidden;
+    _state.SetState(DCState::Hidden);
     gameObject()->SetActive(false);
     RunTransitionList(ExitCompleteActions);
     // Kept until the next exit request replaces it; a copy, as it may start that request.

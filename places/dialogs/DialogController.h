@@ -4,9 +4,10 @@
 // set-up data, initialises it, and enters and exits it. The screen answers Enter with Entered and
 // Exit with Exited once its animation is done.
 //
-// The base keeps the life-cycle state (DCState), the callbacks waiting for the entry and the
-// exit, the modules the screen adds at run time, and the panels kept inside the device's safe
-// area; it also offers the small animations screens use for their entries and exits.
+// The base keeps the life-cycle state (DCState, on an EnumStates machine), the callbacks waiting
+// for the entry and the exit, the modules the screen adds at run time, and the panels kept inside
+// the device's safe area; it also offers the small animations screens use for their entries and
+// exits.
 //
 // Callbacks of the entry and exit lists are called in list order, entries added during the walk
 // included; after the exit callbacks the final exit action runs (the dialog manager's removal),
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "core/states/EnumStates.h"
 #include "core/tween/Easing.h"
 #include "core/tween/LumoTweenSet.h"
 #include "core/tween/LumoTweenType.h"
@@ -59,12 +61,12 @@ public:
     // The anchored position of the screen's own rectangle, z 0.
     engine::Vector3 Position() const;
 
-    DCState State() const { return _state; }
-    bool IsEntering() const { return _state == DCState::Entering; }
-    bool IsExiting() const { return _state == DCState::Hiding || _state == DCState::Removing; }
-    bool IsHidden() const { return _state == DCState::Hidden; }
-    bool IsActive() const { return _state == DCState::Active; }
-    bool DestoyOnExit() const { return _state == DCState::Removing; }
+    DCState State() const { return _state.CurrentState(); }
+    bool IsEntering() const { return _state.Is(DCState::Entering); }
+    bool IsExiting() const { return _state.Is(DCState::Hiding) || _state.Is(DCState::Removing); }
+    bool IsHidden() const { return _state.Is(DCState::Hidden); }
+    bool IsActive() const { return _state.Is(DCState::Active); }
+    bool DestoyOnExit() const { return _state.Is(DCState::Removing); }
 
     // The screen prepares its content (a routine over several frames); to fail it calls
     // InitializationFailed.
@@ -139,7 +141,7 @@ public:
     void AlphaContentsInstant(engine::GameObject* go, float alpha);
 
 protected:
-    DialogController() = default;
+    DialogController();
 
 private:
     void AdjustForScreenSafeInternal(bool instant, float fromScale, float toScale);
@@ -147,7 +149,8 @@ private:
                                         TweenAction endAnimationAction, float delay, EaseType easeType);
     float CanvasScale() const;
 
-    DCState _state = DCState::None;
+    // The life cycle, begun in None; the changes carry no functions.
+    EnumStates<DCState> _state;
     std::function<void()> _finalExitedAction;
     std::vector<engine::Ref<DialogModule>> _modules;
     std::vector<engine::Ref<engine::RectTransform>> _screenSafe;

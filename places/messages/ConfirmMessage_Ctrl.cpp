@@ -42,31 +42,14 @@ const bool kRegistered = DialogScreenTable::Add<ConfirmMessage_Ctrl>(80, {}, &Bu
 
 }  // namespace
 
-void ConfirmMessage_Ctrl::SetData(std::shared_ptr<DialogSetUpData> data) {
-    auto setup = std::dynamic_pointer_cast<ConfirmMessageSetup>(data);
-    if (!setup) {
-        engine::Log::Warning("[Messages] ConfirmMessage_Ctrl was given set-up data of another screen.");
-        return;
-    }
-    auto& waiting = Waiting.Value();
-    if (!waiting.Offer(setup)) {
-        engine::Log::Info("[Messages] A question waits until the open one is answered: \"" + setup->_title + "\"");
-        return;
-    }
-    if (IsEntering() || IsActive()) waiting.Entered(this);  // an open screen without a question takes it
-    ShowQuestion(*setup);
-}
-
-void ConfirmMessage_Ctrl::ShowQuestion(const ConfirmMessageSetup& setup) {
+void ConfirmMessage_Ctrl::Show(const ConfirmMessageSetup& setup) {
     if (Title) Title->SetText(setup._title);
     if (Message) Message->SetText(setup._message);
     _callback = setup._callBack;
 }
 
-void ConfirmMessage_Ctrl::Enter() {
-    _exited = false;
-    if (std::shared_ptr<ConfirmMessageSetup> current = Waiting.Value().Entered(this)) ShowQuestion(*current);
-    Entered();
+std::string ConfirmMessage_Ctrl::WaitingLine(const ConfirmMessageSetup& setup) const {
+    return "[Messages] A question waits until the open one is answered: \"" + setup._title + "\"";
 }
 
 void ConfirmMessage_Ctrl::Close(bool ok) {
@@ -77,32 +60,4 @@ void ConfirmMessage_Ctrl::Close(bool ok) {
     if (callback) callback(ok);
     if (!self) return;
     if (DialogManager* dialogs = Manager::DialogManager()) dialogs->Remove<ConfirmMessage_Ctrl>();
-}
-
-void ConfirmMessage_Ctrl::Exit() {
-    _exited = true;
-    _callback = nullptr;
-    const bool another = Waiting.Value().Left(this);
-    const std::string canvas = Canvas();
-    Exited();
-    if (another) ShowAgain(canvas);
-}
-
-void ConfirmMessage_Ctrl::OnDestroy() {
-    if (_exited) return;
-    auto& waiting = Waiting.Value();
-    const bool another = waiting.Owns(this) ? waiting.Left(this) : waiting.Abandoned(!OthersAlive());
-    if (another) ShowAgain(Canvas());
-}
-
-bool ConfirmMessage_Ctrl::OthersAlive() const {
-    for (ConfirmMessage_Ctrl* other : FindObjectsOfType<ConfirmMessage_Ctrl>(true))
-        if (other != this && !other->gameObject()->IsDestroyPending()) return true;
-    return false;
-}
-
-void ConfirmMessage_Ctrl::ShowAgain(const std::string& canvas) {
-    DialogManager* dialogs = Manager::DialogManager();
-    if (dialogs == nullptr || dialogs->gameObject()->IsDestroyPending() || !dialogs->isActiveAndEnabled()) return;
-    dialogs->Show<ConfirmMessage_Ctrl>(canvas.empty() ? DialogManager::kDefaultCanvasId : canvas);
 }

@@ -61,62 +61,20 @@ const bool kRegistered = DialogScreenTable::Add<GenericMessage_Ctrl>(80, {}, &Bu
 
 }  // namespace
 
-void GenericMessage_Ctrl::SetData(std::shared_ptr<DialogSetUpData> data) {
-    auto setup = std::dynamic_pointer_cast<GenericMessageSetup>(data);
-    if (!setup) {
-        engine::Log::Warning("[Messages] GenericMessage_Ctrl was given set-up data of another screen.");
-        return;
-    }
-    auto& waiting = Waiting.Value();
-    if (!waiting.Offer(setup)) {
-        engine::Log::Info("[Messages] A message waits until the open one is closed: \"" + setup->_title + "\"");
-        return;
-    }
-    if (IsEntering() || IsActive()) waiting.Entered(this);  // an open screen without a message takes it
-    ShowMessage(*setup);
-}
-
-void GenericMessage_Ctrl::ShowMessage(const GenericMessageSetup& setup) {
+void GenericMessage_Ctrl::Show(const GenericMessageSetup& setup) {
     if (Title) Title->SetText(setup._title);
     if (Message) Message->SetText(setup._message);
     _closeAction = setup._callBack;
 }
 
-void GenericMessage_Ctrl::Enter() {
-    _exited = false;
-    if (std::shared_ptr<GenericMessageSetup> current = Waiting.Value().Entered(this)) ShowMessage(*current);
-    Entered();
-}
-
-void GenericMessage_Ctrl::Exit() {
-    _exited = true;
-    // The action is taken first: it may show another message, which then waits or is made anew.
+void GenericMessage_Ctrl::Leaving() {
     std::function<void()> action = std::move(_closeAction);
     _closeAction = nullptr;
     if (action) action();
-    const bool another = Waiting.Value().Left(this);
-    const std::string canvas = Canvas();
-    Exited();
-    if (another) ShowAgain(canvas);
 }
 
-void GenericMessage_Ctrl::OnDestroy() {
-    if (_exited) return;
-    auto& waiting = Waiting.Value();
-    const bool another = waiting.Owns(this) ? waiting.Left(this) : waiting.Abandoned(!OthersAlive());
-    if (another) ShowAgain(Canvas());
-}
-
-bool GenericMessage_Ctrl::OthersAlive() const {
-    for (GenericMessage_Ctrl* other : FindObjectsOfType<GenericMessage_Ctrl>(true))
-        if (other != this && !other->gameObject()->IsDestroyPending()) return true;
-    return false;
-}
-
-void GenericMessage_Ctrl::ShowAgain(const std::string& canvas) {
-    DialogManager* dialogs = Manager::DialogManager();
-    if (dialogs == nullptr || dialogs->gameObject()->IsDestroyPending() || !dialogs->isActiveAndEnabled()) return;
-    dialogs->Show<GenericMessage_Ctrl>(canvas.empty() ? DialogManager::kDefaultCanvasId : canvas);
+std::string GenericMessage_Ctrl::WaitingLine(const GenericMessageSetup& setup) const {
+    return "[Messages] A message waits until the open one is closed: \"" + setup._title + "\"";
 }
 
 void GenericMessage_Ctrl::HandleClose() {

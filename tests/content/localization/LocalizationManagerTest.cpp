@@ -41,7 +41,6 @@ class LocalizationManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         WireContentLocator();
-        engine::ContentCatalog::Reset();
         root_ = (std::filesystem::temp_directory_path() /
                  ("petapp_texts_" + std::to_string(::getpid()) + "_" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name()))
@@ -65,9 +64,6 @@ protected:
 
     void TearDown() override {
         engine_.reset();
-        engine::ContentCatalog::Reset();
-        engine::Application::Reset();
-        engine::SystemInfo::Reset();
         std::filesystem::remove_all(root_);
     }
 

@@ -73,9 +73,6 @@ protected:
 
     void TearDown() override {
         engine_.reset();
-        Signal::ClearAll();
-        engine::Clock::Reset();
-        engine::Application::Reset();
         std::filesystem::remove_all(root_);
     }
 

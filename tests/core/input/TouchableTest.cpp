@@ -35,9 +35,7 @@ protected:
     }
     void TearDown() override {
         Touchable::SetSoundHook(nullptr);
-        LumoTween::KillTweens();
         eng.reset();
-        engine::Application::Reset();
     }
 
     // A touchable at x, bouncing a child of rest scale 2 when `bounce`, noting every event.

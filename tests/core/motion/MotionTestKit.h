@@ -26,11 +26,7 @@ protected:
         engine::Random::SetSeed(7);
         engine::GameObject::Create("LumoTween")->AddComponent<LumoTween>();
     }
-    void TearDown() override {
-        LumoTween::KillTweens();
-        engine.reset();
-        engine::Application::Reset();
-    }
+    void TearDown() override { engine.reset(); }
 
     void Frames(int count = 1) { engine->StepFrames(count); }
 

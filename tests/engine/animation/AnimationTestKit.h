@@ -63,15 +63,11 @@ private:
 class AnimationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Application::Reset();
         Calls().clear();
         engine = std::make_unique<engine::Engine>();
         engine::Services::Get<engine::AnimationSystem>().logging = true;
     }
-    void TearDown() override {
-        engine.reset();
-        engine::Application::Reset();
-    }
+    void TearDown() override { engine.reset(); }
 
     // The "[Anim] OBJECT " lines as "FRAME text".
     std::vector<std::string> AnimLines(const std::string& object) const {

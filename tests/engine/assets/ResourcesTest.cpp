@@ -24,7 +24,6 @@ namespace {
 class ResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ContentCatalog::Reset();
         root_ = (std::filesystem::temp_directory_path() /
                  ("petapp_resources_" + std::to_string(::getpid()) + "_" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name()))
@@ -35,8 +34,6 @@ protected:
     }
     void TearDown() override {
         engine_.reset();
-        ContentCatalog::Reset();
-        Application::Reset();
         std::filesystem::remove_all(root_);
     }
     void Write(const std::string& file, const std::vector<uint8_t>& bytes) {

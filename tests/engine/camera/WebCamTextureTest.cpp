@@ -29,10 +29,7 @@ protected:
         eng = std::make_unique<engine::Engine>();
         engine::Application::SetTargetFrameRate(60);
     }
-    void TearDown() override {
-        eng.reset();
-        engine::Application::Reset();
-    }
+    void TearDown() override { eng.reset(); }
     // The frames (1-based, counted from now) among the next `count` in which a picture arrived.
     std::vector<int> UpdatedFrames(const WebCamTexture& cam, int count) {
         std::vector<int> out;

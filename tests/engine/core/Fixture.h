@@ -72,14 +72,10 @@ inline Probe* AddQuietProbe(engine::GameObject* go, const std::string& id) {
 class CoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Application::Reset();
         Calls().clear();
         engine = std::make_unique<engine::Engine>();
     }
-    void TearDown() override {
-        engine.reset();
-        engine::Application::Reset();
-    }
+    void TearDown() override { engine.reset(); }
 
     std::unique_ptr<engine::Engine> engine;
 };

@@ -18,16 +18,8 @@ namespace effectstest {
 
 class EffectsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::Application::Reset();
-        engine::Random::Reset();
-        engine = std::make_unique<engine::Engine>();
-    }
-    void TearDown() override {
-        engine.reset();
-        engine::Application::Reset();
-        engine::Random::Reset();
-    }
+    void SetUp() override { engine = std::make_unique<engine::Engine>(); }
+    void TearDown() override { engine.reset(); }
 
     engine::ParticleSystem* Quiet(const std::string& name, engine::Transform* parent = nullptr) {
         auto* go = engine::GameObject::Create(name, parent);

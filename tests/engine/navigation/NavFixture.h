@@ -25,19 +25,12 @@ inline float Flat(const engine::Vector3& a, const engine::Vector3& b) { return s
 
 class NavTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::Application::Reset();
-        engine = std::make_unique<engine::Engine>();
-    }
-    void TearDown() override {
-        engine.reset();
-        engine::Application::Reset();
-    }
+    void SetUp() override { engine = std::make_unique<engine::Engine>(); }
+    void TearDown() override { engine.reset(); }
 
     // A new engine in place of the old one (for table cases).
     void Restart() {
         engine.reset();
-        engine::Application::Reset();
         engine = std::make_unique<engine::Engine>();
     }
 

@@ -20,10 +20,7 @@ protected:
         engine_ = std::make_unique<Engine>();
         Screen::SetResolution(1000, 500);
     }
-    void TearDown() override {
-        engine_.reset();
-        Screen::Reset();
-    }
+    void TearDown() override { engine_.reset(); }
 
     Camera* MakeCamera(const std::string& name, Vector3 position, Vector3 euler = Vector3::Zero()) {
         GameObject* go = GameObject::Create(name);

@@ -35,11 +35,7 @@ protected:
         Screen::SetResolution(2000, 1000);
     }
 
-    void TearDown() override {
-        engine_.reset();
-        Input::Reset();
-        Screen::Reset();
-    }
+    void TearDown() override { engine_.reset(); }
 
     EventSystem* MakeEventSystem() {
         GameObject* go = GameObject::Create("EventSystem");

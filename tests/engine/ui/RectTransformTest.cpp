@@ -182,6 +182,47 @@ TEST_F(UiLayoutTest, CameraCanvasMapsUnitsThroughItsCamera) {
     ExpectRect(RectTransformUtility::GetScreenRect(rt, canvas->eventCamera()), Rect(20, 40, 200, 100), "overlay");
 }
 
+// The ray form meets the rectangle's plane where the screen-point form does, and refuses a ray
+// along the plane or one whose plane lies behind it.
+TEST_F(UiLayoutTest, RayMeetsTheRectanglePlaneAsTheScreenPointDoes) {
+    GameObject* camGo = GameObject::Create("UICamera");
+    auto* cam = camGo->AddComponent<Camera>();
+    camGo->transform()->SetPosition(Vector3(0, 0, -10));
+    Canvas* canvas = MakeCanvas("CameraCanvas");
+    canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(cam);
+    canvas->SetPlaneDistance(10.0f);
+    RectTransform* rt = MakeRect("Box", canvas->transform(), Vector2(10, 20), Vector2(100, 50));
+    const Vector3 plane = rt->position();
+
+    const Vector2 screenPoint(120, 90);
+    Vector3 fromPoint;
+    Vector3 fromRay;
+    ASSERT_TRUE(RectTransformUtility::ScreenPointToWorldPointInRectangle(rt, screenPoint, cam, fromPoint));
+    ASSERT_TRUE(RectTransformUtility::ScreenPointToWorldPointInRectangle(
+        rt, RectTransformUtility::ScreenPointToRay(cam, screenPoint), fromRay));
+    EXPECT_NEAR(Vector3::Distance(fromPoint, fromRay), 0.0f, 1e-4f);
+
+    struct Case {
+        const char* label;
+        Ray ray;
+        bool meets;
+    };
+    const Case cases[] = {
+        {"straight on", Ray(plane + Vector3(1, 2, -5), Vector3::Forward()), true},
+        {"slanted", Ray(plane + Vector3(0, 0, -5), Vector3(1, 1, 4)), true},
+        {"along the plane", Ray(plane + Vector3(0, 0, -5), Vector3::Right()), false},
+        {"plane behind", Ray(plane + Vector3(0, 0, 5), Vector3::Forward()), false},
+    };
+    for (const Case& c : cases) {
+        Vector3 world;
+        EXPECT_EQ(RectTransformUtility::ScreenPointToWorldPointInRectangle(rt, c.ray, world), c.meets) << c.label;
+        if (c.meets) EXPECT_NEAR(world.z, plane.z, 1e-4f) << c.label;
+    }
+    Vector3 unused;
+    EXPECT_FALSE(RectTransformUtility::ScreenPointToWorldPointInRectangle(nullptr, Ray(), unused));
+}
+
 TEST_F(UiLayoutTest, GraphicsGiveTheirObjectARectTransform) {
     Canvas* canvas = MakeCanvas("Canvas");
     GameObject* go = GameObject::Create("Plain", canvas->transform());

@@ -35,11 +35,6 @@ protected:
         SetNow(engine::DateTime(2026, 6, 15, 10, 30, 0));
         ASSERT_TRUE(StartDialogs());
     }
-    void TearDown() override {
-        engine::PlayerPrefs::Reset();
-        engine::Clock::Reset();
-        DialogFixture::TearDown();
-    }
 
     static void SetNow(const engine::DateTime& local) { engine::Clock::SetStart(local.WithKind(engine::DateTimeKind::Utc)); }
 

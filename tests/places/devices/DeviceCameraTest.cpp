@@ -29,6 +29,7 @@
 #include "places/dialogs/DialogManager.h"
 #include "places/messages/ConfirmMessage_Ctrl.h"
 #include "places/messages/GenericMessage_Ctrl.h"
+#include "tests/places/PlacesTestKit.h"
 
 namespace {
 
@@ -41,32 +42,27 @@ public:
     void OnClose() { ++closes; }
 };
 
-class DeviceCameraTest : public ::testing::Test {
+class DeviceCameraTest : public PlacesTestKit {
 protected:
     static constexpr int kMaxOpenFrames = 30;
 
-    void SetUp() override {
-        Manager::Wire<AssetManager>();
-        Manager::Wire<DialogManager>();
-        Manager::Wire<PermissionsManager>();
-        Signal::ClearAll();
-        engine::ContentCatalog::Reset();
-        eng = std::make_unique<engine::Engine>();
-        engine::Application::SetTargetFrameRate(30);
-        engine::Screen::SetResolution(2048, 1536);
-        // The device holds the camera permission unless a test says otherwise.
+    DeviceCameraTest() {
+        Only({"AssetManager", "PermissionsManager", "DialogManager"});
+        FrameRate(30);
+        ScreenSize(2048, 1536);
+    }
+
+    // The device holds the camera permission unless a test says otherwise.
+    void BeforeManagers() override {
+        PlacesTestKit::BeforeManagers();
         engine::Permissions::Set(engine::Permissions::kCamera, engine::PermissionAnswer::Granted);
-        engine::GameObject::Create("LumoTween")->AddComponent<LumoTween>();
-        engine::GameObject* main = engine::GameObject::Create("Main");
-        auto* director = main->AddComponent<ManagerDirector>();
-        auto* assets = main->AddComponent<AssetManager>();
-        dialogs = main->AddComponent<DialogManager>();
-        permissions = main->AddComponent<PermissionsManager>();
-        director->InitializationSequence.Groups = {{"Devices", {assets, dialogs, permissions}}};
-        director->RegisterManagers();
-        engine::RoutineHandle start = dialogs->StartRoutine(dialogs->BaseInitialize());
-        for (int i = 0; i < 30 && !start.IsDone(); ++i) eng->Step();
-        ASSERT_TRUE(start.IsDone());
+    }
+
+    void SetUp() override {
+        PlacesTestKit::SetUp();
+        dialogs = Get<DialogManager>("DialogManager");
+        permissions = Get<PermissionsManager>("PermissionsManager");
+        ASSERT_TRUE(Run(dialogs, dialogs->BaseInitialize(), 30));
 
         engine::GameObject* object = engine::GameObject::Create("DeviceCamera");
         camera = object->AddComponent<DeviceCamera>();
@@ -74,22 +70,13 @@ protected:
         camera->onOpen.Add(Callback<>(events, &CameraEventCounter::OnOpen));
         camera->onClose.Add(Callback<>(events, &CameraEventCounter::OnClose));
     }
-    void TearDown() override {
-        LumoTween::KillTweens();
-        eng.reset();
-        engine::ContentCatalog::Reset();
-        Signal::ClearAll();
-        engine::Application::Reset();
-        engine::Screen::Reset();
-    }
-
     // Starts an opening and plays frames, updating the camera after each as its users do,
     // until the opening's end action has run; false when it has not within kMaxOpenFrames.
     bool OpenAndWait() {
         bool ended = false;
         camera->StartRoutine(camera->Open([&ended] { ended = true; }));
         for (int i = 0; i < kMaxOpenFrames && !ended; ++i) {
-            eng->Step();
+            engine_->Step();
             camera->UpdateCamera();
         }
         return ended;
@@ -105,7 +92,6 @@ protected:
     }
 
     engine::LogCapture log;
-    std::unique_ptr<engine::Engine> eng;
     DialogManager* dialogs = nullptr;
     PermissionsManager* permissions = nullptr;
     DeviceCamera* camera = nullptr;
@@ -133,12 +119,12 @@ TEST_F(DeviceCameraTest, SettingsAreTheLastEntryForThisPlatformModelAndMemory) {
         auto* cam = object->AddComponent<DeviceCamera>();
         cam->platformSettings() = c.entries;
         cam->StartRoutine(cam->Open(nullptr));
-        eng->StepFrames(4);
+        engine_->StepFrames(4);
         EXPECT_EQ(cam->currentSettings().width, c.width);
         ASSERT_TRUE(cam->CameraTexture());
         EXPECT_EQ(cam->CameraTexture()->requestedWidth(), c.width);
         engine::Object::Destroy(object);
-        eng->Step();
+        engine_->Step();
     }
     const int requests = log.Count("<b>Setting Web Cam Texture: Requested Settings</b>\n[CameraRequest: Platform: ");
     EXPECT_EQ(requests, 6);
@@ -171,7 +157,7 @@ TEST_F(DeviceCameraTest, TheFrontPreferenceTakesTheLastFrontCameraOrElseTheFirst
         auto* cam = object->AddComponent<DeviceCamera>();
         log.Clear();
         cam->StartRoutine(cam->Open(nullptr));
-        eng->StepFrames(5);
+        engine_->StepFrames(5);
         ASSERT_TRUE(cam->isOpen());
         ASSERT_TRUE(cam->ActiveWebCam());
         EXPECT_EQ(cam->ActiveWebCam()->name, c.name);
@@ -182,14 +168,14 @@ TEST_F(DeviceCameraTest, TheFrontPreferenceTakesTheLastFrontCameraOrElseTheFirst
                                  ", 1280x720, frontfacing: " + (c.front ? "True" : "False") +
                                  ", rotation angle: 0, vertically mirrored: False"));
         engine::Object::Destroy(object);
-        eng->Step();
+        engine_->Step();
     }
 }
 
 TEST_F(DeviceCameraTest, TheTextureIsValidAtTheSecondCheckThatSeesOneSize) {
     bool ended = false;
     camera->StartRoutine(camera->Open([&ended] { ended = true; }));
-    eng->StepFrames(5);  // started: the first picture has come
+    engine_->StepFrames(5);  // started: the first picture has come
     ASSERT_TRUE(camera->isOpen());
     ASSERT_FALSE(ended);
     EXPECT_EQ(camera->CameraDimensions(), engine::Vector2(0.0f, 0.0f));
@@ -197,7 +183,7 @@ TEST_F(DeviceCameraTest, TheTextureIsValidAtTheSecondCheckThatSeesOneSize) {
     camera->CameraTexture()->texture()->Reinitialize(16, 16);
     camera->UpdateCamera();
     EXPECT_EQ(camera->CameraDimensions(), engine::Vector2(16.0f, 16.0f));
-    for (int i = 0; i < 4 && camera->CameraTexture()->width() == 16; ++i) eng->Step();  // the next picture
+    for (int i = 0; i < 4 && camera->CameraTexture()->width() == 16; ++i) engine_->Step();  // the next picture
     ASSERT_EQ(camera->CameraTexture()->width(), 1280);
     camera->UpdateCamera();
     EXPECT_EQ(camera->CameraDimensions(), engine::Vector2(1280.0f, 720.0f));
@@ -206,10 +192,10 @@ TEST_F(DeviceCameraTest, TheTextureIsValidAtTheSecondCheckThatSeesOneSize) {
     EXPECT_EQ(events->opens, 1);
     EXPECT_EQ(log.Count("Adjusting TextureSize"), 2);
     EXPECT_EQ(log.Count("Check Texture: Opening Camera\n[1] Front Camera, 1280x720, frontfacing: True"), 1);
-    eng->Step();  // the opening's wait ends
+    engine_->Step();  // the opening's wait ends
     EXPECT_TRUE(ended);
     for (int i = 0; i < 5; ++i) {
-        eng->Step();
+        engine_->Step();
         camera->UpdateCamera();
     }
     EXPECT_EQ(events->opens, 1);
@@ -233,7 +219,7 @@ TEST_F(DeviceCameraTest, ReopeningKeepsTheTextureAndASwitchReplacesIt) {
     // Still valid: the opening ends as soon as the camera has started again.
     bool ended = false;
     camera->StartRoutine(camera->Open([&ended] { ended = true; }));
-    eng->StepFrames(5);
+    engine_->StepFrames(5);
     EXPECT_TRUE(ended);
     EXPECT_TRUE(camera->isOpen());
     EXPECT_EQ(camera->CameraTexture()->texture(), first);
@@ -311,7 +297,7 @@ TEST_F(DeviceCameraTest, OnlyAGrantedPermissionOpensTheCamera) {
         auto* cam = object->AddComponent<DeviceCamera>();
         int ended = 0;
         cam->StartRoutine(cam->Open([&ended] { ++ended; }));
-        eng->StepFrames(3);
+        engine_->StepFrames(3);
         const bool asked = dialogs->IsDialogActive<ConfirmMessage_Ctrl>();
         EXPECT_EQ(asked, c.answer >= 0);
         if (asked) {
@@ -320,11 +306,11 @@ TEST_F(DeviceCameraTest, OnlyAGrantedPermissionOpensTheCamera) {
             dialogs->Remove<ConfirmMessage_Ctrl>();
         }
         for (int i = 0; i < kMaxOpenFrames && !cam->isOpen(); ++i) {
-            eng->Step();
+            engine_->Step();
             cam->UpdateCamera();
         }
         for (int i = 0; i < 3; ++i) {
-            eng->Step();
+            engine_->Step();
             cam->UpdateCamera();
         }
         EXPECT_EQ(cam->isOpen(), c.opens);
@@ -335,11 +321,11 @@ TEST_F(DeviceCameraTest, OnlyAGrantedPermissionOpensTheCamera) {
         EXPECT_EQ(engine::Permissions::AskedCount(engine::Permissions::kCamera), c.answer == 1 ? 1 : 0);
         if (c.message) {
             dialogs->Remove<GenericMessage_Ctrl>();
-            eng->StepFrames(3);
+            engine_->StepFrames(3);
             EXPECT_EQ(ended, 1) << "closing the message ends the opening";
         }
         engine::Object::Destroy(object);
-        eng->Step();
+        engine_->Step();
     }
 }
 

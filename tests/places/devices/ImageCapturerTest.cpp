@@ -42,10 +42,7 @@ protected:
             engine::Sprite::Create(red, engine::Rect(0, 0, 2, 2), engine::Vector2(0.5f, 0.5f), 1.0f, "Red"));
         eng->Step();
     }
-    void TearDown() override {
-        eng.reset();
-        engine::Screen::Reset();
-    }
+    void TearDown() override { eng.reset(); }
 
     static engine::ImageCodec::Format FormatOf(const std::string& path) {
         auto bytes = engine::Files::ReadAllBytes(path);

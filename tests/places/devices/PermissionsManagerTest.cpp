@@ -26,18 +26,16 @@ struct PermissionSignals {
 
 class PermissionsManagerTest : public DialogFixture {
 protected:
+    PermissionsManagerTest() { Include("PermissionsManager"); }
+
     void SetUp() override {
         DialogFixture::SetUp();
         ASSERT_TRUE(StartDialogs());
-        permissions = engine::GameObject::Find("Main")->AddComponent<PermissionsManager>();
+        permissions = Get<PermissionsManager>("PermissionsManager");
         Signal::AddListener<SignalType::PermissionAskGranted>(&signals, &PermissionSignals::AskGranted);
         Signal::AddListener<SignalType::PermissionAskDenied>(&signals, &PermissionSignals::AskDenied);
         Signal::AddListener<SignalType::PermissionGranted>(&signals, &PermissionSignals::Granted);
         Signal::AddListener<SignalType::PermissionDenied>(&signals, &PermissionSignals::Denied);
-    }
-    void TearDown() override {
-        engine::Application::Reset();
-        DialogFixture::TearDown();
     }
 
     // A callback that writes "CAMERA GRANTED", ... to `answers`.

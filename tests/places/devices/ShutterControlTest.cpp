@@ -32,11 +32,7 @@ protected:
         shutter->ShutterContainer = container;
         for (auto* blade : blades) shutter->Shutters.emplace_back(blade);
     }
-    void TearDown() override {
-        LumoTween::KillTweens();
-        eng.reset();
-        engine::Application::Reset();
-    }
+    void TearDown() override { eng.reset(); }
 
     TweenAction Note(const std::string& what) {
         return [this, what] { notes.push_back(what); };

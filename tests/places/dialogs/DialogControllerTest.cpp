@@ -37,6 +37,29 @@ TEST_F(DialogControllerTest, InitialisationNamesTheScreenAndLogsItsState) {
     EXPECT_EQ(screen->transform()->parent(), dialogs->GetCanvas("DefaultCanvas")->transform());
 }
 
+// The life cycle runs on its state machine: each step is a state, and none of the changes
+// draws a warning from the machine.
+TEST_F(DialogControllerTest, LifeCycleStatesFollowTheCallsWithoutMachineWarnings) {
+    RegisterScreen<DialogTestScreen>(TestScreenSetup().ManualEnter().ManualExit());
+    dialogs->Show<DialogTestScreen>();
+    Step(5);
+    auto* screen = dialogs->GetDialog<DialogTestScreen>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->State(), DCState::Entering);
+    EXPECT_TRUE(screen->IsEntering());
+    screen->Entered();
+    EXPECT_EQ(screen->State(), DCState::Active);
+    screen->BaseExit({});
+    EXPECT_EQ(screen->State(), DCState::Hiding);
+    EXPECT_TRUE(screen->IsExiting());
+    EXPECT_FALSE(screen->DestoyOnExit());
+    screen->Exited();
+    EXPECT_TRUE(screen->IsHidden());
+    screen->InitializationFailed("told to");
+    EXPECT_EQ(screen->State(), DCState::None);
+    EXPECT_FALSE(log.Contains("[EnumStates]"));
+}
+
 TEST_F(DialogControllerTest, EntryCallbacksAddedDuringTheWalkAreCalledInIt) {
     DialogTestScreen* screen = ShowActive<DialogTestScreen>();
     ASSERT_NE(screen, nullptr);

@@ -1,7 +1,8 @@
 #pragma once
-// A dialog manager on a fresh engine, with screens and modules whose behaviour each template sets:
-// how many frames their initialisation takes, whether it fails, whether they answer Enter and
-// Exit at once. Every call the framework makes on them is written to one event list.
+// The places kit (tests/places/PlacesTestKit.h) on a 2048 x 1536 screen with the asset and dialog
+// managers, and screens and modules whose behaviour each template sets: how many frames their
+// initialisation takes, whether it fails, whether they answer Enter and Exit at once. Every call
+// the framework makes on them is written to one event list.
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,7 @@
 #include "places/dialogs/DialogModule.h"
 #include "places/widgets/CanvasControl.h"
 #include "places/widgets/ScreenSafePanel.h"
+#include "tests/places/PlacesTestKit.h"
 
 // How a test screen behaves; set by its template.
 struct TestScreenSetup {
@@ -106,37 +108,23 @@ public:
     }
 };
 
-class DialogFixture : public ::testing::Test {
+class DialogFixture : public PlacesTestKit {
 protected:
+    DialogFixture() {
+        Only({"AssetManager", "DialogManager"});
+        ScreenSize(2048, 1536);
+    }
+
     void SetUp() override {
-        Manager::Wire<AssetManager>();
-        Manager::Wire<DialogManager>();
-        Signal::ClearAll();
-        engine::ContentCatalog::Reset();
-        engine_ = std::make_unique<engine::Engine>();
-        engine::Screen::SetResolution(2048, 1536);
-        engine::GameObject::Create("LumoTween")->AddComponent<LumoTween>();
-        engine::GameObject* main = engine::GameObject::Create("Main");
-        director_ = main->AddComponent<ManagerDirector>();
-        assets = main->AddComponent<AssetManager>();
-        dialogs = main->AddComponent<DialogManager>();
-        director_->InitializationSequence.Groups = {{"Screens", {assets, dialogs}}};
-        director_->RegisterManagers();
+        PlacesTestKit::SetUp();
+        assets = Get<AssetManager>("AssetManager");
+        dialogs = Get<DialogManager>("DialogManager");
         // A canvas template whose control has no canvas.
         engine::ContentCatalog::RegisterTemplate("CanvasWithoutCanvas", [](engine::Transform* parent) {
             engine::GameObject* object = engine::GameObject::Create<engine::RectTransform>("CanvasWithoutCanvas", parent);
             object->AddComponent<CanvasControl>();
             return object;
         });
-    }
-
-    void TearDown() override {
-        LumoTween::KillTweens();
-        engine_.reset();
-        engine::ContentCatalog::Reset();
-        Signal::ClearAll();
-        engine::Application::Reset();
-        engine::Screen::Reset();
     }
 
     // Runs the dialog manager's initialisation; false when it did not end.
@@ -180,11 +168,6 @@ protected:
                 }};
     }
 
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) engine_->Step();
-    }
-    void StepSeconds(float seconds) { engine_->StepSeconds(seconds); }
-
     // Live instances of screen class T (inactive ones included).
     template <class T>
     int Instances() const {
@@ -209,8 +192,6 @@ protected:
 
     engine::LogCapture log;
     std::vector<std::string> events;
-    std::unique_ptr<engine::Engine> engine_;
-    ManagerDirector* director_ = nullptr;
     AssetManager* assets = nullptr;
     DialogManager* dialogs = nullptr;
 };

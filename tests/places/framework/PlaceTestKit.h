@@ -1,9 +1,9 @@
 #pragma once
-// The place manager on a fresh engine at 60 frames per second, with the asset, sound and dialog
-// managers (so the real loading screen and navigation bar take part), and test places in the
-// registered scenes "TestA", "TestB" and "TestC". What a test place does is set per scene
-// (PlaceScript); every call the framework makes on a place, and every place signal, is written
-// to one event list with its frame.
+// The places kit (tests/places/PlacesTestKit.h) at 60 frames per second on a 2048 x 1536 screen,
+// with the place manager and the asset, sound and dialog managers (so the real loading screen
+// and navigation bar take part), and test places in the registered scenes "TestA", "TestB" and
+// "TestC". What a test place does is set per scene (PlaceScript); every call the framework makes
+// on a place, and every place signal, is written to one event list with its frame.
 
 #include <gtest/gtest.h>
 
@@ -35,6 +35,7 @@
 #include "places/dialogs/DialogManager.h"
 #include "places/framework/LocationController.h"
 #include "places/framework/LocationManager.h"
+#include "tests/places/PlacesTestKit.h"
 
 // How the test place of a scene behaves.
 struct PlaceScript {
@@ -83,32 +84,22 @@ public:
     }
 };
 
-class PlaceFixture : public ::testing::Test {
+class PlaceFixture : public PlacesTestKit {
 protected:
     static constexpr const char* kScenes[] = {"TestA", "TestB", "TestC"};
 
+    PlaceFixture() {
+        Only({"AssetManager", "SoundManager", "DialogManager", "LocationManager"});
+        ScreenSize(2048, 1536);
+        FrameRate(60);
+    }
+
     void SetUp() override {
-        Manager::Wire<AssetManager>();
-        Manager::Wire<SoundManager>();
-        Manager::Wire<DialogManager>();
-        Manager::Wire<LocationManager>();
-        Signal::ClearAll();
-        engine::ContentCatalog::Reset();
-        engine_ = std::make_unique<engine::Engine>();
-        engine::Application::SetTargetFrameRate(60);
-        engine::Screen::SetResolution(2048, 1536);
-        engine::GameObject::Create("LumoTween")->AddComponent<LumoTween>();
-        engine::GameObject* main = engine::GameObject::Create("Main");
-        director = main->AddComponent<ManagerDirector>();
-        assets = main->AddComponent<AssetManager>();
-        sound = engine::GameObject::Create("SoundManager", main->transform())->AddComponent<SoundManager>();
-        auto* model = engine::GameObject::Create("TemplateSource", sound->transform())->AddComponent<engine::AudioSource>();
-        model->SetLogPlays(false);
-        sound->TemplateSource = model;
-        dialogs = main->AddComponent<DialogManager>();
-        places = main->AddComponent<LocationManager>();
-        director->InitializationSequence.Groups = {{"Places", {assets, sound, dialogs, places}}};
-        director->RegisterManagers();
+        PlacesTestKit::SetUp();
+        assets = Get<AssetManager>("AssetManager");
+        sound = Get<SoundManager>("SoundManager");
+        dialogs = Get<DialogManager>("DialogManager");
+        places = Get<LocationManager>("LocationManager");
         ASSERT_TRUE(RunOn(sound, sound->BaseInitialize()));
         ASSERT_TRUE(RunOn(dialogs, dialogs->BaseInitialize()));
         ASSERT_TRUE(RunOn(places, places->BaseInitialize()));
@@ -129,14 +120,10 @@ protected:
         notes.Events = &events;
     }
 
+    // The scene registry outlives engines.
     void TearDown() override {
-        LumoTween::KillTweens();
-        engine_.reset();
+        PlacesTestKit::TearDown();
         for (const char* scene : kScenes) engine::SceneManager::Unregister(scene);
-        engine::ContentCatalog::Reset();
-        Signal::ClearAll();
-        engine::Application::Reset();
-        engine::Screen::Reset();
     }
 
     bool RunOn(engine::Component* owner, engine::Routine routine, int maxFrames = 60) {
@@ -144,11 +131,6 @@ protected:
         for (int i = 0; i < maxFrames && !handle.IsDone(); ++i) engine_->Step();
         return handle.IsDone();
     }
-
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) engine_->Step();
-    }
-    void StepSeconds(float seconds) { engine_->StepSeconds(seconds); }
 
     // Steps until the manager stands in "Ready" with no change running; false after maxFrames.
     bool UntilReady(int maxFrames = 600) {
@@ -214,8 +196,6 @@ protected:
     SignalNotes notes;
     std::map<std::string, PlaceScript> scripts;
     std::map<std::string, int> builds;
-    std::unique_ptr<engine::Engine> engine_;
-    ManagerDirector* director = nullptr;
     AssetManager* assets = nullptr;
     SoundManager* sound = nullptr;
     DialogManager* dialogs = nullptr;

@@ -35,6 +35,8 @@ const BarPlace kBarPlaces[] = {
 
 class NavigationBarTest : public PlaceFixture {
 protected:
+    NavigationBarTest() { Include("SaveManager"); }
+
     void SetUp() override {
         PlaceFixture::SetUp();
         for (const BarPlace& place : kBarPlaces) {
@@ -46,10 +48,7 @@ protected:
                 made->Events = &events;
             });
         }
-        Manager::Wire<SaveManager>();
-        save = engine::GameObject::Find("Main")->AddComponent<SaveManager>();
-        director->InitializationSequence.Groups = {{"Saves", {save}}};
-        director->RegisterManagers();
+        save = Get<SaveManager>("SaveManager");
         save->SaveNewlyUnlockedPets(3, false);
 
         auto item = std::make_shared<AudioItem>("General_Button_Press");
@@ -62,7 +61,6 @@ protected:
 
     void TearDown() override {
         Navigation_Ctrl::SetNavigationBlocked({});
-        engine::AudioLog::SetEnabled(false);
         PlaceFixture::TearDown();
         for (const BarPlace& place : kBarPlaces) engine::SceneManager::Unregister(place.Name);
     }

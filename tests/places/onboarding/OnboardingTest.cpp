@@ -23,20 +23,21 @@ protected:
 
 class OnboardingTest : public DialogFixture {
 protected:
+    OnboardingTest() {
+        Include("OnboardingManager");
+        Include("OnBoardingManager");
+        Replace("OnBoardingManager", [](engine::GameObject* object) { return object->AddComponent<PlacedOnBoardingManager>(); });
+    }
+
     void SetUp() override {
         DialogFixture::SetUp();
         ASSERT_TRUE(StartDialogs());
-        engine::GameObject* main = engine::GameObject::Find("Main");
-        feeding = main->AddComponent<PlacedOnBoardingManager>();
-        colouring = main->AddComponent<OnboardingManager>();
+        feeding = Get<PlacedOnBoardingManager>("OnBoardingManager");
+        colouring = Get<OnboardingManager>("OnboardingManager");
         engine::GameObject* eye = engine::GameObject::Create("WorldCamera");
         eye->transform()->SetPosition(engine::Vector3(0.0f, 0.0f, -10.0f));
         camera = eye->AddComponent<engine::Camera>();
         camera->SetOrthographic(true);
-    }
-    void TearDown() override {
-        engine::Application::Reset();
-        DialogFixture::TearDown();
     }
 
     static OnboardingGesturePrompt Prompt(OnboardingGesture gesture, std::vector<engine::Vector3> points,

@@ -24,11 +24,6 @@ protected:
         button->OnClick.AddListener([this](engine::PointerEventData&) { ++clicks; });
         Step();
     }
-    void TearDown() override {
-        PlaceFixture::TearDown();
-        engine::Input::Reset();
-    }
-
     void BackKey() {
         engine::Input::QueueKeyDown(engine::KeyCode::Escape);
         Step();
