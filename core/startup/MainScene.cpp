@@ -228,7 +228,7 @@ void BuildMainScene(engine::Scene&) {
 
 std::vector<std::string> StartupManagerNames() {
     std::vector<std::string> names;
-    for (const GroupData& group : kInitializationGroups)
+    for (const MainSequence::Group& group : MainSequence::InitializationGroups())
         for (const char* name : group.Managers) names.emplace_back(name);
     return names;
 }

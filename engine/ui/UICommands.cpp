@@ -12,8 +12,15 @@ namespace engine {
 namespace {
 
 void PrintTexts(GameObject& object, std::vector<StateFields>& out) {
-    for (Text* t : object.GetComponents<Text>())
-        out.emplace_back().Text("text", t->text()).Flag("enabled", t->isActiveAndEnabled()).Whole("fontSize", t->fontSize());
+    for (Text* t : object.GetComponents<Text>()) {
+        const Text::Fit fit = t->LaidOut();
+        out.emplace_back()
+            .Text("text", t->text())
+            .Flag("enabled", t->isActiveAndEnabled())
+            .Whole("fontSize", t->fontSize())
+            .Whole("size", fit.size)
+            .Flag("fits", fit.fits);
+    }
 }
 
 const bool kTextState = StateTable::Add({"Text", PrintTexts});

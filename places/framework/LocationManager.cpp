@@ -8,6 +8,7 @@
 #include "core/signals/Signal.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -214,6 +215,19 @@ void LocationManager::EnterLoading() {
     ShowLoadingScreen(request, true);
 }
 
+namespace {
+
+// Whether a loaded scene holds a place, active or not.
+bool HasPlace(const std::string& sceneName) {
+    const engine::Scene* scene = engine::SceneManager::GetSceneByName(sceneName);
+    if (!scene) return false;
+    for (engine::GameObject* root : scene->GetRootGameObjects())
+        if (root && root->GetComponentInChildren<LocationController>(true)) return true;
+    return false;
+}
+
+}  // namespace
+
 engine::Routine LocationManager::LoadRoutine(std::shared_ptr<TransitionRequest> request) {
     for (;;) {
         const std::string destination = request->Destination;
@@ -237,17 +251,21 @@ engine::Routine LocationManager::LoadRoutine(std::shared_ptr<TransitionRequest> 
         }
         if (loaded) {
             SetListener(false);
-            // Its place reports once it has initialised; a scene without one never does.
+            // Its place reports once it has initialised; a scene without one never does, so it
+            // fails at once, and one whose place stays silent fails after the time limit.
+            const bool hasPlace = HasPlace(destination);
             float waited = 0.0f;
-            while (!request->PlaceReported && waited < kInitializingTimeLimit) {
+            while (hasPlace && !request->PlaceReported && waited < kInitializingTimeLimit) {
                 co_await engine::NextFrame();
                 waited += engine::Time::unscaledDeltaTime();
             }
             if (request->PlaceReported) break;
             request->AwaitedPlace.clear();
-            engine::Log::Error("[LocationMgr] Scene Load Failed: " + destination + " has no place that reported within " +
-                               std::to_string(static_cast<int>(kInitializingTimeLimit)) +
-                               " s. Returning to the previous scene.");
+            engine::Log::Error("[LocationMgr] Scene Load Failed: " + destination +
+                               (hasPlace ? " has no place that reported within " +
+                                               std::to_string(static_cast<int>(kInitializingTimeLimit)) + " s"
+                                         : std::string(" has no place")) +
+                               ". Returning to the previous scene.");
             _currentLocation.Reset();
             const std::shared_ptr<engine::AsyncOperation> unload = engine::SceneManager::UnloadSceneAsync(destination);
             while (!unload->isDone()) co_await engine::NextFrame();

@@ -16,7 +16,7 @@
 // end actions get false), or, on the first change of a run, uncovers the screen and ends in
 // "Ready"; an unload that fails goes on to "Loading" as if the scene were gone. A scene that is
 // loaded already (the core scene "Main") is never loaded again, and a loaded scene whose place
-// does not report within kInitializingTimeLimit (a scene with no place) is unloaded again: both
+// holds no place, or whose place does not report within kInitializingTimeLimit, is unloaded again: both
 // fail as a failed load does. A back step to a
 // parent that is no scene warns and changes nothing.
 //

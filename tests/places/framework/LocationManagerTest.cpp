@@ -325,7 +325,8 @@ TEST_P(NoPlaceTest, AChangeToASceneWithoutAPlaceThatReportsFailsLikeAFailedLoad)
         EXPECT_EQ(places->StateName(), "Loading");  // still waiting for a place
         EXPECT_TRUE(dialogs->IsDialogActive<LoadingScreen_Ctrl>());
     }
-    ASSERT_TRUE(UntilReady(1200));
+    // A scene without a place is given up at once, well before the time limit.
+    ASSERT_TRUE(UntilReady(c.waits ? 1200 : 180));
     Step(2);
     EXPECT_TRUE(log.Contains(c.error)) << c.error;
     EXPECT_EQ(CurrentName(), c.fromPlace ? "TestA" : "");
@@ -345,11 +346,10 @@ INSTANTIATE_TEST_SUITE_P(
     Mends, NoPlaceTest,
     ::testing::Values(
         NoPlaceCase{"NoPlace", true, "TestPlain",
-                    "[LocationMgr] Scene Load Failed: TestPlain has no place that reported within 10 s. Returning to the "
-                    "previous scene.",
-                    2, true},
+                    "[LocationMgr] Scene Load Failed: TestPlain has no place. Returning to the previous scene.", 2,
+                    false},
         NoPlaceCase{"NoPlaceOnTheFirstChange", false, "TestPlain",
-                    "[LocationMgr] Scene Load Failed: TestPlain has no place that reported within 10 s.", 0, true},
+                    "[LocationMgr] Scene Load Failed: TestPlain has no place.", 0, false},
         NoPlaceCase{"APlaceThatNeverReports", true, "TestSilent",
                     "[LocationMgr] Scene Load Failed: TestSilent has no place that reported within 10 s.", 2, true},
         NoPlaceCase{"ASceneLoadedAlready", true, "TestCore",
