@@ -231,8 +231,9 @@ void PngErrorExit(png_structp png, png_const_charp message) {
 
 void PngWarning(png_structp, png_const_charp) {}
 
-// 0 done, 1 libpng error. `rgba` is bottom row first; the file's first row is the top one.
-int EncodePngInto(PngWriteState* s, int width, int height, const uint8_t* rgba, int level, int filter) {
+// 0 done, 1 libpng error. `rgba` is bottom row first; the file's first row is the top one. An
+// opaque image is written without its alpha (a quarter less to compress); it reads back the same.
+int EncodePngInto(PngWriteState* s, int width, int height, const uint8_t* rgba, bool opaque, int level, int filter) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, s, PngErrorExit, PngWarning);
     if (!png) return 1;
     png_infop info = png_create_info_struct(png);
@@ -244,8 +245,10 @@ int EncodePngInto(PngWriteState* s, int width, int height, const uint8_t* rgba, 
     png_set_compression_level(png, level);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, filter);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+                 opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
+                 PNG_FILTER_TYPE_BASE);
     png_write_info(png, info);
+    if (opaque) png_set_filler(png, 0, PNG_FILLER_AFTER);  // the rows' fourth bytes are dropped
     const size_t rowBytes = static_cast<size_t>(width) * 4;
     for (int y = height - 1; y >= 0; --y) png_write_row(png, rgba + static_cast<size_t>(y) * rowBytes);
     png_write_end(png, nullptr);
@@ -296,7 +299,9 @@ std::vector<uint8_t> ImageCodec::EncodePng(int width, int height, const uint8_t*
         std::memset(&state, 0, sizeof state);
         state.data = out.data();
         state.capacity = out.size();
-        if (EncodePngInto(&state, width, height, rgba, 1, PNG_FILTER_UP) != 0) {
+        bool opaque = true;
+        for (size_t i = 3, n = static_cast<size_t>(width) * height * 4; i < n && opaque; i += 4) opaque = rgba[i] == 255;
+        if (EncodePngInto(&state, width, height, rgba, opaque, 1, PNG_FILTER_UP) != 0) {
             why = std::string("PNG encoding failed (") + state.message + ")";
             return {};
         }

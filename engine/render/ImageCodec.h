@@ -14,8 +14,9 @@ public:
     enum class Format { Unknown, Png, Jpeg };
 
     // How hard PNG encoding works. Standard: zlib's default level with adaptive filters, for
-    // pictures that are kept. Fast: zlib level 1 with the Up filter on every row, for screenshots
-    // and captures; about as many bytes again, a fraction of the time.
+    // pictures that are kept. Fast: zlib level 1 with the Up filter on every row, and no alpha
+    // channel in the file when every pixel is opaque, for screenshots and captures; up to twice
+    // the bytes, a fraction of the time.
     enum class PngCompression { Standard, Fast };
 
     struct Image {

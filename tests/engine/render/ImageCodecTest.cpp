@@ -55,7 +55,10 @@ TEST(ImageCodecTest, BothPngCompressionsRoundTripExactly) {
         state = state * 1664525u + 1013904223u;
         byte = static_cast<uint8_t>(state >> 24);
     }
-    const std::shared_ptr<Texture2D> images[] = {Gradient(13, 7), Gradient(2, 2), noise};
+    // An opaque picture (as the screen always is) is written without alpha and reads back opaque.
+    auto opaque = Gradient(31, 9);
+    for (size_t i = 3; i < opaque->GetRawTextureData().size(); i += 4) opaque->GetRawTextureData()[i] = 255;
+    const std::shared_ptr<Texture2D> images[] = {Gradient(13, 7), Gradient(2, 2), noise, opaque};
     for (const auto& tex : images) {
         for (auto compression : {ImageCodec::PngCompression::Standard, ImageCodec::PngCompression::Fast}) {
             SCOPED_TRACE(tex->width());
