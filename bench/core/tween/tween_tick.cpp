@@ -5,9 +5,10 @@
 // The baseline does what the sets do to the objects: per set, every frame, the same two-leg
 // move (world position), two-leg scale (local scale) and step function (a std::function called
 // with the eased progress), with the same curves as plain functions and the same transform
-// calls, each move holding its object's transform. It does not do what only the tween engine
-// promises: no weak handles (a destroyed object would crash it), no callbacks between legs, no
-// re-entrancy, no time carried from one leg into the next, no per-set time scale or delay.
+// calls, each move holding its object's transform and taking its start value when a leg begins.
+// It does not do what only the tween engine promises: no weak handles (a destroyed object would
+// crash it), no start or end actions, no re-entrancy (nothing may add or remove moves while it
+// runs), no per-set time scale or delay, and only one leg a frame.
 // Target: the sets within 3x of the baseline, and flat per set from 1,000 to 10,000.
 
 #include <benchmark/benchmark.h>
