@@ -2,7 +2,6 @@
 // Easing curves: each maps (start, end, progress) to an eased value.
 
 #include <cstdint>
-#include <functional>
 
 #include "engine/math/Vector3.h"
 
@@ -27,13 +26,20 @@ enum class EaseType : int32_t {
 class Easing {
 public:
     // (startValue, endValue, value) -> eased value; value is the progress.
-    using Function = std::function<float(float startValue, float endValue, float value)>;
+    using Function = float (*)(float startValue, float endValue, float value);
+    // The same curve on each component of a vector at once, with the same result as Function
+    // on each component.
+    using VectorFunction = engine::Vector3 (*)(const engine::Vector3& startValue, const engine::Vector3& endValue,
+                                               float value);
 
-    // The curve of a member; an empty function for a value outside 0..30.
+    // The curve of a member; none (nullptr) for a value outside 0..30.
     static Function EaseFunction(EaseType type);
+    static VectorFunction EaseVectorFunction(EaseType type);
 
-    // Applies the curve to x, y and z separately; an empty function gives start.
-    static engine::Vector3 EaseVector(const Function& function, const engine::Vector3& start,
+    // Applies the curve to x, y and z; none gives start.
+    static engine::Vector3 EaseVector(Function function, const engine::Vector3& start, const engine::Vector3& end,
+                                      float value);
+    static engine::Vector3 EaseVector(VectorFunction function, const engine::Vector3& start,
                                       const engine::Vector3& end, float value);
 
     static float Linear(float start, float end, float value);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/ObjectMemory.h"
 #include "engine/core/Services.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -17,11 +18,28 @@ struct LumoTween::World : engine::Service {
     // The engine walk: its position in the running list, adjusted when sets leave the list.
     bool walking = false;
     std::ptrdiff_t walk = -1;
+    // Sets that left the list during the walk, kept alive until it is over: a set's tick may be
+    // on the stack below the callback that ended it.
+    std::vector<std::shared_ptr<Set>> leaving;
 };
 
 LumoTween::World& LumoTween::TheWorld() { return engine::Services::Get<World>(); }
 
 namespace {
+
+template <class T>
+struct SetAllocator {
+    using value_type = T;
+    SetAllocator() = default;
+    template <class U>
+    SetAllocator(const SetAllocator<U>&) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(engine::ObjectMemory::Allocate(n * sizeof(T))); }
+    void deallocate(T* block, std::size_t n) noexcept { engine::ObjectMemory::Release(block, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const SetAllocator<U>&) const {
+        return true;
+    }
+};
 
 template <class Build>
 std::shared_ptr<LumoTweenSet> OneShot(const std::string& tag, const char* defaultTag, TweenAction endAction,
@@ -42,6 +60,8 @@ LumoTween::LumoTween() {
         set->mActive = false;
         ++set->_run;
     }
+    if (world.walking)
+        for (auto& set : world._sets) world.leaving.push_back(std::move(set));
     world._sets.clear();
     world.walk = -1;
     world.instance = this;
@@ -71,18 +91,34 @@ void LumoTween::Tick(float deltaTime) {
         ~WalkScope() {
             world.walking = false;
             world.walk = -1;
+            std::vector<std::shared_ptr<Set>> left;
+            left.swap(world.leaving);
         }
         World& world;
     } scope(world);
-    // Sets appended during the walk are reached by it; the index follows removals.
+    // Sets appended during the walk are reached by it; the index follows removals. The memory
+    // of the sets a few places ahead is asked for early, a step along the chain set -> tracks ->
+    // clips -> transforms every three places (a hint only: callbacks may change the list).
+    constexpr size_t kStep = 3;
     for (world.walk = 0; world.walk < static_cast<std::ptrdiff_t>(world._sets.size()); ++world.walk) {
-        const std::shared_ptr<Set> set = world._sets[static_cast<size_t>(world.walk)];
-        set->Tick(deltaTime);
+        const auto& sets = world._sets;
+        const size_t i = static_cast<size_t>(world.walk);
+        if (i + 4 * kStep < sets.size()) {
+            const char* set = reinterpret_cast<const char*>(sets[i + 4 * kStep].get());
+            __builtin_prefetch(set);
+            __builtin_prefetch(set + 64);
+        }
+        for (int stage = 2; stage >= 0; --stage) {
+            const size_t ahead = i + static_cast<size_t>(stage + 1) * kStep;
+            if (ahead < sets.size()) sets[ahead]->Prefetch(stage);
+        }
+        sets[i]->Tick(deltaTime);
     }
 }
 
 std::shared_ptr<LumoTween::Set> LumoTween::CreateSet(const std::string& tag, TweenAction endAction) {
-    auto set = std::make_shared<Set>(Set::Passkey{}, tag);
+    // In the engine's object memory, where the running sets lie in the order they were made.
+    auto set = std::allocate_shared<Set>(SetAllocator<Set>(), Set::Passkey{}, tag);
     set->SetEndAction(std::move(endAction));
     return set;
 }
@@ -139,6 +175,7 @@ void LumoTween::EndSet(const std::shared_ptr<Set>& set) {
     World& world = TheWorld();
     for (size_t i = 0; i < world._sets.size(); ++i) {
         if (world._sets[i] != set) continue;
+        if (world.walking) world.leaving.push_back(std::move(world._sets[i]));
         world._sets.erase(world._sets.begin() + static_cast<std::ptrdiff_t>(i));
         if (world.walking && static_cast<std::ptrdiff_t>(i) <= world.walk) --world.walk;
         return;

@@ -7,11 +7,12 @@
 
 LumoTweenClip::LumoTweenClip(LumoTweenType type, float time, EaseType ease, LumoTweenTrack* track,
                              TweenAction endAction)
-    : mEndAction(std::move(endAction)),
-      // A negative (or NaN) time would hand on more time than the clip was given.
+    : // A negative (or NaN) time would hand on more time than the clip was given.
       mTime(time > 0.0f ? time : 0.0f),
       mType(type),
       mFunction(Easing::EaseFunction(ease)),
+      mVectorFunction(Easing::EaseVectorFunction(ease)),
+      mEndAction(std::move(endAction)),
       mTrack(track) {}
 
 void LumoTweenClip::BaseInit(bool requireReferenceObject, engine::GameObject* object) {
@@ -22,7 +23,10 @@ void LumoTweenClip::BaseInit(bool requireReferenceObject, engine::GameObject* ob
 
 engine::Transform* LumoTweenClip::ReferenceTransform() const {
     engine::GameObject* object = _referenceObject.Get();
-    return object ? object->transform() : nullptr;
+    if (!object) return nullptr;
+    // A transform taken over later (a RectTransform) keeps acting on the same pose.
+    if (!_referenceTransform) _referenceTransform = object->transform();
+    return _referenceTransform;
 }
 
 bool LumoTweenClip::Update(float delta, float& remainder) {
@@ -62,6 +66,7 @@ void LumoTweenClip::Start() {
     mActive = mInitialized;
     mTicker = 0.0f;
     _endedAtStart = false;
+    _referenceTransform = nullptr;
     if (!TakeStartValues()) {
         _endedAtStart = true;
         EndClip();

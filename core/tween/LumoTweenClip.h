@@ -56,25 +56,33 @@ protected:
     // The kind's end value; must cope with a missing target.
     virtual void EndStep() {}
 
-    // The reference object's transform, or nullptr once it is gone.
+    // The reference object's transform, or nullptr once it is gone. Looked up once per start.
     engine::Transform* ReferenceTransform() const;
 
-    TweenAction mEndAction;
-    TweenAction mStartAction;
+    // What every update reads comes first, in one cache line.
     float mTime = 0.0f;
     float mTicker = 0.0f;
     LumoTweenType mType = LumoTweenType::Wait;
     bool mInitialized = false;
     bool mActive = false;
+    bool _requireReferenceObject = false;
+
+private:
+    bool _endedAtStart = false;
+
+protected:
     Easing::Function mFunction;
+    Easing::VectorFunction mVectorFunction;
+    engine::Ref<engine::GameObject> _referenceObject;
+    mutable engine::Transform* _referenceTransform = nullptr;
+    TweenAction mEndAction;
+    TweenAction mStartAction;
     LumoTweenTrack* mTrack = nullptr;
     std::string mSource;
-    engine::Ref<engine::GameObject> _referenceObject;
-    bool _requireReferenceObject = false;
     std::string _refName;
 
 private:
-    void LogReferenceDestroyed() const;
+    friend class LumoTweenSet;  // reads the transform to prefetch it
 
-    bool _endedAtStart = false;
+    void LogReferenceDestroyed() const;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <new>
 #include <utility>
 
 #include "core/tween/LumoTween.h"
@@ -17,9 +18,13 @@ LumoTweenTrack* LumoTweenSet::Track(int index, bool createIfNotFound) {
     auto it = mTracks.find(index);
     if (it != mTracks.end()) return it->second.get();
     if (!createIfNotFound) return nullptr;
-    auto* track = new LumoTweenTrack(this, index);
-    mTracks.emplace(index, std::unique_ptr<LumoTweenTrack>(track));
+    void* place = _storage.Allocate(sizeof(LumoTweenTrack), alignof(LumoTweenTrack));
+    auto* track = new (place) LumoTweenTrack(this, index);
+    mTracks.emplace(index, TrackPtr(track));
     _trackOrder.push_back(track);
+    if (_trackOrder.size() <= kPrefetchedTracks) _prefetchTracks[_trackOrder.size() - 1] = track;
+    (_lastTrack ? _lastTrack->_nextTrack : _firstTrack) = track;
+    _lastTrack = track;
     return track;
 }
 
@@ -119,8 +124,8 @@ void LumoTweenSet::Tick(float frameDelta) {
         mDelaySet = false;  // the whole delta goes on
     }
     const unsigned long long run = _run;
-    for (size_t i = 0; i < _trackOrder.size(); ++i) {
-        const bool finished = _trackOrder[i]->Tick(d);
+    for (LumoTweenTrack* track = _firstTrack; track; track = track->_nextTrack) {
+        const bool finished = track->Tick(d);
         if (_run != run) return;  // stopped, paused or played again by a callback
         if (finished && AllTracksComplete()) {
             End();
@@ -144,7 +149,32 @@ void LumoTweenSet::End() {
 }
 
 bool LumoTweenSet::AllTracksComplete() const {
-    return std::all_of(_trackOrder.begin(), _trackOrder.end(), [](const LumoTweenTrack* t) { return t->Complete(); });
+    for (const LumoTweenTrack* track = _firstTrack; track; track = track->_nextTrack)
+        if (!track->Complete()) return false;
+    return true;
+}
+
+void LumoTweenSet::Prefetch(int stage) const {
+    if (!mActive) return;
+    for (const LumoTweenTrack* track : _prefetchTracks) {
+        if (!track) break;
+        if (stage == 2) {
+            __builtin_prefetch(track);
+            continue;
+        }
+        const LumoTweenClip* clip = track->_current;
+        if (!clip) continue;
+        if (stage == 1) {
+            // The shared fields (which may cross into a second line), then the kind's own.
+            const char* bytes = reinterpret_cast<const char*>(clip);
+            __builtin_prefetch(bytes);
+            __builtin_prefetch(bytes + 63);
+            __builtin_prefetch(bytes + sizeof(LumoTweenClip));
+        } else {
+            __builtin_prefetch(clip->_referenceObject.Key());
+            __builtin_prefetch(clip->_referenceTransform);
+        }
+    }
 }
 
 void LumoTweenSet::StopTracks() {

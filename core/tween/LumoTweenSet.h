@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/tween/LumoTweenStorage.h"
 #include "core/tween/LumoTweenTrack.h"
 #include "core/tween/LumoTweenType.h"
 
@@ -62,7 +63,8 @@ public:
     bool Active() const { return mActive; }
     const std::string& Tag() const { return _tag; }
     int TrackCount() const { return static_cast<int>(mTracks.size()); }
-    const std::map<int, std::unique_ptr<LumoTweenTrack>>& Tracks() const { return mTracks; }
+    using TrackPtr = LumoTweenStorage::Ptr<LumoTweenTrack>;
+    const std::map<int, TrackPtr>& Tracks() const { return mTracks; }
     // The greatest length of its tracks, 0 without tracks.
     float Length() const;
     // The tracks in the order they were made (the tick order).
@@ -82,19 +84,31 @@ private:
     void RunEndActions();
     void RemoveVisualizer();
 
-    std::vector<TweenAction> mEndActions;
-    std::vector<TweenAction> mStartActions;
-    std::map<int, std::unique_ptr<LumoTweenTrack>> mTracks;
-    std::vector<LumoTweenTrack*> _trackOrder;  // creation order, the tick order
+    // Asks for the memory of the set's next tick ahead of it, one link of the chain a stage:
+    // 2 the tracks, 1 their current clips, 0 the clips' targets. Each stage reads only what the
+    // stage before brought in.
+    void Prefetch(int stage) const;
+
+    // What every tick reads comes first.
     bool mActive = false;
-    std::string _tag;
-    float mTimeScale = 1.0f;
     bool mDelaySet = false;
+    bool _inRunningList = false;
+    float mTimeScale = 1.0f;
     float mDelay = 0.0f;
     float mDelayTicker = 0.0f;
-    std::shared_ptr<LTSetViz> mVisualizer;
-    bool _inRunningList = false;
     // Changes whenever the set is played, paused, ended, killed or force-ended, so that a tick
     // interrupted by one of its own callbacks goes no further.
     unsigned long long _run = 0;
+    LumoTweenTrack* _firstTrack = nullptr;  // the tick order, linked through the tracks
+    LumoTweenTrack* _lastTrack = nullptr;
+    static constexpr int kPrefetchedTracks = 4;
+    LumoTweenTrack* _prefetchTracks[kPrefetchedTracks] = {};  // the first tracks, for Prefetch
+    // The tracks and their clips live here, together; it outlives them.
+    LumoTweenStorage _storage;
+    std::vector<TweenAction> mEndActions;
+    std::vector<TweenAction> mStartActions;
+    std::map<int, TrackPtr> mTracks;
+    std::vector<LumoTweenTrack*> _trackOrder;  // creation order, the tick order
+    std::string _tag;
+    std::shared_ptr<LTSetViz> mVisualizer;
 };

@@ -8,9 +8,11 @@ LumoTweenTrack::LumoTweenTrack(LumoTweenSet* set, int index) : mSet(set), mTrack
 
 LumoTweenTrack::~LumoTweenTrack() = default;
 
-template <class C>
-C* LumoTweenTrack::Append(std::unique_ptr<C> clip) {
+template <class C, class... Args>
+C* LumoTweenTrack::Append(Args&&... args) {
+    LumoTweenStorage::Ptr<C> clip = mSet->_storage.New<C>(std::forward<Args>(args)...);
     C* raw = clip.get();
+    if (mActiveIndex == static_cast<int>(mClips.size())) _current = raw;
     mRunTime += raw->Length();
     _clipTime += raw->Length();
     mClips.push_back(std::move(clip));
@@ -26,48 +28,48 @@ MoveByTweenClip* LumoTweenTrack::LinkableMoveBy(LumoTweenType first, LumoTweenTy
 }
 
 WaitTweenClip* LumoTweenTrack::AddWait(float time, TweenAction endAction) {
-    return Append(std::make_unique<WaitTweenClip>(time, this, std::move(endAction)));
+    return Append<WaitTweenClip>(time, this, std::move(endAction));
 }
 
 FunctionClip* LumoTweenTrack::AddStepFunction(TweenFunction function, float time, EaseType ease,
                                               TweenAction endAction) {
-    return Append(std::make_unique<FunctionClip>(std::move(function), time, ease, this, std::move(endAction)));
+    return Append<FunctionClip>(std::move(function), time, ease, this, std::move(endAction));
 }
 
 MoveToTweenClip* LumoTweenTrack::AddMoveTo(engine::GameObject* target, const engine::Vector3& position, float time,
                                            EaseType ease, TweenAction endAction) {
-    return Append(std::make_unique<MoveToTweenClip>(target, position, time, ease, false, this, std::move(endAction)));
+    return Append<MoveToTweenClip>(target, position, time, ease, false, this, std::move(endAction));
 }
 
 MoveToTweenClip* LumoTweenTrack::AddLocalMoveTo(engine::GameObject* target, const engine::Vector3& position,
                                                 float time, EaseType ease, TweenAction endAction) {
-    return Append(std::make_unique<MoveToTweenClip>(target, position, time, ease, true, this, std::move(endAction)));
+    return Append<MoveToTweenClip>(target, position, time, ease, true, this, std::move(endAction));
 }
 
 MoveByTweenClip* LumoTweenTrack::AddMoveBy(engine::GameObject* target, const engine::Vector3& offset, float time,
                                            EaseType ease, TweenAction endAction) {
     MoveByTweenClip* previous = LinkableMoveBy(LumoTweenType::MoveBy, LumoTweenType::MoveBy);
-    return Append(std::make_unique<MoveByTweenClip>(target, offset, time, ease, false, false, previous, this,
-                                                    std::move(endAction)));
+    return Append<MoveByTweenClip>(target, offset, time, ease, false, false, previous, this,
+                                   std::move(endAction));
 }
 
 MoveByTweenClip* LumoTweenTrack::AddMoveToModifier(engine::GameObject* target, const engine::Vector3& offset,
                                                    float time, EaseType ease, TweenAction endAction) {
     MoveByTweenClip* previous = LinkableMoveBy(LumoTweenType::MoveBy, LumoTweenType::MoveToModifier);
-    return Append(std::make_unique<MoveByTweenClip>(target, offset, time, ease, false, true, previous, this,
-                                                    std::move(endAction)));
+    return Append<MoveByTweenClip>(target, offset, time, ease, false, true, previous, this,
+                                   std::move(endAction));
 }
 
 MoveByTweenClip* LumoTweenTrack::AddLocalMoveBy(engine::GameObject* target, const engine::Vector3& offset, float time,
                                                 EaseType ease, TweenAction endAction) {
     MoveByTweenClip* previous = LinkableMoveBy(LumoTweenType::LocalMoveBy, LumoTweenType::MoveToModifier);
-    return Append(std::make_unique<MoveByTweenClip>(target, offset, time, ease, true, false, previous, this,
-                                                    std::move(endAction)));
+    return Append<MoveByTweenClip>(target, offset, time, ease, true, false, previous, this,
+                                   std::move(endAction));
 }
 
 UIMoveByTweenClip* LumoTweenTrack::AddUIMoveBy(engine::RectTransform* rect, const engine::Vector3& offset, float time,
                                                EaseType ease, TweenAction endAction) {
-    return Append(std::make_unique<UIMoveByTweenClip>(rect, offset, time, ease, this, std::move(endAction)));
+    return Append<UIMoveByTweenClip>(rect, offset, time, ease, this, std::move(endAction));
 }
 
 UIFadeToTweenClip* LumoTweenTrack::AddUIFadeTo(engine::Graphic* graphic, float alpha, float time, EaseType ease,
@@ -79,26 +81,26 @@ UIFadeToTweenClip* LumoTweenTrack::AddUIFadeTo(engine::Graphic* graphic, float a
 
 UIFadeToTweenClip* LumoTweenTrack::AddUIFade(std::vector<engine::Ref<engine::Graphic>> graphics, float alpha,
                                              float time, EaseType ease, TweenAction endAction) {
-    return Append(std::make_unique<UIFadeToTweenClip>(std::move(graphics), alpha, time, ease, std::move(endAction)));
+    return Append<UIFadeToTweenClip>(std::move(graphics), alpha, time, ease, std::move(endAction));
 }
 
 SpriteFadeToTweenClip* LumoTweenTrack::AddSpriteFadeTo(engine::SpriteRenderer* sprite, float alpha, float time,
                                                        EaseType ease, TweenAction endAction) {
     std::vector<engine::Ref<engine::SpriteRenderer>> sprites;
     if (sprite) sprites.emplace_back(sprite);
-    return Append(std::make_unique<SpriteFadeToTweenClip>(std::move(sprites), alpha, time, ease, std::move(endAction)));
+    return Append<SpriteFadeToTweenClip>(std::move(sprites), alpha, time, ease, std::move(endAction));
 }
 
 SpriteFadeToTweenClip* LumoTweenTrack::AddSpriteFadeTo(const std::vector<engine::SpriteRenderer*>& sprites, float alpha,
                                                        float time, EaseType ease, TweenAction endAction) {
-    return Append(std::make_unique<SpriteFadeToTweenClip>(
+    return Append<SpriteFadeToTweenClip>(
         std::vector<engine::Ref<engine::SpriteRenderer>>(sprites.begin(), sprites.end()), alpha, time, ease,
-        std::move(endAction)));
+        std::move(endAction));
 }
 
 ScaleTweenClip* LumoTweenTrack::AddScaleTo(engine::GameObject* target, const engine::Vector3& scale, float time,
                                            EaseType ease, TweenAction endAction) {
-    return Append(std::make_unique<ScaleTweenClip>(target, scale, time, ease, this, std::move(endAction)));
+    return Append<ScaleTweenClip>(target, scale, time, ease, this, std::move(endAction));
 }
 
 ScaleTweenClip* LumoTweenTrack::AddScaleTo(engine::GameObject* target, float scale, float time, EaseType ease,
@@ -108,12 +110,12 @@ ScaleTweenClip* LumoTweenTrack::AddScaleTo(engine::GameObject* target, float sca
 
 RotateToTweenClip* LumoTweenTrack::AddRotateTo(engine::GameObject* target, const engine::Vector3& angles, float time,
                                                EaseType ease, TweenAction endAction) {
-    return Append(std::make_unique<RotateToTweenClip>(target, angles, time, ease, this, std::move(endAction)));
+    return Append<RotateToTweenClip>(target, angles, time, ease, this, std::move(endAction));
 }
 
 LocalRotateToTweenClip* LumoTweenTrack::AddLocalRotateTo(engine::GameObject* target, const engine::Vector3& angles,
                                                          float time, EaseType ease, TweenAction endAction) {
-    return Append(std::make_unique<LocalRotateToTweenClip>(target, angles, time, ease, this, std::move(endAction)));
+    return Append<LocalRotateToTweenClip>(target, angles, time, ease, this, std::move(endAction));
 }
 
 LumoTweenTrack* LumoTweenTrack::Loop(int count) {
@@ -157,11 +159,12 @@ void LumoTweenTrack::Begin() {
     }
     mComplete = false;
     mActiveIndex = 0;
+    _current = mClips.empty() ? nullptr : mClips.front().get();
     if (mClips.empty()) {
         NextPass(0.0f, false, 0.0f);
         return;
     }
-    mClips.front()->Start();
+    _current->Start();
 }
 
 bool LumoTweenTrack::NextPass(float remainder, bool begunThisTick, float remainderAtPassStart) {
@@ -169,6 +172,7 @@ bool LumoTweenTrack::NextPass(float remainder, bool begunThisTick, float remaind
     const bool usesTime = _clipTime > 0.0f && !(begunThisTick && remainder >= remainderAtPassStart);
     if (mLoops != 0 && mLoops != mPlayCount && usesTime) {
         mActiveIndex = 0;
+        _current = mClips.front().get();
         ++mPlayCount;
         mCurrentTime = remainder;
         return true;
@@ -186,21 +190,21 @@ bool LumoTweenTrack::Tick(float d) {
     const unsigned long long run = mSet->_run;
     mCurrentTime += d;
     float remainder = d;
-    const int count = static_cast<int>(mClips.size());
-    if (mActiveIndex < count) {
-        if (!mClips[mActiveIndex]->Update(d, remainder)) return false;
+    if (_current) {
+        if (!_current->Update(d, remainder)) return false;
         if (Interrupted(run)) return false;
     }
     bool begunThisTick = false;
     float remainderAtPassStart = 0.0f;
     for (;;) {
         ++mActiveIndex;
-        if (mActiveIndex >= static_cast<int>(mClips.size())) {
+        _current = mActiveIndex < static_cast<int>(mClips.size()) ? mClips[mActiveIndex].get() : nullptr;
+        if (!_current) {
             if (!NextPass(remainder, begunThisTick, remainderAtPassStart)) return true;
             begunThisTick = true;
             remainderAtPassStart = remainder;
         }
-        LumoTweenClip* clip = mClips[mActiveIndex].get();
+        LumoTweenClip* clip = _current;
         clip->Start();
         if (Interrupted(run)) return false;
         float next = 0.0f;

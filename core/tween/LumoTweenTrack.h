@@ -18,6 +18,7 @@
 #include "core/tween/FunctionClip.h"
 #include "core/tween/LocalRotateToTweenClip.h"
 #include "core/tween/LumoTweenClip.h"
+#include "core/tween/LumoTweenStorage.h"
 #include "core/tween/LumoTweenType.h"
 #include "core/tween/MoveByTweenClip.h"
 #include "core/tween/MoveToTweenClip.h"
@@ -102,7 +103,8 @@ public:
     // Drops the end action and marks the track complete.
     void Kill();
 
-    const std::vector<std::unique_ptr<LumoTweenClip>>& Clips() const { return mClips; }
+    using ClipPtr = LumoTweenStorage::Ptr<LumoTweenClip>;
+    const std::vector<ClipPtr>& Clips() const { return mClips; }
     bool Complete() const { return mComplete; }
     // The owning set's tag.
     const std::string& MySet() const;
@@ -118,8 +120,9 @@ private:
 
     LumoTweenTrack(LumoTweenSet* set, int index);
 
-    template <class C>
-    C* Append(std::unique_ptr<C> clip);
+    // Makes the clip in the set's storage and appends it.
+    template <class C, class... Args>
+    C* Append(Args&&... args);
     // The last clip when it is a move-by of one of the two types, else nullptr.
     MoveByTweenClip* LinkableMoveBy(LumoTweenType first, LumoTweenType second) const;
     UIFadeToTweenClip* AddUIFade(std::vector<engine::Ref<engine::Graphic>> graphics, float alpha, float time,
@@ -135,15 +138,18 @@ private:
     // The set was stopped, paused, replayed or this track killed since `run` was read.
     bool Interrupted(unsigned long long run) const;
 
-    std::vector<std::unique_ptr<LumoTweenClip>> mClips;
+    // What every tick reads comes first.
+    LumoTweenClip* _current = nullptr;  // mClips[mActiveIndex], nullptr past the last clip
+    LumoTweenSet* mSet = nullptr;
+    LumoTweenTrack* _nextTrack = nullptr;  // the next track in the set's tick order
     int mActiveIndex = 0;
     bool mComplete = false;
-    LumoTweenSet* mSet = nullptr;
-    int mTrackIndex = 0;
-    TweenAction mEndAction;
     int mLoops = 0;
     int mPlayCount = 0;
-    float mRunTime = 0.0f;
     float mCurrentTime = 0.0f;
     float _clipTime = 0.0f;  // sum of the times of the clips actually held
+    float mRunTime = 0.0f;
+    int mTrackIndex = 0;
+    std::vector<ClipPtr> mClips;
+    TweenAction mEndAction;
 };

@@ -34,7 +34,7 @@ bool MoveByTweenClip::TakeStartValues() {
 }
 
 void MoveByTweenClip::Apply(float t) {
-    Step(Easing::EaseVector(mFunction, engine::Vector3::Zero(), mAmount, t));
+    Step(Easing::EaseVector(mVectorFunction, engine::Vector3::Zero(), mAmount, t));
 }
 
 void MoveByTweenClip::EndStep() { Step(mAmount); }

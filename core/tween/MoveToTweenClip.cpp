@@ -19,7 +19,7 @@ bool MoveToTweenClip::TakeStartValues() {
     return true;
 }
 
-void MoveToTweenClip::Apply(float t) { Place(Easing::EaseVector(mFunction, mOrigin, mTarget, t)); }
+void MoveToTweenClip::Apply(float t) { Place(Easing::EaseVector(mVectorFunction, mOrigin, mTarget, t)); }
 
 void MoveToTweenClip::EndStep() { Place(mTarget); }
 

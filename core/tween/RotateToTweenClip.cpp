@@ -22,7 +22,7 @@ bool RotateToTweenClip::TakeStartValues() {
     return true;
 }
 
-void RotateToTweenClip::Apply(float t) { Turn(Easing::EaseVector(mFunction, mOriginAngle, mTargetAngle, t)); }
+void RotateToTweenClip::Apply(float t) { Turn(Easing::EaseVector(mVectorFunction, mOriginAngle, mTargetAngle, t)); }
 
 void RotateToTweenClip::EndStep() {
     if (!ReferenceTransform()) {

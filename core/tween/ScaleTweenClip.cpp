@@ -18,7 +18,7 @@ bool ScaleTweenClip::TakeStartValues() {
 
 void ScaleTweenClip::Apply(float t) {
     if (engine::Transform* trans = ReferenceTransform())
-        trans->SetLocalScale(Easing::EaseVector(mFunction, mOriginScale, mTargetScale, t));
+        trans->SetLocalScale(Easing::EaseVector(mVectorFunction, mOriginScale, mTargetScale, t));
 }
 
 void ScaleTweenClip::EndStep() {

@@ -14,7 +14,7 @@ bool UIMoveToTweenClip::TakeStartValues() {
     return true;
 }
 
-void UIMoveToTweenClip::Apply(float t) { Place(Easing::EaseVector(mFunction, mOrigin, mTarget, t)); }
+void UIMoveToTweenClip::Apply(float t) { Place(Easing::EaseVector(mVectorFunction, mOrigin, mTarget, t)); }
 
 void UIMoveToTweenClip::EndStep() {
     if (!mRect) {

@@ -215,6 +215,60 @@ int EncodeJpegInto(JpegEncodeState* s, int width, int height, const uint8_t* rgb
     return 0;
 }
 
+// ---- PNG at a chosen zlib level and filter: libpng's full API reports errors through a
+// longjmp, so, as for JPEG, the function that calls setjmp holds no C++ objects of its own. ----
+
+struct PngWriteState {
+    uint8_t* data;
+    size_t size;
+    size_t capacity;
+    char message[128];
+};
+
+void PngWriteBytes(png_structp png, png_bytep bytes, png_size_t length) {
+    auto* s = static_cast<PngWriteState*>(png_get_io_ptr(png));
+    if (length > s->capacity - s->size) {
+        png_error(png, "the image does not fit its buffer");
+    }
+    std::memcpy(s->data + s->size, bytes, length);
+    s->size += length;
+}
+
+void PngFlush(png_structp) {}
+
+void PngErrorExit(png_structp png, png_const_charp message) {
+    auto* s = static_cast<PngWriteState*>(png_get_error_ptr(png));
+    std::snprintf(s->message, sizeof s->message, "%s", message);
+    png_longjmp(png, 1);
+}
+
+void PngWarning(png_structp, png_const_charp) {}
+
+// 0 done, 1 libpng error. `rgba` is bottom row first; the file's first row is the top one. An
+// opaque image is written without its alpha (a quarter less to compress); it reads back the same.
+int EncodePngInto(PngWriteState* s, int width, int height, const uint8_t* rgba, bool opaque, int level, int filter) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, s, PngErrorExit, PngWarning);
+    if (!png) return 1;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return 1;
+    }
+    png_set_write_fn(png, s, PngWriteBytes, PngFlush);
+    png_set_compression_level(png, level);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, filter);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
+                 PNG_FILTER_TYPE_BASE);
+    png_write_info(png, info);
+    if (opaque) png_set_filler(png, 0, PNG_FILLER_AFTER);  // the rows' fourth bytes are dropped
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    for (int y = height - 1; y >= 0; --y) png_write_row(png, rgba + static_cast<size_t>(y) * rowBytes);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return 0;
+}
+
 }  // namespace
 
 ImageCodec::Format ImageCodec::Sniff(const uint8_t* data, size_t size) {
@@ -237,7 +291,8 @@ bool ImageCodec::Decode(const std::vector<uint8_t>& data, int maxSize, Image& ou
     }
 }
 
-std::vector<uint8_t> ImageCodec::EncodePng(int width, int height, const uint8_t* rgba, std::string& why) {
+std::vector<uint8_t> ImageCodec::EncodePng(int width, int height, const uint8_t* rgba, std::string& why,
+                                           PngCompression compression) {
     if (width <= 0 || height <= 0 || !rgba) {
         why = "no pixels to encode";
         return {};
@@ -248,15 +303,29 @@ std::vector<uint8_t> ImageCodec::EncodePng(int width, int height, const uint8_t*
     image.width = static_cast<png_uint_32>(width);
     image.height = static_cast<png_uint_32>(height);
     image.format = PNG_FORMAT_RGBA;
-    png_int_32 stride = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
     // One pass into a buffer of the largest size the image can take (asking for the size first
     // would compress it twice).
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
     std::vector<uint8_t> out(size);
-    if (!png_image_write_to_memory(&image, out.data(), &size, 0, rgba, stride, nullptr)) {
-        why = std::string("PNG encoding failed (") + image.message + ")";
-        png_image_free(&image);
-        return {};
+    if (compression == PngCompression::Fast) {
+        PngWriteState state;
+        std::memset(&state, 0, sizeof state);
+        state.data = out.data();
+        state.capacity = out.size();
+        bool opaque = true;
+        for (size_t i = 3, n = static_cast<size_t>(width) * height * 4; i < n && opaque; i += 4) opaque = rgba[i] == 255;
+        if (EncodePngInto(&state, width, height, rgba, opaque, 1, PNG_FILTER_UP) != 0) {
+            why = std::string("PNG encoding failed (") + state.message + ")";
+            return {};
+        }
+        size = state.size;
+    } else {
+        png_int_32 stride = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
+        if (!png_image_write_to_memory(&image, out.data(), &size, 0, rgba, stride, nullptr)) {
+            why = std::string("PNG encoding failed (") + image.message + ")";
+            png_image_free(&image);
+            return {};
+        }
     }
     out.resize(size);
     out.shrink_to_fit();

@@ -14,6 +14,12 @@ class ImageCodec {
 public:
     enum class Format { Unknown, Png, Jpeg };
 
+    // How hard PNG encoding works. Standard: zlib's default level with adaptive filters, for
+    // pictures that are kept. Fast: zlib level 1 with the Up filter on every row, and no alpha
+    // channel in the file when every pixel is opaque, for screenshots and captures; up to twice
+    // the bytes, a fraction of the time.
+    enum class PngCompression { Standard, Fast };
+
     struct Image {
         int width = 0;
         int height = 0;
@@ -37,7 +43,8 @@ public:
     static bool Decode(const std::vector<uint8_t>& data, int maxSize, Image& out, std::string& why);
 
     // `rgba` is width * height * 4 bytes, bottom row first. Empty on failure (with a reason).
-    static std::vector<uint8_t> EncodePng(int width, int height, const uint8_t* rgba, std::string& why);
+    static std::vector<uint8_t> EncodePng(int width, int height, const uint8_t* rgba, std::string& why,
+                                          PngCompression compression = PngCompression::Standard);
     // Alpha is dropped; quality is clamped to 1..100.
     static std::vector<uint8_t> EncodeJpeg(int width, int height, const uint8_t* rgba, int quality, std::string& why);
 };

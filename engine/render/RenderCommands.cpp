@@ -38,7 +38,7 @@ const bool kScreenshot = CommandTable::Add({
             return false;
         }
         std::shared_ptr<Texture2D> frame = FrameRenderer::Render();
-        std::vector<uint8_t> png = frame ? frame->EncodeToPNG() : std::vector<uint8_t>();
+        std::vector<uint8_t> png = frame ? frame->EncodeToPNG(ImageCodec::PngCompression::Fast) : std::vector<uint8_t>();
         if (png.empty()) {
             why = "the frame could not be encoded";
             return false;

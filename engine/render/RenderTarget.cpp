@@ -7,6 +7,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -38,8 +42,25 @@ inline uint32_t BlendLanes(uint32_t s, uint32_t d, uint32_t a) {
     return ((x + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
 }
 
-// Straight-alpha source-over of one pixel.
-inline void Blend(uint32_t* dst, uint32_t s) {
+// Source-over where both pixels are partly transparent: weights s.a and d.a (1 - s.a), over
+// the resulting alpha. Rare on screen, so kept out of line.
+[[gnu::noinline]] void BlendPartial(uint32_t* dst, uint32_t s, uint32_t d) {
+    const uint32_t sa = s >> 24, da = d >> 24;
+    uint32_t dw = da * (255 - sa);          // 0..65025, in 1/65025 steps
+    uint32_t sw = sa * 255;
+    uint32_t oa = sw + dw;                   // alpha * 65025
+    uint32_t half = oa / 2;
+    auto channel = [&](int shift) {
+        uint32_t sc = (s >> shift) & 0xFFu, dc = (d >> shift) & 0xFFu;
+        return (sc * sw + dc * dw + half) / oa;
+    };
+    Store(dst, Pack(static_cast<int>(channel(0)), static_cast<int>(channel(8)), static_cast<int>(channel(16)),
+                    static_cast<int>(std::min<uint32_t>((oa + 127) / 255, 255))));
+}
+
+// Straight-alpha source-over of one pixel; inlined into every span loop (a call a pixel cost
+// as much as the blend).
+[[gnu::always_inline]] inline void Blend(uint32_t* dst, uint32_t s) {
     uint32_t sa = s >> 24;
     if (sa == 0) return;
     if (sa == 255) {
@@ -58,17 +79,37 @@ inline void Blend(uint32_t* dst, uint32_t s) {
         Store(dst, s);
         return;
     }
-    // Both partly transparent: weights s.a and d.a (1 - s.a), over the resulting alpha.
-    uint32_t dw = da * (255 - sa);          // 0..65025, in 1/65025 steps
-    uint32_t sw = sa * 255;
-    uint32_t oa = sw + dw;                   // alpha * 65025
-    uint32_t half = oa / 2;
-    auto channel = [&](int shift) {
-        uint32_t sc = (s >> shift) & 0xFFu, dc = (d >> shift) & 0xFFu;
-        return (sc * sw + dc * dw + half) / oa;
+    BlendPartial(dst, s, d);
+}
+
+// Blend over a row of n pixels from n source pixels. Where four destination pixels in a row are
+// opaque (all of the screen), the four are blended at once with the same arithmetic as Blend.
+void BlendSpan(uint32_t* dst, const uint32_t* src, int n) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i half = _mm_set1_epi16(128);
+    auto lanes = [&](__m128i s, __m128i d) {
+        // (s a + d (255 - a) + 128), then x / 255 rounded as (x + (x >> 8)) >> 8: all within 16 bits.
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+        __m128i x = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a))), half);
+        return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
     };
-    Store(dst, Pack(static_cast<int>(channel(0)), static_cast<int>(channel(8)), static_cast<int>(channel(16)),
-                    static_cast<int>(std::min<uint32_t>((oa + 127) / 255, 255))));
+    for (; i + 4 <= n; i += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(d, opaque), opaque)) != 0xFFFF) {
+            for (int k = i; k < i + 4; ++k) Blend(dst + k, src[k]);
+            continue;
+        }
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i lo = lanes(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        const __m128i hi = lanes(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_or_si128(_mm_packus_epi16(lo, hi), opaque));
+    }
+#endif
+    for (; i < n; ++i) Blend(dst + i, src[i]);
 }
 
 // The texel times the tint (each 0..255).
@@ -83,6 +124,28 @@ inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t w) {
     uint32_t rb = (((a & 0x00FF00FFu) * iw + (b & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
     uint32_t ag = ((((a >> 8) & 0x00FF00FFu) * iw + ((b >> 8) & 0x00FF00FFu) * w)) & 0xFF00FF00u;
     return rb | ag;
+}
+
+// out[k] = Lerp(a[k], b[k], w) for k below n, four at once where it can.
+void LerpRows(uint32_t* out, const uint32_t* a, const uint32_t* b, int n, uint32_t w) {
+    int k = 0;
+#if defined(__SSE2__)
+    // Per channel (a (256 - w) + b w) >> 8, which stays within 16 bits, as Lerp works it out.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i wb = _mm_set1_epi16(static_cast<short>(w));
+    const __m128i wa = _mm_set1_epi16(static_cast<short>(256 - w));
+    auto lanes = [&](__m128i x, __m128i y) {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(x, wa), _mm_mullo_epi16(y, wb)), 8);
+    };
+    for (; k + 4 <= n; k += 4) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + k));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + k));
+        const __m128i lo = lanes(_mm_unpacklo_epi8(x, zero), _mm_unpacklo_epi8(y, zero));
+        const __m128i hi = lanes(_mm_unpackhi_epi8(x, zero), _mm_unpackhi_epi8(y, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; k < n; ++k) out[k] = Lerp(Load(a + k), Load(b + k), w);
 }
 
 inline int ToByte(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
@@ -183,14 +246,19 @@ void RenderTarget::DrawAxisAligned(const Quad& q, float xa, float xb, float ya, 
     if (tint[3] == 0) return;
     _written += static_cast<uint64_t>(area.x1 - area.x0) * static_cast<uint64_t>(area.y1 - area.y0);
 
+    // Each pixel row's source pixels are gathered first, then blended over the row in one go.
+    std::vector<uint32_t> gathered(static_cast<size_t>(area.x1 - area.x0));
+    uint32_t* span = gathered.data();  // span[x - area.x0] for x in area.x0..area.x1
+
     if (!q.texture) {
         uint32_t s = Pack(tint[0], tint[1], tint[2], tint[3]);
+        std::fill(gathered.begin(), gathered.end(), s);
         for (int y = area.y0; y < area.y1; ++y) {
             uint32_t* row = _pixels + static_cast<size_t>(y) * _width;
             if (tint[3] == 255) {
                 for (int x = area.x0; x < area.x1; ++x) Store(row + x, s);
             } else {
-                for (int x = area.x0; x < area.x1; ++x) Blend(row + x, s);
+                BlendSpan(row + area.x0, gathered.data(), area.x1 - area.x0);
             }
         }
         return;
@@ -219,8 +287,9 @@ void RenderTarget::DrawAxisAligned(const Quad& q, float xa, float xb, float ya, 
             int64_t fu = static_cast<int64_t>(std::llround(std::clamp(au + bu * area.x0, -1.0e9, 1.0e9) * 65536.0));
             for (int x = area.x0; x < area.x1; ++x, fu += du) {
                 uint32_t t = Load(src + std::clamp(static_cast<int>(fu >> 16), block.x0, block.x1 - 1));
-                Blend(row + x, plainTint ? t : Tint(t, tint));
+                span[x - area.x0] = plainTint ? t : Tint(t, tint);
             }
+            BlendSpan(row + area.x0, gathered.data(), area.x1 - area.x0);
         }
         return;
     }
@@ -240,8 +309,9 @@ void RenderTarget::DrawAxisAligned(const Quad& q, float xa, float xb, float ya, 
             int step = bu > 0 ? 1 : -1;
             for (int x = area.x0; x < area.x1; ++x, tx += step) {
                 uint32_t t = Load(src + std::clamp(tx, block.x0, block.x1 - 1));
-                Blend(row + x, plainTint ? t : Tint(t, tint));
+                span[x - area.x0] = plainTint ? t : Tint(t, tint);
             }
+            BlendSpan(row + area.x0, gathered.data(), area.x1 - area.x0);
             continue;
         }
         // Bilinear, in 16.16 fixed point along the row.
@@ -254,8 +324,7 @@ void RenderTarget::DrawAxisAligned(const Quad& q, float xa, float xb, float ya, 
         const int64_t du = static_cast<int64_t>(std::llround(bu * 65536.0));
         if (rowFirst) {
             // The block's row between the two texel rows, once; then one lerp along it a pixel.
-            for (int k = block.x0; k < block.x1; ++k)
-                between[static_cast<size_t>(k - block.x0)] = Lerp(Load(ra + k), Load(rb + k), wy);
+            LerpRows(between.data(), ra + block.x0, rb + block.x0, block.x1 - block.x0, wy);
             const uint32_t* line = between.data() - block.x0;
             int x = area.x0;
             auto edge = [&](int end) {
@@ -264,7 +333,7 @@ void RenderTarget::DrawAxisAligned(const Quad& q, float xa, float xb, float ya, 
                     const uint32_t wx = static_cast<uint32_t>((fu >> 8) & 0xFF);
                     const uint32_t t = Lerp(line[std::clamp(ix, block.x0, block.x1 - 1)],
                                             line[std::clamp(ix + 1, block.x0, block.x1 - 1)], wx);
-                    Blend(row + x, plainTint ? t : Tint(t, tint));
+                    span[x - area.x0] = plainTint ? t : Tint(t, tint);
                 }
             };
             if (du > 0 && block.x1 - block.x0 >= 2) {
@@ -279,10 +348,11 @@ void RenderTarget::DrawAxisAligned(const Quad& q, float xa, float xb, float ya, 
                 for (; x < beyond; ++x, fu += du) {
                     const uint32_t* a = line + (fu >> 16);
                     const uint32_t t = Lerp(a[0], a[1], static_cast<uint32_t>((fu >> 8) & 0xFF));
-                    Blend(row + x, plainTint ? t : Tint(t, tint));
+                    span[x - area.x0] = plainTint ? t : Tint(t, tint);
                 }
             }
             edge(area.x1);
+            BlendSpan(row + area.x0, gathered.data(), area.x1 - area.x0);
             continue;
         }
         for (int x = area.x0; x < area.x1; ++x, fu += du) {
@@ -290,8 +360,9 @@ void RenderTarget::DrawAxisAligned(const Quad& q, float xa, float xb, float ya, 
             uint32_t wx = static_cast<uint32_t>((fu >> 8) & 0xFF);
             int xa0 = std::clamp(ix, block.x0, block.x1 - 1), xa1 = std::clamp(ix + 1, block.x0, block.x1 - 1);
             uint32_t t = Lerp(Lerp(Load(ra + xa0), Load(ra + xa1), wx), Lerp(Load(rb + xa0), Load(rb + xa1), wx), wy);
-            Blend(row + x, plainTint ? t : Tint(t, tint));
+            span[x - area.x0] = plainTint ? t : Tint(t, tint);
         }
+        BlendSpan(row + area.x0, gathered.data(), area.x1 - area.x0);
     }
 }
 

@@ -159,10 +159,10 @@ bool Texture2D::Reinitialize(int width, int height) {
 
 namespace engine {
 
-std::vector<uint8_t> Texture2D::EncodeToPNG() const {
+std::vector<uint8_t> Texture2D::EncodeToPNG(ImageCodec::PngCompression compression) const {
     if (_width == 0 || _height == 0) return {};
     std::string why;
-    auto out = ImageCodec::EncodePng(_width, _height, _data.data(), why);
+    auto out = ImageCodec::EncodePng(_width, _height, _data.data(), why, compression);
     if (out.empty()) Log::Error("[Texture2D] EncodeToPNG of '" + _name + "': " + why);
     return out;
 }

@@ -12,6 +12,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
 #include "engine/math/Rect.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -59,7 +60,7 @@ public:
     void Apply() {}
 
     // PNG of the pixels with alpha (empty for an empty texture).
-    std::vector<uint8_t> EncodeToPNG() const;
+    std::vector<uint8_t> EncodeToPNG(ImageCodec::PngCompression compression = ImageCodec::PngCompression::Standard) const;
     // JPEG of the colours (alpha dropped) at quality 1..100 (clamped); empty for an empty texture.
     std::vector<uint8_t> EncodeToJPG(int quality = 75) const;
     // Replaces size and pixels with a PNG or JPEG image, told apart by content whatever the

@@ -54,7 +54,8 @@ const bool kCapture = engine::CommandTable::Add({
         }
         engine::LogCapture capture;
         const bool written = IsPngName(args[0])
-                                 ? ImageCapturer::CapturePNG(camera, width, height, args[0]) != nullptr
+                                 ? ImageCapturer::CapturePNG(camera, width, height, args[0],
+                                                             engine::ImageCodec::PngCompression::Fast) != nullptr
                                  : ImageCapturer::CaptureJPG(camera, width, height, args[0], kCaptureQuality);
         if (!written) {
             // The first error names the cause.

@@ -72,7 +72,7 @@ bool Save(DeviceCamera& camera, const std::string& path, std::string& why) {
         return false;
     }
     engine::LogCapture capture;
-    if (ImageCapturer::WriteTexture(texture->texture().get(), path)) return true;
+    if (ImageCapturer::WriteTexture(texture->texture().get(), path, engine::ImageCodec::PngCompression::Fast)) return true;
     why = "cannot save the camera's picture into '" + path + "'";
     for (const engine::LogLine& line : capture.Lines()) {
         if (line.level != engine::LogLevel::Error) continue;

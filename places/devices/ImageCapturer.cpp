@@ -59,30 +59,33 @@ std::shared_ptr<engine::Texture2D> ImageCapturer::CaptureImage(engine::Camera* c
 }
 
 std::shared_ptr<engine::Texture2D> ImageCapturer::CapturePNG(engine::Camera* camera, int destWidth, int destHeight,
-                                                             const std::string& destPath) {
+                                                             const std::string& destPath,
+                                                             engine::ImageCodec::PngCompression compression) {
     std::shared_ptr<engine::Texture2D> image = CaptureImage(camera, destWidth, destHeight);
     if (!image) return nullptr;
     image->SetName("CapturePNG");
-    if (!Write(*image, destPath, true, 0)) return nullptr;
+    if (!Write(*image, destPath, true, 0, compression)) return nullptr;
     return image;
 }
 
 bool ImageCapturer::CaptureJPG(engine::Camera* camera, int destWidth, int destHeight, const std::string& destPath,
                                int jpgQuality) {
     std::shared_ptr<engine::Texture2D> image = CaptureImage(camera, destWidth, destHeight);
-    return image && Write(*image, destPath, false, jpgQuality);
+    return image && Write(*image, destPath, false, jpgQuality, engine::ImageCodec::PngCompression::Standard);
 }
 
-bool ImageCapturer::WriteTexture(const engine::Texture2D* texture, const std::string& destPath) {
+bool ImageCapturer::WriteTexture(const engine::Texture2D* texture, const std::string& destPath,
+                                 engine::ImageCodec::PngCompression compression) {
     if (!texture) {
         engine::Log::Error("[ImageCapturer] Cannot write " + destPath + ": there is no texture.");
         return false;
     }
-    return Write(*texture, destPath, EndsWithPng(destPath), kWriteTextureQuality);
+    return Write(*texture, destPath, EndsWithPng(destPath), kWriteTextureQuality, compression);
 }
 
-bool ImageCapturer::Write(const engine::Texture2D& texture, const std::string& destPath, bool png, int jpgQuality) {
-    const std::vector<uint8_t> bytes = png ? texture.EncodeToPNG() : texture.EncodeToJPG(jpgQuality);
+bool ImageCapturer::Write(const engine::Texture2D& texture, const std::string& destPath, bool png, int jpgQuality,
+                          engine::ImageCodec::PngCompression compression) {
+    const std::vector<uint8_t> bytes = png ? texture.EncodeToPNG(compression) : texture.EncodeToJPG(jpgQuality);
     if (bytes.empty()) {
         engine::Log::Error("[ImageCapturer] Cannot write " + destPath + ": the " + SizeText(texture.width(), texture.height()) +
                            " image could not be encoded as " + (png ? "PNG." : "JPEG."));

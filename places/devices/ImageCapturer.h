@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/ImageCodec.h"
+
 namespace engine {
 class Camera;
 class Texture2D;
@@ -23,17 +25,22 @@ public:
     static std::shared_ptr<engine::Texture2D> CaptureImage(engine::Camera* camera, int destWidth, int destHeight);
     // Captures, names the texture "CapturePNG" and writes it to destPath as a PNG (its folder
     // made when missing, a file there replaced). The texture, or nullptr when either failed.
-    static std::shared_ptr<engine::Texture2D> CapturePNG(engine::Camera* camera, int destWidth, int destHeight,
-                                                         const std::string& destPath);
+    // Pictures that are kept take the standard compression; the runner's captures the fast one.
+    static std::shared_ptr<engine::Texture2D> CapturePNG(
+        engine::Camera* camera, int destWidth, int destHeight, const std::string& destPath,
+        engine::ImageCodec::PngCompression compression = engine::ImageCodec::PngCompression::Standard);
     // Captures and writes a JPEG at jpgQuality (0..100). Whether the file was written.
     static bool CaptureJPG(engine::Camera* camera, int destWidth, int destHeight, const std::string& destPath,
                            int jpgQuality);
     // Writes the texture by the file name's extension: PNG for ".png" (any letter case), JPEG at
     // quality 100 for every other name. Whether the file was written.
-    static bool WriteTexture(const engine::Texture2D* texture, const std::string& destPath);
+    static bool WriteTexture(
+        const engine::Texture2D* texture, const std::string& destPath,
+        engine::ImageCodec::PngCompression compression = engine::ImageCodec::PngCompression::Standard);
     // The largest 4:3 size that fits the screen, both sides doubled when highRes.
     static void CalculateRenderTextureSize(int& width, int& height, bool highRes);
 
 private:
-    static bool Write(const engine::Texture2D& texture, const std::string& destPath, bool png, int jpgQuality);
+    static bool Write(const engine::Texture2D& texture, const std::string& destPath, bool png, int jpgQuality,
+                      engine::ImageCodec::PngCompression compression);
 };

@@ -1,7 +1,14 @@
 // One 2048 x 1536 frame of 200 overlapping UI images (sprites at their own size, stretched
 // sprites, sliced panels, translucent plain rectangles) and 50 texts, against a plain
-// source-over blend loop over as many pixels in the same run. Both report the time per pixel
-// written ("s_per_pixel").
+// source-over loop over as many pixels in the same run. Both report the time per pixel
+// written ("s_per_pixel"). Target: the frame within 2x of the plain loop.
+//
+// The plain loop does the renderer's own cheap work the way the renderer does it: it clears the
+// screen to opaque black (counted as written, as the renderer counts its clear), then walks rows
+// of the soft blob texture (a fifth transparent, half opaque), skipping transparent texels,
+// storing opaque ones and blending the rest channel by channel onto the opaque screen. It does
+// not sample (no scaling, no bilinear filtering, no nine-slicing), tint, clip, sort, lay out or
+// rasterise glyphs, and reads one texture only.
 
 #include <benchmark/benchmark.h>
 
@@ -142,7 +149,7 @@ void BM_PlainSourceOverLoop(benchmark::State& state) {
     const uint8_t* texels = source->GetRawTextureData().data();
     uint64_t pixels = 0;
     for (auto _ : state) {
-        const uint64_t done = benchrender::BlendRowsOver(screen.data(), kWidth, kHeight, texels, target);
+        const uint64_t done = benchrender::ClearThenBlendRowsOver(screen.data(), kWidth, kHeight, texels, target);
         benchmark::DoNotOptimize(screen.data());
         benchmark::ClobberMemory();
         pixels += done;

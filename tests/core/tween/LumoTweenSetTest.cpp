@@ -340,4 +340,25 @@ TEST_F(TweenTest, CallersDroppingTheirSetFromItsOwnCallbacksIsSafe) {
     EXPECT_EQ(notes, Strings{"new end"});
 }
 
+TEST_F(TweenTest, SetsHeldOnlyByTheRunningListSurviveBeingStoppedFromTheirOwnTick) {
+    // Nobody keeps these sets: once they leave the list, only the engine walk holds them, and
+    // their tracks go on reading them after the callback returns.
+    engine::GameObject* box = Box();
+    auto killOwnTag = LumoTween::CreateSet("self");
+    killOwnTag->Track(0)->AddWait(0.25f, [] { LumoTween::KillTweensWithTag("self"); });
+    killOwnTag->Track(1)->AddMoveTo(box, Vector3(4, 0, 0), 1.0f, EaseType::Linear);
+    killOwnTag->Play();
+    killOwnTag.reset();
+    LumoTween::StepFunction([this](float v) {
+        if (v > 0.0f) {
+            notes.push_back("step");
+            LumoTween::EndTweens();
+        }
+    }, 1.0f, EaseType::Linear, Note("step set end"));
+    Frames(2);
+    EXPECT_EQ(notes, (Strings{"step", "step set end"}));
+    EXPECT_FLOAT_EQ(box->transform()->position().x, 0.0f) << "killed before its move was ticked";
+    EXPECT_EQ(RunningList(), "Lumo Tween Comps:\nEMPTY");
+}
+
 }  // namespace

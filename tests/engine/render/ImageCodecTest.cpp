@@ -48,6 +48,38 @@ TEST(ImageCodecTest, PngRoundTripIsExactAndKeepsAlpha) {
     EXPECT_TRUE(Texture2D(0, 0).EncodeToPNG().empty());
 }
 
+TEST(ImageCodecTest, BothPngCompressionsRoundTripExactly) {
+    // Noise does not compress: the fast setting must still fit its buffer.
+    auto noise = Texture2D::Create(257, 129, "Noise");
+    uint32_t state = 7;
+    for (uint8_t& byte : noise->GetRawTextureData()) {
+        state = state * 1664525u + 1013904223u;
+        byte = static_cast<uint8_t>(state >> 24);
+    }
+    // An opaque picture (as the screen always is) is written without alpha and reads back opaque.
+    auto opaque = Gradient(31, 9);
+    for (size_t i = 3; i < opaque->GetRawTextureData().size(); i += 4) opaque->GetRawTextureData()[i] = 255;
+    const std::shared_ptr<Texture2D> images[] = {Gradient(13, 7), Gradient(2, 2), noise, opaque};
+    for (const auto& tex : images) {
+        for (auto compression : {ImageCodec::PngCompression::Standard, ImageCodec::PngCompression::Fast}) {
+            SCOPED_TRACE(tex->width());
+            SCOPED_TRACE(static_cast<int>(compression));
+            const std::vector<uint8_t> png = tex->EncodeToPNG(compression);
+            ASSERT_FALSE(png.empty());
+            EXPECT_EQ(ImageCodec::Sniff(png.data(), png.size()), ImageCodec::Format::Png);
+            Texture2D back(1, 1);
+            ASSERT_TRUE(back.LoadImage(png));
+            EXPECT_EQ(back.width(), tex->width());
+            EXPECT_EQ(back.GetRawTextureData(), tex->GetRawTextureData());
+        }
+    }
+    // Kept pictures take the standard setting unless they ask.
+    EXPECT_EQ(Gradient(13, 7)->EncodeToPNG(), Gradient(13, 7)->EncodeToPNG(ImageCodec::PngCompression::Standard));
+    std::string why;
+    EXPECT_TRUE(ImageCodec::EncodePng(0, 4, nullptr, why, ImageCodec::PngCompression::Fast).empty());
+    EXPECT_FALSE(why.empty());
+}
+
 TEST(ImageCodecTest, JpegRoundTripIsCloseAndOpaque) {
     auto tex = Gradient(32, 16);
     for (int quality : {90, 200}) {  // 200 is taken as 100
