@@ -23,10 +23,11 @@ constexpr int kMaxBlockFrames = AudioMixer::kFrequency * 10;
 // last a frame longer.
 constexpr double kEndSlack = 1e-6;
 
-// Adds `frames` frames of the clip from frame `from` at `gain` (no wrap inside).
+// Adds `frames` frames of the clip's sound at the mixer's rate from frame `from` at `gain` (no
+// wrap inside).
 void AddFrames(const AudioClip& clip, int64_t from, int frames, float gain, float* __restrict out) {
     const int channels = clip.channels();
-    const float* __restrict in = clip.data().data() + from * channels;
+    const float* __restrict in = clip.playData().data() + from * channels;
     if (channels == 2) {
         for (int i = 0; i < frames * 2; ++i) out[i] += in[i] * gain;
     } else if (channels == 1) {
@@ -43,11 +44,11 @@ void AddFrames(const AudioClip& clip, int64_t from, int frames, float gain, floa
     }
 }
 
-// Mixes `frames` output frames of one clip from `position` (in clip frames) moving `step` clip
-// frames per output frame, and moves the position on. False once a clip that does not loop has
-// reached its end (in this block or before).
+// Mixes `frames` output frames of one clip from `position` (in frames of the clip's playData())
+// moving `step` of its frames per output frame, and moves the position on. False once a clip that
+// does not loop has reached its end (in this block or before).
 bool MixVoice(const AudioClip& clip, double& position, bool loop, double step, float gain, int frames, float* out) {
-    const int64_t length = clip.samples();
+    const int64_t length = clip.playSamples();
     if (length <= 0) return false;
     if (position >= static_cast<double>(length) - (step == 1.0 ? 0.0 : kEndSlack)) {
         if (!loop) return false;
@@ -78,7 +79,7 @@ bool MixVoice(const AudioClip& clip, double& position, bool loop, double step, f
     // Resampled: linear between neighbouring frames. Positions are taken from the block's start
     // so rounding does not pile up over a block; a clip within kEndSlack of its end has ended.
     const int channels = clip.channels();
-    const float* data = clip.data().data();
+    const float* data = clip.playData().data();
     const double end = static_cast<double>(length);
     double base = position;
     for (int i = 0; i < frames; ++i) {
@@ -164,14 +165,14 @@ void AudioMixer::MixSource(AudioSource& source, int frames, float* out, const Ve
     }
     if (source._playing) {
         const AudioClip& clip = *source._main.clip;
-        const double step = static_cast<double>(clip.frequency()) / kFrequency * source._pitch;
+        const double step = static_cast<double>(clip.playFrequency()) / kFrequency * source._pitch;
         if (!MixVoice(clip, source._main.position, source._loop, step, gain, frames, out)) {
             source._playing = false;
             source._main.position = 0.0;
         }
     }
     for (auto& shot : source._oneShots) {
-        const double step = static_cast<double>(shot.clip->frequency()) / kFrequency * source._pitch;
+        const double step = static_cast<double>(shot.clip->playFrequency()) / kFrequency * source._pitch;
         if (!MixVoice(*shot.clip, shot.position, false, step, gain * shot.scale, frames, out)) shot.clip.reset();
     }
     std::erase_if(source._oneShots, [](const AudioSource::Voice& v) { return !v.clip; });
