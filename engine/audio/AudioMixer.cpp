@@ -23,11 +23,11 @@ constexpr int kMaxBlockFrames = AudioMixer::kFrequency * 10;
 // last a frame longer.
 constexpr double kEndSlack = 1e-6;
 
-// Adds `frames` frames of the clip's sound at the mixer's rate from frame `from` at `gain` (no
-// wrap inside).
-void AddFrames(const AudioClip& clip, int64_t from, int frames, float gain, float* __restrict out) {
-    const int channels = clip.channels();
-    const float* __restrict in = clip.playData().data() + from * channels;
+// Adds `frames` frames of `channels` interleaved values at `gain` to stereo `out`. The pointers
+// are parameters of a function of its own so that the compiler takes them as not overlapping,
+// and vectorises.
+[[gnu::noinline]] void AddRun(const float* __restrict in, int channels, int frames, float gain,
+                              float* __restrict out) {
     if (channels == 2) {
         for (int i = 0; i < frames * 2; ++i) out[i] += in[i] * gain;
     } else if (channels == 1) {
@@ -42,6 +42,13 @@ void AddFrames(const AudioClip& clip, int64_t from, int frames, float gain, floa
             out[2 * i + 1] += in[i * channels + 1] * gain;
         }
     }
+}
+
+// Adds `frames` frames of the clip's sound at the mixer's rate from frame `from` at `gain` (no
+// wrap inside).
+void AddFrames(const AudioClip& clip, int64_t from, int frames, float gain, float* out) {
+    const int channels = clip.channels();
+    AddRun(clip.playData().data() + from * channels, channels, frames, gain, out);
 }
 
 // Mixes `frames` output frames of one clip from `position` (in frames of the clip's playData())
