@@ -154,7 +154,9 @@ AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<
       _channels(channels),
       _frequency(frequency),
       _samples(static_cast<int>(data.size() / static_cast<size_t>(channels))),
-      _data(std::move(data)) {}
+      _data(std::move(data)) {
+    SetPlayShape();
+}
 
 std::shared_ptr<AudioClip> AudioClip::Create(const std::string& name, int channels, int frequency,
                                              std::vector<float> data) {
@@ -192,7 +194,9 @@ std::shared_ptr<AudioClip> AudioClip::Decode(const std::string& name, const std:
 }
 
 AudioClip::AudioClip(std::string name, std::string path)
-    : _name(std::move(name)), _path(std::move(path)), _channels(1), _frequency(AudioMixer::kFrequency), _samples(0) {}
+    : _name(std::move(name)), _path(std::move(path)), _channels(1), _frequency(AudioMixer::kFrequency), _samples(0) {
+    SetPlayShape();
+}
 
 std::shared_ptr<AudioClip> AudioClip::Open(const std::string& path, const std::string& name, std::string& error) {
     if (!Files::Exists(path)) {
@@ -202,8 +206,7 @@ std::shared_ptr<AudioClip> AudioClip::Open(const std::string& path, const std::s
     return std::shared_ptr<AudioClip>(new AudioClip(name, path));
 }
 
-const AudioClip& AudioClip::Ready() const {
-    if (_path.empty()) return *this;
+void AudioClip::DecodeOpened() const {
     const std::string path = std::move(_path);
     _path.clear();
     std::string why;
@@ -214,38 +217,35 @@ const AudioClip& AudioClip::Ready() const {
         _error = path + " " + why;
     } else {
         _samples = static_cast<int>(_data.size() / static_cast<size_t>(_channels));
-        return *this;
+        SetPlayShape();
+        return;
     }
     _channels = 1;
     _frequency = AudioMixer::kFrequency;
     _samples = 0;
     _data.clear();
+    SetPlayShape();
     Log::Warning("[Audio] AudioClip " + _name + ": " + _error + "; it plays as silence");
-    return *this;
 }
 
 bool AudioClip::Prepare() const { return Ready()._error.empty(); }
 
-int AudioClip::playFrequency() const {
-    const AudioClip& clip = Ready();
-    if (clip._frequency == AudioMixer::kFrequency) return clip._frequency;
-    const int64_t frames = (int64_t{clip._samples} * AudioMixer::kFrequency + clip._frequency - 1) / clip._frequency;
-    return frames * clip._channels > kMaxValues ? clip._frequency : AudioMixer::kFrequency;
+void AudioClip::SetPlayShape() const {
+    _playFrequency = _frequency;
+    _playSamples = _samples;
+    if (_frequency == AudioMixer::kFrequency) return;
+    const int64_t frames = (int64_t{_samples} * AudioMixer::kFrequency + _frequency - 1) / _frequency;
+    if (frames * _channels > kMaxValues) return;
+    _playFrequency = AudioMixer::kFrequency;
+    _playSamples = static_cast<int>(frames);
 }
 
-int AudioClip::playSamples() const {
-    const int rate = playFrequency();
-    if (rate == _frequency) return _samples;
-    return static_cast<int>((int64_t{_samples} * rate + _frequency - 1) / _frequency);
-}
-
-const std::vector<float>& AudioClip::playData() const {
-    const int rate = playFrequency();
-    if (rate == _frequency) return _data;
+const std::vector<float>& AudioClip::Converted() const {
     if (_converted) return _playData;
     _converted = true;
     // Output frame j sits at clip frame j * f / rate: whole part i0, fraction t, exactly.
-    const int64_t frames = playSamples();
+    const int64_t rate = _playFrequency;
+    const int64_t frames = _playSamples;
     const int64_t length = _samples;
     const size_t channels = static_cast<size_t>(_channels);
     _playData.resize(static_cast<size_t>(frames) * channels);

@@ -66,16 +66,26 @@ public:
     // The rate playData() is at: the mixer's, or the clip's own for a clip whose sound at the
     // mixer's rate would be longer than the longest clip (kMaxValues; the mixer then resamples it
     // as it plays).
-    int playFrequency() const;
+    int playFrequency() const { return Ready()._playFrequency; }
     // Frames of playData().
-    int playSamples() const;
+    int playSamples() const { return Ready()._playSamples; }
     // playSamples() * channels() values at playFrequency(); data() itself for a clip at that rate.
-    const std::vector<float>& playData() const;
+    const std::vector<float>& playData() const {
+        const AudioClip& clip = Ready();
+        return clip._playFrequency == clip._frequency ? clip._data : clip.Converted();
+    }
 
 private:
     AudioClip(std::string name, int channels, int frequency, std::vector<float> data);
     AudioClip(std::string name, std::string path);
-    const AudioClip& Ready() const;
+    const AudioClip& Ready() const {
+        if (!_path.empty()) DecodeOpened();
+        return *this;
+    }
+    void DecodeOpened() const;
+    // Works out playFrequency() and playSamples() from the shape.
+    void SetPlayShape() const;
+    const std::vector<float>& Converted() const;
 
     std::string _name;
     // A clip made by Open keeps its file's path until it is decoded.
@@ -85,6 +95,8 @@ private:
     mutable int _frequency;
     mutable int _samples;
     mutable std::vector<float> _data;
+    mutable int _playFrequency = 0;
+    mutable int _playSamples = 0;
     mutable bool _converted = false;
     mutable std::vector<float> _playData;  // when converted
 };

@@ -66,9 +66,13 @@ BENCHMARK(BM_Mixer20SourcesOneSecond)->Unit(benchmark::kMicrosecond);
 // roll-off at 10 units with the default distances (1 up to 1, then 1 / d).
 float Gain(int s) { return s % 2 == 0 ? Volume(s) * (1.0f / 10.0f) : Volume(s); }
 
-// One run of frames added at a gain; the pointers do not overlap, as in the mixer.
-void AddRun(const float* __restrict in, int values, float gain, float* __restrict out) {
-    for (int i = 0; i < values; ++i) out[i] += in[i] * gain;
+// One run of values added at a gain, written as the mixer writes it: pointers that do not
+// overlap, runs of 8 values (which vectorise), then the rest.
+[[gnu::noinline]] void AddRun(const float* __restrict in, int values, float gain, float* __restrict out) {
+    int i = 0;
+    for (; i + 8 <= values; i += 8)
+        for (int k = 0; k < 8; ++k) out[i + k] += in[i + k] * gain;
+    for (; i < values; ++i) out[i] += in[i] * gain;
 }
 
 void BM_PlainLoop20BuffersOneSecondInBlocks(benchmark::State& state) {
