@@ -147,7 +147,9 @@ TEST_F(AudioItemTest, ABrokenClipFailsOnlyTheItemsThatUseIt) {
                 EXPECT_EQ(ended, 1);  // at once
                 EXPECT_EQ(sound_->FindItem(EnumUtils::ToString(r.sound)), nullptr);
             }
-            if (!r.line.empty()) EXPECT_EQ(log.Count(r.line), 1) << "once, at the first request";
+            if (!r.line.empty()) {
+                EXPECT_EQ(log.Count(r.line), 1) << "once, at the first request";
+            }
             sound_->StopSound(id);
         }
     }

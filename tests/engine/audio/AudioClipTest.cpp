@@ -218,7 +218,9 @@ TEST(AudioClip, PlayDataIsTheClipAtTheMixersRate) {
         ASSERT_EQ(clip->playSamples(), c.playFrames);
         const std::vector<float>& play = clip->playData();
         ASSERT_EQ(play.size(), static_cast<size_t>(c.playFrames) * c.channels);
-        if (c.frequency == 48000) EXPECT_EQ(&play, &clip->data());
+        if (c.frequency == 48000) {
+            EXPECT_EQ(&play, &clip->data());
+        }
         for (int j = 0; j < c.playFrames; ++j) {
             const double at = static_cast<double>(j) * c.frequency / 48000.0;
             const int i0 = std::min(static_cast<int>(at), c.frames - 1);
