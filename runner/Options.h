@@ -20,6 +20,7 @@ struct RunnerOptions {
     bool logFrames = false;
     bool realTime = false;
     std::string scene = "Main";      // the registered scene the run starts on
+    std::string assetsDir;           // no option: runs in a test's process read a copy of the shipped files
     bool help = false;
 };
 

@@ -128,6 +128,7 @@ uint64_t RunSeed(const RunnerOptions& options) {
 void ApplyRunnerOptions(const RunnerOptions& options, std::ostream& out) {
     engine::Application::SetPersistentDataPath(options.dataDir.empty() ? std::string(PETAPP_DEFAULT_DATA_DIR)
                                                                        : options.dataDir);
+    if (!options.assetsDir.empty()) engine::Application::SetStreamingAssetsPath(options.assetsDir);
     engine::Screen::SetResolution(options.screenWidth, options.screenHeight);
     if (!options.language.empty()) engine::SystemInfo::SetLanguage(options.language);
     if (!options.country.empty()) engine::SystemInfo::SetCountryCode(options.country);

@@ -11,7 +11,7 @@
 
 namespace {
 
-// Clips decoded for items, by full path: items that name one file share its samples while any
+// Clips opened for items, by full path: items that name one file share its samples while any
 // of them is loaded.
 struct ItemClips : engine::Service {
     std::map<std::string, std::weak_ptr<engine::AudioClip>> byPath;
@@ -20,7 +20,7 @@ struct ItemClips : engine::Service {
 std::shared_ptr<engine::AudioClip> ClipAt(const std::string& path, std::string& error) {
     auto& cache = engine::Services::Get<ItemClips>().byPath;
     if (auto known = cache[path].lock()) return known;
-    auto clip = engine::AudioClip::Load(path, engine::Files::StemOf(path), error);
+    auto clip = engine::AudioClip::Open(path, engine::Files::StemOf(path), error);
     if (clip) cache[path] = clip;
     return clip;
 }
@@ -123,12 +123,22 @@ std::shared_ptr<AudioItem> AudioItem::Parse(const std::string& name, const std::
             return nullptr;
         }
         std::string why;
-        auto decoded = ClipAt(engine::Files::Combine(clipRoot, clip.get<std::string>()), why);
-        if (!decoded) {
-            error = "has a clip that cannot be used: " + why;
-            return nullptr;
+        auto opened = ClipAt(engine::Files::Combine(clipRoot, clip.get<std::string>()), why);
+        if (!opened) {
+            if (item->Failure.empty()) item->Failure = "has a clip that cannot be used: " + why;
+            continue;
         }
-        item->Clips.push_back(std::move(decoded));
+        item->Clips.push_back(std::move(opened));
     }
     return item;
+}
+
+bool AudioItem::PrepareClips() {
+    if (!Failure.empty()) return false;
+    for (const auto& clip : Clips) {
+        if (clip->Prepare()) continue;
+        Failure = "has a clip that cannot be used: " + clip->error();
+        return false;
+    }
+    return true;
 }

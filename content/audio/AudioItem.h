@@ -9,7 +9,12 @@
 //
 // Clip paths are relative to the catalogue's root and may not leave it. ClipType and
 // RolloffMode are integers; every field but Clips may be left out. A file that is not of that
-// form, or a clip that cannot be decoded, fails the load with the reason.
+// form fails the load with the reason.
+//
+// Clips are opened at load and decoded when the item is first played (PrepareClips). A clip that
+// cannot be used fails only the items that use it, never the load of their label: a missing file
+// is found at load, a file that cannot be decoded at the item's first play; either way Failure
+// says why and the item is not played (SoundManager leaves it out with a warning).
 
 #include <cstdint>
 #include <memory>
@@ -30,16 +35,23 @@ public:
     std::optional<SpatializeInfo> SpatialData;
     // Requests for the item that reached a clip choice, while it is loaded.
     int32_t PlayCount = 0;
+    // Why the item cannot be played ("has a clip that cannot be used: ..."); empty while it can.
+    std::string Failure;
 
     AudioItem() = default;
     explicit AudioItem(std::string name) : _name(std::move(name)) {}
 
     const std::string& Name() const { return _name; }
 
-    // Reads an item from its JSON text; clips are decoded from clipRoot + "/" + each path. Null
-    // with the reason in `error` when the text or a clip is unusable.
+    // Reads an item from its JSON text; clips are opened from clipRoot + "/" + each path. Null
+    // with the reason in `error` when the text is unusable; an item with Failure set when a clip
+    // file is missing.
     static std::shared_ptr<AudioItem> Parse(const std::string& name, const std::string& json,
                                             const std::string& clipRoot, std::string& error);
+
+    // Decodes every clip not decoded yet. False, with Failure set, when one cannot be (or a clip
+    // was missing at load).
+    bool PrepareClips();
 
 private:
     std::string _name;

@@ -78,7 +78,7 @@ std::string SoundManager::PlaySound(SoundId sound, EndAction endAction, engine::
         const MusicManager* music = Manager::MusicManager();
         on = music == nullptr || music->MusicOn();
     }
-    if (it == _audioItems.end() || !on) {
+    if (it == _audioItems.end() || !on || !ClipsReady(it)) {
         RunAction(endAction);
         return {};
     }
@@ -104,6 +104,10 @@ std::string SoundManager::PlaySound(SoundId sound, int index, EndAction endActio
     AudioItem* item = it->second.get();
     if (item == nullptr) {
         engine::Log::Error("Audio Item for Sound: " + name + " is NULL.");
+        RunAction(endAction);
+        return {};
+    }
+    if (!ClipsReady(it)) {
         RunAction(endAction);
         return {};
     }
@@ -172,6 +176,14 @@ int SoundManager::TakeSlot() {
     const int slot = _availableIndices.front();
     _availableIndices.pop_front();
     return slot;
+}
+
+bool SoundManager::ClipsReady(std::map<std::string, std::shared_ptr<AudioItem>>::iterator it) {
+    AudioItem* item = it->second.get();
+    if (item == nullptr || item->PrepareClips()) return true;
+    engine::Log::Warning("[SoundMgr] The audio item " + it->first + " " + item->Failure + "; it is left out");
+    _audioItems.erase(it);
+    return false;
 }
 
 engine::AudioSource* SoundManager::SourceAt(int slot) const {
@@ -366,6 +378,11 @@ engine::Routine SoundManager::AddLabel(std::string label) {
     if (!succeeded || self.Get() == nullptr) co_return;
     for (auto& item : loaded) {
         if (!item || item->Name().empty()) continue;
+        if (!item->Failure.empty()) {
+            engine::Log::Warning("[SoundMgr] Label: " + label + ": the audio item " + item->Name() + " " + item->Failure +
+                                 "; it is left out");
+            continue;
+        }
         if (_audioItems.count(item->Name()) != 0) {
             engine::Log::Warning("Label: " + label + " has a duplicate Audion item Id: " + item->Name());
             continue;

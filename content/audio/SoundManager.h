@@ -3,7 +3,10 @@
 // audio sources made at initialisation as clones of TemplateSource.
 //
 // A sound is a SoundId; what it sounds like is the AudioItem of the same name, loaded with a
-// label of the content catalogue (AddLabel; "Misc" is added at activation and kept). Every play
+// label of the content catalogue (AddLabel; "Misc" is added at activation and kept). An item's
+// clips are decoded at its first request; an item whose clip is missing (found at load) or cannot
+// be decoded (found then) is left out with a warning, as though it had not been loaded, and the
+// rest of its label plays. Every play
 // request returns an instance id ("" when nothing started) by which the sound is stopped or
 // its volume changed. An instance's end action runs exactly once: when its sound ends, when it
 // is stopped, or at once when the request starts nothing (so a button whose click waits for its
@@ -138,6 +141,9 @@ private:
     int TakeSlot();
     engine::Routine RunSequence(std::vector<SoundId> sounds, EndAction endAction);
     engine::AudioSource* SourceAt(int slot) const;
+    // Whether the loaded item's clips can be played; an item found with a clip that cannot be is
+    // logged and forgotten.
+    bool ClipsReady(std::map<std::string, std::shared_ptr<AudioItem>>::iterator it);
 
     std::map<std::string, std::shared_ptr<AudioItem>> _audioItems;
     std::vector<engine::Ref<engine::AudioSource>> _sources;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/assets/ContentCatalog.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 
@@ -83,6 +84,69 @@ std::string WavTruncation(const std::vector<uint8_t>& bytes) {
     return {};
 }
 
+// Decodes a sound file's bytes into interleaved samples; false with the reason in `error`.
+bool DecodeSamples(const std::string& name, const std::vector<uint8_t>& bytes, int& channelsOut, int& frequencyOut,
+                   std::vector<float>& out, std::string& error) {
+    if (std::string cut = WavTruncation(bytes); !cut.empty()) {
+        error = cut;
+        return false;
+    }
+    MemoryFile file{bytes.data(), static_cast<sf_count_t>(bytes.size()), 0};
+    SF_VIRTUAL_IO io{MemoryLength, MemorySeek, MemoryRead, MemoryWrite, MemoryTell};
+    SF_INFO info{};
+    SNDFILE* sound = sf_open_virtual(&io, SFM_READ, &info, &file);
+    if (!sound) {
+        error = std::string("cannot be decoded: ") + sf_strerror(nullptr);
+        return false;
+    }
+    struct Closer {
+        SNDFILE* f;
+        ~Closer() { sf_close(f); }
+    } closer{sound};
+    if (info.channels <= 0 || info.samplerate <= 0 || info.samplerate > kMaxFrequency) {
+        error = "has an unusable format (" + std::to_string(info.channels) + " channels, " +
+                std::to_string(info.samplerate) + " Hz)";
+        return false;
+    }
+    // Read in blocks: the frame count in the header is not trusted for the allocation.
+    const size_t channels = static_cast<size_t>(info.channels);
+    constexpr sf_count_t kBlock = 4096;
+    std::vector<float> data;
+    std::vector<float> block(static_cast<size_t>(kBlock) * channels);
+    for (;;) {
+        sf_count_t n = sf_readf_float(sound, block.data(), kBlock);
+        if (n <= 0) break;
+        if (static_cast<int64_t>(data.size() + static_cast<size_t>(n) * channels) > AudioClip::kMaxValues) {
+            error = "is too long (more than " + std::to_string(AudioClip::kMaxValues) + " samples)";
+            return false;
+        }
+        data.insert(data.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(n) * channels));
+    }
+    if (sf_error(sound) != SF_ERR_NO_ERROR) {
+        error = std::string("cannot be decoded: ") + sf_strerror(sound);
+        return false;
+    }
+    if (data.empty()) {
+        error = "holds no sound";
+        return false;
+    }
+    // A file of floats can hold values that are no number (NaN, infinities), which would spoil
+    // the whole mix while the clip plays: they read as silence.
+    size_t notNumbers = 0;
+    for (float& value : data) {
+        if (std::isfinite(value)) continue;
+        value = 0.0f;
+        ++notNumbers;
+    }
+    if (notNumbers > 0)
+        Log::Warning("[Audio] AudioClip " + name + ": " + std::to_string(notNumbers) +
+                     " samples that are not finite numbers read as silence");
+    channelsOut = info.channels;
+    frequencyOut = info.samplerate;
+    out = std::move(data);
+    return true;
+}
+
 }  // namespace
 
 AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<float> data)
@@ -90,7 +154,9 @@ AudioClip::AudioClip(std::string name, int channels, int frequency, std::vector<
       _channels(channels),
       _frequency(frequency),
       _samples(static_cast<int>(data.size() / static_cast<size_t>(channels))),
-      _data(std::move(data)) {}
+      _data(std::move(data)) {
+    SetPlayShape();
+}
 
 std::shared_ptr<AudioClip> AudioClip::Create(const std::string& name, int channels, int frequency,
                                              std::vector<float> data) {
@@ -120,61 +186,81 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path, const std::s
 
 std::shared_ptr<AudioClip> AudioClip::Decode(const std::string& name, const std::vector<uint8_t>& bytes,
                                              std::string& error) {
-    if (std::string cut = WavTruncation(bytes); !cut.empty()) {
-        error = cut;
-        return nullptr;
-    }
-    MemoryFile file{bytes.data(), static_cast<sf_count_t>(bytes.size()), 0};
-    SF_VIRTUAL_IO io{MemoryLength, MemorySeek, MemoryRead, MemoryWrite, MemoryTell};
-    SF_INFO info{};
-    SNDFILE* sound = sf_open_virtual(&io, SFM_READ, &info, &file);
-    if (!sound) {
-        error = std::string("cannot be decoded: ") + sf_strerror(nullptr);
-        return nullptr;
-    }
-    struct Closer {
-        SNDFILE* f;
-        ~Closer() { sf_close(f); }
-    } closer{sound};
-    if (info.channels <= 0 || info.samplerate <= 0 || info.samplerate > kMaxFrequency) {
-        error = "has an unusable format (" + std::to_string(info.channels) + " channels, " +
-                std::to_string(info.samplerate) + " Hz)";
-        return nullptr;
-    }
-    // Read in blocks: the frame count in the header is not trusted for the allocation.
-    const size_t channels = static_cast<size_t>(info.channels);
-    constexpr sf_count_t kBlock = 4096;
+    int channels = 0;
+    int frequency = 0;
     std::vector<float> data;
-    std::vector<float> block(static_cast<size_t>(kBlock) * channels);
-    for (;;) {
-        sf_count_t n = sf_readf_float(sound, block.data(), kBlock);
-        if (n <= 0) break;
-        if (static_cast<int64_t>(data.size() + static_cast<size_t>(n) * channels) > kMaxValues) {
-            error = "is too long (more than " + std::to_string(kMaxValues) + " samples)";
-            return nullptr;
-        }
-        data.insert(data.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(n) * channels));
-    }
-    if (sf_error(sound) != SF_ERR_NO_ERROR) {
-        error = std::string("cannot be decoded: ") + sf_strerror(sound);
+    if (!DecodeSamples(name, bytes, channels, frequency, data, error)) return nullptr;
+    return std::shared_ptr<AudioClip>(new AudioClip(name, channels, frequency, std::move(data)));
+}
+
+AudioClip::AudioClip(std::string name, std::string path)
+    : _name(std::move(name)), _path(std::move(path)), _channels(1), _frequency(AudioMixer::kFrequency), _samples(0) {
+    SetPlayShape();
+}
+
+std::shared_ptr<AudioClip> AudioClip::Open(const std::string& path, const std::string& name, std::string& error) {
+    if (!Files::Exists(path)) {
+        error = "there is no file " + path;
         return nullptr;
     }
-    if (data.empty()) {
-        error = "holds no sound";
-        return nullptr;
+    return std::shared_ptr<AudioClip>(new AudioClip(name, path));
+}
+
+void AudioClip::DecodeOpened() const {
+    const std::string path = std::move(_path);
+    _path.clear();
+    std::string why;
+    auto bytes = Files::ReadAllBytes(path);
+    if (!bytes) {
+        _error = "cannot read " + path;
+    } else if (!DecodeSamples(_name, *bytes, _channels, _frequency, _data, why)) {
+        _error = path + " " + why;
+    } else {
+        _samples = static_cast<int>(_data.size() / static_cast<size_t>(_channels));
+        SetPlayShape();
+        return;
     }
-    // A file of floats can hold values that are no number (NaN, infinities), which would spoil
-    // the whole mix while the clip plays: they read as silence.
-    size_t notNumbers = 0;
-    for (float& value : data) {
-        if (std::isfinite(value)) continue;
-        value = 0.0f;
-        ++notNumbers;
+    _channels = 1;
+    _frequency = AudioMixer::kFrequency;
+    _samples = 0;
+    _data.clear();
+    SetPlayShape();
+    Log::Warning("[Audio] AudioClip " + _name + ": " + _error + "; it plays as silence");
+}
+
+bool AudioClip::Prepare() const { return Ready()._error.empty(); }
+
+void AudioClip::SetPlayShape() const {
+    _playFrequency = _frequency;
+    _playSamples = _samples;
+    if (_frequency == AudioMixer::kFrequency) return;
+    const int64_t frames = (int64_t{_samples} * AudioMixer::kFrequency + _frequency - 1) / _frequency;
+    if (frames * _channels > kMaxValues) return;
+    _playFrequency = AudioMixer::kFrequency;
+    _playSamples = static_cast<int>(frames);
+}
+
+const std::vector<float>& AudioClip::Converted() const {
+    if (_converted) return _playData;
+    _converted = true;
+    // Output frame j sits at clip frame j * f / rate: whole part i0, fraction t, exactly.
+    const int64_t rate = _playFrequency;
+    const int64_t frames = _playSamples;
+    const int64_t length = _samples;
+    const size_t channels = static_cast<size_t>(_channels);
+    _playData.resize(static_cast<size_t>(frames) * channels);
+    const float* in = _data.data();
+    float* out = _playData.data();
+    for (int64_t j = 0; j < frames; ++j) {
+        const int64_t at = j * _frequency;
+        const int64_t i0 = std::min(at / rate, length - 1);
+        const int64_t i1 = i0 + 1 < length ? i0 + 1 : i0;
+        const float t = static_cast<float>(static_cast<double>(at - i0 * rate) / rate);
+        const float* a = in + static_cast<size_t>(i0) * channels;
+        const float* b = in + static_cast<size_t>(i1) * channels;
+        for (size_t c = 0; c < channels; ++c) out[static_cast<size_t>(j) * channels + c] = a[c] + (b[c] - a[c]) * t;
     }
-    if (notNumbers > 0)
-        Log::Warning("[Audio] AudioClip " + name + ": " + std::to_string(notNumbers) +
-                     " samples that are not finite numbers read as silence");
-    return std::shared_ptr<AudioClip>(new AudioClip(name, info.channels, info.samplerate, std::move(data)));
+    return _playData;
 }
 
 }  // namespace engine

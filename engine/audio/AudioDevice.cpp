@@ -3,11 +3,40 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace engine {
+namespace {
+
+// Closing a device waits until SDL's audio thread wakes, up to one buffer later (tens of ms with
+// the dummy driver), so it runs on a thread of its own and a run that ends does not wait for it.
+// The next Open waits for closes in flight, so SDL's audio calls never overlap, and ends the
+// audio subsystem of the devices closed meanwhile on the calling thread.
+struct Closes {
+    std::mutex mutex;
+    std::condition_variable done;
+    int inFlight = 0;
+    int subsystemsToQuit = 0;
+};
+
+// Never destroyed: a close may still be in flight when the process exits.
+Closes& PendingCloses() {
+    static Closes* closes = new Closes;
+    return *closes;
+}
+
+void FinishCloses() {
+    Closes& closes = PendingCloses();
+    std::unique_lock<std::mutex> lock(closes.mutex);
+    closes.done.wait(lock, [&closes] { return closes.inFlight == 0; });
+    for (; closes.subsystemsToQuit > 0; --closes.subsystemsToQuit) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+}  // namespace
 
 struct AudioDevice::Impl {
     SDL_AudioDeviceID id = 0;
@@ -68,8 +97,20 @@ struct AudioDevice::Impl {
 AudioDevice::AudioDevice(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
 
 AudioDevice::~AudioDevice() {
-    SDL_CloseAudioDevice(_impl->id);  // waits for the callback to return
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Closes& closes = PendingCloses();
+    {
+        std::lock_guard<std::mutex> lock(closes.mutex);
+        ++closes.inFlight;
+    }
+    // The queue goes with the thread, once SDL's thread has let go of it.
+    std::thread([impl = std::move(_impl), &closes]() mutable {
+        SDL_CloseAudioDevice(impl->id);  // waits for the callback to return
+        impl.reset();
+        std::lock_guard<std::mutex> lock(closes.mutex);
+        --closes.inFlight;
+        ++closes.subsystemsToQuit;
+        closes.done.notify_all();
+    }).detach();
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(const std::string& driver, int frequency, int channels,
@@ -78,6 +119,7 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(const std::string& driver, int fr
         error = "bad output format";
         return nullptr;
     }
+    FinishCloses();
     if (!driver.empty()) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
     const int init = SDL_InitSubSystem(SDL_INIT_AUDIO);
     if (!driver.empty()) SDL_ResetHint(SDL_HINT_AUDIODRIVER);

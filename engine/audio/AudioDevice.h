@@ -3,7 +3,8 @@
 // The device takes samples at its own pace on its own thread; when blocks come faster than it
 // plays (a headless run), the oldest queued samples are dropped, and when they come slower it
 // plays silence. Nothing here reaches back into the run: what the device does never changes the
-// mix, the log or the files.
+// mix, the log or the files. Destroying a device returns at once: SDL's thread is let go of on a
+// thread of its own (the next Open waits for it), so a run never waits for it at exit.
 
 #include <cstdint>
 #include <memory>

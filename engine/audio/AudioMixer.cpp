@@ -23,14 +23,27 @@ constexpr int kMaxBlockFrames = AudioMixer::kFrequency * 10;
 // last a frame longer.
 constexpr double kEndSlack = 1e-6;
 
-// Adds `frames` frames of the clip from frame `from` at `gain` (no wrap inside).
-void AddFrames(const AudioClip& clip, int64_t from, int frames, float gain, float* __restrict out) {
-    const int channels = clip.channels();
-    const float* __restrict in = clip.data().data() + from * channels;
+// Adds `frames` frames of `channels` interleaved values at `gain` to stereo `out`. The pointers
+// are parameters of a function of its own, so the compiler takes them as not overlapping, and
+// the runs of 8 values vectorise (a loop of unknown length does not at -O2).
+[[gnu::noinline]] void AddRun(const float* __restrict in, int channels, int frames, float gain,
+                              float* __restrict out) {
     if (channels == 2) {
-        for (int i = 0; i < frames * 2; ++i) out[i] += in[i] * gain;
+        const int values = frames * 2;
+        int i = 0;
+        for (; i + 8 <= values; i += 8)
+            for (int k = 0; k < 8; ++k) out[i + k] += in[i + k] * gain;
+        for (; i < values; ++i) out[i] += in[i] * gain;
     } else if (channels == 1) {
-        for (int i = 0; i < frames; ++i) {
+        int i = 0;
+        for (; i + 4 <= frames; i += 4) {
+            for (int k = 0; k < 4; ++k) {
+                const float v = in[i + k] * gain;
+                out[2 * (i + k)] += v;
+                out[2 * (i + k) + 1] += v;
+            }
+        }
+        for (; i < frames; ++i) {
             const float v = in[i] * gain;
             out[2 * i] += v;
             out[2 * i + 1] += v;
@@ -43,12 +56,14 @@ void AddFrames(const AudioClip& clip, int64_t from, int frames, float gain, floa
     }
 }
 
-// Mixes `frames` output frames of one clip from `position` (in clip frames) moving `step` clip
-// frames per output frame, and moves the position on. False once a clip that does not loop has
-// reached its end (in this block or before).
+// Mixes `frames` output frames of one clip from `position` (in frames of the clip's playData())
+// moving `step` of its frames per output frame, and moves the position on. False once a clip that
+// does not loop has reached its end (in this block or before).
 bool MixVoice(const AudioClip& clip, double& position, bool loop, double step, float gain, int frames, float* out) {
-    const int64_t length = clip.samples();
+    const int64_t length = clip.playSamples();
     if (length <= 0) return false;
+    const int channels = clip.channels();
+    const float* data = clip.playData().data();
     if (position >= static_cast<double>(length) - (step == 1.0 ? 0.0 : kEndSlack)) {
         if (!loop) return false;
         position = std::fmod(position, static_cast<double>(length));
@@ -60,7 +75,7 @@ bool MixVoice(const AudioClip& clip, double& position, bool loop, double step, f
         int64_t at = static_cast<int64_t>(position);
         for (int done = 0; done < frames;) {
             const int n = static_cast<int>(std::min<int64_t>(frames - done, length - at));
-            if (audible) AddFrames(clip, at, n, gain, out + static_cast<size_t>(done) * 2);
+            if (audible) AddRun(data + at * channels, channels, n, gain, out + static_cast<size_t>(done) * 2);
             done += n;
             at += n;
             if (at >= length) {
@@ -77,8 +92,6 @@ bool MixVoice(const AudioClip& clip, double& position, bool loop, double step, f
 
     // Resampled: linear between neighbouring frames. Positions are taken from the block's start
     // so rounding does not pile up over a block; a clip within kEndSlack of its end has ended.
-    const int channels = clip.channels();
-    const float* data = clip.data().data();
     const double end = static_cast<double>(length);
     double base = position;
     for (int i = 0; i < frames; ++i) {
@@ -162,17 +175,18 @@ void AudioMixer::MixSource(AudioSource& source, int frames, float* out, const Ve
     }
     if (source._playing) {
         const AudioClip& clip = *source._main.clip;
-        const double step = static_cast<double>(clip.frequency()) / kFrequency * source._pitch;
+        const double step = static_cast<double>(clip.playFrequency()) / kFrequency * source._pitch;
         if (!MixVoice(clip, source._main.position, source._loop, step, gain, frames, out)) {
             source._playing = false;
             source._main.position = 0.0;
         }
     }
     for (auto& shot : source._oneShots) {
-        const double step = static_cast<double>(shot.clip->frequency()) / kFrequency * source._pitch;
+        const double step = static_cast<double>(shot.clip->playFrequency()) / kFrequency * source._pitch;
         if (!MixVoice(*shot.clip, shot.position, false, step, gain * shot.scale, frames, out)) shot.clip.reset();
     }
-    std::erase_if(source._oneShots, [](const AudioSource::Voice& v) { return !v.clip; });
+    if (!source._oneShots.empty())
+        std::erase_if(source._oneShots, [](const AudioSource::Voice& v) { return !v.clip; });
 }
 
 void AudioMixer::RecordTo(const std::string& path) {

@@ -7,7 +7,8 @@
 //
 // Per source: the main clip and every one-shot, at the source's volume, attenuated by the
 // distance from the listener (AudioListener) as the source's roll-off gives it, blended by its
-// spatial blend. Clips of another rate are resampled (linear), also for a pitch other than 1.
+// spatial blend. Clips are played from their sound at the mixer's rate (AudioClip::playData(),
+// converted once); a pitch other than 1 resamples it (linear) as it plays.
 // Mono clips sound on both channels; of more than two channels the first two are used.
 //
 // The block goes to the sound card when a device is open (OpenDevice; the headless runner opens

@@ -99,13 +99,16 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
 
 float AudioSource::time() const {
     if (!_main.clip) return 0.0f;
-    return static_cast<float>(_main.position / _main.clip->frequency());
+    return static_cast<float>(_main.position / _main.clip->playFrequency());
 }
 
 void AudioSource::SetTime(float seconds) {
     if (!_main.clip) return;
-    const double frames = static_cast<double>(Clamped(seconds, 0.0f, INFINITY)) * _main.clip->frequency();
-    _main.position = std::min(frames, static_cast<double>(_main.clip->samples()));
+    // Whole frames at the mixer's rate, so the mixer keeps to its same-rate loop.
+    const int rate = _main.clip->playFrequency();
+    double frames = static_cast<double>(Clamped(seconds, 0.0f, INFINITY)) * rate;
+    if (rate == AudioMixer::kFrequency) frames = std::round(frames);
+    _main.position = std::min(frames, static_cast<double>(_main.clip->playSamples()));
 }
 
 void AudioSource::OnDisable() { Stop(); }

@@ -73,7 +73,8 @@ public:
     void PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale = 1.0f);
 
     // The main clip's playback position in seconds (0 when stopped). Setting it moves the
-    // position, clamped into the clip; without a clip it is ignored.
+    // position, clamped into the clip, to a whole frame at the mixer's rate; without a clip it is
+    // ignored.
     float time() const;
     void SetTime(float seconds);
 
@@ -86,7 +87,7 @@ protected:
 private:
     friend class AudioMixer;
 
-    // One clip sounding: the position in the clip's sample frames.
+    // One clip sounding: the position in frames of the clip's playData().
     struct Voice {
         std::shared_ptr<AudioClip> clip;
         double position = 0.0;

@@ -1,10 +1,14 @@
 // petapp's sound and music commands over the shipped sounds, with the switches of the device save:
-// what the audio log shows and what the run's recording holds.
+// what the audio log shows and what the run's recording holds; the lobby's recording against its
+// reference.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/platform/Files.h"
@@ -79,6 +83,64 @@ TEST(SoundRunner, CommandsPlayThroughTheSwitchesOfTheDeviceSave) {
         else
             EXPECT_EQ(peak, 0.0f);
     }
+}
+
+// The lobby's music and ambience with two sounds over them, recorded, against the recording the
+// mixer made when it resampled every clip as it played (tests/runner/LobbyRecording.txt): the same
+// length to the frame, and in every 10 ms window the same level within 0.002 (a looping clip now
+// repeats after a whole number of frames: its passes move by less than a frame, which shows as
+// less than 0.001). Silence stays silence, so sounds start in the same window.
+TEST(SoundRunner, LobbyRecordingKeepsItsLengthLevelAndTiming) {
+    std::ifstream in(std::string(PETAPP_SOURCE_DIR) + "/tests/runner/LobbyRecording.txt");
+    ASSERT_TRUE(in);
+    int64_t frames = 0;
+    std::vector<std::pair<double, double>> reference;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        if (line.rfind("frames ", 0) == 0) {
+            std::string word;
+            fields >> word >> frames;
+            continue;
+        }
+        double left = 0, right = 0;
+        fields >> left >> right;
+        reference.emplace_back(left, right);
+    }
+    ASSERT_GT(frames, 0);
+
+    const std::string dir = MakeTempDir("lobby_recording");
+    const std::string wav = dir + "/lobby.wav";
+    ProcessResult run = RunPetapp("--data '" + dir + "/data' --now 2026-12-24T08:00:00Z --seed 7 --audio-out '" + wav +
+                                      "' --script -",
+                                  "until \"[StartMgr] StartUp Successful.\" 20\ngoto \"Lobby\"\nseconds 3\n"
+                                  "sound \"General_Button_Press\"\nseconds 1\nsound \"Pet_Happy\"\nseconds 2\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::string error;
+    auto clip = engine::AudioClip::Load(wav, "lobby", error);
+    ASSERT_TRUE(clip) << error;
+    ASSERT_EQ(clip->samples(), frames);
+    constexpr int kWindow = 480;
+    ASSERT_EQ(reference.size(), static_cast<size_t>((frames + kWindow - 1) / kWindow));
+    const std::vector<float>& data = clip->data();
+    int heard = 0;
+    for (size_t w = 0; w < reference.size(); ++w) {
+        const size_t from = w * kWindow;
+        const size_t to = std::min<size_t>(from + kWindow, static_cast<size_t>(frames));
+        double left = 0, right = 0;
+        for (size_t i = from; i < to; ++i) {
+            left += double{data[2 * i]} * data[2 * i];
+            right += double{data[2 * i + 1]} * data[2 * i + 1];
+        }
+        left = std::sqrt(left / static_cast<double>(to - from));
+        right = std::sqrt(right / static_cast<double>(to - from));
+        SCOPED_TRACE("window " + std::to_string(w));
+        EXPECT_NEAR(left, reference[w].first, 0.002);
+        EXPECT_NEAR(right, reference[w].second, 0.002);
+        EXPECT_EQ(left == 0.0, reference[w].first == 0.0);
+        if (reference[w].first > 0.01) ++heard;
+    }
+    EXPECT_GT(heard, 300);  // the music, the ambience and both sounds were heard
 }
 
 }  // namespace

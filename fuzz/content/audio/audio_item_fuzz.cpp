@@ -1,6 +1,6 @@
 // Audio items: the text is an item's JSON, its clips read from the shipped assets. An item that
-// reads has only finite numbers, choices in their range and a clip for every path; a refusal
-// gives a reason.
+// reads has only finite numbers, choices in their range and a clip for every path (or says why it
+// cannot be played); a refusal gives a reason.
 
 #include <cmath>
 #include <cstdint>

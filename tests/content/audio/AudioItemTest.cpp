@@ -1,5 +1,6 @@
-// Audio items read from JSON (broken ones refused with the reason, a truncated clip included),
-// and the shipped items: one per sound of the AudioData table, under its bundle's label.
+// Audio items read from JSON (broken ones refused with the reason), a clip that cannot be used
+// failing only the items that use it, and the shipped items: one per sound of the AudioData
+// table, under its bundle's label.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/audio/AudioItem.h"
+#include "core/util/EnumUtils.h"
 #include "engine/audio/WavWriter.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
@@ -74,8 +76,6 @@ TEST_F(AudioItemTest, ReadsItsFieldsAndRefusesBrokenOnes) {
         {R"({"Clips": [], "SpatialData": {"RolloffMode": "log"}})", "\"RolloffMode\" is not a whole number"},
         {R"({"Clips": ["../Secret.wav"]})", "not a path inside the assets folder"},
         {R"({"Clips": ["/etc/passwd"]})", "not a path inside the assets folder"},
-        {R"({"Clips": ["Audio/Clips/None.wav"]})", "there is no file"},
-        {R"({"Clips": ["Audio/Clips/Half.wav"]})", "is truncated"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
@@ -85,33 +85,78 @@ TEST_F(AudioItemTest, ReadsItsFieldsAndRefusesBrokenOnes) {
     }
 }
 
-// An item whose clip is cut short fails its label: nothing of it is added, the requests start
-// nothing, and the other labels stay usable.
-TEST_F(AudioItemTest, TruncatedClipFailsItsLabel) {
+// A clip that cannot be used fails only the items that use it: a missing file at load, a file
+// that cannot be decoded at the item's first request. The rest of the label loads and plays.
+TEST_F(AudioItemTest, ABrokenClipFailsOnlyTheItemsThatUseIt) {
     WriteWav("Audio/Clips/Pop.wav");
     WriteWav("Audio/Clips/Half.wav", 400);
-    ASSERT_TRUE(engine::Files::WriteAllText(root_ + "/Audio/Misc/General_Button_Press.json",
-                                            R"({"Clips": ["Audio/Clips/Pop.wav"]})"));
-    ASSERT_TRUE(engine::Files::WriteAllText(root_ + "/Audio/Habitat/Beach_Foghorn.json",
-                                            R"({"Clips": ["Audio/Clips/Half.wav"]})"));
-    ASSERT_TRUE(engine::Files::WriteAllText(root_ + "/manifest.json", R"({"assets": [
-        {"key": "Audio/Misc/General_Button_Press", "kind": "audioitem",
-         "file": "Audio/Misc/General_Button_Press.json", "labels": ["Misc"]},
-        {"key": "Audio/Habitat/Beach_Foghorn", "kind": "audioitem",
-         "file": "Audio/Habitat/Beach_Foghorn.json", "labels": ["Habitat"]}]})"));
+    ASSERT_TRUE(engine::Files::WriteAllText(root_ + "/Audio/Clips/Noise.ogg", "not a sound at all"));
+    struct Item {
+        const char* name;
+        const char* clips;
+    };
+    const Item items[] = {
+        {"General_Button_Press", R"(["Audio/Clips/Pop.wav"])"},
+        {"Beach_Foghorn", R"(["Audio/Clips/Pop.wav", "Audio/Clips/Half.wav"])"},
+        {"General_Incorrect", R"(["Audio/Clips/Half.wav"])"},
+        {"General_UI_Swish", R"(["Audio/Clips/None.wav"])"},
+        {"General_Section_Select", R"(["Audio/Clips/Noise.ogg"])"},
+    };
+    std::string manifest = R"({"assets": [)";
+    for (const Item& item : items) {
+        const std::string file = std::string("Audio/Misc/") + item.name + ".json";
+        ASSERT_TRUE(engine::Files::WriteAllText(root_ + "/" + file, std::string(R"({"Clips": )") + item.clips + "}"));
+        if (manifest.back() == '}') manifest += ",";
+        manifest += R"({"key": ")" + file + R"(", "kind": "audioitem", "file": ")" + file + R"(", "labels": ["Misc"]})";
+    }
+    ASSERT_TRUE(engine::Files::WriteAllText(root_ + "/manifest.json", manifest + "]}"));
     ASSERT_TRUE(engine::ContentCatalog::LoadManifest(root_));
 
     engine::LogCapture log;
-    ASSERT_TRUE(AddLabel("Habitat"));
-    EXPECT_TRUE(log.Contains("Beach_Foghorn.json has a clip that cannot be used"));
-    EXPECT_TRUE(log.Contains("is truncated"));
-    EXPECT_EQ(sound_->FindItem("Beach_Foghorn"), nullptr);
-    int ended = 0;
-    EXPECT_EQ(sound_->PlaySound(SoundId::Beach_Foghorn, [&] { ++ended; }), "");
-    EXPECT_EQ(ended, 1);
-
     ASSERT_TRUE(AddLabel("Misc"));
-    EXPECT_NE(sound_->PlaySound(SoundId::General_Button_Press), "");
+    EXPECT_EQ(log.Count("Label: Misc: the audio item General_UI_Swish has a clip that cannot be used: there is no "
+                        "file " + root_ + "/Audio/Clips/None.wav; it is left out"), 1);
+    EXPECT_EQ(sound_->FindItem("General_UI_Swish"), nullptr);
+    EXPECT_FALSE(log.Contains("Half.wav"));  // nothing decoded yet
+
+    struct Request {
+        SoundId sound;
+        bool plays;
+        std::string line;  // the warning of its first request
+    };
+    const Request requests[] = {
+        {SoundId::General_Button_Press, true, ""},
+        {SoundId::Beach_Foghorn, false,
+         "[SoundMgr] The audio item Beach_Foghorn has a clip that cannot be used: " + root_ +
+             "/Audio/Clips/Half.wav is truncated"},
+        {SoundId::General_Incorrect, false,
+         "[SoundMgr] The audio item General_Incorrect has a clip that cannot be used: " + root_ +
+             "/Audio/Clips/Half.wav is truncated"},
+        {SoundId::General_UI_Swish, false, ""},
+        {SoundId::General_Section_Select, false,
+         "[SoundMgr] The audio item General_Section_Select has a clip that cannot be used: " + root_ +
+             "/Audio/Clips/Noise.ogg cannot be decoded"},
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Request& r : requests) {
+            SCOPED_TRACE(EnumUtils::ToString(r.sound) + " pass " + std::to_string(pass));
+            int ended = 0;
+            const std::string id = sound_->PlaySound(r.sound, [&] { ++ended; });
+            EXPECT_EQ(!id.empty(), r.plays);
+            if (!r.plays) {
+                EXPECT_EQ(ended, 1);  // at once
+                EXPECT_EQ(sound_->FindItem(EnumUtils::ToString(r.sound)), nullptr);
+            }
+            if (!r.line.empty()) {
+                EXPECT_EQ(log.Count(r.line), 1) << "once, at the first request";
+            }
+            sound_->StopSound(id);
+        }
+    }
+    // The clip two items share is decoded once.
+    EXPECT_EQ(log.Count("[Audio] AudioClip Half: " + root_ + "/Audio/Clips/Half.wav is truncated"), 1);
+    EXPECT_EQ(log.Count("[Audio] AudioClip Noise: " + root_ + "/Audio/Clips/Noise.ogg cannot be decoded"), 1);
+    EXPECT_EQ(log.Count("Cannot load"), 0);
 }
 
 // The shipped content: every sound a bundle of the AudioData table lists has an item under the

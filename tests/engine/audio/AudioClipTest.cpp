@@ -1,5 +1,6 @@
-// Clips decoded from WAV and Ogg Vorbis files, broken files refused with a clear reason, and the
-// content catalogue's kind "audioclip".
+// Clips decoded from WAV and Ogg Vorbis files, broken files refused with a clear reason, clips
+// opened now and decoded at first need, their sound at the mixer's rate, and the content
+// catalogue's kind "audioclip".
 
 #include <gtest/gtest.h>
 
@@ -156,6 +157,83 @@ TEST(AudioClip, CatalogueKindLoadsClipsAndFailsBrokenOnesWithALine) {
     ContentCatalog::Release(good);
     ContentCatalog::Release(bad);
     ContentCatalog::Reset();
+}
+
+// Open checks only that the file is there; the first accessor decodes it. A file that cannot be
+// decoded is found then, once: no sound, the reason, one warning.
+TEST(AudioClip, OpenDecodesAtFirstNeedAndFailsOnceWithTheReason) {
+    const std::string dir = audiotest::TempDir("open");
+    ASSERT_TRUE(audiotest::WriteTone(dir + "/tone.ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, 22050, 11025));
+    ASSERT_TRUE(engine::Files::WriteAllText(dir + "/noise.ogg", "no sound in here"));
+    engine::LogCapture log;
+    std::string error;
+    EXPECT_FALSE(AudioClip::Open(dir + "/none.ogg", "None", error));
+    EXPECT_EQ(error, "there is no file " + dir + "/none.ogg");
+
+    auto tone = AudioClip::Open(dir + "/tone.ogg", "Tone", error);
+    auto noise = AudioClip::Open(dir + "/noise.ogg", "Noise", error);
+    ASSERT_TRUE(tone && noise);
+    // Decoding reads the file when needed: a file replaced after Open is read as it is then.
+    std::filesystem::copy_file(dir + "/tone.ogg", dir + "/noise.ogg", std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::resize_file(dir + "/noise.ogg", 10);
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(tone->name(), "Tone");
+    EXPECT_EQ(tone->samples(), 11025);
+    EXPECT_EQ(tone->frequency(), 22050);
+    EXPECT_TRUE(tone->Prepare());
+    EXPECT_EQ(tone->error(), "");
+
+    EXPECT_FALSE(noise->Prepare());
+    EXPECT_EQ(noise->error().rfind(dir + "/noise.ogg cannot be decoded", 0), 0u) << noise->error();
+    EXPECT_EQ(noise->samples(), 0);
+    EXPECT_EQ(noise->length(), 0.0f);
+    EXPECT_TRUE(noise->data().empty());
+    EXPECT_EQ(noise->playSamples(), 0);
+    EXPECT_FALSE(noise->Prepare());
+    EXPECT_EQ(log.Count("[Audio] AudioClip Noise: " + dir + "/noise.ogg cannot be decoded"), 1);
+    EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+// The sound at the mixer's rate: frame j is the clip's frame j * f / 48000 interpolated between
+// its neighbours (the last held), as many frames as the clip lasts rounded up; a clip at 48 kHz
+// is its own.
+TEST(AudioClip, PlayDataIsTheClipAtTheMixersRate) {
+    struct Case {
+        int channels, frequency, frames, playFrames;
+    };
+    const Case cases[] = {
+        {1, 22050, 5513, 12002},  // 12001.09 rounded up
+        {1, 22050, 11025, 24000},
+        {2, 44100, 441, 480},
+        {1, 8000, 3, 18},
+        {2, 48000, 100, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.channels) + " channels at " + std::to_string(c.frequency));
+        std::vector<float> data(static_cast<size_t>(c.frames) * c.channels);
+        for (size_t i = 0; i < data.size(); ++i) data[i] = std::sin(0.37f * static_cast<float>(i));
+        auto clip = AudioClip::Create("Clip", c.channels, c.frequency, data);
+        ASSERT_TRUE(clip);
+        EXPECT_EQ(clip->playFrequency(), 48000);
+        ASSERT_EQ(clip->playSamples(), c.playFrames);
+        const std::vector<float>& play = clip->playData();
+        ASSERT_EQ(play.size(), static_cast<size_t>(c.playFrames) * c.channels);
+        if (c.frequency == 48000) {
+            EXPECT_EQ(&play, &clip->data());
+        }
+        for (int j = 0; j < c.playFrames; ++j) {
+            const double at = static_cast<double>(j) * c.frequency / 48000.0;
+            const int i0 = std::min(static_cast<int>(at), c.frames - 1);
+            const int i1 = std::min(i0 + 1, c.frames - 1);
+            const double t = at - i0;
+            for (int ch = 0; ch < c.channels; ++ch) {
+                const double a = data[static_cast<size_t>(i0) * c.channels + ch];
+                const double b = data[static_cast<size_t>(i1) * c.channels + ch];
+                ASSERT_NEAR(play[static_cast<size_t>(j) * c.channels + ch], a + (b - a) * t, 1e-6) << "frame " << j;
+            }
+        }
+        EXPECT_FLOAT_EQ(clip->length(), static_cast<float>(c.frames) / c.frequency);  // the clip's own
+    }
 }
 
 }  // namespace
