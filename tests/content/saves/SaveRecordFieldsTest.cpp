@@ -77,7 +77,7 @@ std::vector<RecordFieldRow<PetUnlockRecord>> UnlockRows() {
         RECORD_FIELD(PetUnlockRecord, UnlockType, UnlockMethod::Code),
         RECORD_FIELD(PetUnlockRecord, UnlockCode, "A1-b2"),
         RECORD_FIELD(PetUnlockRecord, PrimaryColor, engine::Color(0.1f, 1.0f / 3.0f, 0.0f, 0.75f)),
-        RECORD_FIELD(PetUnlockRecord, SecondaryColor, engine::Color(1e-7f, 0.999f, 2.5f, 0.0f)),
+        RECORD_FIELD(PetUnlockRecord, SecondaryColor, engine::Color(1e-7f, 0.999f, 2.5f, std::numeric_limits<float>::max())),
         RECORD_FIELD(PetUnlockRecord, HasBeenColored, true),
         RECORD_FIELD(PetUnlockRecord, petTexture, engine::Texture2D::Create(2, 2)),
         RECORD_FIELD(PetUnlockRecord, RecentlyUnlocked, true),
@@ -163,7 +163,8 @@ protected:
 
         const std::string text = SaveFileWriter::Dump(filled.ToJson());
         std::vector<std::string> keys, expected;
-        for (const auto& [key, value] : nlohmann::ordered_json::parse(text).items()) keys.push_back(key);
+        const nlohmann::ordered_json written = nlohmann::ordered_json::parse(text);
+        for (const auto& [key, value] : written.items()) keys.push_back(key);
         for (const auto& row : rows) expected.push_back(row.key);
         EXPECT_EQ(keys, expected) << text;
 
