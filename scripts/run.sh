@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the app's default scenario headless.
+# Sets up, builds the runner (petapp only: no tests or benchmarks) and runs the app's default
+# scenario headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+scripts/build.sh build --target petapp -DCMAKE_BUILD_TYPE=RelWithDebInfo
 exec build/petapp "$@"

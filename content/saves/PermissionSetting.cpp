@@ -3,17 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "content/saves/SaveFileReader.h"
+#include "content/saves/SaveFileWriter.h"
 
-nlohmann::ordered_json PermissionSetting::ToJson() const {
-    nlohmann::ordered_json json = nlohmann::ordered_json::object();
-    json["Permission"] = static_cast<int>(Permission);
-    json["State"] = static_cast<int>(State);
-    return json;
-}
+nlohmann::ordered_json PermissionSetting::ToJson() const { return SaveFileWriter::Write(*this); }
 
 PermissionSetting PermissionSetting::FromJson(const nlohmann::json& json, SaveFileReader& reader) {
-    PermissionSetting setting;
-    reader.Read(json, "Permission", setting.Permission);
-    reader.Read(json, "State", setting.State);
-    return setting;
+    return reader.ReadRecord<PermissionSetting>(json);
 }

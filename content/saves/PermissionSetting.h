@@ -16,6 +16,16 @@ public:
     PermissionType Permission = PermissionType::CAMERA;
     PermissionState State = PermissionState::NOT_ASKED;
 
+    // The saved fields in file order; SaveFileWriter::Write and SaveFileReader::ReadRecord both
+    // walk this list.
+    template <class Self, class Visitor>
+    static void Fields(Self& self, Visitor& v) {
+        v("Permission", self.Permission);
+        v("State", self.State);
+    }
+
+    bool operator==(const PermissionSetting&) const = default;
+
     nlohmann::ordered_json ToJson() const;
     static PermissionSetting FromJson(const nlohmann::json& json, SaveFileReader& reader);
 };

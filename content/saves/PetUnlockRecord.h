@@ -36,6 +36,27 @@ public:
     bool FirstTimeUnlock = true;
     int32_t tier = 0;
 
+    // The saved fields in file order; SaveFileWriter::Write and SaveFileReader::ReadRecord both
+    // walk this list.
+    template <class Self, class Visitor>
+    static void Fields(Self& self, Visitor& v) {
+        v("Id", self.Id);
+        v("Timestamp", self.Timestamp);
+        v("Favorite", self.Favorite);
+        v("UnlockType", self.UnlockType);
+        v("UnlockCode", self.UnlockCode);
+        v("PrimaryColor", self.PrimaryColor);
+        v("SecondaryColor", self.SecondaryColor);
+        v("HasBeenColored", self.HasBeenColored);
+        v.WrittenOnly("petTexture", self.petTexture);
+        v("RecentlyUnlocked", self.RecentlyUnlocked);
+        v("FirstTimeUnlock", self.FirstTimeUnlock);
+        v("tier", self.tier);
+    }
+
+    // Field by field; the skins compare as the same image or none.
+    bool operator==(const PetUnlockRecord&) const = default;
+
     nlohmann::ordered_json ToJson() const;
     static PetUnlockRecord FromJson(const nlohmann::json& json, SaveFileReader& reader);
 };

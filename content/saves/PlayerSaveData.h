@@ -34,6 +34,25 @@ public:
     std::string SavedRegion;
     std::vector<SeasonHistory> ViewedSeasons;
 
+    // The saved fields in file order; SaveFileWriter::Write and SaveFileReader::ReadRecord both
+    // walk this list.
+    template <class Self, class Visitor>
+    static void Fields(Self& self, Visitor& v) {
+        v("Unlocked", self.Unlocked);
+        v("Photos", self.Photos);
+        v("Progress", self.Progress);
+        v("DailyChallengeTime", self.DailyChallengeTime);
+        v("NewlyUnlockedPets", self.NewlyUnlockedPets);
+        v("LastUnlockedPet", self.LastUnlockedPet);
+        v("savedLanguage", self.savedLanguage);
+        v("LastColoredPet", self.LastColoredPet);
+        v("ProgressModifierIndex", self.ProgressModifierIndex);
+        v("SavedRegion", self.SavedRegion);
+        v("ViewedSeasons", self.ViewedSeasons);
+    }
+
+    bool operator==(const PlayerSaveData&) const = default;
+
     nlohmann::ordered_json ToJson() const;
     // Starts from a new record; see SaveFileReader for what is kept of bad values.
     static PlayerSaveData FromJson(const nlohmann::json& json, SaveFileReader& reader);

@@ -1,5 +1,6 @@
 #include "content/saves/SaveFileReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -143,13 +144,17 @@ void SaveFileReader::Read(const Json& object, const char* key, engine::Color& fi
             Problem(std::string(key) + "." + names[i], "not a number");
             return;
         }
-        // A number that no float holds (9e91) is as wrong as one of another kind.
+        // A number that no float holds (9e91) is as wrong as one of another kind. The largest
+        // float is written as its shortest text, 3.4028235e38, a little above it: a number that
+        // rounds to it is read as it.
         const double d = part->get<double>();
-        if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max()))) {
+        const double largest = static_cast<double>(std::numeric_limits<float>::max());
+        const double roundsToLargest = largest + std::ldexp(1.0, 103);  // half a step above it
+        if (!(std::fabs(d) < roundsToLargest)) {
             Problem(std::string(key) + "." + names[i], "a number beyond the range of a float");
             return;
         }
-        *parts[i] = static_cast<float>(d);
+        *parts[i] = static_cast<float>(std::clamp(d, -largest, largest));
     }
     field = color;
 }

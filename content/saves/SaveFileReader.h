@@ -42,12 +42,22 @@ public:
         field = static_cast<E>(value);
     }
 
-    // A list of records: each object element becomes T::FromJson(element, reader), other
-    // elements are skipped. The field is replaced only when the key holds an array.
+    // A new record with the fields it declares (Record::Fields, see SaveFileWriter) read from
+    // the object; fields written only are left as they are.
+    template <typename Record>
+    Record ReadRecord(const Json& object) {
+        Record record;
+        FieldReader visitor{*this, object};
+        Record::Fields(record, visitor);
+        return record;
+    }
+
+    // A list of records: each object element becomes ReadRecord<T>(element), other elements are
+    // skipped. The field is replaced only when the key holds an array.
     template <typename T, typename List>
     void ReadRecords(const Json& object, const char* key, List& field) {
         List items;
-        if (ReadList(object, key, [this, &items](const Json& element) { items.push_back(T::FromJson(element, *this)); }))
+        if (ReadList(object, key, [this, &items](const Json& element) { items.push_back(ReadRecord<T>(element)); }))
             field = std::move(items);
     }
 
@@ -57,6 +67,21 @@ public:
 private:
     // Prefixes problem names with the record being read.
     class Scope;
+
+    struct FieldReader {
+        SaveFileReader& reader;
+        const Json& object;
+
+        template <class T>
+        void operator()(const char* key, T& field) {
+            if constexpr (requires { reader.Read(object, key, field); })
+                reader.Read(object, key, field);
+            else
+                reader.ReadRecords<typename T::value_type>(object, key, field);  // a list of records
+        }
+        template <class T>
+        void WrittenOnly(const char*, T&) {}
+    };
 
     // Hands every object element of the list under key to the reader, each named in problems
     // by its index; other elements are dropped as problems. False when the key is missing or

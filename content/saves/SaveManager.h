@@ -9,6 +9,9 @@
 // cases the old file is kept beside it as "<name>.bad" first. A write that fails keeps the
 // record marked as changed, so the next write carries it.
 //
+// Which store holds what (records on disk here, hand-over values in SaveSet, device settings in
+// engine::PlayerPrefs): content/saves/README.md.
+//
 // Records and lists handed out are the live ones: a caller may change them in place and then
 // ask for a write.
 

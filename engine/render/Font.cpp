@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include <ft2build.h>
-#include FT_FREETYPE_H
+#include <freetype/freetype.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"

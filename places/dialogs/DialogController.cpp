@@ -7,6 +7,8 @@
 #include "core/managers/Manager.h"
 #include "core/tween/FunctionClip.h"
 #include "core/tween/LumoTween.h"
+#include "core/tween/LumoTweenSet.h"
+#include "engine/core/Log.h"
 #include "engine/math/Rect.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -266,4 +268,30 @@ void DialogController::AlphaContentsInstant(engine::GameObject* go, float alpha)
     };
     for (engine::Image* image : go->GetComponentsInChildren<engine::Image>()) setAlpha(image);
     for (engine::Text* text : go->GetComponentsInChildren<engine::Text>()) setAlpha(text);
+}
+
+DialogModule* DialogController::AddModuleOf(const std::string& name, engine::Transform* panel,
+                                            const engine::Vector3& pos, DialogModule* (*find)(engine::GameObject*)) {
+    const ModuleTemplate* found = nullptr;
+    for (const auto& module : Modules) {
+        if (module.Name == name) {
+            found = &module;
+            break;
+        }
+    }
+    if (found == nullptr || !found->Build) {
+        engine::Log::Warning("Dialog Module: " + name + " was not found.");
+        return nullptr;
+    }
+    engine::GameObject* copy = found->Build(panel);
+    DialogModule* module = copy != nullptr ? find(copy) : nullptr;
+    if (module == nullptr) {
+        engine::Log::Error("Dialog Module: " + name + " does not have a ModuleController.");
+        if (copy != nullptr) Destroy(copy);
+        return nullptr;
+    }
+    module->InitializeBase(name, this, engine::Vector2(pos.x, pos.y));
+    if (module->Rect) module->Rect->SetAnchoredPosition3D(pos);
+    _modules.emplace_back(module);
+    return module;
 }

@@ -21,12 +21,9 @@
 
 #include "core/states/EnumStates.h"
 #include "core/tween/Easing.h"
-#include "core/tween/LumoTweenSet.h"
 #include "core/tween/LumoTweenType.h"
-#include "engine/assets/ContentCatalog.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
@@ -36,12 +33,15 @@
 #include "places/dialogs/DialogModule.h"
 #include "places/dialogs/DialogSetUpData.h"
 
+class LumoTweenSet;
+
 class DialogController : public engine::Component {
 public:
-    // A module template: built under a panel by AddModule, found by its object name.
+    // A module template: built under a panel by AddModule, found by its object name. Build is a
+    // builder of the content catalogue's kind (ContentCatalog::TemplateBuilder).
     struct ModuleTemplate {
         std::string Name;
-        engine::ContentCatalog::TemplateBuilder Build;
+        std::function<engine::GameObject*(engine::Transform* parent)> Build;
     };
 
     std::vector<DialogTransitionCallback> ExitCompleteActions;
@@ -99,7 +99,11 @@ public:
     // A module built from the first template named `name`, under `panel`, at `pos` (anchored);
     // nullptr when there is no such template or it carries no T.
     template <class T>
-    T* AddModule(const std::string& name, engine::Transform* panel, const engine::Vector3& pos);
+    T* AddModule(const std::string& name, engine::Transform* panel, const engine::Vector3& pos) {
+        return static_cast<T*>(AddModuleOf(name, panel, pos, [](engine::GameObject* copy) -> DialogModule* {
+            return copy->GetComponent<T>();
+        }));
+    }
     // Destroys the module's object without terminating it.
     void DestroyModule(DialogModule* module);
     void DestroyAllModules();
@@ -144,6 +148,9 @@ protected:
     DialogController();
 
 private:
+    // AddModule for the module found on the built object by `find`.
+    DialogModule* AddModuleOf(const std::string& name, engine::Transform* panel, const engine::Vector3& pos,
+                              DialogModule* (*find)(engine::GameObject* copy));
     void AdjustForScreenSafeInternal(bool instant, float fromScale, float toScale);
     std::shared_ptr<LumoTweenSet> Slide(engine::GameObject* go, const engine::Vector3& offset, float time,
                                         TweenAction endAnimationAction, float delay, EaseType easeType);
@@ -158,29 +165,3 @@ private:
     std::string _canvas;
     engine::Ref<engine::RectTransform> _mainPanel;
 };
-
-template <class T>
-T* DialogController::AddModule(const std::string& name, engine::Transform* panel, const engine::Vector3& pos) {
-    const ModuleTemplate* found = nullptr;
-    for (const auto& module : Modules) {
-        if (module.Name == name) {
-            found = &module;
-            break;
-        }
-    }
-    if (found == nullptr || !found->Build) {
-        engine::Log::Warning("Dialog Module: " + name + " was not found.");
-        return nullptr;
-    }
-    engine::GameObject* copy = found->Build(panel);
-    T* module = copy != nullptr ? copy->GetComponent<T>() : nullptr;
-    if (module == nullptr) {
-        engine::Log::Error("Dialog Module: " + name + " does not have a ModuleController.");
-        if (copy != nullptr) Destroy(copy);
-        return nullptr;
-    }
-    module->InitializeBase(name, this, engine::Vector2(pos.x, pos.y));
-    if (module->Rect) module->Rect->SetAnchoredPosition3D(pos);
-    _modules.emplace_back(module);
-    return module;
-}

@@ -20,7 +20,6 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include "core/managers/ManagerBase.h"
@@ -32,6 +31,7 @@
 #include "places/dialogs/DialogCallbacks.h"
 #include "places/dialogs/DialogController.h"
 #include "places/dialogs/DialogSetUpData.h"
+#include "places/dialogs/ScreenId.h"
 #include "engine/render/Camera.h"
 #include "places/widgets/OrientationType.h"
 
@@ -135,19 +135,16 @@ public:
     // A screen's id: its controller's class name (the type may be incomplete).
     template <class T>
     static std::string ScreenId() {
-        std::string_view text = __PRETTY_FUNCTION__;
-        const std::string_view key = "T = ";
-        auto start = text.find(key);
-        if (start == std::string_view::npos) return {};
-        start += key.size();
-        auto end = text.find_first_of(";]", start);
-        return std::string(text.substr(start, end - start));
+        return ::ScreenId<T>();
     }
 
 protected:
     void OnDestroy() override;
 
 private:
+    // Shows, hides and removes screens by id.
+    friend class DialogScreenTable;
+
     struct ShowRequest {
         std::string Id;
         std::string Canvas;

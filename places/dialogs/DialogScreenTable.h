@@ -19,11 +19,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/assets/ContentCatalog.h"
-#include "engine/core/GameObject.h"
-#include "engine/ui/RectTransform.h"
 #include "places/dialogs/DialogController.h"
-#include "places/dialogs/DialogManager.h"
+#include "places/dialogs/ScreenId.h"
+
+class DialogManager;
 
 class DialogScreenTable {
 public:
@@ -40,26 +39,14 @@ public:
     template <class T>
     static bool Add(int32_t sortingOrder, std::vector<DialogController::ModuleTemplate> modules = {},
                     std::function<void(T& screen)> content = {}) {
-        const std::string id = DialogManager::ScreenId<T>();
-        engine::ContentCatalog::AddStandardTemplate(
-            id, [id, sortingOrder, modules, content](engine::Transform* parent) -> engine::GameObject* {
-                engine::RectTransform* root = engine::RectTransform::Create(id, parent);
-                if (root == nullptr) return nullptr;
-                root->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
-                root->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
-                root->SetSizeDelta(engine::Vector2(0.0f, 0.0f));
-                T* screen = root->gameObject()->AddComponent<T>();
-                screen->SortingOrder = sortingOrder;
-                screen->Modules = modules;
-                if (content) content(*screen);
-                return root->gameObject();
-            });
-        Entry entry;
-        entry.Id = id;
-        entry.Show = [](DialogManager& dialogs, const std::string& canvas) { dialogs.Show<T>(canvas); };
-        entry.Hide = [](DialogManager& dialogs) { dialogs.Hide<T>(); };
-        entry.Remove = [](DialogManager& dialogs) { dialogs.Remove<T>(); };
-        return AddEntry(std::move(entry));
+        Screen screen;
+        screen.Id = ScreenId<T>();
+        screen.SortingOrder = sortingOrder;
+        screen.Modules = std::move(modules);
+        screen.AddTo = [](engine::GameObject* root) -> DialogController* { return root->AddComponent<T>(); };
+        if (content) screen.Content = [content](DialogController& made) { content(static_cast<T&>(made)); };
+        screen.IsScreen = [](DialogController* dialog) { return dynamic_cast<T*>(dialog) != nullptr; };
+        return AddScreen(std::move(screen));
     }
 
     // The entry of an id, or nullptr.
@@ -68,5 +55,17 @@ public:
     static std::vector<std::string> Ids();
 
 private:
+    // What Add knows of T.
+    struct Screen {
+        std::string Id;
+        int32_t SortingOrder = 0;
+        std::vector<DialogController::ModuleTemplate> Modules;
+        DialogController* (*AddTo)(engine::GameObject* root) = nullptr;
+        std::function<void(DialogController& screen)> Content;
+        bool (*IsScreen)(DialogController* dialog) = nullptr;
+    };
+
+    // Makes the template and the entry.
+    static bool AddScreen(Screen screen);
     static bool AddEntry(Entry entry);
 };

@@ -1,8 +1,9 @@
 #pragma once
 // The check both save-file targets make: the bytes go through the load's own parse step
 // (SaveFileReader::ParseObject, then the record's FromJson) and, when they hold an object,
-// the record is written as the app writes it. That text must read back with no problem, and a
-// second write must give the same text.
+// the record is written as the app writes it. That text must read back with no problem into a
+// record equal to the first, field by field (a value that the written form changes shows here
+// even when the texts of both writes agree), and a second write must give the same text.
 
 #include <cstdint>
 #include <cstdio>
@@ -46,6 +47,7 @@ void RoundTrip(const uint8_t* data, size_t size) {
     SaveFileReader rereader;
     const Record second = Record::FromJson(again, rereader);
     if (rereader.HasProblems()) Fail("the written file reads with a problem: " + rereader.Problems().front(), written);
+    if (!(second == first)) Fail("the written file reads back as another record", written);
     const std::string rewritten = SaveFileWriter::Dump(second.ToJson());
     if (rewritten != written) Fail("a second round trip changed the text to " + rewritten, written);
 }

@@ -156,6 +156,10 @@ TEST(SaveFileReaderTest, ColourChannelsBeyondAFloatAreProblems) {
     };
     for (const Case& c : {Case{"9e91", false, 1.0f}, Case{"-9e91", false, 1.0f}, Case{"3.5e38", false, 1.0f},
                           Case{"3.4e38", true, 3.4e38f}, Case{"-3.4e38", true, -3.4e38f}, Case{"1e-50", true, 0.0f},
+                          // The largest float as it is written, and the first number above what rounds to it.
+                          Case{"3.4028235e38", true, std::numeric_limits<float>::max()},
+                          Case{"-3.4028235e38", true, std::numeric_limits<float>::lowest()},
+                          Case{"3.4028235677973367e38", false, 1.0f},
                           Case{"18446744073709551615", true, 1.8446744e19f}}) {
         SCOPED_TRACE(c.value);
         nlohmann::json colour = nlohmann::json::parse(std::string(R"({"c":{"r":0.5,"g":)") + c.value + "}}");

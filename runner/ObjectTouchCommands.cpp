@@ -1,6 +1,7 @@
 // Console commands that touch objects by name where they are drawn: a UI element at the centre
 // of its rectangle through its canvas, a world object at its collider's or renderer's bounds
-// centre (else its position) through the camera that renders its layer.
+// centre (else its position) through the camera that renders its layer. They live in the runner
+// because they read the bounds of several engine modules.
 
 #include <cmath>
 #include <string>
