@@ -12,12 +12,10 @@
 namespace engine {
 
 AnimationSystem::AnimationSystem() {
-    if (Engine* engine = Engine::Instance())
-        _stageId = engine->AddStageCallback(FrameStage::Animation, "Animation", 0, [this] { Step(); });
+    _stage = StageHook(FrameStage::Animation, "Animation", 0, [this] { Step(); });
 }
 
 AnimationSystem::~AnimationSystem() {
-    if (Engine* engine = Engine::Instance(); engine && _stageId) engine->RemoveStageCallback(_stageId);
 }
 
 void AnimationSystem::Add(Animator* animator) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Services.h"
+#include "engine/core/StageHook.h"
 
 namespace engine {
 
@@ -52,8 +53,8 @@ private:
 
     std::vector<Ref<Animator>> _animators;
     std::vector<Ref<SkeletonAnimation>> _skeletons;
-    int _stageId = 0;
     bool _stepping = false;
+    StageHook _stage;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/core/Services.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/StageHook.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
@@ -186,15 +187,7 @@ void DropHeld(AssetOperationState& state) {
 
 // The catalogue's loads step at the start of the scene-loading stage, one callback per engine.
 struct CatalogStage : Service {
-    int stageId = 0;
-    CatalogStage() {
-        if (Engine* engine = Engine::Instance())
-            stageId = engine->AddStageCallback(FrameStage::SceneLoading, "ContentCatalog", -100,
-                                               [] { ContentCatalog::Update(); });
-    }
-    ~CatalogStage() override {
-        if (Engine* engine = Engine::Instance(); engine && stageId) engine->RemoveStageCallback(stageId);
-    }
+    StageHook loads{FrameStage::SceneLoading, "ContentCatalog", -100, [] { ContentCatalog::Update(); }};
 };
 
 void EnsureHooked() { Services::Get<CatalogStage>(); }

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
+#include "engine/core/StageHook.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
@@ -76,15 +77,7 @@ struct Resources::State : Service {
     };
     std::vector<Pending> Waiting;
     int LastCount = 0;
-    int StageId = 0;
-
-    State() {
-        if (Engine* engine = Engine::Instance())
-            StageId = engine->AddStageCallback(FrameStage::SceneLoading, "Resources", 100, [] { Resources::ProcessFrame(); });
-    }
-    ~State() override {
-        if (Engine* engine = Engine::Instance(); engine && StageId) engine->RemoveStageCallback(StageId);
-    }
+    StageHook Stage{FrameStage::SceneLoading, "Resources", 100, [] { Resources::ProcessFrame(); }};
 };
 
 std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssetsAsync() {

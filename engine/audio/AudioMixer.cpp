@@ -109,13 +109,11 @@ bool MixVoice(const AudioClip& clip, double& position, bool loop, double step, f
 }  // namespace
 
 AudioMixer::AudioMixer() {
-    if (Engine* engine = Engine::Instance())
-        _stageId = engine->AddStageCallback(FrameStage::Audio, "AudioMixer", 0,
-                                            [this] { Mix(Time::unscaledDeltaTimeAsDouble()); });
+    _stage = StageHook(FrameStage::Audio, "AudioMixer", 0, [this] { Mix(Time::unscaledDeltaTimeAsDouble()); });
 }
 
 AudioMixer::~AudioMixer() {
-    if (Engine* engine = Engine::Instance(); engine && _stageId) engine->RemoveStageCallback(_stageId);
+    _stage.Reset();
     _device.reset();
     if (_recordingOn) Files::WriteAllBytes(_recordPath, WavWriter::Encode(_recording, kChannels, kFrequency));
 }

@@ -21,6 +21,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Services.h"
+#include "engine/core/StageHook.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -68,7 +69,7 @@ public:
 private:
     void MixSource(AudioSource& source, int frames, float* out, const Vector3& listenerPosition);
 
-    int _stageId = 0;
+    StageHook _stage;
     double _carry = 0.0;  // the fraction of a sample not mixed yet
     int64_t _mixedFrames = 0;
     std::vector<float> _block;

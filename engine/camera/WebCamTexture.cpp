@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
+#include "engine/core/StageHook.h"
 #include "engine/core/Time.h"
 #include "engine/render/Texture2D.h"
 
@@ -50,14 +51,7 @@ constexpr int kMaxSize = 4096;
 // The playing cameras of the running engine; their pictures arrive in the input stage.
 struct PlayingWebCams : Service {
     std::vector<std::weak_ptr<WebCamTexture::Feed>> feeds;
-    int stageId = 0;
-    PlayingWebCams() {
-        if (Engine* engine = Engine::Instance())
-            stageId = engine->AddStageCallback(FrameStage::Input, "WebCamTexture", 0, [this] { Advance(); });
-    }
-    ~PlayingWebCams() override {
-        if (Engine* engine = Engine::Instance(); engine && stageId) engine->RemoveStageCallback(stageId);
-    }
+    StageHook pictures{FrameStage::Input, "WebCamTexture", 0, [this] { Advance(); }};
     void Advance() {
         const int64_t frame = Time::frameCount();
         const double now = Time::realtimeSinceStartupAsDouble();

@@ -134,6 +134,7 @@ private:
     friend class RoutineScheduler;
     friend class InvokeScheduler;
     friend class PhysicsWorld;
+    friend class PhysicsContacts;
 
     GameObject* _gameObject = nullptr;
     bool _enabled = true;

@@ -86,6 +86,11 @@ Engine::~Engine() {
 
 Engine* Engine::Instance() { return g_instance; }
 
+bool Engine::IsLive(const Engine* engine) {
+    const auto& live = LiveEngines();
+    return engine && std::find(live.begin(), live.end(), engine) != live.end();
+}
+
 /*
  One frame, in order. Each numbered stage is a FrameStage; a module's callbacks run inside its
  stage, those of negative order before the engine's own pass and the rest after it (see
@@ -106,14 +111,15 @@ Engine* Engine::Instance() { return g_instance; }
       contact calls). Inside, Time::time() is fixedTime and Time::deltaTime() fixedDeltaTime. At
       most maximumDeltaTime worth of steps per frame.
    6. Start again, for components added during the fixed steps.
-   7. Update on every started, enabled, active component, in creation order. Components added or
+   7. Navigation: agents step (paths asked for since the last step are planned, agents move), so
+      the Update that follows reads each agent's velocity and position of this frame.
+   8. Update on every started, enabled, active component, in creation order. Components added or
       enabled here get Start next frame, and no Update or LateUpdate before it.
-   8. Routines, in the order the routines suspended (a routine that starts others and then waits
+   9. Routines, in the order the routines suspended (a routine that starts others and then waits
       goes on after them): routines waiting on NextFrame, WaitSeconds, WaitSecondsRealtime,
       WaitUntil, WaitWhile or a stopped routine's handle, that are due, go on. Routines started
       during the pass are not resumed again in it. Then the stage's callbacks (due Invoke calls).
-   9. Animation: animators and skeletons step.
-  10. Navigation: agents step.
+  10. Animation: animators and skeletons step.
   11. LateUpdate, with the same rules as Update.
   12. Effects: particle systems and trails step.
   13. UILayout: canvases are brought up to date.
@@ -202,21 +208,23 @@ void Engine::Step() {
     s.phase = FramePhase::Start;
     s.StartPass();
 
-    // 7. Update.
+    // 7. Navigation.
+    callbacks(FrameStage::Navigation, FramePhase::Navigation, s);
+
+    // 8. Update.
     s.phase = FramePhase::Update;
     stages.Run(FrameStage::Update, true);
     s.UpdatePass();
     stages.Run(FrameStage::Update, false);
 
-    // 8. Routines.
+    // 9. Routines.
     s.phase = FramePhase::Routines;
     stages.Run(FrameStage::Routines, true);
     s.routines.ResumePass();
     stages.Run(FrameStage::Routines, false);
 
-    // 9, 10. Animation, navigation.
+    // 10. Animation.
     callbacks(FrameStage::Animation, FramePhase::Animation, s);
-    callbacks(FrameStage::Navigation, FramePhase::Navigation, s);
 
     // 11. LateUpdate.
     s.phase = FramePhase::LateUpdate;

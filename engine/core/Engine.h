@@ -36,6 +36,8 @@ public:
 
     // The current engine (the newest one alive), or nullptr.
     static Engine* Instance();
+    // Whether `engine` is alive (made and not yet destroyed).
+    static bool IsLive(const Engine* engine);
 
     // Runs one frame.
     void Step();

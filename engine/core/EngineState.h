@@ -29,7 +29,7 @@ namespace engine {
 // Where the frame is; finer than FrameStage where the routines need it (end-of-frame callbacks
 // run before the routines waiting on EndOfFrame).
 enum class FramePhase {
-    Idle, Input, SceneLoading, Start, Fixed, Update, Routines, Animation, Navigation, LateUpdate, Effects,
+    Idle, Input, SceneLoading, Start, Fixed, Navigation, Update, Routines, Animation, LateUpdate, Effects,
     UILayout, Render, Audio, EndOfFrameCallbacks, EndOfFrame, Destroy
 };
 

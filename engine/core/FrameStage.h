@@ -1,7 +1,7 @@
 #pragma once
 // The stages of one frame, in the order they run. Engine.cpp states what each does; a module
-// registers a callback into the stage it belongs to (Engine::AddStageCallback), never into
-// "whatever runs next".
+// registers a callback into the stage it belongs to (a StageHook, or Engine::AddStageCallback),
+// never into "whatever runs next".
 
 namespace engine {
 
@@ -10,10 +10,10 @@ enum class FrameStage {
     SceneLoading,  // scene load and unload requests; the content catalogue's loads
     Start,         // Start passes
     FixedStep,     // per fixed step: FixedUpdate, then the registered steps (physics and its contacts)
+    Navigation,    // agents step, so an Update reads the frame's agent velocity
     Update,
     Routines,      // the routine pass, then the registered callbacks (due Invoke calls)
     Animation,
-    Navigation,
     LateUpdate,
     Effects,       // particle systems, trails
     UILayout,      // canvases brought up to date once

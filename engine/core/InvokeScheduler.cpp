@@ -12,14 +12,9 @@
 
 namespace engine {
 
-InvokeScheduler::InvokeScheduler() {
-    if (Engine* engine = Engine::Instance())
-        _stageId = engine->AddStageCallback(FrameStage::Routines, "Invoke", 0, [this] { Pass(); });
-}
+InvokeScheduler::InvokeScheduler() : _stage(FrameStage::Routines, "Invoke", 0, [this] { Pass(); }) {}
 
-InvokeScheduler::~InvokeScheduler() {
-    if (Engine* engine = Engine::Instance(); engine && _stageId) engine->RemoveStageCallback(_stageId);
-}
+InvokeScheduler::~InvokeScheduler() = default;
 
 void InvokeScheduler::Add(Component* owner, const std::string& name, double delay, double repeatRate) {
     Entry e;

@@ -11,6 +11,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Services.h"
+#include "engine/core/StageHook.h"
 
 namespace engine {
 
@@ -48,7 +49,7 @@ private:
     uint64_t _nextOrder = 0;
     uint64_t _pass = 0;
     bool _inPass = false;
-    int _stageId = 0;
+    StageHook _stage;
 };
 
 }  // namespace engine

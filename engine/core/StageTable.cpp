@@ -13,10 +13,10 @@ const char* FrameStageName(FrameStage stage) {
         case FrameStage::SceneLoading: return "SceneLoading";
         case FrameStage::Start: return "Start";
         case FrameStage::FixedStep: return "FixedStep";
+        case FrameStage::Navigation: return "Navigation";
         case FrameStage::Update: return "Update";
         case FrameStage::Routines: return "Routines";
         case FrameStage::Animation: return "Animation";
-        case FrameStage::Navigation: return "Navigation";
         case FrameStage::LateUpdate: return "LateUpdate";
         case FrameStage::Effects: return "Effects";
         case FrameStage::UILayout: return "UILayout";

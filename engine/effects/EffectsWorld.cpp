@@ -24,14 +24,9 @@ void StepAll(std::vector<Ref<T>>& list, F&& step) {
 
 }  // namespace
 
-EffectsWorld::EffectsWorld() {
-    if (Engine* engine = Engine::Instance())
-        _stageId = engine->AddStageCallback(FrameStage::Effects, "Effects", 0, [this] { Step(); });
-}
+EffectsWorld::EffectsWorld() : _stage(FrameStage::Effects, "Effects", 0, [this] { Step(); }) {}
 
-EffectsWorld::~EffectsWorld() {
-    if (Engine* engine = Engine::Instance(); engine && _stageId) engine->RemoveStageCallback(_stageId);
-}
+EffectsWorld::~EffectsWorld() = default;
 
 EffectsWorld& EffectsWorld::Get() { return Services::Get<EffectsWorld>(); }
 

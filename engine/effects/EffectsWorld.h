@@ -9,6 +9,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Services.h"
+#include "engine/core/StageHook.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -35,7 +36,7 @@ private:
     std::vector<Ref<ParticleSystem>> _systems;
     std::vector<Ref<TrailRenderer>> _trails;
     uint64_t _nextCreationIndex = 0;
-    int _stageId = 0;
+    StageHook _stage;
 };
 
 }  // namespace engine

@@ -189,13 +189,10 @@ NavWorld::NavWorld() {
     areaNames[1] = "Not Walkable";
     areaNames[2] = "Jump";
     for (float& c : areaCosts) c = 1.0f;
-    if (Engine* engine = Engine::Instance())
-        _stageId = engine->AddStageCallback(FrameStage::Navigation, "NavMesh", 0, [this] { Step(); });
+    _stage = StageHook(FrameStage::Navigation, "NavMesh", 0, [this] { Step(); });
 }
 
-NavWorld::~NavWorld() {
-    if (Engine* engine = Engine::Instance(); engine && _stageId) engine->RemoveStageCallback(_stageId);
-}
+NavWorld::~NavWorld() = default;
 
 NavWorld& NavWorld::Get() { return Services::Get<NavWorld>(); }
 NavWorld* NavWorld::Find() { return Services::Find<NavWorld>(); }

@@ -18,6 +18,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Services.h"
+#include "engine/core/StageHook.h"
 #include "engine/math/Vector3.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshHit.h"
@@ -91,11 +92,11 @@ private:
     void SyncAvoided(NavMeshData& mesh);
     void PushParams(NavMeshAgent* agent);
 
-    int _stageId = 0;
     int _nextMeshId = 1;
     std::vector<std::unique_ptr<NavMeshData>> _meshes;  // in the order surfaces first built
     std::vector<Ref<NavMeshAgent>> _agents;             // enabled, in enable order
     std::vector<Ref<NavMeshObstacle>> _obstacles;       // enabled, in enable order
+    StageHook _stage;
 };
 
 }  // namespace engine

@@ -31,6 +31,7 @@ public:
 
 private:
     friend class PhysicsWorld;
+    friend class PhysicsContacts;
 
     Ref<Collider> _collider;
     Ref<Rigidbody> _rigidbody;

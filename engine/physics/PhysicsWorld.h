@@ -1,8 +1,10 @@
 #pragma once
 // Internal: the physics world of one engine (a Service): Bullet's world with the colliders and
 // bodies in it, the settings, the layer collision matrix and the contact pairs of the last step.
-// Physics, Collider and Rigidbody go through it; Bullet's own types stay in PhysicsWorld.cpp
-// (bulletWorld() is for benchmarks that call Bullet directly on the same world).
+// Physics, Collider and Rigidbody go through it; Bullet's own types stay in the physics sources
+// (bulletWorld() is for benchmarks that call Bullet directly on the same world). The collider
+// shapes are made in PhysicsShapes, the contact calls sent by PhysicsContacts and the queries
+// answered by PhysicsQueries.
 //
 // Bullet objects: a collider without a body is a static object; a collider with a body is a
 // "proxy" that follows the body (queries and triggers); a body is one Bullet rigid body whose
@@ -17,6 +19,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Services.h"
+#include "engine/core/StageHook.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -90,6 +93,7 @@ public:
 private:
     struct Impl;
     friend struct Impl;
+    friend class PhysicsContacts;
 
     // Calls into the components' contact virtuals (Component befriends this class).
     static void CallTriggerEnter(Component* c, Collider* other) { c->OnTriggerEnter(other); }
@@ -101,7 +105,7 @@ private:
 
     std::unique_ptr<Impl> _impl;
     bool _queriesHitTriggers = true;
-    int _stageCallback = 0;
+    StageHook _stage;
 };
 
 }  // namespace engine

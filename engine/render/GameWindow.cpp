@@ -11,6 +11,7 @@
 #include "engine/console/OptionTable.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Services.h"
+#include "engine/core/StageHook.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
@@ -47,7 +48,7 @@ struct WindowState : Service {
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
     int textureW = 0, textureH = 0;
-    int inputId = 0, renderId = 0;
+    StageHook input, render;
     bool open = false;
     bool mouseDown = false;
     std::chrono::steady_clock::time_point nextFrame;
@@ -55,11 +56,8 @@ struct WindowState : Service {
     ~WindowState() override { Shut(); }
 
     void Shut() {
-        if (Engine* engine = Engine::Instance()) {
-            if (inputId) engine->RemoveStageCallback(inputId);
-            if (renderId) engine->RemoveStageCallback(renderId);
-        }
-        inputId = renderId = 0;
+        input.Reset();
+        render.Reset();
         if (texture) SDL_DestroyTexture(texture);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
@@ -163,8 +161,8 @@ std::string GameWindow::Open() {
         return why;
     }
     WindowState* s = &state;
-    state.inputId = engine->AddStageCallback(FrameStage::Input, "Window", -10, [s] { s->PumpEvents(); });
-    state.renderId = engine->AddStageCallback(FrameStage::Render, "Window", 0, [s] { s->Present(); });
+    state.input = StageHook(FrameStage::Input, "Window", -10, [s] { s->PumpEvents(); });
+    state.render = StageHook(FrameStage::Render, "Window", 0, [s] { s->Present(); });
     state.nextFrame = std::chrono::steady_clock::now();
     return "";
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
+#include "engine/core/StageHook.h"
 #include "engine/core/Time.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Texture2D.h"
@@ -48,14 +49,10 @@ void ReadAndDecode(TextureRequest::Work* work, std::string path) {
 // The running engine's open requests, answered at the start of every frame's input stage.
 struct TextureRequests : Service {
     std::vector<std::shared_ptr<TextureRequest>> open;
-    int stageId = 0;
+    StageHook answers{FrameStage::Input, "TextureRequest", -100, [this] { AnswerDue(); }};
 
-    TextureRequests() {
-        if (Engine* engine = Engine::Instance())
-            stageId = engine->AddStageCallback(FrameStage::Input, "TextureRequest", -100, [this] { AnswerDue(); });
-    }
     ~TextureRequests() override {
-        if (Engine* engine = Engine::Instance(); engine && stageId) engine->RemoveStageCallback(stageId);
+        answers.Reset();
         for (auto& r : open)
             if (r->_work && r->_work->thread.joinable()) r->_work->thread.join();
     }

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
+#include "engine/core/StageHook.h"
 #include "engine/render/Camera.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/CanvasScaler.h"
@@ -18,14 +19,7 @@ namespace {
 // The running engine's enabled canvases and the layout pass of its UI-layout stage.
 struct Canvases : Service {
     std::vector<Ref<Canvas>> enabled;
-    int stageId = 0;
-    Canvases() {
-        if (Engine* engine = Engine::Instance())
-            stageId = engine->AddStageCallback(FrameStage::UILayout, "Canvas", 0, [] { Canvas::ForceUpdateCanvases(); });
-    }
-    ~Canvases() override {
-        if (Engine* engine = Engine::Instance(); engine && stageId) engine->RemoveStageCallback(stageId);
-    }
+    StageHook layout{FrameStage::UILayout, "Canvas", 0, [] { Canvas::ForceUpdateCanvases(); }};
 };
 
 std::vector<Ref<Canvas>>& Enabled() { return Services::Get<Canvases>().enabled; }

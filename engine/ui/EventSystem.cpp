@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Services.h"
+#include "engine/core/StageHook.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/BaseInputModule.h"
@@ -26,16 +27,9 @@ namespace {
 // stage, whenever it was enabled.
 struct EventSystems : Service {
     std::vector<Ref<EventSystem>> enabled;
-    int stageId = 0;
-    EventSystems() {
-        if (Engine* engine = Engine::Instance())
-            stageId = engine->AddStageCallback(FrameStage::Input, "EventSystem", 0, [] {
-                if (EventSystem* es = EventSystem::current()) es->Process();
-            });
-    }
-    ~EventSystems() override {
-        if (Engine* engine = Engine::Instance(); engine && stageId) engine->RemoveStageCallback(stageId);
-    }
+    StageHook input{FrameStage::Input, "EventSystem", 0, [] {
+                        if (EventSystem* es = EventSystem::current()) es->Process();
+                    }};
 };
 
 std::vector<Ref<EventSystem>>& Enabled() { return Services::Get<EventSystems>().enabled; }

@@ -16,6 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Files.h"
 #include "engine/core/Services.h"
+#include "engine/core/StageHook.h"
 #include "places/devices/DeviceCamera.h"
 #include "places/devices/ImageCapturer.h"
 
@@ -26,16 +27,9 @@ constexpr const char* kCameraScene = "Main";
 // The runner's camera of the running engine, updated in every frame's update stage.
 struct RunnerDeviceCamera : engine::Service {
     engine::Ref<DeviceCamera> camera;
-    int stageId = 0;
-    RunnerDeviceCamera() {
-        if (engine::Engine* engine = engine::Engine::Instance())
-            stageId = engine->AddStageCallback(engine::FrameStage::Update, "DeviceCamera", 0, [this] {
-                if (camera) camera->UpdateCamera();
-            });
-    }
-    ~RunnerDeviceCamera() override {
-        if (engine::Engine* engine = engine::Engine::Instance(); engine && stageId) engine->RemoveStageCallback(stageId);
-    }
+    engine::StageHook update{engine::FrameStage::Update, "DeviceCamera", 0, [this] {
+                                 if (camera) camera->UpdateCamera();
+                             }};
 };
 
 // The runner's camera, made in "Main" when there is none; nullptr with why when "Main" is not

@@ -1,8 +1,16 @@
 // Scene queries against 500 static boxes on ten layers, each beside the bare Bullet call with the
 // same filter on the same world: 1,000 rays of 150 units on one layer, 1,000 rotated box casts of
 // 20 units, 1,000 overlap spheres of radius 9 into 15 slots (triggers ignored).
+//
+// The bare calls do the engine's work: the ray uses Bullet's GJK ray test (exact on boxes; the
+// default sub-simplex one reports a ray that passes 1.5 mm below a box here), and neither a ray
+// nor a cast reports what it begins inside or touching (the engine's rule). Both sides find the
+// same hits (tests/engine/physics/QueryAgreementTest.cpp). The engine's side also looks the
+// colliders up, builds RaycastHit records and keeps the lower id on equal distances; the bare side
+// stops at Bullet's result.
 
 #include <benchmark/benchmark.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -68,6 +76,27 @@ Scene& World() {
 
 btVector3 Bt(const Vector3& v) { return btVector3(v.x, v.y, v.z); }
 
+// A hit at this fraction or nearer began at the start: left out, as the engine does.
+constexpr btScalar kStartFraction = 1e-6f;
+
+struct NearestRay : btCollisionWorld::ClosestRayResultCallback {
+    NearestRay(const btVector3& from, const btVector3& to) : ClosestRayResultCallback(from, to) {
+        m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+        if (r.m_hitFraction <= kStartFraction) return m_closestHitFraction;
+        return ClosestRayResultCallback::addSingleResult(r, normalInWorld);
+    }
+};
+
+struct NearestCast : btCollisionWorld::ClosestConvexResultCallback {
+    using ClosestConvexResultCallback::ClosestConvexResultCallback;
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
+        if (r.m_hitFraction <= kStartFraction) return m_closestHitFraction;
+        return ClosestConvexResultCallback::addSingleResult(r, normalInWorld);
+    }
+};
+
 void BM_Raycast_Engine(benchmark::State& state) {
     Scene& s = World();
     int hits = 0;
@@ -88,7 +117,7 @@ void BM_Raycast_Bullet(benchmark::State& state) {
         hits = 0;
         for (int i = 0; i < kQueries; ++i) {
             btVector3 from = Bt(s.origins[i]), to = from + Bt(s.directions[i]) * 150;
-            btCollisionWorld::ClosestRayResultCallback cb(from, to);
+            NearestRay cb(from, to);
             cb.m_collisionFilterGroup = -1;
             cb.m_collisionFilterMask = kRayMask;
             s.bullet->rayTest(from, to, cb);
@@ -122,7 +151,7 @@ void BM_BoxCast_Bullet(benchmark::State& state) {
         for (int i = 0; i < kQueries; ++i) {
             btQuaternion q(s.turns[i].x, s.turns[i].y, s.turns[i].z, s.turns[i].w);
             btTransform from(q, Bt(s.origins[i])), to(q, Bt(s.origins[i]) + btVector3(0, -20, 0));
-            btCollisionWorld::ClosestConvexResultCallback cb(from.getOrigin(), to.getOrigin());
+            NearestCast cb(from.getOrigin(), to.getOrigin());
             cb.m_collisionFilterGroup = -1;
             cb.m_collisionFilterMask = kCastMask;
             s.bullet->convexSweepTest(&box, from, to, cb);

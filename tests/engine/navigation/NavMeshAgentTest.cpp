@@ -62,7 +62,8 @@ TEST_F(NavTest, PathPendingUntilTheNextNavigationStepAndRemainingDistanceMeanwhi
     EXPECT_FALSE(a->pathPending());
     EXPECT_NEAR(a->remainingDistance(), Flat(a->nextPosition(), {5, 0, 5}), 0.05f);
 
-    // Sent during Update: pending in that Update, ready after the frame's navigation step.
+    // Sent during Update: pending for the rest of that frame, planned at the next frame's
+    // navigation step, which runs before its Update.
     auto* probe = engine::GameObject::Create("Probe")->AddComponent<PendingProbe>();
     probe->agent = a;
     engine->Step();
@@ -70,7 +71,51 @@ TEST_F(NavTest, PathPendingUntilTheNextNavigationStepAndRemainingDistanceMeanwhi
     probe->destination = {-5, 0, -5};
     probe->sendInUpdate = true;
     engine->Step();
-    EXPECT_EQ(probe->seen, (std::vector<std::string>{"update pending", "late ready"}));
+    EXPECT_EQ(probe->seen, (std::vector<std::string>{"update pending", "late pending"}));
+    engine->Step();
+    EXPECT_EQ(probe->seen,
+              (std::vector<std::string>{"update pending", "late pending", "update ready", "late ready"}));
+}
+
+// Reads an agent in its Update, as a walking pet sets its animator's speed.
+class AgentReader : public engine::Component {
+public:
+    NavMeshAgent* agent = nullptr;
+    struct Read {
+        int64_t frame;
+        Vector3 velocity, position;
+    };
+    std::vector<Read> reads;
+
+protected:
+    void Update() override {
+        reads.push_back({engine::Time::frameCount(), agent->velocity(), agent->transform()->position()});
+    }
+};
+
+// The frame an agent first moves is the frame whose Update sees it moving: the velocity and
+// position read there are those the frame ends with.
+TEST_F(NavTest, AnUpdateReadsTheVelocityOfItsOwnFrame) {
+    Floor(20, 20);
+    ASSERT_TRUE(Surface()->BuildNavMesh());
+    NavMeshAgent* a = Agent({-5, 0, 0});
+    auto* reader = engine::GameObject::Create("Reader")->AddComponent<AgentReader>();
+    reader->agent = a;
+    engine->Step();
+    reader->reads.clear();
+    const Vector3 start = a->transform()->position();
+    ASSERT_TRUE(a->SetDestination({5, 0, 0}));
+    for (int i = 0; i < 5; ++i) {
+        engine->Step();
+        ASSERT_EQ(reader->reads.size(), static_cast<size_t>(i + 1));
+        const AgentReader::Read& r = reader->reads.back();
+        EXPECT_EQ(r.frame, engine::Time::frameCount());
+        EXPECT_EQ(r.velocity, a->velocity()) << "frame " << r.frame;
+        EXPECT_EQ(r.position, a->transform()->position()) << "frame " << r.frame;
+    }
+    const AgentReader::Read& first = reader->reads.front();
+    EXPECT_GT(first.velocity.x, 0.0f) << "moving in the first frame's Update";
+    EXPECT_GT(first.position.x, start.x);
 }
 
 // Arrival: within the stopping distance, standing, with and without braking; without braking
