@@ -42,6 +42,10 @@ b2BodyType B2Type(RigidbodyType2D type) {
 
 int LayerOf(const Component* c) { return c->gameObject()->layer() & 31; }
 
+// The layer's bit (layers 16..31 share the bits of 0..15) as the fixtures' category, for plain
+// Box2D queries on this world (benchmarks). The mask stays all bits, so it filters no contact.
+uint16 CategoryOf(int layer) { return static_cast<uint16>(1u << (layer & 15)); }
+
 // The rotation about z of a transform, in radians.
 float AngleOf(const Transform* t) {
     Vector3 x = t->rotation() * Vector3(1, 0, 0);
@@ -159,6 +163,7 @@ struct Physics2DWorld::Impl {
         def.density = e.trigger ? 0.0f : 1.0f;
         def.friction = 0.4f;
         def.userData.pointer = reinterpret_cast<uintptr_t>(&e);
+        def.filter.categoryBits = CategoryOf(e.layer);
         if (e.collider->kind() == Collider2D::Kind::Edge) {
             b2EdgeShape edge;
             def.shape = &edge;
@@ -238,7 +243,10 @@ struct Physics2DWorld::Impl {
         Vector3 p = t->position();
         float angle = AngleOf(t);
         const b2Vec2& at = b.body->GetPosition();
-        if (at.x != p.x || at.y != p.y || b.body->GetAngle() != angle) b.body->SetTransform(b2Vec2(p.x, p.y), angle);
+        if (at.x != p.x || at.y != p.y || b.body->GetAngle() != angle) {
+            b.body->SetTransform(b2Vec2(p.x, p.y), angle);
+            if (b.body->GetType() == b2_dynamicBody) b.body->SetAwake(true);
+        }
     }
 
     void SyncCollider(ColliderEntry2D& e) {
@@ -257,7 +265,14 @@ struct Physics2DWorld::Impl {
             }
         }
         int layer = LayerOf(e.collider);
-        if (layer != e.layer) e.layer = layer;  // read by queries from the entry
+        if (layer != e.layer) {
+            e.layer = layer;  // queries read it from the entry
+            for (b2Fixture* f : e.fixtures) {
+                b2Filter filter = f->GetFilterData();
+                filter.categoryBits = CategoryOf(layer);
+                f->SetFilterData(filter);
+            }
+        }
         if (e.trigger != e.collider->isTrigger()) {
             e.trigger = e.collider->isTrigger();
             e.shapeDirty = true;

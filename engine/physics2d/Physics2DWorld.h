@@ -6,7 +6,8 @@
 //
 // Box2D objects: a collider without a body is fixtures on the world's one static body, placed in
 // world coordinates; a collider of a body is fixtures on that body's b2Body in its local
-// coordinates. An edge collider is one two-sided edge fixture per span; a box one polygon.
+// coordinates. An edge collider is one two-sided edge fixture per span; a box one polygon. A
+// fixture's user data points at its collider's entry; its category bits are 1 << (layer mod 16).
 //
 // A step: poses brought up to date, one b2World::Step (8 velocity, 3 position iterations), the
 // moved poses written back, then the touching trigger pairs gathered (the world's touching
