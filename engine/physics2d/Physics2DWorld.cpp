@@ -313,7 +313,9 @@ struct Physics2DWorld::Impl {
             if (rb->_movePosition) {
                 b2Vec2 target(rb->_movePosition->x, rb->_movePosition->y);
                 rb->_movePosition.reset();
-                if (body->GetType() == b2_kinematicBody && body->IsEnabled()) {
+                // Box2D moves a body at most b2_maxTranslation a step: a longer move is a placing.
+                bool sweep = b2Distance(target, body->GetPosition()) < 0.99f * b2_maxTranslation;
+                if (body->GetType() == b2_kinematicBody && body->IsEnabled() && sweep) {
                     restore.push_back({b.get(), body->GetLinearVelocity()});
                     body->SetLinearVelocity((1.0f / dt) * (target - body->GetPosition()));
                 } else {

@@ -35,7 +35,9 @@ public:
     void SetVelocity(const Vector2& velocity);
     // The Transform's x and y.
     Vector2 position() const;
-    // Moves the body there in the next step (a kinematic one sweeps there; others are placed).
+    // Moves the body there in the next step: a kinematic one sweeps there when it is nearer than
+    // Box2D's longest move in a step (2 units); otherwise, and for other bodies, it is placed.
+    // Box2D also caps any body's speed at 2 units a step (100 units a second at 50 steps).
     void MovePosition(const Vector2& position);
 
 protected:

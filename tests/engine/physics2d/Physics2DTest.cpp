@@ -370,7 +370,7 @@ TEST_F(Physics2DTest, AFallFollowsTheClosedFormAndRestsOnAnEdge) {
     EXPECT_NEAR(body->velocity().y, 0.0f, 1e-3f);
 }
 
-TEST_F(Physics2DTest, MovePositionSweepsAKinematicBodyThereInOneStep) {
+TEST_F(Physics2DTest, MovePositionTakesAKinematicBodyThereInOneStep) {
     GameObject* box = Box("Mover", Vector2(0, 0), Vector2(1, 1));
     auto* body = box->AddComponent<Rigidbody2D>();
     body->SetBodyType(RigidbodyType2D::Kinematic);
@@ -380,6 +380,10 @@ TEST_F(Physics2DTest, MovePositionSweepsAKinematicBodyThereInOneStep) {
     EXPECT_NEAR(box->transform()->position().y, 1.0f, 1e-4f);
     EXPECT_EQ(body->velocity().x, 0.0f);
     EXPECT_EQ(Describe(Physics2D::RaycastAll(Vector2(3, 5), Vector2(0, -1), 10)), "Mover 3.50");
+    body->MovePosition(Vector2(4, 1));  // within one step's reach: swept, the velocity kept
+    engine->Step();
+    EXPECT_NEAR(box->transform()->position().x, 4.0f, 1e-4f);
+    EXPECT_EQ(body->velocity().x, 0.0f);
 }
 
 }  // namespace
