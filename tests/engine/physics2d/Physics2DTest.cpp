@@ -14,9 +14,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/EdgeCollider2D.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/physics2d/Physics2DWorld.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/platform/Application.h"
 
@@ -384,6 +386,13 @@ TEST_F(Physics2DTest, MovePositionTakesAKinematicBodyThereInOneStep) {
     engine->Step();
     EXPECT_NEAR(box->transform()->position().x, 4.0f, 1e-4f);
     EXPECT_EQ(body->velocity().x, 0.0f);
+}
+
+TEST_F(Physics2DTest, TheWorldStepsAfterThe3DWorldWhicheverIsMadeFirst) {
+    Physics2DWorld::Get();
+    PhysicsWorld::Get();
+    EXPECT_NE(engine->DescribeStage(FrameStage::FixedStep).find("Physics, Physics2D"), std::string::npos)
+        << engine->DescribeStage(FrameStage::FixedStep);
 }
 
 }  // namespace
