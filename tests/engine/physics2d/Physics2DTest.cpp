@@ -332,6 +332,20 @@ TEST_F(Trigger2DTest, AColliderEnabledInsideATriggerEntersOnce) {
     }
 }
 
+TEST_F(Trigger2DTest, AHandlerThatDestroysTheOtherSideIsSafe) {
+    struct Destroyer2D : Component {
+        void OnTriggerEnter2D(Collider2D* other) override {
+            if (other) Object::DestroyImmediate(other->gameObject());
+        }
+    };
+    GameObject* zone = Make("Zone", Kind::None, Vector2(0, 0), true);
+    zone->AddComponent<Destroyer2D>();
+    Make("Visitor", Kind::Kinematic, Vector2(0.5f, 0), false);
+    engine->Step();
+    engine->Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"Zone enter Visitor", "Zone exit null"}));
+}
+
 TEST_F(Trigger2DTest, AKinematicBoxCrossesGatesInOrderByVelocity) {
     for (int i = 0; i < 3; ++i) Make("Gate" + std::to_string(i + 1), Kind::None, Vector2(2.0f + 4 * i, 1), true);
     GameObject* mover = Make("Mover", Kind::Kinematic, Vector2(-2, 1), false);
