@@ -9,7 +9,9 @@
 //
 // The bare side filters on the fixtures' category bits (the layer's bit), keeps each fixture
 // owner's nearest hit (the fixtures' user data) and sorts by fraction; the engine's side also
-// brings the world up to date, looks the colliders up and builds RaycastHit2D records.
+// brings the world up to date, looks the colliders up and builds RaycastHit2D records. The
+// counter "count" is the hits of one pass of casts, or the pair changes (enters and exits) of
+// all the steps run.
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -161,7 +163,7 @@ void BM_CartCasts_Engine(benchmark::State& state) {
         benchmark::DoNotOptimize(found);
     }
     (void)t;
-    state.counters["hits_per_pass"] = static_cast<double>(found) / static_cast<double>(state.iterations());
+    state.counters["count"] = static_cast<double>(found) / static_cast<double>(state.iterations());
 }
 
 void BM_CartCasts_Box2D(benchmark::State& state) {
@@ -183,18 +185,18 @@ void BM_CartCasts_Box2D(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(found);
     }
-    state.counters["hits_per_pass"] = static_cast<double>(found) / static_cast<double>(state.iterations());
+    state.counters["count"] = static_cast<double>(found) / static_cast<double>(state.iterations());
 }
 
 void BM_MoverStep_Engine(benchmark::State& state) {
     Track& t = World();
     Physics2DWorld& world = Physics2DWorld::Get();
-    int enters = t.counter->enters;
+    int calls = t.counter->enters + t.counter->exits;
     for (auto _ : state) {
         if (t.mover->transform()->position().x > kTrackLength) t.mover->transform()->SetPosition(Vector3(0, 0, 0));
         world.Step(kStep);
     }
-    state.counters["enters"] = t.counter->enters - enters;
+    state.counters["count"] = t.counter->enters + t.counter->exits - calls;
 }
 
 void BM_MoverStep_Box2D(benchmark::State& state) {
@@ -232,7 +234,7 @@ void BM_MoverStep_Box2D(benchmark::State& state) {
         changes += static_cast<int64_t>(events.size());
         std::swap(now, last);
     }
-    state.counters["changes"] = static_cast<double>(changes);
+    state.counters["count"] = static_cast<double>(changes);
     // The engine's side finds the body where this one left it.
     t.moverBody->SetTransform(b2Vec2(t.mover->transform()->position().x, 0), 0);
 }
