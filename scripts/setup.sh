@@ -5,7 +5,7 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config python3
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev zlib1g-dev libpng-dev libjpeg62-turbo-dev
-  libsdl2-dev libsndfile1-dev libvorbis-dev libzxing-dev libbullet-dev librecast-dev
+  libsdl2-dev libsndfile1-dev libvorbis-dev libzxing-dev libbullet-dev libbox2d-dev librecast-dev
   libfreetype-dev fonts-dejavu-core
   clang libclang-rt-14-dev
   sox  # a tool for scripts/make-sounds.sh only; the build does not use it

@@ -20,6 +20,7 @@
 //  - OnTriggerEnter/Stay/Exit, OnCollisionEnter/Stay/Exit: after each physics step, to every
 //    component of both objects of a contact (see engine/physics/Physics.h). In an exit, the other
 //    side is null when it has been destroyed since the last step.
+//  - OnTriggerEnter2D/Exit2D: likewise after each 2D physics step (see engine/physics2d/Physics2D.h).
 // Transforms get Awake, OnEnable, OnDisable and OnDestroy but no per-frame calls.
 //
 // Routines: StartRoutine runs a Routine at once up to its first wait; afterwards the engine
@@ -44,6 +45,7 @@
 namespace engine {
 
 class Collider;
+class Collider2D;
 class Collision;
 class GameObject;
 class Transform;
@@ -126,6 +128,8 @@ protected:
     virtual void OnCollisionEnter(const Collision& collision) { (void)collision; }
     virtual void OnCollisionStay(const Collision& collision) { (void)collision; }
     virtual void OnCollisionExit(const Collision& collision) { (void)collision; }
+    virtual void OnTriggerEnter2D(Collider2D* other) { (void)other; }
+    virtual void OnTriggerExit2D(Collider2D* other) { (void)other; }
 
 private:
     friend class EngineState;
@@ -135,6 +139,7 @@ private:
     friend class InvokeScheduler;
     friend class PhysicsWorld;
     friend class PhysicsContacts;
+    friend class Physics2DWorld;
 
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
