@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct RunnerOptions {
     std::string dataDir;             // empty: the default data folder inside the build tree
@@ -26,5 +27,11 @@ struct RunnerOptions {
 // bad option.
 bool ParseRunnerOptions(int argc, const char* const* argv, RunnerOptions& out, std::string& error);
 
-// The usage text printed by --help and after a bad option.
+// The usage text printed by --help.
 std::string RunnerUsage();
+
+// Every option's name: the runner's own and the modules'.
+std::vector<std::string> RunnerOptionNames();
+
+// What a bad command line or script prints after its one line.
+inline constexpr const char* kSeeHelp = "see petapp --help";

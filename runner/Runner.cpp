@@ -1,6 +1,10 @@
 #include "runner/Runner.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <iostream>
@@ -8,6 +12,8 @@
 
 #include "core/startup/AppScenes.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/console/CommandTable.h"
+#include "engine/console/NameList.h"
 #include "engine/console/OptionTable.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -21,6 +27,11 @@
 namespace {
 
 Runner* g_current = nullptr;
+
+// The language and country of each shipped text table.
+constexpr const char* kShippedLanguages =
+    "en, en --country GB, en --country CA, en --country AU, es, es --country ES, fr, fr --country CA, de, it, nl, pt, "
+    "cs, pl, hu";
 
 }  // namespace
 
@@ -61,7 +72,7 @@ bool LoadRunnerScript(const RunnerOptions& options, std::vector<ScriptLine>& out
 
 bool CheckRunnerOptions(const RunnerOptions& options, std::string& error) {
     if (!options.language.empty() && !engine::SystemInfo::IsKnownLanguage(options.language)) {
-        error = "unknown language '" + options.language + "'";
+        error = "--language: unknown language '" + options.language + "' (the shipped texts: " + kShippedLanguages + ")";
         return false;
     }
     if (!options.country.empty() && !engine::SystemInfo::IsValidCountryCode(options.country)) {
@@ -70,6 +81,27 @@ bool CheckRunnerOptions(const RunnerOptions& options, std::string& error) {
     }
     if (!options.now.empty() && !engine::DateTime::ParseIso8601(options.now)) {
         error = "--now needs an ISO-8601 date and time, not '" + options.now + "'";
+        return false;
+    }
+    return CheckDataFolder(options.dataDir.empty() ? std::string(PETAPP_DEFAULT_DATA_DIR) : options.dataDir, error);
+}
+
+bool CheckDataFolder(const std::string& folder, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        if (fs::exists(folder, ec)) {
+            error = "--data: '" + folder + "' is not a folder";
+            return false;
+        }
+        fs::create_directories(folder, ec);
+        if (ec || !fs::is_directory(folder)) {
+            error = "--data: cannot make the folder '" + folder + "'" + (ec ? ": " + ec.message() : std::string());
+            return false;
+        }
+    }
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+        error = "--data: the folder '" + folder + "' cannot be written";
         return false;
     }
     return true;
@@ -148,7 +180,8 @@ void Runner::StepFrames(int n) {
 int Runner::FramesFor(double seconds) const {
     int fps = engine::Application::TargetFrameRate();
     if (fps <= 0) fps = 60;
-    return std::max(1, static_cast<int>(std::lround(seconds * fps)));
+    const double frames = std::clamp(seconds * fps, 1.0, static_cast<double>(engine::CommandTable::kMaxFrames));
+    return static_cast<int>(std::lround(frames));
 }
 
 bool Runner::Failed(const ScriptLine& line, const std::string& why) {
@@ -158,17 +191,18 @@ bool Runner::Failed(const ScriptLine& line, const std::string& why) {
 }
 
 int Runner::Run(const std::vector<ScriptLine>& lines) {
+    RegisterAppScenes();
+    if (!engine::SceneManager::IsRegistered(options_.scene)) {
+        out_ << "petapp: --scene: no scene is registered as '" << options_.scene << "' (scenes: "
+             << engine::NameList::Join(engine::SceneManager::RegisteredNames()) << "); " << kSeeHelp << "\n";
+        return 2;
+    }
     engine_ = std::make_unique<engine::Engine>();
     if (options_.realTime) engine_->SetFrameTiming(engine::FrameTiming::Realtime);
     ApplyRunnerOptions(options_, out_);
-    RegisterAppScenes();
     std::string why = engine::OptionTable::ApplyAll();
     if (!why.empty()) {
-        out_ << "petapp: " << why << "\n";
-        return 2;
-    }
-    if (!engine::SceneManager::IsRegistered(options_.scene)) {
-        out_ << "petapp: --scene: no scene is registered as '" << options_.scene << "'\n";
+        out_ << "petapp: " << why << "; " << kSeeHelp << "\n";
         return 2;
     }
     engine::SceneManager::LoadSceneAsync(options_.scene, engine::LoadSceneMode::Single);

@@ -57,5 +57,9 @@ bool LoadRunnerScript(const RunnerOptions& options, std::vector<ScriptLine>& out
 // Checks the device and platform options before the engine starts. False with a reason.
 bool CheckRunnerOptions(const RunnerOptions& options, std::string& error);
 
+// Makes the data folder when it is missing; false with a reason when it cannot be made or
+// written.
+bool CheckDataFolder(const std::string& folder, std::string& error);
+
 // True when any log line contains `text`.
 bool LogContains(const std::vector<engine::LogLine>& lines, const std::string& text);

@@ -17,14 +17,15 @@ bool ParseScript(const std::string& text, std::vector<ScriptLine>& out, std::str
         std::string why;
         if (!engine::CommandArgs::Tokenize(line, words, quoted, why)) return fail(why);
         if (words.empty()) continue;
-        const engine::Command* command = quoted[0] ? nullptr : engine::CommandTable::Find(words[0]);
-        if (!command) return fail("unknown command '" + words[0] + "'");
+        size_t used = 0;
+        const engine::Command* command = engine::CommandTable::Match(words, quoted, used, why);
+        if (!command) return fail(why);
         ScriptLine entry;
         entry.line = number;
         entry.source = line;
         entry.command = command;
-        entry.args = engine::CommandArgs(std::vector<std::string>(words.begin() + 1, words.end()),
-                                         std::vector<bool>(quoted.begin() + 1, quoted.end()));
+        entry.args = engine::CommandArgs(std::vector<std::string>(words.begin() + static_cast<long>(used), words.end()),
+                                         std::vector<bool>(quoted.begin() + static_cast<long>(used), quoted.end()));
         if (command->check) {
             std::string bad = command->check(entry.args);
             if (!bad.empty()) return fail(command->name + ": " + bad + "; usage: " + command->usage);

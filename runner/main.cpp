@@ -7,7 +7,7 @@ int main(int argc, char** argv) {
     RunnerOptions options;
     std::string error;
     if (!ParseRunnerOptions(argc, argv, options, error)) {
-        std::cerr << "petapp: " << error << "\n" << RunnerUsage();
+        std::cerr << "petapp: " << error << "; " << kSeeHelp << "\n";
         return 2;
     }
     if (options.help) {
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     }
     std::vector<ScriptLine> lines;
     if (!LoadRunnerScript(options, lines, error) || !CheckRunnerOptions(options, error)) {
-        std::cerr << "petapp: " << error << "\n" << RunnerUsage();
+        std::cerr << "petapp: " << error << "; " << kSeeHelp << "\n";
         return 2;
     }
     Runner runner(options, std::cout);

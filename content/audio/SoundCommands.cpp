@@ -38,11 +38,17 @@ const bool kSound = engine::CommandTable::Add({
             why = "no SoundId is named " + args[0];
             return false;
         }
+        const std::string cannot = sounds->WhyNotPlayable(*sound);
         const std::string id = sounds->PlaySound(*sound);
+        if (id.empty()) {
+            why = "the sound " + args[0] + " cannot play: " + (cannot.empty() ? std::string("it did not start") : cannot);
+            return false;
+        }
         ctx.out() << "sound " << args[0] << " -> \"" << id << "\"\n";
         ctx.out().flush();
         return true;
-    }});
+    },
+    engine::HelpGroup::Look});
 
 const bool kMusic = engine::CommandTable::Add({
     "music", "music \"MUSICID\"", "change the music track (default fade, no beat sync)",
@@ -64,6 +70,7 @@ const bool kMusic = engine::CommandTable::Add({
         ctx.out() << "music " << args[0] << " -> \"" << music->SoundInstanceId() << "\"\n";
         ctx.out().flush();
         return true;
-    }});
+    },
+    engine::HelpGroup::Look});
 
 }  // namespace

@@ -158,6 +158,15 @@ std::string SoundManager::PlayPetVoiceSound(PetWeight weight, SoundId sound) {
 
 // ---- instances ----
 
+std::string SoundManager::WhyNotPlayable(SoundId sound) const {
+    auto it = _audioItems.find(EnumUtils::ToString(sound));
+    if (it == _audioItems.end() || it->second == nullptr) return "its label is not loaded";
+    if (!_sfxOn) return "sound is off";
+    if (it->second->Clips.empty()) return "it has no clips";
+    if (_availableIndices.empty()) return "the pool of " + std::to_string(kPoolSize) + " sources is full";
+    return "";
+}
+
 int SoundManager::TakeSlot() {
     if (_availableIndices.empty()) return -1;
     const int slot = _availableIndices.front();

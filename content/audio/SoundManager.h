@@ -52,6 +52,9 @@ public:
 
     // The sound-effects switch, read from the device save at initialisation.
     bool SFXOn() const { return _sfxOn; }
+    // Why PlaySound would start nothing for this sound: "its label is not loaded", "sound is
+    // off", "it has no clips", "the pool of 20 sources is full"; "" when it would play.
+    std::string WhyNotPlayable(SoundId sound) const;
     void SetSFXOn(bool on) { _sfxOn = on; }
 
     // The main request: the item named after `sound`. Returns "" silently when the item is not

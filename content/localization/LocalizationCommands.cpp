@@ -26,7 +26,8 @@ const bool kLanguage = engine::CommandTable::Add({
         ctx.out() << "language: " << texts->SelectedLanguage() << " " << texts->SelectedCountry() << "\n";
         ctx.out().flush();
         return true;
-    }});
+    },
+    engine::HelpGroup::Look});
 
 const bool kText = engine::CommandTable::Add({
     "text", "text \"KEY\"", "prints the translation of a key in the selected language", engine::CommandTable::OneText,
@@ -37,6 +38,7 @@ const bool kText = engine::CommandTable::Add({
         ctx.out() << "text: " << args[0] << " = \"" << translation << "\"\n";
         ctx.out().flush();
         return true;
-    }});
+    },
+    engine::HelpGroup::Look});
 
 }  // namespace

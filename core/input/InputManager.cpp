@@ -439,7 +439,8 @@ const bool kLogGestures = engine::OptionTable::Add({
     "--log-gestures", "", "log one line per gesture event", nullptr, [](const std::string&) {
         InputManager::SetGestureLogging(true);
         return std::string();
-    }});
+    },
+    false, engine::HelpGroup::Look});
 }  // namespace
 
 void InputManager::SetGestureLogging(bool on) { engine::Services::Get<GestureLog>().on = on; }

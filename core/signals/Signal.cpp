@@ -1,10 +1,28 @@
 #include "core/signals/Signal.h"
 
+#include "engine/console/OptionTable.h"
 #include "engine/core/Services.h"
 
 struct Signal::EventTableService : engine::Service {
     Table mEventTable;
+    bool logging = false;
 };
+
+void Signal::SetLogging(bool on) { engine::Services::Get<EventTableService>().logging = on; }
+
+bool Signal::Logging() { return engine::Services::Get<EventTableService>().logging; }
+
+namespace {
+
+const bool kLogSignals = engine::OptionTable::Add({"--log-signals", "", "log every signal sent, with its arguments",
+                                                   nullptr,
+                                                   [](const std::string&) {
+                                                       Signal::SetLogging(true);
+                                                       return std::string();
+                                                   },
+                                                   false, engine::HelpGroup::Look});
+
+}  // namespace
 
 Signal::Table& Signal::EventTable() { return engine::Services::Get<EventTableService>().mEventTable; }
 

@@ -31,6 +31,7 @@
 #include "core/signals/Callback.h"
 #include "core/signals/SignalType.h"
 #include "core/util/HandlerList.h"
+#include "engine/console/StateFields.h"
 #include "engine/core/Log.h"
 
 namespace signal_detail {
@@ -46,6 +47,37 @@ constexpr bool ArgFits() {
         return std::is_same_v<std::remove_cvref_t<A>, D>;
     else
         return std::is_convertible_v<A, const D&>;
+}
+
+// An argument as --log-signals prints it: texts quoted, numbers, flags, enumeration members by
+// name, objects by name.
+template <typename T>
+std::string ArgText(const T& value) {
+    using V = std::remove_cvref_t<T>;
+    if constexpr (std::is_same_v<V, std::string> || std::is_same_v<V, std::string_view>) {
+        return "\"" + std::string(value) + "\"";
+    } else if constexpr (std::is_same_v<V, const char*> || std::is_same_v<V, char*>) {
+        return value ? "\"" + std::string(value) + "\"" : std::string("null");
+    } else if constexpr (std::is_same_v<V, bool>) {
+        return value ? "true" : "false";
+    } else if constexpr (std::is_floating_point_v<V>) {
+        return engine::StateFields::NumberText(static_cast<double>(value));
+    } else if constexpr (std::is_arithmetic_v<V>) {
+        return std::to_string(value);
+    } else if constexpr (std::is_enum_v<V>) {
+        if constexpr (requires { EnumMembers<V>::Names; })
+            return EnumUtils::ToString(value);
+        else
+            return std::to_string(static_cast<long long>(value));
+    } else if constexpr (std::is_pointer_v<V>) {
+        if (value == nullptr) return "null";
+        if constexpr (requires { value->name(); }) return "'" + std::string(value->name()) + "'";
+        return "(object)";
+    } else if constexpr (requires { value.ToString(); }) {
+        return value.ToString();
+    } else {
+        return "(value)";
+    }
 }
 
 template <typename Args, typename Params>
@@ -145,6 +177,9 @@ public:
     static void ClearAll();
     // A text listing of every kind with listeners and its listeners' targets and methods.
     static std::string RegisteredListeners();
+    // Logs every send of the running engine as "[Signal] KIND ARG ..." (--log-signals).
+    static void SetLogging(bool on);
+    static bool Logging();
 
 private:
     // One kind's listeners, of one shape. A send holds the list, so the list outlives the
@@ -260,6 +295,11 @@ void Signal::RemoveListener(SignalType kind, const Callback<A...>& listener) {
 
 template <typename... D>
 void Signal::SendShape(SignalType kind, const std::type_identity_t<D>&... args) {
+    if (Logging()) {
+        std::string line = "[Signal] " + SignalTypeName(kind);
+        ((line += " " + signal_detail::ArgText(args)), ...);
+        engine::Log::Info(line);
+    }
     Table& table = EventTable();
     auto it = table.find(kind);
     if (it == table.end()) return;

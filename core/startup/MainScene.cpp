@@ -253,4 +253,11 @@ void BuildMainScene(engine::Scene&) {
 
 }  // namespace
 
+std::vector<std::string> StartupManagerNames() {
+    std::vector<std::string> names;
+    for (const GroupData& group : kInitializationGroups)
+        for (const char* name : group.Managers) names.emplace_back(name);
+    return names;
+}
+
 void RegisterMainScene() { engine::SceneManager::Register("Main", BuildMainScene); }

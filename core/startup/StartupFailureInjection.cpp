@@ -1,6 +1,10 @@
 #include "core/startup/StartupFailureInjection.h"
 
+#include <algorithm>
+
 #include "core/managers/ManagerBase.h"
+#include "core/startup/MainScene.h"
+#include "engine/console/NameList.h"
 #include "engine/console/OptionTable.h"
 #include "engine/core/Services.h"
 
@@ -11,7 +15,13 @@ struct FailingManagerName : engine::Service {
 };
 std::string& Failing() { return engine::Services::Get<FailingManagerName>().name; }
 const bool kOption = engine::OptionTable::Add({
-    "--fail-manager", "CLASS", "make that manager fail during start-up", nullptr, [](const std::string& value) {
+    "--fail-manager", "CLASS", "make that manager fail during start-up",
+    [](const std::string& value) -> std::string {
+        const std::vector<std::string> names = StartupManagerNames();
+        if (std::find(names.begin(), names.end(), value) != names.end()) return "";
+        return "'" + value + "' is no manager of the start-up (" + engine::NameList::Join(names) + ")";
+    },
+    [](const std::string& value) {
         StartupFailureInjection::SetFailingManager(value);
         return std::string();
     }});

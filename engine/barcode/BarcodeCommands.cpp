@@ -43,7 +43,7 @@ const bool kBarcode = CommandTable::Add({
     "barcode", "barcode [\"FILE\"]",
     "read a one-dimensional barcode from what the cameras film, or from a PNG or JPEG file",
     [](const CommandArgs& args) { return args.empty() ? std::string() : CommandTable::OneText(args); },
-    [](const CommandArgs& args, CommandContext&, std::string&) {
+    [](const CommandArgs& args, CommandContext&, std::string& why) {
         if (args.empty()) {
             int width = 0, height = 0;
             std::shared_ptr<const std::vector<uint8_t>> picture = WebCamSource::CurrentPicture(width, height);
@@ -53,9 +53,8 @@ const bool kBarcode = CommandTable::Add({
         const std::string& path = args[0];
         std::optional<std::vector<uint8_t>> bytes = Files::ReadAllBytes(path);
         if (!bytes) {
-            Log::Warning("[Barcode] Cannot read image \"" + path + "\": no such file, or it cannot be read");
-            Log::Info("[Barcode] none");
-            return true;
+            why = "cannot read the picture \"" + path + "\": no such file, or it cannot be read";
+            return false;
         }
         // Named after the file, so the texture's own warning on bytes it cannot decode names it.
         Texture2D picture(0, 0);
@@ -66,7 +65,8 @@ const bool kBarcode = CommandTable::Add({
         }
         DecodeAndLog(picture.GetRawTextureData(), picture.width(), picture.height());
         return true;
-    }});
+    },
+    HelpGroup::Devices});
 
 }  // namespace
 }  // namespace engine

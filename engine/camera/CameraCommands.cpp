@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/camera/CameraCommandHook.h"
 #include "engine/camera/WebCamSource.h"
 #include "engine/console/CommandTable.h"
+#include "engine/console/NameList.h"
 #include "engine/console/OptionTable.h"
 
 namespace {
@@ -26,31 +26,25 @@ const bool kCamerasOption = engine::OptionTable::Add({
         if (!WebCamSource::ParseDevices(value, devices, why)) return why;
         WebCamSource::SetDevices(std::move(devices));
         return std::string();
-    }});
+    },
+    false, engine::HelpGroup::Devices});
 
-// `camera "FILE"` is served here; the forms that begin with a word go to the app's device camera
-// through CameraCommandHook.
+// `camera "FILE"` is served here; the word forms (camera open, close, switch, save "FILE") are
+// sub-commands that the app's device camera registers in its own layer.
 const bool kCameraCommand = engine::CommandTable::Add({
-    "camera", "camera \"FILE\" | open | close | switch | save \"FILE\"",
-    "the cameras film this PNG or JPEG image from now on (scaled to cover their size); open, close and switch "
-    "drive the app's device camera, save writes its current picture",
+    "camera", "camera \"FILE\"", "the cameras film this PNG or JPEG image from now on (scaled to cover their size)",
     [](const engine::CommandArgs& args) -> std::string {
         if (args.size() == 1 && args.quoted(0)) return "";
-        if (!args.empty() && !args.quoted(0)) {
-            if (const engine::CameraCommandHook::Handler* hook = engine::CameraCommandHook::Get())
-                return hook->check(args);
-            return "camera " + args[0] + " needs the app's device camera, which this build does not have";
-        }
-        return "needs one quoted file name, or open, close, switch or save \"FILE\"";
+        const std::vector<std::string> words = engine::CommandTable::SubWords("camera");
+        if (!args.empty() && !args.quoted(0))
+            return "unknown camera word '" + args[0] + "' (" +
+                   (words.empty() ? std::string("this build has none") : engine::NameList::Join(words)) + ")";
+        return "needs one quoted file name" +
+               (words.empty() ? std::string() : ", or one of " + engine::NameList::Join(words));
     },
-    [](const engine::CommandArgs& args, engine::CommandContext& context, std::string& why) {
-        if (args.size() == 1 && args.quoted(0)) return WebCamSource::LoadPicture(args[0], why);
-        const engine::CameraCommandHook::Handler* hook = engine::CameraCommandHook::Get();
-        if (!hook) {
-            why = "no device camera in this build";
-            return false;
-        }
-        return hook->run(args, context, why);
-    }});
+    [](const engine::CommandArgs& args, engine::CommandContext&, std::string& why) {
+        return WebCamSource::LoadPicture(args[0], why);
+    },
+    engine::HelpGroup::Devices});
 
 }  // namespace

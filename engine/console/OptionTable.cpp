@@ -46,6 +46,12 @@ std::vector<const Option*> OptionTable::All() {
     return out;
 }
 
+std::vector<std::string> OptionTable::Names() {
+    std::vector<std::string> out;
+    for (auto& [name, option] : Table()) out.push_back(name);
+    return out;
+}
+
 std::string OptionTable::Help() {
     std::vector<std::string> left;
     size_t width = 19;  // lines up with the runner's own options

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/console/HelpGroups.h"
+
 namespace engine {
 
 struct Option {
@@ -26,6 +28,7 @@ struct Option {
     // May be given more than once: every value is kept and applied, in the order given. Otherwise
     // the last one given stands.
     bool repeatable = false;
+    HelpGroup group = HelpGroup::Run;  // where --help lists it
 };
 
 class OptionTable {
@@ -33,6 +36,7 @@ public:
     static bool Add(Option option);
     static const Option* Find(const std::string& name);
     static std::vector<const Option*> All();
+    static std::vector<std::string> Names();
     static std::string Help();
 
     // The values given on this run's command line.

@@ -20,7 +20,8 @@ const bool kTree = CommandTable::Add({
         ctx.out() << engine->DumpHierarchy();
         ctx.out().flush();
         return true;
-    }});
+    },
+    HelpGroup::Look});
 
 const bool kLoad = CommandTable::Add({
     "load", "load \"SCENE\"", "load a registered scene beside the loaded ones", CommandTable::OneText,
@@ -31,7 +32,8 @@ const bool kLoad = CommandTable::Add({
         }
         SceneManager::LoadSceneAsync(args[0], LoadSceneMode::Additive);
         return true;
-    }});
+    },
+    HelpGroup::Places});
 
 }  // namespace
 }  // namespace engine

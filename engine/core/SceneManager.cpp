@@ -1,5 +1,7 @@
 #include "engine/core/SceneManager.h"
 
+#include <algorithm>
+
 #include <exception>
 #include <map>
 
@@ -66,6 +68,13 @@ bool Activate(EngineState& s, const std::string& name, LoadSceneMode mode) {
 void SceneManager::Register(const std::string& name, Builder builder) { Registry()[name] = std::move(builder); }
 
 bool SceneManager::IsRegistered(const std::string& name) { return Registry().count(name) > 0; }
+
+std::vector<std::string> SceneManager::RegisteredNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : Registry()) names.push_back(entry.first);
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 void SceneManager::Unregister(const std::string& name) { Registry().erase(name); }
 

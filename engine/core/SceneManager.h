@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Scene.h"
@@ -32,6 +33,8 @@ public:
     // Registrations are process-wide and outlive engines; registering a name again replaces it.
     static void Register(const std::string& name, Builder builder);
     static bool IsRegistered(const std::string& name);
+    // The registered scenes' names, sorted.
+    static std::vector<std::string> RegisteredNames();
     static void Unregister(const std::string& name);
 
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,

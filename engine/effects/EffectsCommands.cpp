@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/console/CommandTable.h"
+#include "engine/console/StateTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -23,14 +24,27 @@ const char* State(const ParticleSystem& ps) {
     return "stopped";
 }
 
+void PrintParticles(GameObject& object, std::vector<StateFields>& out) {
+    for (ParticleSystem* ps : object.GetComponents<ParticleSystem>())
+        out.emplace_back()
+            .Text("path", PathFromRoot(ps->transform()))
+            .Whole("particles", ps->particleCount())
+            .Whole("cap", ps->main().maxParticles)
+            .Text("state", State(*ps));
+}
+
+const bool kParticleState = StateTable::Add({"ParticleSystem", PrintParticles});
+
 const bool kParticles = CommandTable::Add({
-    "particles", "particles", "log every particle system: path, live particles, cap and state", CommandTable::NoArgs,
+    "particles", "particles", "log the state line of every particle system (as objects \"ParticleSystem\")",
+    CommandTable::NoArgs,
     [](const CommandArgs&, CommandContext&, std::string&) {
-        for (ParticleSystem* ps : Object::FindObjectsOfType<ParticleSystem>(true))
-            Log::Info("[Particles] " + PathFromRoot(ps->transform()) + ": " + std::to_string(ps->particleCount()) +
-                      " live, cap " + std::to_string(ps->main().maxParticles) + ", " + State(*ps));
+        const StatePrinter* printer = StateTable::Find("ParticleSystem");
+        for (GameObject* go : Object::FindObjectsOfType<GameObject>(true))
+            for (const std::string& line : StateTable::Lines(*printer, *go, go->name())) Log::Info(line);
         return true;
-    }});
+    },
+    HelpGroup::Probes});
 
 }  // namespace
 }  // namespace engine

@@ -104,6 +104,7 @@ bool Input::GetKeyDown(KeyCode key) {
     auto& keys = S().keysDown;
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
+const std::vector<KeyCode>& Input::KeysDown() { return S().keysDown; }
 bool Input::MultiTouchEnabled() { return S().multiTouch; }
 void Input::SetMultiTouchEnabled(bool enabled) { S().multiTouch = enabled; }
 

@@ -25,7 +25,7 @@ struct Touch {
 
 enum class KeyCode { None, Escape, Space, Return, Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6,
                      Alpha7, Alpha8, Alpha9, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U,
-                     V, W, X, Y, Z };
+                     V, W, X, Y, Z, UpArrow, DownArrow, LeftArrow, RightArrow };
 
 class Input {
 public:
@@ -45,6 +45,8 @@ public:
     static Touch GetTouch(int index);
     static const std::vector<Touch>& Touches();
     static bool GetKeyDown(KeyCode key);
+    // This frame's key-downs in the order they came.
+    static const std::vector<KeyCode>& KeysDown();
 
     static bool MultiTouchEnabled();
     static void SetMultiTouchEnabled(bool enabled);

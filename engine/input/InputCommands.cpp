@@ -2,14 +2,21 @@
 
 #include "engine/console/CommandTable.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyNames.h"
 
 namespace engine {
 namespace {
 
+// Screen positions beyond this are refused (they would not fit the touches' floats).
+constexpr double kMaxPosition = 1e6;
+
 std::string Numbers(const CommandArgs& args, size_t from, size_t count) {
     if (args.size() != from + count) return "wrong number of arguments";
-    for (size_t i = from; i < args.size(); ++i)
-        if (!args.IsNumber(i)) return "'" + args[i] + "' is not a number";
+    for (size_t i = from; i < args.size(); ++i) {
+        double v = 0;
+        if (!args.Number(i, v)) return "'" + args[i] + "' is not a number";
+        if (v < -kMaxPosition || v > kMaxPosition) return "'" + args[i] + "' is beyond any screen";
+    }
     return "";
 }
 
@@ -22,7 +29,11 @@ const bool kTouch = CommandTable::Add({
     [](const CommandArgs& args) -> std::string {
         if (args.empty() || (args[0] != "down" && args[0] != "move" && args[0] != "up"))
             return "touch needs down, move or up";
-        if (!Numbers(args, 1, 3).empty()) return "touch needs FINGER X Y";
+        if (args.size() != 4) return "touch needs FINGER X Y";
+        long long finger = 0;
+        if (!args.Int(1, finger) || finger < 0 || finger > CommandTable::kMaxFinger)
+            return "FINGER must be a whole number from 0 to " + std::to_string(CommandTable::kMaxFinger);
+        if (const std::string bad = Numbers(args, 2, 2); !bad.empty()) return "touch needs FINGER X Y: " + bad;
         return "";
     },
     [](const CommandArgs& args, CommandContext& ctx, std::string&) {
@@ -33,24 +44,29 @@ const bool kTouch = CommandTable::Add({
         else Input::QueueTouchUp(finger, at);
         ctx.Step();
         return true;
-    }});
+    },
+    HelpGroup::Touch});
 
 const bool kTap = CommandTable::Add({
     "tap", "tap X Y", "finger 0 down for one frame, then up for one frame",
-    [](const CommandArgs& args) { return Numbers(args, 0, 2).empty() ? std::string() : "tap needs X Y"; },
+    [](const CommandArgs& args) {
+        const std::string bad = Numbers(args, 0, 2);
+        return bad.empty() ? std::string() : "tap needs X Y: " + bad;
+    },
     [](const CommandArgs& args, CommandContext& ctx, std::string&) {
         Input::QueueTouchDown(0, At(args, 0));
         ctx.Step();
         Input::QueueTouchUp(0, At(args, 0));
         ctx.Step();
         return true;
-    }});
+    },
+    HelpGroup::Touch});
 
 const bool kDrag = CommandTable::Add({
     "drag", "drag X1 Y1 X2 Y2 SECONDS", "finger 0 moved in a straight line, a frame per step",
     [](const CommandArgs& args) -> std::string {
-        if (!Numbers(args, 0, 5).empty() || args.NumberOr(4, -1) < 0) return "drag needs X1 Y1 X2 Y2 SECONDS";
-        return "";
+        if (const std::string bad = Numbers(args, 0, 5); !bad.empty()) return "drag needs X1 Y1 X2 Y2 SECONDS: " + bad;
+        return CommandTable::SecondsCheck(args, 4, "SECONDS");
     },
     [](const CommandArgs& args, CommandContext& ctx, std::string&) {
         Vector2 from = At(args, 0), to = At(args, 2);
@@ -65,18 +81,22 @@ const bool kDrag = CommandTable::Add({
         Input::QueueTouchUp(0, to);
         ctx.Step();
         return true;
-    }});
+    },
+    HelpGroup::Touch});
 
 const bool kKey = CommandTable::Add({
-    "key", "key back", "the back key is pressed, then one frame runs",
-    [](const CommandArgs& args) {
-        return args.size() == 1 && args[0] == "back" ? std::string() : "only 'key back' is known";
+    "key", "key NAME", "a key is pressed, then one frame runs: " + KeyNames::Listing(),
+    [](const CommandArgs& args) -> std::string {
+        if (args.size() != 1) return "key needs one key name (" + KeyNames::Listing() + ")";
+        if (!KeyNames::Find(args[0])) return "unknown key '" + args[0] + "' (" + KeyNames::Listing() + ")";
+        return "";
     },
-    [](const CommandArgs&, CommandContext& ctx, std::string&) {
-        Input::QueueKeyDown(KeyCode::Escape);
+    [](const CommandArgs& args, CommandContext& ctx, std::string&) {
+        Input::QueueKeyDown(*KeyNames::Find(args[0]));
         ctx.Step();
         return true;
-    }});
+    },
+    HelpGroup::Touch});
 
 }  // namespace
 }  // namespace engine

@@ -4,6 +4,10 @@
 
 #include "engine/console/CommandTable.h"
 #include "engine/console/OptionTable.h"
+#include "engine/console/StateTable.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/core/Log.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavWorld.h"
@@ -16,6 +20,25 @@ std::string Fixed(double value) {
     std::snprintf(buf, sizeof buf, "%.2f", value);
     return buf;
 }
+
+void PrintAgents(GameObject& object, std::vector<StateFields>& out) {
+    for (NavMeshAgent* a : object.GetComponents<NavMeshAgent>()) {
+        const Vector3 p = a->transform()->position();
+        out.emplace_back()
+            .Flag("enabled", a->isActiveAndEnabled())
+            .Flag("onMesh", a->isOnNavMesh())
+            .Flag("hasPath", a->hasPath())
+            .Flag("pending", a->pathPending())
+            .Flag("stopped", a->isStopped())
+            .Number("remaining", a->remainingDistance())
+            .Number("x", p.x)
+            .Number("y", p.y)
+            .Number("z", p.z)
+            .Number("speed", a->speed());
+    }
+}
+
+const bool kAgentState = StateTable::Add({"NavMeshAgent", PrintAgents});
 
 const bool kSample = CommandTable::Add({
     "sample", "sample X Y Z R [MASK]",
@@ -44,13 +67,15 @@ const bool kSample = CommandTable::Add({
             line += " none";
         Log::Info(line);
         return true;
-    }});
+    },
+    HelpGroup::Probes});
 
 const bool kLogNav = OptionTable::Add({"--log-nav", "", "log every navigation mesh build and failed agent placement",
                                        nullptr, [](const std::string&) {
                                            NavWorld::Get().logNav = true;
                                            return std::string();
-                                       }});
+                                       },
+                                       false, HelpGroup::Probes});
 
 }  // namespace
 }  // namespace engine

@@ -6,8 +6,11 @@
 
 #include "engine/console/CommandTable.h"
 #include "engine/console/OptionTable.h"
+#include "engine/console/StateTable.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
@@ -28,6 +31,53 @@ std::string TwoDecimals(float v) {
 std::string Point(const Vector3& p) {
     return "(" + TwoDecimals(p.x) + ", " + TwoDecimals(p.y) + ", " + TwoDecimals(p.z) + ")";
 }
+
+const char* KindName(Collider::Kind kind) {
+    switch (kind) {
+        case Collider::Kind::Box: return "box";
+        case Collider::Kind::Sphere: return "sphere";
+        case Collider::Kind::Capsule: return "capsule";
+        case Collider::Kind::Mesh: return "mesh";
+    }
+    return "other";
+}
+
+void PrintColliders(GameObject& object, std::vector<StateFields>& out) {
+    for (Collider* c : object.GetComponents<Collider>()) {
+        const Bounds b = c->bounds();
+        const Vector3 size = b.Size();
+        out.emplace_back()
+            .Text("kind", KindName(c->kind()))
+            .Flag("enabled", c->enabled())
+            .Flag("trigger", c->isTrigger())
+            .Number("x", b.center.x)
+            .Number("y", b.center.y)
+            .Number("z", b.center.z)
+            .Number("width", size.x)
+            .Number("height", size.y)
+            .Number("depth", size.z);
+    }
+}
+
+void PrintBodies(GameObject& object, std::vector<StateFields>& out) {
+    for (Rigidbody* r : object.GetComponents<Rigidbody>()) {
+        const Vector3 p = r->transform()->position();
+        const Vector3& v = r->velocity();
+        out.emplace_back()
+            .Number("x", p.x)
+            .Number("y", p.y)
+            .Number("z", p.z)
+            .Number("vx", v.x)
+            .Number("vy", v.y)
+            .Number("vz", v.z)
+            .Number("mass", r->mass())
+            .Flag("kinematic", r->isKinematic())
+            .Flag("gravity", r->useGravity());
+    }
+}
+
+const bool kColliderState = StateTable::Add({"Collider", PrintColliders});
+const bool kRigidbodyState = StateTable::Add({"Rigidbody", PrintBodies});
 
 const bool kRay = CommandTable::Add({
     "ray", "ray X Y [LAYER ...]",
@@ -63,13 +113,15 @@ const bool kRay = CommandTable::Add({
             Log::Info(head + " hit nothing");
         }
         return true;
-    }});
+    },
+    HelpGroup::Probes});
 
 const bool kLogPhysics = OptionTable::Add({
     "--log-physics", "", "log every trigger and collision enter and exit", nullptr, [](const std::string&) {
         PhysicsWorld::Get().logContacts = true;
         return std::string();
-    }});
+    },
+    false, HelpGroup::Probes});
 
 }  // namespace
 }  // namespace engine

@@ -13,7 +13,8 @@ const bool kPause = CommandTable::Add({
         Application::SetPaused(true);
         ctx.Step();
         return true;
-    }});
+    },
+    HelpGroup::Run});
 
 const bool kResume = CommandTable::Add({
     "resume", "resume", "the app is resumed and focused, then one frame runs", CommandTable::NoArgs,
@@ -22,7 +23,8 @@ const bool kResume = CommandTable::Add({
         Application::SetFocused(true);
         ctx.Step();
         return true;
-    }});
+    },
+    HelpGroup::Run});
 
 }  // namespace
 }  // namespace engine

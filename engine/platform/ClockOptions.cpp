@@ -32,6 +32,7 @@ const bool kUtcOffset = engine::OptionTable::Add({
         ParseOffset(value, minutes);
         engine::Clock::SetLocalOffsetMinutes(minutes);
         return std::string();
-    }});
+    },
+    false, engine::HelpGroup::Devices});
 
 }  // namespace

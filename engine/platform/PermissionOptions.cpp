@@ -36,6 +36,6 @@ const bool kPermissionOption = engine::OptionTable::Add({
         if (why.empty()) engine::Permissions::Set(name, answer);
         return why;
     },
-    true});
+    true, engine::HelpGroup::Devices});
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include "engine/console/OptionTable.h"
@@ -24,6 +25,25 @@ namespace {
 
 // The window's side when the display tells nothing of its area.
 constexpr int kFallbackWindowSide = 1280;
+
+// The platform key of a desktop key, as `key NAME` names them (Escape is the back key).
+std::optional<KeyCode> KeyOf(SDL_Keycode sym) {
+    if (sym >= SDLK_a && sym <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (sym - SDLK_a));
+    if (sym >= SDLK_0 && sym <= SDLK_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (sym - SDLK_0));
+    switch (sym) {
+        case SDLK_UP: return KeyCode::UpArrow;
+        case SDLK_DOWN: return KeyCode::DownArrow;
+        case SDLK_LEFT: return KeyCode::LeftArrow;
+        case SDLK_RIGHT: return KeyCode::RightArrow;
+        case SDLK_SPACE: return KeyCode::Space;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return KeyCode::Return;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return KeyCode::Escape;
+        default: return std::nullopt;
+    }
+}
 
 struct WindowState : Service {
     SDL_Window* window = nullptr;
@@ -76,7 +96,8 @@ struct WindowState : Service {
                     }
                     break;
                 case SDL_KEYDOWN:
-                    if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) Input::QueueKeyDown(KeyCode::Escape);
+                    if (!e.key.repeat)
+                        if (std::optional<KeyCode> key = KeyOf(e.key.keysym.sym)) Input::QueueKeyDown(*key);
                     break;
                 default:
                     break;

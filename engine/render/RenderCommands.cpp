@@ -4,6 +4,8 @@
 #include <ostream>
 
 #include "engine/console/CommandTable.h"
+#include "engine/console/StateTable.h"
+#include "engine/render/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
@@ -50,7 +52,8 @@ const bool kScreenshot = CommandTable::Add({
         ctx.out() << "screenshot " << path << "\n";
         ctx.out().flush();
         return true;
-    }});
+    },
+    HelpGroup::Look});
 
 std::string BlockText(const MaterialPropertyBlock& block) {
     std::string out;
@@ -65,6 +68,44 @@ std::string BlockText(const MaterialPropertyBlock& block) {
     return out;
 }
 
+void PrintRenderers(GameObject& object, std::vector<StateFields>& out) {
+    for (Renderer* r : object.GetComponents<Renderer>()) {
+        const Bounds b = r->bounds();
+        const Material* m = r->sharedMaterial().get();
+        out.emplace_back()
+            .Text("type", r->TypeLabel())
+            .Flag("enabled", r->enabled())
+            .Whole("materials", static_cast<long long>(r->sharedMaterials().size()))
+            .Text("material", m ? m->name() : "")
+            .Text("shader", m && m->shader() ? m->shader()->name() : "")
+            .Flag("overrides", !r->propertyBlock().isEmpty())
+            .Text("sortingLayer", r->sortingLayerName())
+            .Whole("order", r->sortingOrder())
+            .Number("x", b.center.x)
+            .Number("y", b.center.y)
+            .Number("z", b.center.z);
+    }
+}
+
+void PrintCameras(GameObject& object, std::vector<StateFields>& out) {
+    for (Camera* c : object.GetComponents<Camera>()) {
+        StateFields& f = out.emplace_back();
+        f.Flag("enabled", c->isActiveAndEnabled()).Flag("main", Camera::main() == c).Flag("orthographic", c->orthographic());
+        if (c->orthographic())
+            f.Number("size", c->orthographicSize());
+        else
+            f.Number("fov", c->fieldOfView());
+        f.Number("depth", c->depth())
+            .Whole("cullingMask", c->cullingMask())
+            .Whole("width", c->pixelWidth())
+            .Whole("height", c->pixelHeight())
+            .Flag("texture", c->targetTexture() != nullptr);
+    }
+}
+
+const bool kRendererState = StateTable::Add({"Renderer", PrintRenderers});
+const bool kCameraState = StateTable::Add({"Camera", PrintCameras});
+
 const bool kMaterials = CommandTable::Add({
     "materials", "materials \"OBJECT\"",
     "print every renderer under the object: each slot's material, shader, values and the block's overrides",
@@ -76,7 +117,11 @@ const bool kMaterials = CommandTable::Add({
             return false;
         }
         std::string out;
+        const StatePrinter& printer = *StateTable::Find("Renderer");
         for (Renderer* r : go->GetComponentsInChildren<Renderer>(true)) {
+            if (r->GetComponents<Renderer>().front() == r)
+                for (const std::string& line : StateTable::Lines(printer, *r->gameObject(), r->gameObject()->name()))
+                    out += line + "\n";
             out += r->gameObject()->name() + " " + r->TypeLabel() + (r->enabled() ? "" : " (disabled)") + "\n";
             const auto& slots = r->sharedMaterials();
             if (slots.empty()) out += "  no materials\n";
@@ -97,7 +142,8 @@ const bool kMaterials = CommandTable::Add({
         ctx.out() << out;
         ctx.out().flush();
         return true;
-    }});
+    },
+    HelpGroup::Look});
 
 }  // namespace
 }  // namespace engine

@@ -3,10 +3,20 @@
 #include <ostream>
 
 #include "engine/console/CommandTable.h"
+#include "engine/console/StateTable.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
 namespace {
+
+void PrintTexts(GameObject& object, std::vector<StateFields>& out) {
+    for (Text* t : object.GetComponents<Text>())
+        out.emplace_back().Text("text", t->text()).Flag("enabled", t->isActiveAndEnabled()).Whole("fontSize", t->fontSize());
+}
+
+const bool kTextState = StateTable::Add({"Text", PrintTexts});
 
 const bool kPress = CommandTable::Add({
     "press", "press \"NAME\"", "press and release the topmost active element of that name",
@@ -22,7 +32,8 @@ const bool kPress = CommandTable::Add({
         if (!events->PressNamed(args[0], why)) return false;
         ctx.Step();
         return true;
-    }});
+    },
+    HelpGroup::Touch});
 
 const bool kPressLabel = CommandTable::Add({
     "press-label", "press-label \"TEXT\"",
@@ -39,7 +50,8 @@ const bool kPressLabel = CommandTable::Add({
         if (!events->PressLabelled(args[0], why)) return false;
         ctx.Step();
         return true;
-    }});
+    },
+    HelpGroup::Touch});
 
 const bool kUi = CommandTable::Add({
     "ui", "ui", "print the visible UI elements, topmost first", CommandTable::NoArgs,
@@ -48,7 +60,8 @@ const bool kUi = CommandTable::Add({
         ctx.out() << (events ? events->DumpVisibleUI() : std::string("(no event system)\n"));
         ctx.out().flush();
         return true;
-    }});
+    },
+    HelpGroup::Look});
 
 }  // namespace
 }  // namespace engine

@@ -29,6 +29,7 @@ const bool kAgeGate = engine::CommandTable::Add({
             });
         });
         return true;
-    }});
+    },
+    engine::HelpGroup::Places});
 
 }  // namespace

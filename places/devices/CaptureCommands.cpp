@@ -5,12 +5,14 @@
 
 #include "engine/console/CommandTable.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 #include "engine/render/Camera.h"
 #include "places/devices/ImageCapturer.h"
 
 namespace {
 
 constexpr int kCaptureQuality = 100;
+constexpr long long kMaxCaptureSide = 16384;
 
 bool IsPngName(const std::string& path) {
     if (path.size() < 4) return false;
@@ -26,11 +28,18 @@ const bool kCapture = engine::CommandTable::Add({
         if (args.empty() || !args.quoted(0)) return "capture needs a quoted file name";
         if (args.size() == 1) return "";
         long long w = 0, h = 0;
-        if (args.size() != 3 || !args.Int(1, w) || !args.Int(2, h) || w < 1 || h < 1)
-            return "capture takes a quoted file name and an optional width and height (whole numbers of at least 1)";
+        if (args.size() != 3 || !args.Int(1, w) || !args.Int(2, h) || w < 1 || h < 1 || w > kMaxCaptureSide ||
+            h > kMaxCaptureSide)
+            return "capture takes a quoted file name and an optional width and height (whole numbers from 1 to " +
+                   std::to_string(kMaxCaptureSide) + ")";
         return "";
     },
     [](const engine::CommandArgs& args, engine::CommandContext&, std::string& why) {
+        const size_t slash = args[0].find_last_of('/');
+        if (slash != std::string::npos && slash > 0 && !engine::Files::DirectoryExists(args[0].substr(0, slash))) {
+            why = "the folder '" + args[0].substr(0, slash) + "' does not exist";
+            return false;
+        }
         engine::Camera* camera = engine::Camera::main();
         if (!camera) {
             why = "no enabled camera is tagged MainCamera";
@@ -58,6 +67,7 @@ const bool kCapture = engine::CommandTable::Add({
             return false;
         }
         return true;
-    }});
+    },
+    engine::HelpGroup::Devices});
 
 }  // namespace

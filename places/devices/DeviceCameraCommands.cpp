@@ -1,18 +1,20 @@
-// The device camera's runner commands, the word forms of the engine's "camera" command:
+// The device camera's runner commands, sub-commands of the engine's "camera" command:
 // `camera open`, `camera close`, `camera switch` and `camera save "FILE"`. They drive one
 // DeviceCamera that the runner keeps on the object "DeviceCamera" in "Main", made on first use
 // and updated every frame as the camera's users update theirs.
 
+#include <functional>
 #include <string>
 
 #include "core/managers/Manager.h"
-#include "engine/camera/CameraCommandHook.h"
+#include "engine/console/CommandTable.h"
 #include "engine/camera/WebCamTexture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Files.h"
 #include "engine/core/Services.h"
 #include "engine/core/StageHook.h"
 #include "places/devices/DeviceCamera.h"
@@ -52,15 +54,18 @@ DeviceCamera* RunnerCamera(std::string& why) {
     return state.camera.Get();
 }
 
-std::string CheckWords(const engine::CommandArgs& args) {
-    const std::string& word = args[0];
-    if (word == "open" || word == "close" || word == "switch")
-        return args.size() == 1 ? "" : "camera " + word + " takes nothing more";
-    if (word == "save") return args.size() == 2 && args.quoted(1) ? "" : "camera save needs one quoted file name";
-    return "unknown camera word '" + word + "' (open, close, switch, save \"FILE\")";
+// As screenshot: the folder of the file must exist already.
+bool FolderExists(const std::string& path, std::string& why) {
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos || slash == 0) return true;
+    const std::string folder = path.substr(0, slash);
+    if (engine::Files::DirectoryExists(folder)) return true;
+    why = "the folder '" + folder + "' does not exist";
+    return false;
 }
 
 bool Save(DeviceCamera& camera, const std::string& path, std::string& why) {
+    if (!FolderExists(path, why)) return false;
     engine::WebCamTexture* texture = camera.CameraTexture();
     if (texture == nullptr) {
         why = "the device camera has no picture yet (camera open first)";
@@ -77,29 +82,57 @@ bool Save(DeviceCamera& camera, const std::string& path, std::string& why) {
     return false;
 }
 
-bool RunWords(const engine::CommandArgs& args, engine::CommandContext&, std::string& why) {
-    DeviceCamera* camera = RunnerCamera(why);
-    if (camera == nullptr) return false;
-    const std::string& word = args[0];
-    if (word == "open") {
-        if (Manager::PermissionsManager() == nullptr) {
-            why = "the app's permissions manager is not running yet (wait for start-up)";
-            return false;
-        }
-        camera->StartRoutine(camera->Open(nullptr));
-        return true;
+bool Open(DeviceCamera& camera, std::string& why) {
+    if (Manager::PermissionsManager() == nullptr) {
+        why = "the app's permissions manager is not running yet (wait for start-up)";
+        return false;
     }
-    if (word == "close") {
-        camera->Close();
-        return true;
-    }
-    if (word == "switch") {
-        camera->SwitchCamera();
-        return true;
-    }
-    return Save(*camera, args[1], why);
+    camera.StartRoutine(camera.Open(nullptr));
+    return true;
 }
 
-const bool kCameraWords = engine::CameraCommandHook::Set({CheckWords, RunWords});
+// A sub-command of "camera" that drives the runner's device camera.
+engine::Command CameraWord(const char* word, const char* usage, const char* help,
+                           std::function<std::string(const engine::CommandArgs&)> check,
+                           std::function<bool(DeviceCamera&, const engine::CommandArgs&, std::string&)> run) {
+    return {std::string("camera ") + word, usage, help, std::move(check),
+            [run](const engine::CommandArgs& args, engine::CommandContext&, std::string& why) {
+                DeviceCamera* camera = RunnerCamera(why);
+                return camera != nullptr && run(*camera, args, why);
+            },
+            engine::HelpGroup::Devices};
+}
+
+// The check of a word that takes nothing more.
+std::function<std::string(const engine::CommandArgs&)> Alone(const std::string& word) {
+    return [word](const engine::CommandArgs& args) {
+        return args.empty() ? std::string() : "camera " + word + " takes nothing more";
+    };
+}
+
+const bool kOpen = engine::CommandTable::Add(CameraWord(
+    "open", "camera open", "open the app's device camera (asking for the permission as the app does)", Alone("open"), [](DeviceCamera& camera, const engine::CommandArgs&, std::string& why) {
+        return Open(camera, why);
+    }));
+
+const bool kClose = engine::CommandTable::Add(CameraWord(
+    "close", "camera close", "close the app's device camera", Alone("close"),
+    [](DeviceCamera& camera, const engine::CommandArgs&, std::string&) {
+        camera.Close();
+        return true;
+    }));
+
+const bool kSwitch = engine::CommandTable::Add(CameraWord(
+    "switch", "camera switch", "switch the device camera between the rear and front cameras", Alone("switch"), [](DeviceCamera& camera, const engine::CommandArgs&, std::string&) {
+        camera.SwitchCamera();
+        return true;
+    }));
+
+const bool kSave = engine::CommandTable::Add(CameraWord(
+    "save", "camera save \"FILE\"", "write the device camera's current picture (the folder must exist)",
+    [](const engine::CommandArgs& args) {
+        return engine::CommandTable::OneText(args).empty() ? std::string() : "camera save needs one quoted file name";
+    },
+    [](DeviceCamera& camera, const engine::CommandArgs& args, std::string& why) { return Save(camera, args[0], why); }));
 
 }  // namespace

@@ -40,6 +40,7 @@ const bool kPermission = engine::CommandTable::Add({
             engine::Log::Info("[petapp] permission " + EnumUtils::ToString(type) + " " + EnumUtils::ToString(state));
         });
         return true;
-    }});
+    },
+    engine::HelpGroup::Devices});
 
 }  // namespace

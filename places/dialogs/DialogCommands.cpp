@@ -2,6 +2,8 @@
 
 #include "core/managers/Manager.h"
 #include "engine/console/CommandTable.h"
+#include "engine/console/StateTable.h"
+#include "engine/core/GameObject.h"
 #include "places/dialogs/DialogManager.h"
 #include "places/dialogs/DialogScreenTable.h"
 
@@ -27,6 +29,23 @@ bool FindScreen(const CommandArgs& args, DialogManager*& dialogs, const DialogSc
     return true;
 }
 
+void PrintDialogManager(engine::GameObject& object, std::vector<engine::StateFields>& out) {
+    for (DialogManager* dialogs : object.GetComponents<DialogManager>()) {
+        engine::StateFields& f = out.emplace_back();
+        std::string screens;
+        int count = 0;
+        const auto canvases = dialogs->DialogsByCanvas();
+        for (const auto& [canvas, ids] : canvases)
+            for (const std::string& id : ids) {
+                screens += (screens.empty() ? "" : ",") + id;
+                ++count;
+            }
+        f.Whole("canvases", static_cast<long long>(canvases.size())).Whole("screens", count).Text("registered", screens);
+    }
+}
+
+const bool kDialogState = engine::StateTable::Add({"DialogManager", PrintDialogManager});
+
 const bool kShow = CommandTable::Add({
     "show", "show \"SCREEN\" [\"CANVAS\"]", "show a screen by its class name (on \"DefaultCanvas\" unless named)",
     [](const CommandArgs& args) -> std::string {
@@ -40,7 +59,8 @@ const bool kShow = CommandTable::Add({
         if (!FindScreen(args, dialogs, entry, why)) return false;
         entry->Show(*dialogs, args.size() == 2 ? args[1] : std::string(DialogManager::kDefaultCanvasId));
         return true;
-    }});
+    },
+    engine::HelpGroup::Places});
 
 const bool kHide = CommandTable::Add({
     "hide", "hide \"SCREEN\"", "let a screen exit and keep it for a later show", CommandTable::OneText,
@@ -50,7 +70,8 @@ const bool kHide = CommandTable::Add({
         if (!FindScreen(args, dialogs, entry, why)) return false;
         entry->Hide(*dialogs);
         return true;
-    }});
+    },
+    engine::HelpGroup::Places});
 
 const bool kRemove = CommandTable::Add({
     "remove", "remove \"SCREEN\"", "let a screen exit and destroy it", CommandTable::OneText,
@@ -60,7 +81,8 @@ const bool kRemove = CommandTable::Add({
         if (!FindScreen(args, dialogs, entry, why)) return false;
         entry->Remove(*dialogs);
         return true;
-    }});
+    },
+    engine::HelpGroup::Places});
 
 const bool kDialogs = CommandTable::Add({
     "dialogs", "dialogs", "log the registered screens by canvas", CommandTable::NoArgs,
@@ -72,6 +94,7 @@ const bool kDialogs = CommandTable::Add({
         }
         dialogs->PrintDialogs();
         return true;
-    }});
+    },
+    engine::HelpGroup::Places});
 
 }  // namespace

@@ -454,6 +454,16 @@ void DialogManager::EnableCanvas(const std::string& type) {
     group->SetAlpha(1.0f);
 }
 
+std::vector<std::pair<std::string, std::vector<std::string>>> DialogManager::DialogsByCanvas() const {
+    std::vector<std::pair<std::string, std::vector<std::string>>> out;
+    for (const auto& [canvasId, canvas] : _canvases) {
+        auto& entry = out.emplace_back(canvasId, std::vector<std::string>());
+        if (!canvas) continue;
+        for (const auto& [id, dialog] : canvas->Dialogs) entry.second.push_back(id);
+    }
+    return out;
+}
+
 void DialogManager::PrintDialogs() const {
     std::string text = "CURRENT DIALOGS";
     for (const auto& [canvasId, canvas] : _canvases) {

@@ -120,6 +120,8 @@ public:
     void EnableCanvas(const std::string& type);
     // Logs the registered screens grouped by canvas.
     void PrintDialogs() const;
+    // The canvases and the screens registered on them, by canvas.
+    std::vector<std::pair<std::string, std::vector<std::string>>> DialogsByCanvas() const;
     // Listener of ScreenOrientationChanged: eases every canvas's scaler to the orientation's
     // match and re-fits the screens' safe-area panels.
     void ChangeCanvasOrientation(OrientationType orientation);

@@ -4,6 +4,11 @@
 
 #include "core/managers/Manager.h"
 #include "engine/console/CommandTable.h"
+#include "engine/console/NameList.h"
+#include "engine/console/StateTable.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "places/framework/LocationSceneTable.h"
 #include "places/framework/LocationManager.h"
 
 namespace {
@@ -18,14 +23,29 @@ LocationManager* Places(std::string& why) {
     return places;
 }
 
+void PrintPlaces(engine::GameObject& object, std::vector<engine::StateFields>& out) {
+    for (LocationManager* places : object.GetComponents<LocationManager>()) {
+        const std::string name = places->CurrentLocationName();
+        out.emplace_back().Text("place", name.empty() ? "none" : name).Text("state", places->StateName());
+    }
+}
+
+const bool kPlaceState = engine::StateTable::Add({"LocationManager", PrintPlaces});
+
 const bool kGoTo = CommandTable::Add({
     "goto", "goto \"PLACE\"", "go to a place by its scene name", CommandTable::OneText,
     [](const CommandArgs& args, CommandContext&, std::string& why) {
         LocationManager* places = Places(why);
         if (places == nullptr) return false;
+        if (!engine::SceneManager::IsRegistered(args[0])) {
+            why = "there is no place \"" + args[0] + "\" (places: " + engine::NameList::Join(LocationSceneTable::Scenes()) +
+                  ")";
+            return false;
+        }
         places->GoTo(args[0]);
         return true;
-    }});
+    },
+    engine::HelpGroup::Places});
 
 const bool kBack = CommandTable::Add({
     "back", "back", "go back from the current place to its parent", CommandTable::NoArgs,
@@ -34,7 +54,8 @@ const bool kBack = CommandTable::Add({
         if (places == nullptr) return false;
         places->GoBack();
         return true;
-    }});
+    },
+    engine::HelpGroup::Places});
 
 const bool kPlace = CommandTable::Add({
     "place", "place", "print the current place (or none) and the place manager's state", CommandTable::NoArgs,
@@ -45,6 +66,7 @@ const bool kPlace = CommandTable::Add({
         ctx.out() << "place: " << (name.empty() ? std::string("none") : name) << " " << places->StateName() << "\n";
         ctx.out().flush();
         return true;
-    }});
+    },
+    engine::HelpGroup::Places});
 
 }  // namespace

@@ -22,8 +22,8 @@ engine::Texture2D ReadCapture(const std::string& path, engine::ImageCodec::Forma
     return image;
 }
 
-TEST(CaptureRunner, WritesTheMainCameraAtTheFourByThreeSizeIntoANewFolder) {
-    const std::string dir = MakeTempDir("captures") + "/new";
+TEST(CaptureRunner, WritesTheMainCameraAtTheFourByThreeSize) {
+    const std::string dir = MakeTempDir("captures");
     ProcessResult r = RunPetapp("--scene RenderProbe --screen 2400x1080 --data '" + MakeTempDir("capdata") + "' --script -",
                                 "frames 5\ncapture \"" + dir + "/shot.png\"\ncapture \"" + dir +
                                     "/shot.jpg\"\ncapture \"" + dir + "/small.png\" 320 240\n");
@@ -49,7 +49,8 @@ TEST(CaptureRunner, FailuresFailTheLineWithTheReason) {
     };
     const Case cases[] = {
         {"--scene RenderProbe", "capture \"" + dir + "/blocker/shot.png\"",
-         "cannot capture into '" + dir + "/blocker/shot.png': [Files] Could not write"},
+         "the folder '" + dir + "/blocker' does not exist"},
+        {"--scene RenderProbe", "capture \"" + dir + "/new/shot.png\"", "the folder '" + dir + "/new' does not exist"},
         {"", "capture \"" + dir + "/main.png\"", "no enabled camera is tagged MainCamera"},
         {"", "camera \"" + dir + "/blocker\"", "'" + dir + "/blocker' is not a readable PNG or JPEG image"},
     };
@@ -59,6 +60,7 @@ TEST(CaptureRunner, FailuresFailTheLineWithTheReason) {
         EXPECT_TRUE(Has(r, "petapp: line 2 failed: " + c.reason)) << r.output;
     }
     EXPECT_EQ(RunPetapp("--script -", "capture \"x.png\" 10\n").status, 2);
+    EXPECT_FALSE(engine::Files::DirectoryExists(dir + "/new"));
     ProcessResult bad = RunPetapp("--cameras rear,side --frames 1");
     EXPECT_EQ(bad.status, 2) << bad.output;
     EXPECT_TRUE(Has(bad, "unknown camera 'side'")) << bad.output;

@@ -51,7 +51,7 @@ TEST(DeviceCameraRunner, OpensTheCameraOnThePictureAndSavesItAtTheRequestedSize)
                                     "' --script -",
                                 std::string(kStarted) + "camera \"" + dir + "/in.png\"\ncamera open\n"
                                 "until \"Check Texture: Opening Camera\" 2\n"
-                                "camera save \"" + dir + "/saved/frame.png\"\n"
+                                "camera save \"" + dir + "/frame.png\"\n"
                                 "camera close\ncamera save \"" + dir + "/closed.jpg\"\n");
     ASSERT_EQ(r.status, 0) << r.output;
     const size_t open = At(r, "WARNING ----- OPEN DEVICE CAMERA -----");
@@ -71,7 +71,7 @@ TEST(DeviceCameraRunner, OpensTheCameraOnThePictureAndSavesItAtTheRequestedSize)
         Color32 color;
     };
     const Spot spots[] = {{320, 180, kBlue}, {960, 180, kWhite}, {320, 540, kRed}, {960, 540, kGreen}};
-    for (const char* name : {"/saved/frame.png", "/closed.jpg"}) {
+    for (const char* name : {"/frame.png", "/closed.jpg"}) {
         SCOPED_TRACE(name);
         std::optional<std::vector<uint8_t>> bytes = engine::Files::ReadAllBytes(dir + name);
         ASSERT_TRUE(bytes);
@@ -107,7 +107,7 @@ TEST(DeviceCameraRunner, WordFormsFailTheirLineWithTheReason) {
         {"frames 5\ncamera open", "the app's permissions manager is not running yet (wait for start-up)"},
         {std::string(kStarted) + "camera open\nuntil \"Check Texture: Opening Camera\" 2\ncamera save \"" + dir +
              "/blocker/frame.png\"",
-         "cannot save the camera's picture into '" + dir + "/blocker/frame.png': [Files] Could not write"},
+         "the folder '" + dir + "/blocker' does not exist"},
     };
     for (const Case& c : cases) {
         ProcessResult r = RunPetapp("--permission camera=granted --data '" + MakeTempDir("devcamfaildata") + "' --script -",

@@ -14,7 +14,7 @@ std::vector<std::string> ParticleLines(const std::string& output) {
     std::vector<std::string> out;
     std::istringstream in(output);
     for (std::string line; std::getline(in, line);)
-        if (line.rfind("[Particles] ", 0) == 0) out.push_back(line);
+        if (line.rfind("state ", 0) == 0) out.push_back(line);
     return out;
 }
 
@@ -24,9 +24,9 @@ TEST(FxProbeRunnerTest, ThreeSecondsInTheSystemsReportTheirStatesAndASecondRunAg
     auto first = RunPetapp("--data '" + data + "' --scene FxProbe --script -", script);
     ASSERT_EQ(first.status, 0) << first.output;
     const std::vector<std::string> expected = {
-        "[Particles] Capped: 250 live, cap 250, playing",
-        "[Particles] Burst: 30 live, cap 1000, playing",
-        "[Particles] Stopped: 0 live, cap 1000, stopped",
+        "state Capped ParticleSystem path=\"Capped\" particles=250 cap=250 state=\"playing\"",
+        "state Burst ParticleSystem path=\"Burst\" particles=30 cap=1000 state=\"playing\"",
+        "state Stopped ParticleSystem path=\"Stopped\" particles=0 cap=1000 state=\"stopped\"",
     };
     EXPECT_EQ(ParticleLines(first.output), expected) << first.output;
     EXPECT_EQ(first.output.find("OneShot"), std::string::npos);

@@ -30,7 +30,7 @@ TEST(SoundRunner, CommandsPlayThroughTheSwitchesOfTheDeviceSave) {
          {},
          true},
         {"sound off", false, true, "sound \"General_Button_Press\"\n",
-         {"sound General_Button_Press -> \"\""},
+         {"failed: the sound General_Button_Press cannot play: sound is off"},
          {"[Audio] play"},
          false},
         {"music", true, true, "music \"Music_General\"\n",
@@ -41,7 +41,8 @@ TEST(SoundRunner, CommandsPlayThroughTheSwitchesOfTheDeviceSave) {
          {"Error playing music!  Sound didn't start playing for 'Music_General'!", "music Music_General -> \"\""},
          {"[Audio] play"},
          false},
-        {"a full pool", true, true, many, {"sound Music_General -> \"\""}, {}, true},
+        {"a full pool", true, true, many, {"failed: the sound Music_General cannot play: the pool of 20 sources is full"},
+         {}, true},
     };
     const std::string dir = MakeTempDir("sound_runner");
     for (const Case& c : cases) {
@@ -54,14 +55,17 @@ TEST(SoundRunner, CommandsPlayThroughTheSwitchesOfTheDeviceSave) {
                 R"(,"MusicOn":)" + (c.musicOn ? "true" : "false") + R"(,"_savedPermissions":[]})"));
         ProcessResult run = RunPetapp("--data '" + data + "' --log-audio --audio-out '" + wav + "' --script -",
                                       "until \"[StartMgr] StartUp Successful.\" 20\n" + c.commands + "frames 30\n");
-        ASSERT_EQ(run.status, 0) << run.output;
+        // A sound that cannot play fails its line with the reason, and the run ends there.
+        const bool refused = c.expected.front().starts_with("failed: ");
+        ASSERT_EQ(run.status, refused ? 1 : 0) << run.output;
         for (const auto& text : c.expected) EXPECT_TRUE(Has(run, text)) << text << "\n" << run.output;
         for (const auto& text : c.unexpected) EXPECT_FALSE(Has(run, text)) << text << "\n" << run.output;
         if (c.commands == many) {
             EXPECT_EQ(CountOf(run.output, "sound Music_General -> \"Music_General_"), 20);
-            EXPECT_EQ(CountOf(run.output, "sound Music_General -> \"\""), 1);
+            EXPECT_EQ(CountOf(run.output, "cannot play"), 1);
             EXPECT_EQ(CountOf(run.output, "[Audio] play Music_General_"), 20);
         }
+        if (refused) continue;
 
         std::string error;
         auto clip = engine::AudioClip::Load(wav, "out", error);

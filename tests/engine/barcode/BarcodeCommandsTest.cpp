@@ -1,5 +1,6 @@
-// The `barcode "FILE"` command: PNG and JPEG files told by content, unreadable files as a
-// warning and "[Barcode] none", and the script going on.
+// The `barcode "FILE"` command: PNG and JPEG files told by content, undecodable pictures as a
+// warning and "[Barcode] none" with the script going on, and a file that cannot be read failing
+// its line.
 
 #include <gtest/gtest.h>
 #include <jpeglib.h>
@@ -126,7 +127,6 @@ TEST(BarcodeCommandsTest, BarcodeFileLogsTheCodeOrNone) {
         {"truncated.png", "[Barcode] none", true},
         {"truncated.jpg", "[Barcode] none", true},
         {"notes.png", "[Barcode] none", true},
-        {"missing.png", "[Barcode] none", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -146,6 +146,16 @@ TEST(BarcodeCommandsTest, BarcodeFileLogsTheCodeOrNone) {
                 EXPECT_NE(line.text.find(at(c.file)), std::string::npos) << line.text;
             }
         EXPECT_EQ(warnings, c.warns ? 1 : 0);
+    }
+    // Missing, or a folder: the line fails with the reason and logs no answer.
+    for (const std::string& path : {at("missing.png"), dir}) {
+        SCOPED_TRACE(path);
+        engine::LogCapture log;
+        QuietContext context;
+        std::string why;
+        EXPECT_FALSE(command->run(engine::CommandArgs({path}, {true}), context, why));
+        EXPECT_EQ(why, "cannot read the picture \"" + path + "\": no such file, or it cannot be read");
+        for (const std::string& text : log.Texts()) EXPECT_EQ(text.find("[Barcode] none"), std::string::npos) << text;
     }
     std::filesystem::remove_all(dir);
 }
