@@ -59,6 +59,7 @@ seed() {  # seed TARGET: fills the target's corpus
     manifest) add "$c" assets/manifest.json ;;
     script) add "$c" assets/scenarios/*.txt tests/runner/*.txt ;;
     png) add "$c" $(find assets -name '*.png') ;;
+    video_file) add "$c" assets/lab_comment_laver.mp4 ;;  # the smallest shipped video
     player_save) add "$c" "$saves/Save/PlayerSave.txt" ;;
     device_save) add "$c" "$saves/Save/DeviceSave.txt" ;;
     player_prefs) add "$c" "$saves/PlayerPrefs.json" ;;

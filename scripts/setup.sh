@@ -7,8 +7,10 @@ PACKAGES=(
   nlohmann-json3-dev zlib1g-dev libpng-dev libjpeg62-turbo-dev
   libsdl2-dev libsndfile1-dev libvorbis-dev libzxing-dev libbullet-dev libbox2d-dev librecast-dev
   libfreetype-dev fonts-dejavu-core
+  libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
   clang libclang-rt-14-dev
-  sox  # a tool for scripts/make-sounds.sh only; the build does not use it
+  sox     # a tool for scripts/make-sounds.sh only; the build does not use it
+  ffmpeg  # a tool for scripts/make-videos.sh only; the build does not use it
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -29,6 +29,7 @@ void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
     _main.clip = std::move(clip);
     _main.position = 0.0;
     _playing = false;
+    _paused = false;
 }
 
 void AudioSource::SetVolume(float volume) { _volume = Clamped(volume, 0.0f, 1.0f); }
@@ -75,14 +76,30 @@ void AudioSource::Play() {
     if (!CanPlay("Play")) return;
     _main.position = 0.0;
     _playing = true;
+    _paused = false;
     Enqueue();
     if (_logPlays) AudioLog::Write("[Audio] play " + _main.clip->name() + " on " + name());
 }
 
 void AudioSource::Stop() {
     _playing = false;
+    _paused = false;
     _main.position = 0.0;
     _oneShots.clear();
+}
+
+void AudioSource::Pause() {
+    if (!_playing) return;
+    _playing = false;
+    _paused = true;
+}
+
+void AudioSource::UnPause() {
+    if (!_paused || !_main.clip) return;
+    if (!CanPlay("UnPause")) return;
+    _paused = false;
+    _playing = true;
+    Enqueue();
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {

@@ -68,6 +68,12 @@ public:
     // source, or one whose object is inactive, logs a warning and plays nothing.
     void Play();
     void Stop();
+    // Pause holds the main clip where it is (one-shots sound on); UnPause plays it on from
+    // there. UnPause does nothing unless the main clip was paused; Play, Stop or a new clip
+    // forget the pause.
+    void Pause();
+    void UnPause();
+    bool isPaused() const { return _paused; }
     bool isPlaying() const { return _playing || !_oneShots.empty(); }
     // Plays `clip` once at volume() * volumeScale, leaving clip() alone.
     void PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale = 1.0f);
@@ -99,6 +105,7 @@ private:
 
     Voice _main;
     bool _playing = false;
+    bool _paused = false;
     std::vector<Voice> _oneShots;
     bool _queued = false;  // in the mixer's list of playing sources
 

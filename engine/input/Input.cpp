@@ -14,12 +14,24 @@ struct RawEvent {
     Vector2 position;
 };
 
+enum class MouseKind { Down, Move, Up };
+struct MouseEvent {
+    MouseKind kind;
+    int button;
+    Vector2 position;
+};
+
 // The running engine's input.
 struct State : Service {
     std::vector<RawEvent> queue;
     std::vector<KeyCode> keyQueue;
     std::vector<Touch> touches;
     std::vector<KeyCode> keysDown;
+    std::vector<MouseEvent> mouseQueue;
+    bool held[Input::kMouseButtons] = {};
+    bool down[Input::kMouseButtons] = {};
+    bool up[Input::kMouseButtons] = {};
+    Vector2 mouse;
     bool multiTouch = true;
 };
 
@@ -40,6 +52,43 @@ void Input::QueueTouchCancel(int fingerId, Vector2 position) {
     S().queue.push_back({EventKind::Cancel, fingerId, position});
 }
 void Input::QueueKeyDown(KeyCode key) { S().keyQueue.push_back(key); }
+
+void Input::QueueMouseDown(int button, Vector2 position) {
+    if (button >= 0 && button < kMouseButtons) S().mouseQueue.push_back({MouseKind::Down, button, position});
+}
+// Moves in a row are one move.
+void Input::QueueMouseMove(Vector2 position) {
+    auto& queue = S().mouseQueue;
+    if (!queue.empty() && queue.back().kind == MouseKind::Move) queue.back().position = position;
+    else queue.push_back({MouseKind::Move, 0, position});
+}
+void Input::QueueMouseUp(int button, Vector2 position) {
+    if (button >= 0 && button < kMouseButtons) S().mouseQueue.push_back({MouseKind::Up, button, position});
+}
+
+namespace {
+
+// The mouse's one change this frame (events that do nothing are dropped on the way).
+void ApplyMouse(State& s) {
+    for (int b = 0; b < Input::kMouseButtons; ++b) s.down[b] = s.up[b] = false;
+    size_t used = 0;
+    for (; used < s.mouseQueue.size(); ++used) {
+        const MouseEvent& e = s.mouseQueue[used];
+        if (e.kind == MouseKind::Down && s.held[e.button]) continue;
+        if (e.kind == MouseKind::Up && !s.held[e.button]) continue;
+        s.mouse = e.position;
+        if (e.kind == MouseKind::Down) s.held[e.button] = s.down[e.button] = true;
+        if (e.kind == MouseKind::Up) {
+            s.held[e.button] = false;
+            s.up[e.button] = true;
+        }
+        ++used;
+        break;
+    }
+    s.mouseQueue.erase(s.mouseQueue.begin(), s.mouseQueue.begin() + static_cast<std::ptrdiff_t>(used));
+}
+
+}  // namespace
 
 void Input::BeginFrame(float deltaTime) {
     State& s = S();
@@ -92,6 +141,7 @@ void Input::BeginFrame(float deltaTime) {
     s.queue = std::move(later);
     s.keysDown = std::move(s.keyQueue);
     s.keyQueue.clear();
+    ApplyMouse(s);
 }
 
 int Input::TouchCount() { return static_cast<int>(S().touches.size()); }
@@ -105,6 +155,12 @@ bool Input::GetKeyDown(KeyCode key) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
 }
 const std::vector<KeyCode>& Input::KeysDown() { return S().keysDown; }
+bool Input::GetMouseButtonDown(int button) { return button >= 0 && button < kMouseButtons && S().down[button]; }
+bool Input::GetMouseButton(int button) {
+    return button >= 0 && button < kMouseButtons && S().held[button];
+}
+bool Input::GetMouseButtonUp(int button) { return button >= 0 && button < kMouseButtons && S().up[button]; }
+Vector2 Input::mousePosition() { return S().mouse; }
 bool Input::MultiTouchEnabled() { return S().multiTouch; }
 void Input::SetMultiTouchEnabled(bool enabled) { S().multiTouch = enabled; }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Touch and key input for one frame. The runner (or a test) queues raw events;
+// Touch, mouse and key input for one frame. The runner (or a test) queues raw events;
 // the frame loop calls BeginFrame() once per frame before anything reads input. The state
 // belongs to the running engine (engine::Services): a new engine starts with none.
 
@@ -36,6 +36,14 @@ public:
     // The platform gives up a held touch (phase Canceled).
     static void QueueTouchCancel(int fingerId, Vector2 position);
     static void QueueKeyDown(KeyCode key);
+    // Mouse events: buttons 0 (primary) to kMouseButtons - 1, positions in screen pixels. The
+    // mouse changes once a frame: a later event waits for the next frame, so a press and its
+    // release never fall in one frame. A press of a held button or a release of a free one is
+    // dropped. A touch is no mouse press (a window's left click queues both).
+    static constexpr int kMouseButtons = 3;
+    static void QueueMouseDown(int button, Vector2 position);
+    static void QueueMouseMove(Vector2 position);
+    static void QueueMouseUp(int button, Vector2 position);
 
     // Builds this frame's touch list from the queued events: touches that ended last frame
     // are dropped, new ones begin, held ones move or stay.
@@ -47,6 +55,14 @@ public:
     static bool GetKeyDown(KeyCode key);
     // This frame's key-downs in the order they came.
     static const std::vector<KeyCode>& KeysDown();
+
+    // Down: the frame the button went down; Button: from that frame on while it is held (not in
+    // the frame of its release); Up: the frame it came up. False for a button out of range.
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonUp(int button);
+    // Where the mouse last was (0, 0 before any mouse event).
+    static Vector2 mousePosition();
 
     static bool MultiTouchEnabled();
     static void SetMultiTouchEnabled(bool enabled);

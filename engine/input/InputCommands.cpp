@@ -1,4 +1,4 @@
-// Console commands that feed touches and keys, one frame per event.
+// Console commands that feed touches, the mouse and keys, one frame per event.
 
 #include "engine/console/CommandTable.h"
 #include "engine/input/Input.h"
@@ -42,6 +42,24 @@ const bool kTouch = CommandTable::Add({
         if (args[0] == "down") Input::QueueTouchDown(finger, at);
         else if (args[0] == "move") Input::QueueTouchMove(finger, at);
         else Input::QueueTouchUp(finger, at);
+        ctx.Step();
+        return true;
+    },
+    HelpGroup::Touch});
+
+const bool kMouse = CommandTable::Add({
+    "mouse", "mouse down|move|up X Y", "one event of mouse button 0, then one frame",
+    [](const CommandArgs& args) -> std::string {
+        if (args.empty() || (args[0] != "down" && args[0] != "move" && args[0] != "up"))
+            return "mouse needs down, move or up";
+        if (const std::string bad = Numbers(args, 1, 2); !bad.empty()) return "mouse needs down|move|up X Y: " + bad;
+        return "";
+    },
+    [](const CommandArgs& args, CommandContext& ctx, std::string&) {
+        Vector2 at = At(args, 1);
+        if (args[0] == "down") Input::QueueMouseDown(0, at);
+        else if (args[0] == "move") Input::QueueMouseMove(at);
+        else Input::QueueMouseUp(0, at);
         ctx.Step();
         return true;
     },

@@ -84,15 +84,18 @@ struct WindowState : Service {
                     if (e.button.button == SDL_BUTTON_LEFT && !mouseDown) {
                         mouseDown = true;
                         Input::QueueTouchDown(0, ToScreen(e.button.x, e.button.y));
+                        Input::QueueMouseDown(0, ToScreen(e.button.x, e.button.y));
                     }
                     break;
                 case SDL_MOUSEMOTION:
                     if (mouseDown) Input::QueueTouchMove(0, ToScreen(e.motion.x, e.motion.y));
+                    Input::QueueMouseMove(ToScreen(e.motion.x, e.motion.y));
                     break;
                 case SDL_MOUSEBUTTONUP:
                     if (e.button.button == SDL_BUTTON_LEFT && mouseDown) {
                         mouseDown = false;
                         Input::QueueTouchUp(0, ToScreen(e.button.x, e.button.y));
+                        Input::QueueMouseUp(0, ToScreen(e.button.x, e.button.y));
                     }
                     break;
                 case SDL_KEYDOWN:

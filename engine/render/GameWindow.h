@@ -1,7 +1,8 @@
 #pragma once
 // GameWindow: a desktop window (SDL2) that shows every frame as it is drawn, paced at the
 // target frame rate, so a person can use the app on a desktop: the left mouse button is finger
-// 0, Escape is the back key, closing the window ends the run. Frames are drawn in the Render
+// 0 and mouse button 0 (as a device reports both), the pointer's moves move the mouse, Escape is
+// the back key, closing the window ends the run. Frames are drawn in the Render
 // stage only while the window is open; the frame clock stays the fixed headless one, so a run's
 // log is the same with or without the window.
 //

@@ -1,22 +1,48 @@
 #pragma once
-// A video player that plays a clip of a set length and reports when it reaches its end; no
-// picture is decoded. With PlayOnAwake set it starts playing whenever it becomes enabled and
-// active (its object shown). Playback advances with scaled game time in Update.
+// A video player. With PlayOnAwake set it starts playing whenever it becomes enabled and active
+// (its object shown). Playback follows the engine's frame clock (scaled game time), never the
+// wall clock: each Update shows frame floor(time * frameRate()), decoded on the main thread, so
+// a run's pictures follow from its script.
 //
-// A clip without a Url is built in and counts as prepared. A clip with a Url (a file path) is
-// prepared by Prepare (or by Play): in the next Update the file is checked; a missing file
-// raises the error event, an existing one the prepare-completed event. Seeking by frame raises
-// the seek-completed event in the next Update. Frames are counted at FrameRate over ClipLength.
+// A clip without a Url is built in: it counts ClipLength at FrameRate, decodes nothing and is
+// always prepared. A clip with a Url (a file path) is prepared by Prepare (or by Play): in the
+// next Update the file is opened and probed (VideoFile); then frameCount(), frameRate(),
+// width(), height() and length() are known and the prepare-completed event is raised. A file
+// that cannot be played raises the error event once, with the reason and the file; so does a
+// picture that cannot be decoded while playing, which also stops the player.
+//
+// Update, in this order:
+//  1. A pending prepare opens the file (prepare-completed or error).
+//  2. Playing, and no seek pending: time moves on by the frame's scaled duration.
+//  3. The frame of the time is shown: decoded forward, or sought back to its keyframe.
+//  4. A pending seek raises seek-completed (once, however many SetFrame calls came before).
+//  5. Playing past the last frame: time stays at length(), playing stops, the end event.
+//
+// targetTexture: each shown frame is converted to RGBA into it (its size kept, the picture
+// fitted and centred); without one nothing is converted.
+//
+// Audio: controlledAudioTrackCount tracks are routed. An enabled track with a target audio
+// source is decoded whole at prepare, resampled to the mixer's 48 kHz stereo float, and becomes
+// that source's clip. Playing, pausing, stopping and seeking the player move the source with it,
+// and each Update puts the source back on the picture's time when they are more than a frame
+// apart.
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
+
+class AudioClip;
+class AudioSource;
+class RenderTexture;
+class VideoFile;
 
 class VideoPlayer : public Component {
 public:
@@ -24,9 +50,15 @@ public:
     using EventListener = std::function<void(VideoPlayer* source)>;
     using ErrorListener = std::function<void(VideoPlayer* source, const std::string& message)>;
 
-    float ClipLength = 0.0f;  // seconds
-    float FrameRate = 30.0f;  // frames per second of the clip
+    VideoPlayer();
+    ~VideoPlayer() override;
+
+    float ClipLength = 0.0f;  // seconds of the built-in clip
+    float FrameRate = 30.0f;  // frames per second of the built-in clip
     bool PlayOnAwake = true;
+
+    // Where the shown frames go; none converts nothing.
+    std::shared_ptr<RenderTexture> targetTexture;
 
     // The file to play; setting it stops playback and drops the prepared state.
     const std::string& Url() const { return _url; }
@@ -34,7 +66,7 @@ public:
 
     // Starts preparing the clip; the result is reported in the next Update.
     void Prepare();
-    bool isPrepared() const { return _url.empty() || _prepared; }
+    bool isPrepared() const { return _url.empty() || _file != nullptr; }
 
     // Plays; an unprepared file clip is prepared first and plays once ready.
     void Play();
@@ -48,10 +80,29 @@ public:
 
     // Frames of the clip, 0 while not prepared.
     int64_t frameCount() const;
-    // The current frame, 0 while not prepared.
+    // Frames a second, of the file once prepared (else FrameRate).
+    float frameRate() const;
+    // The picture's size, 0 without a prepared file.
+    int width() const;
+    int height() const;
+    // Seconds of the clip, 0 while not prepared.
+    double length() const;
+    // The frame of the playback position (0 .. frameCount()), 0 while not prepared.
     int64_t frame() const;
-    // Seeks to the frame (clamped to the clip); ignored while not prepared.
+    // Seeks to the frame, clamped to 0 .. frameCount() (frameCount() shows the last frame);
+    // ignored while not prepared. Seek-completed comes in the Update that shows it.
     void SetFrame(int64_t frame);
+
+    // The audio tracks routed (0 .. 64).
+    int controlledAudioTrackCount() const { return static_cast<int>(_tracks.size()); }
+    void SetControlledAudioTrackCount(int count);
+    // The file's audio tracks once prepared.
+    int audioTrackCount() const;
+    // Both ignored for a track beyond controlledAudioTrackCount; they take effect at prepare.
+    void EnableAudioTrack(int track, bool enabled);
+    bool IsAudioTrackEnabled(int track) const;
+    void SetTargetAudioSource(int track, AudioSource* source);
+    AudioSource* GetTargetAudioSource(int track) const;
 
     // Called, in the order added, when playback reaches the end of the clip. Returns an id for
     // RemoveEndReachedListener. A listener added or removed during the event takes part from the
@@ -70,15 +121,33 @@ protected:
     void Update() override;
 
 private:
+    struct Track {
+        bool enabled = true;
+        Ref<AudioSource> source;
+    };
+
+    double Rate() const;
     void Raise(const std::vector<std::pair<int, EventListener>>& listeners);
+    void Fail(const std::string& reason);
+    bool OpenFile();
+    bool ShowCurrentFrame();
+    void StartSound();
+    void KeepSoundWithPicture();
+    template <class F>
+    void ForEachSource(F f);
 
     std::string _url;
+    std::unique_ptr<VideoFile> _file;
     bool _playing = false;
     bool _playWhenPrepared = false;
     bool _preparing = false;
-    bool _prepared = false;
     bool _seekPending = false;
-    float _time = 0.0f;
+    bool _failed = false;  // a picture could not be decoded: nothing more is shown
+    float _time = 0.0f;  // summed in float as the built-in clip always has
+    std::vector<Track> _tracks;
+    std::vector<std::shared_ptr<AudioClip>> _clips;  // by track, as given to the sources
+    std::weak_ptr<RenderTexture> _shownTarget;
+    int64_t _shownFrame = -1;
     int _nextListenerId = 0;
     std::vector<std::pair<int, EndReachedListener>> _endReached;
     std::vector<std::pair<int, EventListener>> _prepareCompleted;
