@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <system_error>
 #include <thread>
 
 #include <jpeglib.h>
@@ -292,9 +293,19 @@ void DeflateStrip(int width, int height, const uint8_t* rgba, bool opaque, bool 
     strip.ok = ok;
 }
 
+// True when every alpha byte is 255; a block at a time, so that the loop vectorises.
+bool AllOpaque(const uint8_t* rgba, size_t pixels) {
+    constexpr size_t kBlock = 4096;
+    for (size_t at = 0; at < pixels; at += kBlock) {
+        uint8_t all = 255;
+        for (size_t p = at, end = std::min(pixels, at + kBlock); p < end; ++p) all &= rgba[p * 4 + 3];
+        if (all != 255) return false;
+    }
+    return true;
+}
+
 bool EncodePngFast(int width, int height, const uint8_t* rgba, std::vector<uint8_t>& out, std::string& why) {
-    bool opaque = true;
-    for (size_t i = 3, n = static_cast<size_t>(width) * height * 4; i < n && opaque; i += 4) opaque = rgba[i] == 255;
+    const bool opaque = AllOpaque(rgba, static_cast<size_t>(width) * static_cast<size_t>(height));
     // Up to 8 strips of at least 64 rows.
     const int count = std::clamp(height / 64, 1, 8);
     std::vector<PngStrip> strips(static_cast<size_t>(count));
@@ -304,7 +315,12 @@ bool EncodePngFast(int width, int height, const uint8_t* rgba, std::vector<uint8
     }
     std::vector<std::thread> workers;
     for (int k = 1; k < count; ++k) {
-        workers.emplace_back(DeflateStrip, width, height, rgba, opaque, k == count - 1, std::ref(strips[static_cast<size_t>(k)]));
+        PngStrip& strip = strips[static_cast<size_t>(k)];
+        try {
+            workers.emplace_back(DeflateStrip, width, height, rgba, opaque, k == count - 1, std::ref(strip));
+        } catch (const std::system_error&) {
+            DeflateStrip(width, height, rgba, opaque, k == count - 1, strip);  // no thread to be had
+        }
     }
     DeflateStrip(width, height, rgba, opaque, count == 1, strips[0]);
     for (std::thread& worker : workers) worker.join();
