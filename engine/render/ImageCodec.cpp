@@ -4,9 +4,13 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <system_error>
+#include <thread>
 
 #include <jpeglib.h>
 #include <png.h>
+#include <zlib.h>
 
 namespace engine {
 namespace {
@@ -215,58 +219,161 @@ int EncodeJpegInto(JpegEncodeState* s, int width, int height, const uint8_t* rgb
     return 0;
 }
 
-// ---- PNG at a chosen zlib level and filter: libpng's full API reports errors through a
-// longjmp, so, as for JPEG, the function that calls setjmp holds no C++ objects of its own. ----
+// ---- Fast PNG: the container written here; the rows Up-filtered and deflated by zlib at level 1
+// in strips of rows on threads of their own, each strip's deflate ending on a byte boundary
+// (sync flush) so that the strips join into one stream. The strips depend on the image's height
+// alone: the same bytes every run, on any machine. ----
 
-struct PngWriteState {
-    uint8_t* data;
-    size_t size;
-    size_t capacity;
-    char message[128];
+void PutBig32(uint8_t* at, uint32_t value) {
+    at[0] = static_cast<uint8_t>(value >> 24);
+    at[1] = static_cast<uint8_t>(value >> 16);
+    at[2] = static_cast<uint8_t>(value >> 8);
+    at[3] = static_cast<uint8_t>(value);
+}
+
+// Appends a chunk: length, type, `length` bytes of `data`, CRC of type and data.
+void PutChunk(std::vector<uint8_t>& out, const char* type, const uint8_t* data, size_t length) {
+    const size_t at = out.size();
+    out.resize(at + 12 + length);
+    PutBig32(&out[at], static_cast<uint32_t>(length));
+    std::memcpy(&out[at + 4], type, 4);
+    if (length > 0) std::memcpy(&out[at + 8], data, length);
+    const uint32_t crc = static_cast<uint32_t>(crc32(0, &out[at + 4], static_cast<uInt>(4 + length)));
+    PutBig32(&out[at + 8 + length], crc);
+}
+
+// File row `y` (0 at the top) behind its Up filter byte: each byte minus the one above it (zero
+// above the first row). An opaque image leaves out the fourth byte of each pixel.
+void UpFilterRow(int width, int height, const uint8_t* rgba, bool opaque, int y, uint8_t* out) {
+    const size_t w = static_cast<size_t>(width);
+    const size_t stride = w * 4;
+    const uint8_t* cur = rgba + static_cast<size_t>(height - 1 - y) * stride;
+    const uint8_t* above = y == 0 ? nullptr : cur + stride;
+    *out++ = 2;  // Up
+    if (opaque) {
+        if (above) {
+            for (size_t x = 0; x < w; ++x, out += 3, cur += 4, above += 4) {
+                out[0] = static_cast<uint8_t>(cur[0] - above[0]);
+                out[1] = static_cast<uint8_t>(cur[1] - above[1]);
+                out[2] = static_cast<uint8_t>(cur[2] - above[2]);
+            }
+        } else {
+            for (size_t x = 0; x < w; ++x, out += 3, cur += 4) std::memcpy(out, cur, 3);
+        }
+    } else if (above) {
+        for (size_t i = 0; i < stride; ++i) out[i] = static_cast<uint8_t>(cur[i] - above[i]);
+    } else {
+        std::memcpy(out, cur, stride);
+    }
+}
+
+struct PngStrip {
+    int first = 0, end = 0;     // file rows
+    std::vector<uint8_t> bytes;  // raw deflate, ending in a sync flush (the last one final)
+    uLong adler = 1;             // of the strip's filtered rows
+    uLong length = 0;            // their bytes
+    bool ok = false;
 };
 
-void PngWriteBytes(png_structp png, png_bytep bytes, png_size_t length) {
-    auto* s = static_cast<PngWriteState*>(png_get_io_ptr(png));
-    if (length > s->capacity - s->size) {
-        png_error(png, "the image does not fit its buffer");
+void DeflateStrip(int width, int height, const uint8_t* rgba, bool opaque, bool last, PngStrip& strip) {
+    const size_t line = 1 + static_cast<size_t>(width) * (opaque ? 3 : 4);
+    z_stream z;
+    std::memset(&z, 0, sizeof z);
+    if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
+    const size_t rows = static_cast<size_t>(strip.end - strip.first);
+    strip.bytes.resize(deflateBound(&z, static_cast<uLong>(rows * line)) + 16);
+    z.next_out = strip.bytes.data();
+    z.avail_out = static_cast<uInt>(strip.bytes.size());
+    // A few rows at a time through a small buffer, as zlib takes them.
+    const int batch = static_cast<int>(std::max<size_t>(1, (size_t{64} << 10) / line));
+    std::vector<uint8_t> buffer(line * static_cast<size_t>(batch));
+    bool ok = true;
+    for (int y = strip.first; y < strip.end && ok;) {
+        const int n = std::min(batch, strip.end - y);
+        for (int i = 0; i < n; ++i) UpFilterRow(width, height, rgba, opaque, y + i, &buffer[static_cast<size_t>(i) * line]);
+        const uInt size = static_cast<uInt>(static_cast<size_t>(n) * line);
+        strip.adler = adler32(strip.adler, buffer.data(), size);
+        z.next_in = buffer.data();
+        z.avail_in = size;
+        y += n;
+        const int flush = y < strip.end ? Z_NO_FLUSH : last ? Z_FINISH : Z_SYNC_FLUSH;
+        const int result = deflate(&z, flush);
+        ok = z.avail_in == 0 && (flush == Z_FINISH ? result == Z_STREAM_END : result == Z_OK || result == Z_BUF_ERROR);
     }
-    std::memcpy(s->data + s->size, bytes, length);
-    s->size += length;
+    strip.length = static_cast<uLong>(rows * line);
+    strip.bytes.resize(z.total_out);
+    deflateEnd(&z);
+    strip.ok = ok;
 }
 
-void PngFlush(png_structp) {}
-
-void PngErrorExit(png_structp png, png_const_charp message) {
-    auto* s = static_cast<PngWriteState*>(png_get_error_ptr(png));
-    std::snprintf(s->message, sizeof s->message, "%s", message);
-    png_longjmp(png, 1);
+// True when every alpha byte is 255; a block at a time, so that the loop vectorises.
+bool AllOpaque(const uint8_t* rgba, size_t pixels) {
+    constexpr size_t kBlock = 4096;
+    for (size_t at = 0; at < pixels; at += kBlock) {
+        uint8_t all = 255;
+        for (size_t p = at, end = std::min(pixels, at + kBlock); p < end; ++p) all &= rgba[p * 4 + 3];
+        if (all != 255) return false;
+    }
+    return true;
 }
 
-void PngWarning(png_structp, png_const_charp) {}
-
-// 0 done, 1 libpng error. `rgba` is bottom row first; the file's first row is the top one. An
-// opaque image is written without its alpha (a quarter less to compress); it reads back the same.
-int EncodePngInto(PngWriteState* s, int width, int height, const uint8_t* rgba, bool opaque, int level, int filter) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, s, PngErrorExit, PngWarning);
-    if (!png) return 1;
-    png_infop info = png_create_info_struct(png);
-    if (!info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return 1;
+bool EncodePngFast(int width, int height, const uint8_t* rgba, std::vector<uint8_t>& out, std::string& why) {
+    const bool opaque = AllOpaque(rgba, static_cast<size_t>(width) * static_cast<size_t>(height));
+    // Up to 8 strips of at least 64 rows.
+    const int count = std::clamp(height / 64, 1, 8);
+    std::vector<PngStrip> strips(static_cast<size_t>(count));
+    for (int k = 0; k < count; ++k) {
+        strips[static_cast<size_t>(k)].first = static_cast<int>(static_cast<int64_t>(height) * k / count);
+        strips[static_cast<size_t>(k)].end = static_cast<int>(static_cast<int64_t>(height) * (k + 1) / count);
     }
-    png_set_write_fn(png, s, PngWriteBytes, PngFlush);
-    png_set_compression_level(png, level);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, filter);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
-                 PNG_FILTER_TYPE_BASE);
-    png_write_info(png, info);
-    if (opaque) png_set_filler(png, 0, PNG_FILLER_AFTER);  // the rows' fourth bytes are dropped
-    const size_t rowBytes = static_cast<size_t>(width) * 4;
-    for (int y = height - 1; y >= 0; --y) png_write_row(png, rgba + static_cast<size_t>(y) * rowBytes);
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return 0;
+    std::vector<std::thread> workers;
+    for (int k = 1; k < count; ++k) {
+        PngStrip& strip = strips[static_cast<size_t>(k)];
+        try {
+            workers.emplace_back(DeflateStrip, width, height, rgba, opaque, k == count - 1, std::ref(strip));
+        } catch (const std::system_error&) {
+            DeflateStrip(width, height, rgba, opaque, k == count - 1, strip);  // no thread to be had
+        }
+    }
+    DeflateStrip(width, height, rgba, opaque, count == 1, strips[0]);
+    for (std::thread& worker : workers) worker.join();
+    size_t packed = 2 + 4;  // zlib header and Adler-32
+    uLong adler = 1;
+    for (const PngStrip& strip : strips) {
+        if (!strip.ok) {
+            why = "PNG encoding failed (zlib could not compress the image)";
+            return false;
+        }
+        packed += strip.bytes.size();
+        adler = adler32_combine(adler, strip.adler, static_cast<z_off_t>(strip.length));
+    }
+    std::vector<uint8_t> stream;
+    stream.reserve(packed);
+    stream.push_back(0x78);  // deflate, 32 KB window
+    stream.push_back(0x01);  // fastest, no dictionary (0x7801 is a multiple of 31)
+    for (const PngStrip& strip : strips) stream.insert(stream.end(), strip.bytes.begin(), strip.bytes.end());
+    uint8_t tail[4];
+    PutBig32(tail, static_cast<uint32_t>(adler));
+    stream.insert(stream.end(), tail, tail + 4);
+    // One chunk of image data holds at most this much (libpng writes smaller ones too).
+    constexpr size_t kIdatMax = size_t{1} << 20;
+    const size_t idats = (packed + kIdatMax - 1) / kIdatMax;
+    static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    out.clear();
+    out.reserve(8 + (12 + 13) + packed + 12 * idats + 12);
+    out.insert(out.end(), kSignature, kSignature + 8);
+    uint8_t header[13];
+    PutBig32(header, static_cast<uint32_t>(width));
+    PutBig32(header + 4, static_cast<uint32_t>(height));
+    header[8] = 8;               // bits per channel
+    header[9] = opaque ? 2 : 6;  // RGB or RGBA
+    header[10] = 0;              // deflate
+    header[11] = 0;              // adaptive filtering (each row names its own)
+    header[12] = 0;              // not interlaced
+    PutChunk(out, "IHDR", header, sizeof header);
+    for (size_t at = 0; at < packed; at += kIdatMax) PutChunk(out, "IDAT", stream.data() + at, std::min(kIdatMax, packed - at));
+    PutChunk(out, "IEND", nullptr, 0);
+    return true;
 }
 
 }  // namespace
@@ -297,6 +404,11 @@ std::vector<uint8_t> ImageCodec::EncodePng(int width, int height, const uint8_t*
         why = "no pixels to encode";
         return {};
     }
+    std::vector<uint8_t> out;
+    if (compression == PngCompression::Fast) {
+        if (!EncodePngFast(width, height, rgba, out, why)) return {};
+        return out;
+    }
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
@@ -306,26 +418,12 @@ std::vector<uint8_t> ImageCodec::EncodePng(int width, int height, const uint8_t*
     // One pass into a buffer of the largest size the image can take (asking for the size first
     // would compress it twice).
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
-    std::vector<uint8_t> out(size);
-    if (compression == PngCompression::Fast) {
-        PngWriteState state;
-        std::memset(&state, 0, sizeof state);
-        state.data = out.data();
-        state.capacity = out.size();
-        bool opaque = true;
-        for (size_t i = 3, n = static_cast<size_t>(width) * height * 4; i < n && opaque; i += 4) opaque = rgba[i] == 255;
-        if (EncodePngInto(&state, width, height, rgba, opaque, 1, PNG_FILTER_UP) != 0) {
-            why = std::string("PNG encoding failed (") + state.message + ")";
-            return {};
-        }
-        size = state.size;
-    } else {
-        png_int_32 stride = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
-        if (!png_image_write_to_memory(&image, out.data(), &size, 0, rgba, stride, nullptr)) {
-            why = std::string("PNG encoding failed (") + image.message + ")";
-            png_image_free(&image);
-            return {};
-        }
+    out.resize(size);
+    png_int_32 stride = -static_cast<png_int_32>(PNG_IMAGE_ROW_STRIDE(image));
+    if (!png_image_write_to_memory(&image, out.data(), &size, 0, rgba, stride, nullptr)) {
+        why = std::string("PNG encoding failed (") + image.message + ")";
+        png_image_free(&image);
+        return {};
     }
     out.resize(size);
     out.shrink_to_fit();

@@ -1,7 +1,8 @@
 #pragma once
-// PNG (libpng) and JPEG (libjpeg-turbo) encoding and decoding of RGBA8 pixel buffers, row 0 at
-// the bottom as the textures keep them. Decoding tells the format by content, never by name,
-// and refuses damaged or truncated data with a reason instead of crashing.
+// PNG (libpng; zlib for the fast setting) and JPEG (libjpeg-turbo) encoding and decoding
+// of RGBA8 pixel buffers, row 0 at the bottom as the textures keep them. Decoding tells the
+// format by content, never by name, and refuses damaged or truncated data with a reason instead
+// of crashing.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,10 +15,11 @@ class ImageCodec {
 public:
     enum class Format { Unknown, Png, Jpeg };
 
-    // How hard PNG encoding works. Standard: zlib's default level with adaptive filters, for
-    // pictures that are kept. Fast: zlib level 1 with the Up filter on every row, and no alpha
-    // channel in the file when every pixel is opaque, for screenshots and captures; up to twice
-    // the bytes, a fraction of the time.
+    // How hard PNG encoding works. Standard: libpng at zlib's default level with adaptive
+    // filters, for pictures that are kept. Fast: the Up filter on every row, deflated at zlib
+    // level 1 in up to 8 strips of rows at once, and no alpha channel in the file when every
+    // pixel is opaque (RGBA otherwise), for screenshots and captures; more bytes, a fraction of
+    // the time. Both are plain PNG, the same bytes every run.
     enum class PngCompression { Standard, Fast };
 
     struct Image {

@@ -3,11 +3,16 @@
 // the app's own screens (a flat backdrop, a band of ground, some twenty flat shapes), and a busy
 // one (120 soft blobs, stretched and sliced, translucent rectangles and 30 texts over the
 // backdrop) that compresses far worse. Target: Fast under 20 ms at 2400 x 1080 (the plain
-// frame). Reports the bytes written ("bytes").
+// frame). Reports the bytes written ("bytes"); the fast setting runs on threads, so compare wall
+// times. Baseline: the same frame through libpng at zlib level 1 with the Up filter and the
+// alpha dropped on one thread (the fast setting before it deflated strips of rows at once).
 
 #include <benchmark/benchmark.h>
+#include <png.h>
 
 #include <cmath>
+#include <csetjmp>
+#include <cstring>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -125,6 +130,70 @@ std::shared_ptr<Texture2D> DrawFrame(int width, int height, bool busy) {
     return copy;
 }
 
+struct LibpngOut {
+    uint8_t* data;
+    size_t size;
+    size_t capacity;
+};
+
+void LibpngWrite(png_structp png, png_bytep bytes, png_size_t length) {
+    auto* out = static_cast<LibpngOut*>(png_get_io_ptr(png));
+    if (length > out->capacity - out->size) png_error(png, "full");
+    std::memcpy(out->data + out->size, bytes, length);
+    out->size += length;
+}
+
+void LibpngFlush(png_structp) {}
+
+// An opaque frame as RGB at level 1, every row Up; holds no C++ objects across its setjmp.
+bool LibpngLevel1(LibpngOut* out, int width, int height, const uint8_t* rgba) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_set_write_fn(png, out, LibpngWrite, LibpngFlush);
+    png_set_compression_level(png, 1);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    png_write_info(png, info);
+    png_set_filler(png, 0, PNG_FILLER_AFTER);
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    for (int y = height - 1; y >= 0; --y) png_write_row(png, rgba + static_cast<size_t>(y) * rowBytes);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+void BM_EncodePngLibpngLevel1(benchmark::State& state) {
+    const std::shared_ptr<Texture2D> frame =
+        DrawFrame(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
+    const std::vector<uint8_t>& rgba = frame->GetRawTextureData();
+    size_t bytes = 0;
+    for (auto _ : state) {
+        std::vector<uint8_t> png(rgba.size() + rgba.size() / 2 + 4096);
+        LibpngOut out{png.data(), 0, png.size()};
+        if (!LibpngLevel1(&out, frame->width(), frame->height(), rgba.data())) {
+            state.SkipWithError("libpng failed");
+            break;
+        }
+        png.resize(out.size);
+        bytes = png.size();
+        benchmark::DoNotOptimize(png.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_EncodePngLibpngLevel1)
+    ->ArgNames({"w", "h", "busy"})
+    ->Args({2400, 1080, 0})
+    ->Args({1334, 750, 0})
+    ->Args({2400, 1080, 1})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
 void BM_EncodePng(benchmark::State& state) {
     const auto compression = static_cast<ImageCodec::PngCompression>(state.range(0));
     const std::shared_ptr<Texture2D> frame =
@@ -147,6 +216,7 @@ BENCHMARK(BM_EncodePng)
     ->Args({kStandard, 1334, 750, 0})
     ->Args({kFast, 2400, 1080, 1})
     ->Args({kStandard, 2400, 1080, 1})
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

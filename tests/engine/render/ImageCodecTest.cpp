@@ -80,6 +80,42 @@ TEST(ImageCodecTest, BothPngCompressionsRoundTripExactly) {
     EXPECT_FALSE(why.empty());
 }
 
+TEST(ImageCodecTest, FastPngIsExactDeterministicAndKeepsAlphaOnlyWhenUsed) {
+    struct Case {
+        int width, height;
+        bool opaque;
+    };
+    // 1 x 1 and 3 x 5 in one strip of rows, 5 x 1001 in eight uneven ones, the screen in eight.
+    const Case cases[] = {{1, 1, true},    {1, 1, false},    {3, 5, true},       {3, 5, false},
+                          {5, 1001, true}, {5, 1001, false}, {2400, 1080, true}, {2400, 1080, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + (c.opaque ? " opaque" : " translucent"));
+        // Flat runs, steps and noise, so rows differ from the ones above them; one translucent
+        // pixel (the last) is enough to keep the alpha channel.
+        auto tex = Texture2D::Create(c.width, c.height, "Frame");
+        std::vector<uint8_t>& bytes = tex->GetRawTextureData();
+        uint32_t state = 11;
+        for (size_t p = 0; p < bytes.size() / 4; ++p) {
+            state = state * 1664525u + 1013904223u;
+            const size_t x = p % static_cast<size_t>(c.width), y = p / static_cast<size_t>(c.width);
+            bytes[p * 4] = static_cast<uint8_t>(x / 37 * 9);
+            bytes[p * 4 + 1] = static_cast<uint8_t>(y * 3);
+            bytes[p * 4 + 2] = (x + y) % 50 < 5 ? static_cast<uint8_t>(state >> 24) : 200;
+            bytes[p * 4 + 3] = 255;
+        }
+        if (!c.opaque) bytes.back() = 7;
+        const std::vector<uint8_t> png = tex->EncodeToPNG(ImageCodec::PngCompression::Fast);
+        ASSERT_GT(png.size(), 33u);
+        EXPECT_EQ(png[25], c.opaque ? 2 : 6);  // the header's colour type: RGB or RGBA
+        EXPECT_EQ(png, tex->EncodeToPNG(ImageCodec::PngCompression::Fast));
+        Texture2D back(1, 1);
+        ASSERT_TRUE(back.LoadImage(png));
+        EXPECT_EQ(back.width(), c.width);
+        EXPECT_EQ(back.height(), c.height);
+        EXPECT_TRUE(back.GetRawTextureData() == bytes);  // bottom row stays the bottom row
+    }
+}
+
 TEST(ImageCodecTest, JpegRoundTripIsCloseAndOpaque) {
     auto tex = Gradient(32, 16);
     for (int quality : {90, 200}) {  // 200 is taken as 100
