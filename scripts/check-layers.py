@@ -51,6 +51,7 @@ ENGINE_MODULES = [
     ["render"],
     ["ui", "assets", "camera"],
     ["physics", "navigation", "animation", "audio", "effects", "barcode", "video"],
+    ["physics2d"],
 ]
 
 # Includes the two engine rules let through: (including path prefix, included path prefix, why).
@@ -62,6 +63,8 @@ KNOWN = [
      "a particle system's stopped callback is guarded as the engine guards calls into app code"),
     ("engine/physics/", "engine/core/EngineState.h",
      "contact messages are sent to components as the engine sends its own, guarded"),
+    ("engine/physics2d/", "engine/core/EngineState.h",
+     "trigger messages are sent to components as the engine sends its own, guarded"),
     ("bench/", "engine/physics/PhysicsWorld.h",
      "benchmarks run Bullet itself on the engine's world (bulletWorld()) beside the engine's call"),
 ]

@@ -32,6 +32,11 @@ void Physics::SetGravity(const Vector3& gravity) { World().SetGravity(gravity); 
 bool Physics::queriesHitTriggers() { return World().queriesHitTriggers(); }
 void Physics::SetQueriesHitTriggers(bool hit) { World().SetQueriesHitTriggers(hit); }
 
+bool Physics::logsContacts() {
+    const PhysicsWorld* w = PhysicsWorld::Find();
+    return w && w->logContacts;
+}
+
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     World().IgnoreLayerCollision(layer1, layer2, ignore);
 }

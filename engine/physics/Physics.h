@@ -44,6 +44,8 @@ public:
     // Whether queries see triggers under QueryTriggerInteraction::UseGlobal. Default true.
     static bool queriesHitTriggers();
     static void SetQueriesHitTriggers(bool hit);
+    // Whether contacts are logged (--log-physics); false while the world is not made.
+    static bool logsContacts();
 
     // Colliders on layers a and b (0..31) no longer push or touch each other (or do again).
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);

@@ -13,7 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/EdgeCollider2D.h"
 #include "engine/physics2d/Physics2D.h"
@@ -429,10 +429,7 @@ struct Physics2DWorld::Impl {
         }
     }
 
-    bool Logging() const {
-        PhysicsWorld* w = PhysicsWorld::Find();
-        return w && w->logContacts;
-    }
+    bool Logging() const { return Physics::logsContacts(); }
 
     void Send(bool enter, const Pair& p) {
         if (Logging()) {

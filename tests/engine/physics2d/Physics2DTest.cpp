@@ -14,7 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/EdgeCollider2D.h"
 #include "engine/physics2d/Physics2D.h"
@@ -404,7 +404,7 @@ TEST_F(Physics2DTest, MovePositionTakesAKinematicBodyThereInOneStep) {
 
 TEST_F(Physics2DTest, TheWorldStepsAfterThe3DWorldWhicheverIsMadeFirst) {
     Physics2DWorld::Get();
-    PhysicsWorld::Get();
+    Physics::gravity();  // makes the 3D world
     EXPECT_NE(engine->DescribeStage(FrameStage::FixedStep).find("Physics, Physics2D"), std::string::npos)
         << engine->DescribeStage(FrameStage::FixedStep);
 }
