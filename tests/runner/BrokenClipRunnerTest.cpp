@@ -61,8 +61,8 @@ TEST(BrokenClipRunner, ADamagedClipSilencesOnlyItsOwnItemsWhileTheLobbysMusicPla
         std::vector<ScriptLine> lines;
         ASSERT_TRUE(ParseScript("until \"[StartMgr] StartUp Successful.\" 20\n"
                                 "goto \"Lobby\"\nseconds 2\nplace\n"
-                                "sound \"General_Button_Press\"\nseconds 1\n"
-                                "sound \"General_Button_Press\"\nsound \"Pet_Happy\"\nseconds 1\n",
+                                "sound \"Pet_Happy\"\nseconds 1\n"
+                                "sound \"General_Button_Press\"\n",
                                 lines, why))
             << why;
         std::ostringstream out;
@@ -72,11 +72,12 @@ TEST(BrokenClipRunner, ADamagedClipSilencesOnlyItsOwnItemsWhileTheLobbysMusicPla
             status = runner.Run(lines);
         }
         const std::string log = out.str();
-        ASSERT_EQ(status, 0) << log;
+        // The broken sound's line is the script's last: it fails, naming why.
+        ASSERT_EQ(status, 1) << log;
+        EXPECT_NE(log.find("the sound General_Button_Press cannot play"), std::string::npos) << log;
         std::string line = c.line;
         line.replace(line.find("{assets}"), 8, assets);
         EXPECT_EQ(CountOf(log, line), 1) << log;
-        EXPECT_EQ(CountOf(log, "sound General_Button_Press -> \"\""), 2) << log;
         EXPECT_EQ(CountOf(log, "[Audio] play General_Button_Press_"), 0) << log;
         // The rest of the label, the music among it, loaded and plays.
         EXPECT_EQ(log.find("Cannot load"), std::string::npos) << log;

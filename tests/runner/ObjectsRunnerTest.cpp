@@ -43,6 +43,7 @@ TEST(ObjectsRunner, StateAndObjectsPrintTheProbesAndTheStartedApp) {
         {"physics probe", "--scene PhysicsProbe --screen 1334x750", "frames 5\nstate \"ProbeBox\"\nobjects \"Rigidbody\"\n",
          {"state ProbeBox Collider kind=\"box\" enabled=1 trigger=0 x=0.000 y=2.000 z=0.000 width=1.000 height=1.000 "
           "depth=1.000",
+          "state ProbeBox Renderer type=\"MeshRenderer\" enabled=1 ",
           "state ProbeBall1 Rigidbody ", "state ProbeBall2 Rigidbody ", "state ProbeBall3 Rigidbody "}},
         {"fx probe", "--scene FxProbe", "seconds 3\nobjects \"ParticleSystem\"\n",
          {"state Capped ParticleSystem path=\"Capped\" particles=250 cap=250 state=\"playing\"",
@@ -50,6 +51,7 @@ TEST(ObjectsRunner, StateAndObjectsPrintTheProbesAndTheStartedApp) {
           "state Stopped ParticleSystem path=\"Stopped\" particles=0 cap=1000 state=\"stopped\""}},
         {"animation probe", "--scene AnimProbe", "frames 30\nstate \"ProbeAnimator\"\nstate \"ProbeSkeleton\"\n",
          {"state ProbeAnimator Animator controller=\"AnimProbe\" playing=1 speed=1.000 layers=1 state=\"Idle\" time=",
+          "state ProbeAnimator Renderer type=\"MeshRenderer\" enabled=1 ",
           "state ProbeSkeleton Renderer type=\"MeshRenderer\" enabled=1 ",
           "state ProbeSkeleton SkeletonAnimation data=\"ProbeSkeleton\" playing=1 animation=\"shake\" loop=1 "
           "timeScale=1.000"}},
@@ -65,7 +67,7 @@ TEST(ObjectsRunner, StateAndObjectsPrintTheProbesAndTheStartedApp) {
                                                               "objects \"Text\"\n",
          {"state DialogManager DialogManager canvases=2 screens=3 registered=\"Landing_Ctrl,Navigation_Ctrl,"
           "LoadingScreen_Ctrl\"",
-          "state NewPetsText Text text=\"0\" enabled=0 fontSize=64", "state LoadingText Text text=\"Loading...\" "}},
+          "state NewPetsText Text text=\"0\" enabled=0 fontSize=64 size=64 fits=1", "state LoadingText Text text=\"Loading...\" "}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -85,11 +85,11 @@ TEST(PlacesRunner, TheLobbysAmbienceLoopsWhileTheLobbyIsActive) {
 TEST(PlacesRunner, AGoToASceneThatIsNoPlaceEndsInThePlaceLeft) {
     ProcessResult run = RunPetapp("--data '" + MakeTempDir("data") + "' --script -",
                                   std::string(kUntilStartUp) +
-                                      "goto \"Landing\"\nseconds 2\ngoto \"NavProbe\"\nseconds 13\nplace\n"
+                                      "goto \"Landing\"\nseconds 2\ngoto \"NavProbe\"\nseconds 3\nplace\n"
                                       "goto \"Main\"\nseconds 3\nplace\ngoto \"Lobby\"\nseconds 2\nplace\n");
     ASSERT_EQ(run.status, 0) << run.output;
     const size_t probe = run.output.find(
-        "[LocationMgr] Scene Load Failed: NavProbe has no place that reported within 10 s. Returning to the previous scene.");
+        "[LocationMgr] Scene Load Failed: NavProbe has no place. Returning to the previous scene.");
     ASSERT_NE(probe, std::string::npos) << run.output;
     const size_t main = run.output.find("[LocationMgr] Scene Load Failed: Main is loaded already.", probe);
     ASSERT_NE(main, std::string::npos) << run.output;
