@@ -12,13 +12,15 @@ LumoTweenClip::LumoTweenClip(LumoTweenType type, float time, EaseType ease, Lumo
       mType(type),
       mFunction(Easing::EaseFunction(ease)),
       mVectorFunction(Easing::EaseVectorFunction(ease)),
-      mEndAction(std::move(endAction)),
-      mTrack(track) {}
+      _cold(std::make_unique<Cold>()) {
+    _cold->endAction = std::move(endAction);
+    _cold->track = track;
+}
 
 void LumoTweenClip::BaseInit(bool requireReferenceObject, engine::GameObject* object) {
     _requireReferenceObject = requireReferenceObject;
     _referenceObject = object;
-    _refName = object ? object->name() : std::string();
+    _cold->refName = object ? object->name() : std::string();
 }
 
 engine::Transform* LumoTweenClip::ReferenceTransform() const {
@@ -52,15 +54,15 @@ bool LumoTweenClip::Update(float delta, float& remainder) {
 
 void LumoTweenClip::EndClip() {
     EndStep();
-    if (mEndAction) {
-        TweenAction action = mEndAction;  // the action may replace the clip's own
+    if (_cold->endAction) {
+        TweenAction action = _cold->endAction;  // the action may replace the clip's own
         action();
     }
 }
 
 void LumoTweenClip::Start() {
-    if (mStartAction) {
-        TweenAction action = mStartAction;
+    if (_cold->startAction) {
+        TweenAction action = _cold->startAction;
         action();
     }
     mActive = mInitialized;
@@ -74,13 +76,14 @@ void LumoTweenClip::Start() {
 }
 
 void LumoTweenClip::PrintWarning(const std::string& message) const {
-    engine::Log::Warning(message + "\n-------------------------\nCALLER STACK;\n" + mSource +
+    engine::Log::Warning(message + "\n-------------------------\nCALLER STACK;\n" + _cold->source +
                          "\n------------------------\n");
 }
 
 void LumoTweenClip::LogReferenceDestroyed() const {
-    std::string text = "[LumoTween] - The reference Object " + _refName +
+    std::string text = "[LumoTween] - The reference Object " + _cold->refName +
                        " has been destroyed. End Clip: " + EnumUtils::ToString(mType);
-    if (mTrack) text += " - Track: " + std::to_string(mTrack->Id()) + " - Set: " + mTrack->MySet();
+    if (const LumoTweenTrack* track = _cold->track)
+        text += " - Track: " + std::to_string(track->Id()) + " - Set: " + track->MySet();
     engine::Log::Info(text);
 }

@@ -8,6 +8,7 @@
 // early (logged, no end value, no end action); a target already missing when the clip starts
 // makes it end at once (its end action still runs).
 
+#include <memory>
 #include <string>
 
 #include "core/tween/Easing.h"
@@ -25,17 +26,17 @@ public:
 
     // Advances by `delta`. True when the clip is done; `remainder` is then the part of the delta
     // beyond the clip's end (0 when it ended for another reason).
-    virtual bool Update(float delta, float& remainder);
+    bool Update(float delta, float& remainder);
     // Applies the end value, then runs the end action.
     virtual void EndClip();
     // Begins the clip: on becoming current, and again on every pass of a looping track.
     virtual void Start();
 
     // Replace the action run after the end value is applied / each time the clip starts.
-    void SetEndAction(TweenAction action) { mEndAction = std::move(action); }
-    void SetStarAction(TweenAction action) { mStartAction = std::move(action); }
+    void SetEndAction(TweenAction action) { _cold->endAction = std::move(action); }
+    void SetStarAction(TweenAction action) { _cold->startAction = std::move(action); }
     // Text appended to the clip's warnings.
-    void SetSource(const std::string& source) { mSource = source; }
+    void SetSource(const std::string& source) { _cold->source = source; }
 
     float Length() const { return mTime; }
     LumoTweenType TweenType() const { return mType; }
@@ -75,14 +76,19 @@ protected:
     Easing::VectorFunction mVectorFunction;
     engine::Ref<engine::GameObject> _referenceObject;
     mutable engine::Transform* _referenceTransform = nullptr;
-    TweenAction mEndAction;
-    TweenAction mStartAction;
-    LumoTweenTrack* mTrack = nullptr;
-    std::string mSource;
-    std::string _refName;
 
 private:
     friend class LumoTweenSet;  // reads the transform to prefetch it
+
+    // What only starts, ends and log lines read, out of line so that a running clip stays small.
+    struct Cold {
+        TweenAction endAction;
+        TweenAction startAction;
+        LumoTweenTrack* track = nullptr;
+        std::string source;
+        std::string refName;
+    };
+    std::unique_ptr<Cold> _cold;
 
     void LogReferenceDestroyed() const;
 };

@@ -159,17 +159,21 @@ void LumoTweenSet::Prefetch(int stage) const {
     for (const LumoTweenTrack* track : _prefetchTracks) {
         if (!track) break;
         if (stage == 2) {
+            // The track's tick fields may cross into a second line.
             __builtin_prefetch(track);
+            __builtin_prefetch(reinterpret_cast<const char*>(track) + 55);
             continue;
         }
         const LumoTweenClip* clip = track->_current;
         if (!clip) continue;
         if (stage == 1) {
-            // The shared fields (which may cross into a second line), then the kind's own.
+            // The shared fields and the kind's own: the moves, scales and step functions end
+            // within 112 bytes, on two or three lines.
+            constexpr int kClipBytes = 112;
             const char* bytes = reinterpret_cast<const char*>(clip);
             __builtin_prefetch(bytes);
             __builtin_prefetch(bytes + 63);
-            __builtin_prefetch(bytes + sizeof(LumoTweenClip));
+            __builtin_prefetch(bytes + kClipBytes - 1);
         } else {
             __builtin_prefetch(clip->_referenceObject.Key());
             __builtin_prefetch(clip->_referenceTransform);

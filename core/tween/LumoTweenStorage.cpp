@@ -6,8 +6,8 @@
 #include "engine/core/ObjectMemory.h"
 
 namespace {
-// A track of two or three clips fits the first block; a set of a few tracks takes one more.
-constexpr std::size_t kFirstBlock = 640;
+// A set of three tracks of two clips each fits the first block, so that it lies in one piece.
+constexpr std::size_t kFirstBlock = 1024;
 constexpr std::size_t kBlock = engine::ObjectMemory::kMaxSize;
 }  // namespace
 
