@@ -18,7 +18,7 @@ engine::Color32 Texel(const engine::Texture2D& frame, int tx, int ty) {
 
 bool Is(engine::Color32 c, int r, int g, int b) { return c.r == r && c.g == g && c.b == b; }
 
-std::string Run(const std::string& script, const std::string& file, const std::string& extra = "") {
+std::string RunProbe(const std::string& script, const std::string& file, const std::string& extra = "") {
     ProcessResult r = RunPetapp("--scene DrawProbe --screen 1920x1080 " + extra + " --data '" + MakeTempDir("drawdata") +
                                     "' --script -",
                                 script + "screenshot \"" + file + "\"\n");
@@ -26,7 +26,7 @@ std::string Run(const std::string& script, const std::string& file, const std::s
     return r.output;
 }
 
-engine::Texture2D Load(const std::string& file) {
+engine::Texture2D LoadProbeShot(const std::string& file) {
     engine::Texture2D frame(0, 0);
     auto bytes = engine::Files::ReadAllBytes(file);
     EXPECT_TRUE(bytes) << file;
@@ -36,11 +36,11 @@ engine::Texture2D Load(const std::string& file) {
 
 TEST(DrawProbeRunner, QuadsFillOnlyTheBottomRowAndTwoRunsAgree) {
     const std::string dir = MakeTempDir("drawprobe");
-    const std::string out = Run("frames 40\nstate \"DrawProbeCamera\"\n", dir + "/a.png", "--graphics-api OpenGLES2");
+    const std::string out = RunProbe("frames 40\nstate \"DrawProbeCamera\"\n", dir + "/a.png", "--graphics-api OpenGLES2");
     EXPECT_NE(out.find("ortho=1 size=75.000 pos=100.000,75.000,0.000 target=200x150 mask=1073741824"), std::string::npos)
         << out;
-    Run("frames 40\n", dir + "/b.png");
-    engine::Texture2D frame = Load(dir + "/a.png");
+    RunProbe("frames 40\n", dir + "/b.png");
+    engine::Texture2D frame = LoadProbeShot(dir + "/a.png");
     ASSERT_EQ(frame.width(), 1920);
     for (int n = 0; n < 40; ++n) {
         EXPECT_TRUE(Is(Texel(frame, 2 + 4 * n, 37), 255, 0, 0)) << "bottom quad " << n;
@@ -52,9 +52,9 @@ TEST(DrawProbeRunner, QuadsFillOnlyTheBottomRowAndTwoRunsAgree) {
 
 TEST(DrawProbeRunner, TheSliderAndTheDropdownWorkUnderTheFinger) {
     const std::string dir = MakeTempDir("drawcontrols");
-    // The track runs from x 1152 to 1728 at y 702.
-    const std::string out = Run(
-        "frames 2\nstate \"ProbeSlider\"\ndrag-object \"ProbeSlider/Handle\" 1728 702\nstate \"ProbeSlider\"\n"
+    // The track runs from x 1152 to 1728 at y 702; object paths start at a scene root.
+    const std::string out = RunProbe(
+        "frames 2\nstate \"ProbeSlider\"\ndrag-object \"DrawProbeCanvas/ProbeSlider/Handle\" 1728 702\nstate \"ProbeSlider\"\n"
         "press \"ProbeDropdown\"\nstate \"ProbeDropdown\"\npress-label \"Blue\"\nstate \"ProbeDropdown\"\nframes 5\n",
         dir + "/c.png");
     EXPECT_NE(out.find("state ProbeSlider Slider value=6.000 min=0.000 max=10.000 whole=1"), std::string::npos) << out;
@@ -63,7 +63,7 @@ TEST(DrawProbeRunner, TheSliderAndTheDropdownWorkUnderTheFinger) {
     EXPECT_NE(out.find("state ProbeDropdown Dropdown value=0 options=3 open=1 caption=\"Red\""), std::string::npos) << out;
     EXPECT_NE(out.find("[DrawProbe] dropdown 2"), std::string::npos) << out;
     EXPECT_NE(out.find("state ProbeDropdown Dropdown value=2 options=3 open=0 caption=\"Blue\""), std::string::npos) << out;
-    engine::Texture2D frame = Load(dir + "/c.png");
+    engine::Texture2D frame = LoadProbeShot(dir + "/c.png");
     ASSERT_EQ(frame.width(), 1920);
     EXPECT_TRUE(Is(Texel(frame, 2, 37), 255, 0, 0)) << "the first frames are red";
     int blue = 0;

@@ -1,10 +1,10 @@
 // Drawing through shader passes on a 1440 x 1080 render texture with a depth plane, each beside a
 // plain loop doing the same work in the same run: 1,000 queued 28 x 28 pixel quads through a
-// registered SourceOver pass tested LessEqual against a loop blending the same pixels with the
-// same depth check; a full-target pixel-function blit against a loop computing the same colours
-// into the same bytes; and an idle engine frame with one target camera that has nothing to draw
-// against the frame without it. Every benchmark reports "items" (pixels, or frames) and
-// "s_per_item".
+// registered SourceOver pass tested LessEqual (giving the vertex colour) against a loop blending
+// the same pixels with the same depth check; a full-target pixel-function blit against a loop
+// computing the same colours into the same bytes; and an idle engine frame with one target
+// camera that has nothing to draw against the frame without it. Every benchmark reports "items"
+// (pixels, or frames) and "s_per_item".
 
 #include <benchmark/benchmark.h>
 
@@ -39,7 +39,7 @@ const bool kBenchShaders = [] {
     over.name = "Bench/Over";
     over.properties = {Shader::MakeProperty("_Color", ShaderPropertyType::Color, Vector4(1, 1, 1, 1))};
     ShaderPass p;
-    p.pixel = [](const PixelInput& in) { return in.material->GetColor("_Color"); };
+    p.pixel = [](const PixelInput& in) { return in.color; };
     p.blend = PassBlend::SourceOver;
     p.depthTest = DepthTest::LessEqual;
     over.passes = {p};
@@ -96,8 +96,9 @@ void Report(benchmark::State& state, uint64_t items) {
 void BM_DrawMeshQuads(benchmark::State& state) {
     Scene scene;
     auto quad = Mesh::Quad(kSide, kSide);
+    const Color colour(0.2f, 0.4f, 0.8f, 0.5f);
+    quad->SetColors({colour, colour, colour, colour});
     auto material = Material::Create(Shader::Find("Bench/Over"));
-    material->SetColor("_Color", Color(0.2f, 0.4f, 0.8f, 0.5f));
     const auto corners = Corners();
     for (auto _ : state) {
         for (const auto& [x, y] : corners)
