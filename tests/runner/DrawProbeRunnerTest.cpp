@@ -34,12 +34,13 @@ engine::Texture2D LoadProbeShot(const std::string& file) {
     return frame;
 }
 
+// The scene's first update comes in the run's third frame: 42 frames draw quads 0 to 39.
 TEST(DrawProbeRunner, QuadsFillOnlyTheBottomRowAndTwoRunsAgree) {
     const std::string dir = MakeTempDir("drawprobe");
-    const std::string out = RunProbe("frames 40\nstate \"DrawProbeCamera\"\n", dir + "/a.png", "--graphics-api OpenGLES2");
+    const std::string out = RunProbe("frames 42\nstate \"DrawProbeCamera\"\n", dir + "/a.png", "--graphics-api OpenGLES2");
     EXPECT_NE(out.find("ortho=1 size=75.000 pos=100.000,75.000,0.000 target=200x150 mask=1073741824"), std::string::npos)
         << out;
-    RunProbe("frames 40\n", dir + "/b.png");
+    RunProbe("frames 42\n", dir + "/b.png");
     engine::Texture2D frame = LoadProbeShot(dir + "/a.png");
     ASSERT_EQ(frame.width(), 1920);
     for (int n = 0; n < 40; ++n) {
@@ -54,7 +55,7 @@ TEST(DrawProbeRunner, TheSliderAndTheDropdownWorkUnderTheFinger) {
     const std::string dir = MakeTempDir("drawcontrols");
     // The track runs from x 1152 to 1728 at y 702; object paths start at a scene root.
     const std::string out = RunProbe(
-        "frames 2\nstate \"ProbeSlider\"\ndrag-object \"DrawProbeCanvas/ProbeSlider/Handle\" 1728 702\nstate \"ProbeSlider\"\n"
+        "frames 5\nstate \"ProbeSlider\"\ndrag-object \"DrawProbeCanvas/ProbeSlider/Handle\" 1728 702\nstate \"ProbeSlider\"\n"
         "press \"ProbeDropdown\"\nstate \"ProbeDropdown\"\npress-label \"Blue\"\nstate \"ProbeDropdown\"\nframes 5\n",
         dir + "/c.png");
     EXPECT_NE(out.find("state ProbeSlider Slider value=6.000 min=0.000 max=10.000 whole=1"), std::string::npos) << out;
