@@ -58,19 +58,7 @@ void Narrow(const Edge& e, float yc, int& lo, int& hi) {
     }
 }
 
-}  // namespace
-
-PassRasterizer::PassRasterizer(uint8_t* pixels, float* depth, int width, int height)
-    : _pixels(pixels), _depth(depth), _width(width), _height(height), _x1(width), _y1(height) {}
-
-void PassRasterizer::SetClip(int x0, int y0, int x1, int y1) {
-    _x0 = std::clamp(x0, 0, _width);
-    _x1 = std::clamp(x1, _x0, _width);
-    _y0 = std::clamp(y0, 0, _height);
-    _y1 = std::clamp(y1, _y0, _height);
-}
-
-Color PassRasterizer::Blend(PassBlend blend, const Color& s, const Color& d) {
+[[gnu::always_inline]] inline Color BlendColours(PassBlend blend, const Color& s, const Color& d) {
     switch (blend) {
         case PassBlend::Replace: return s;
         case PassBlend::SourceOver: {
@@ -89,7 +77,7 @@ Color PassRasterizer::Blend(PassBlend blend, const Color& s, const Color& d) {
     return s;
 }
 
-bool PassRasterizer::DepthPasses(DepthTest test, float z, float stored) {
+[[gnu::always_inline]] inline bool DepthTestPasses(DepthTest test, float z, float stored) {
     switch (test) {
         case DepthTest::Always: return true;
         case DepthTest::Less: return z < stored;
@@ -101,11 +89,28 @@ bool PassRasterizer::DepthPasses(DepthTest test, float z, float stored) {
     return true;
 }
 
-inline void PassRasterizer::Shade(int x, int y, float z, const Vector2& uv, const Color& color, const Material& material,
+}  // namespace
+
+PassRasterizer::PassRasterizer(uint8_t* pixels, float* depth, int width, int height)
+    : _pixels(pixels), _depth(depth), _width(width), _height(height), _x1(width), _y1(height) {}
+
+void PassRasterizer::SetClip(int x0, int y0, int x1, int y1) {
+    _x0 = std::clamp(x0, 0, _width);
+    _x1 = std::clamp(x1, _x0, _width);
+    _y0 = std::clamp(y0, 0, _height);
+    _y1 = std::clamp(y1, _y0, _height);
+}
+
+Color PassRasterizer::Blend(PassBlend blend, const Color& s, const Color& d) { return BlendColours(blend, s, d); }
+
+bool PassRasterizer::DepthPasses(DepthTest test, float z, float stored) { return DepthTestPasses(test, z, stored); }
+
+[[gnu::always_inline]] inline void PassRasterizer::Shade(int x, int y, float z, const Vector2& uv, const Color& color,
+                                                         const Material& material,
                                   const ShaderPass& pass, const Texture* source, const Color& tint) {
     const size_t i = static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x);
     float* stored = _depth ? _depth + i : nullptr;
-    if (stored && !DepthPasses(pass.depthTest, z, *stored)) return;
+    if (stored && !DepthTestPasses(pass.depthTest, z, *stored)) return;
     uint8_t* px = _pixels + i * 4;
     const auto& f = ByteToFloat();
     const Color dest(f[px[0]], f[px[1]], f[px[2]], f[px[3]]);
@@ -123,7 +128,7 @@ inline void PassRasterizer::Shade(int x, int y, float z, const Vector2& uv, cons
     } else {
         out = Color(color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a);
     }
-    out = Blend(pass.blend, out, dest);
+    out = BlendColours(pass.blend, out, dest);
     px[0] = ToByte(out.r);
     px[1] = ToByte(out.g);
     px[2] = ToByte(out.b);
