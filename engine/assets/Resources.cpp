@@ -1,5 +1,6 @@
 #include "engine/assets/Resources.h"
 
+#include <cstdio>
 #include <map>
 #include <vector>
 
@@ -24,7 +25,36 @@ struct LoadedResources : Service {
     std::map<std::string, std::shared_ptr<Sprite>> sprites;
 };
 
+// The templates are code, filled before main().
+std::map<std::string, Resources::TemplateBuilder>& Templates() {
+    static auto* templates = new std::map<std::string, Resources::TemplateBuilder>();
+    return *templates;
+}
+
 }  // namespace
+
+bool Resources::RegisterTemplate(const std::string& path, TemplateBuilder builder) {
+    if (!Files::StaysInside(path, true) || !builder) {
+        std::fprintf(stderr, "resources: the template '%s' was refused (a path outside the resources or no builder)\n",
+                     path.c_str());
+        return false;
+    }
+    Templates().insert_or_assign(path, std::move(builder));
+    return true;
+}
+
+Resources::TemplateBuilder Resources::LoadTemplate(const std::string& path) {
+    if (!Files::StaysInside(path, true)) {
+        Log::Warning("[Resources] " + path + " is not a path inside the resources");
+        return {};
+    }
+    auto it = Templates().find(path);
+    if (it == Templates().end()) {
+        Log::Warning("[Resources] no object template at " + path);
+        return {};
+    }
+    return it->second;
+}
 
 std::string Resources::FileOf(const std::string& path) {
     if (!Files::StaysInside(path, true)) return {};

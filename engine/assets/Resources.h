@@ -12,11 +12,21 @@
 // path that leaves the folder, a missing file or an unreadable image logs a warning and gives
 // nullptr (asked again, it is read again). Types other than Sprite and Texture2D give nullptr.
 //
+// Object templates built into the app are code: RegisterTemplate adds one under a path from a
+// static initialiser beside its class, and LoadTemplate gives its builder (which makes the object
+// under a parent):
+//
+//     const bool kTool = engine::Resources::RegisterTemplate("Coloring/BrushToolPrefabs/Pen", &BuildPen);
+//
+// An unknown path, or one that leaves the folder, logs a warning naming it and gives an empty
+// builder. Registering a path again replaces its builder.
+//
 // UnloadUnusedAssetsAsync asks for a release and returns at once; in the scene-loading stage of a
 // later frame (never the frame it was asked in) the content catalogue drops every asset that
 // nothing outside it holds (ContentCatalog::UnloadUnused), and the operation is done. Requests
 // made before that frame's pass are served together. Main thread only.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,8 +34,10 @@
 
 namespace engine {
 
+class GameObject;
 class Sprite;
 class Texture2D;
+class Transform;
 
 class Resources {
 public:
@@ -33,6 +45,11 @@ public:
 
     template <class T>
     static std::shared_ptr<T> Load(const std::string& path);
+
+    using TemplateBuilder = std::function<GameObject*(Transform* parent)>;
+    // False (and a message on stderr) for a path that leaves the folder or an empty builder.
+    static bool RegisterTemplate(const std::string& path, TemplateBuilder builder);
+    static TemplateBuilder LoadTemplate(const std::string& path);
 
     // The file a path names (whether or not it exists), or "" for a path that leaves the folder.
     static std::string FileOf(const std::string& path);

@@ -52,6 +52,24 @@ StateFields& StateFields::Flag(const std::string& key, bool value) {
     return *this;
 }
 
+StateFields& StateFields::Numbers(const std::string& key, std::initializer_list<double> values) {
+    Key(key);
+    bool first = true;
+    for (double v : values) {
+        if (!first) _text += ",";
+        _text += NumberText(v);
+        first = false;
+    }
+    return *this;
+}
+
+StateFields& StateFields::Word(const std::string& key, const std::string& word) {
+    if (word.empty() || word.find_first_of(" \t\n\"\\") != std::string::npos) return Text(key, word);
+    Key(key);
+    _text += word;
+    return *this;
+}
+
 StateFields& StateFields::Text(const std::string& key, const std::string& value) {
     Key(key);
     _text += Quoted(value);

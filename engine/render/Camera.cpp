@@ -10,6 +10,7 @@
 #include "engine/math/Vector4.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/MeshDrawQueue.h"
 #include "engine/render/RenderTexture.h"
 
 namespace engine {
@@ -50,6 +51,7 @@ void Camera::OnEnable() {
     auto& list = Enabled();
     list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<Camera>& r) { return !r; }), list.end());
     list.push_back(Ref<Camera>(this));
+    MeshDrawQueue::Attach();
 }
 
 void Camera::OnDisable() {

@@ -1,13 +1,27 @@
 #include "engine/render/Graphics.h"
 
 #include "engine/render/FrameRenderer.h"
+#include "engine/core/Log.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshDrawQueue.h"
+#include "engine/render/PassRasterizer.h"
+#include "engine/render/Shader.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
 namespace {
+
+// The screen's framebuffer, drawn once if no frame was drawn yet.
+std::shared_ptr<Texture2D> ScreenFrame() {
+    std::shared_ptr<Texture2D> screen = FrameRenderer::lastFrame();
+    if (!screen) {
+        FrameRenderer::Render();
+        screen = FrameRenderer::lastFrame();
+    }
+    return screen;
+}
 
 void BlitInto(const Texture* source, const std::shared_ptr<RenderTexture>& dest, const Graphics::BlitShader* shader) {
     std::vector<uint8_t>* pixels = nullptr;
@@ -75,6 +89,59 @@ void Graphics::Blit(const Texture* source, const std::shared_ptr<RenderTexture>&
         return Color(c.r * color.r + emission.r, c.g * color.g + emission.g, c.b * color.b + emission.b, c.a * color.a);
     };
     BlitInto(source, dest, &through);
+}
+
+void Graphics::Blit(const Texture* source, const std::shared_ptr<RenderTexture>& dest, const Material& material, int pass) {
+    const Shader* shader = material.shader();
+    if (!shader || pass < 0 || pass >= shader->passCount() || !shader->isSupported()) {
+        Log::Warning("[Graphics] Blit: the shader " + (shader ? "'" + shader->name() + "'" : std::string("(none)")) +
+                     " has no usable pass " + std::to_string(pass) + "; nothing is drawn");
+        return;
+    }
+    std::vector<uint8_t>* pixels = nullptr;
+    float* depth = nullptr;
+    int w = 0, h = 0;
+    std::shared_ptr<Texture2D> screen;
+    if (dest) {
+        pixels = &dest->pixelBuffer();
+        w = dest->width(), h = dest->height();
+        if (dest->hasDepthPlane() && !dest->depthBuffer().empty()) depth = dest->depthBuffer().data();
+    } else {
+        screen = ScreenFrame();
+        pixels = &screen->GetRawTextureData();
+        w = screen->width(), h = screen->height();
+    }
+    if (pixels->empty()) return;
+    // Reading and writing the same pixels: read from a copy.
+    Texture2D copy(0, 0);
+    if (source && &source->pixelData() == pixels) {
+        copy.Reinitialize(source->width(), source->height());
+        copy.LoadRawTextureData(source->pixelData());
+        source = &copy;
+    }
+    PassRasterizer raster(pixels->data(), depth, w, h);
+    raster.Blit(material, shader->passes()[static_cast<size_t>(pass)], source);
+    RenderTexture::SetActive(dest);
+}
+
+void Graphics::DrawMesh(const std::shared_ptr<Mesh>& mesh, const Matrix4x4& matrix, const std::shared_ptr<Material>& material,
+                        int layer, Camera* camera) {
+    MeshDrawQueue::Add(mesh, matrix, material, layer, camera);
+}
+
+void Graphics::ClearRenderTarget(bool clearDepth, bool clearColor, const Color& color, float depth) {
+    std::shared_ptr<RenderTexture> active = RenderTexture::active();
+    if (active) {
+        if (clearColor) {
+            std::vector<uint8_t>& pixels = active->pixelBuffer();
+            if (!pixels.empty()) RenderTarget(pixels.data(), active->width(), active->height()).Fill(Color32(color));
+        }
+        if (clearDepth) active->ClearDepth(depth);
+        return;
+    }
+    if (!clearColor) return;
+    std::shared_ptr<Texture2D> screen = ScreenFrame();
+    RenderTarget(screen->GetRawTextureData().data(), screen->width(), screen->height()).Fill(Color32(color));
 }
 
 }  // namespace engine

@@ -8,6 +8,12 @@
 // source is its main texture (with the material's "_MainTex" scale and offset, read by the
 // source's wrap and filter modes), times its colour (a particle shader's doubled "_TintColor"),
 // plus its "_EmisColor" when its shader has one; an unknown shader gives texture times colour.
+//
+// With a pass number, Blit runs that pass of the material's registered shader over every pixel
+// of the destination (see PassRasterizer); a built-in or unsupported shader, or a pass it does
+// not have, logs a warning and draws nothing. DrawMesh queues a mesh for one camera (see
+// MeshDrawQueue). ClearRenderTarget clears RenderTexture::active, else the screen's framebuffer
+// (which has no depth plane).
 
 #include <functional>
 #include <memory>
@@ -17,7 +23,10 @@
 
 namespace engine {
 
+class Camera;
 class Material;
+class Matrix4x4;
+class Mesh;
 class RenderTexture;
 class Texture;
 
@@ -29,6 +38,11 @@ public:
     static void Blit(const Texture* source, const std::shared_ptr<RenderTexture>& dest);
     static void Blit(const Texture* source, const std::shared_ptr<RenderTexture>& dest, const BlitShader& shader);
     static void Blit(const Texture* source, const std::shared_ptr<RenderTexture>& dest, const Material& material);
+    static void Blit(const Texture* source, const std::shared_ptr<RenderTexture>& dest, const Material& material, int pass);
+
+    static void DrawMesh(const std::shared_ptr<Mesh>& mesh, const Matrix4x4& matrix, const std::shared_ptr<Material>& material,
+                         int layer, Camera* camera);
+    static void ClearRenderTarget(bool clearDepth, bool clearColor, const Color& color, float depth = 1.0f);
 };
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Texture.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
@@ -89,17 +91,18 @@ void PrintRenderers(GameObject& object, std::vector<StateFields>& out) {
 
 void PrintCameras(GameObject& object, std::vector<StateFields>& out) {
     for (Camera* c : object.GetComponents<Camera>()) {
+        const Vector3 pos = c->transform()->position();
+        const auto& rt = c->targetTexture();
         StateFields& f = out.emplace_back();
-        f.Flag("enabled", c->isActiveAndEnabled()).Flag("main", Camera::main() == c).Flag("orthographic", c->orthographic());
-        if (c->orthographic())
-            f.Number("size", c->orthographicSize());
-        else
-            f.Number("fov", c->fieldOfView());
-        f.Number("depth", c->depth())
-            .Whole("cullingMask", c->cullingMask())
-            .Whole("width", c->pixelWidth())
-            .Whole("height", c->pixelHeight())
-            .Flag("texture", c->targetTexture() != nullptr);
+        f.Flag("ortho", c->orthographic())
+            .Number("size", c->orthographicSize())
+            .Numbers("pos", {pos.x, pos.y, pos.z})
+            .Word("target", rt ? std::to_string(rt->width()) + "x" + std::to_string(rt->height()) : "screen")
+            .Whole("mask", c->cullingMask())
+            .Flag("enabled", c->isActiveAndEnabled())
+            .Flag("main", Camera::main() == c);
+        if (!c->orthographic()) f.Number("fov", c->fieldOfView());
+        f.Number("depth", c->depth()).Whole("width", c->pixelWidth()).Whole("height", c->pixelHeight());
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/RenderTexture.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
 
@@ -8,6 +10,10 @@ namespace {
 
 struct ActiveRenderTexture : Service {
     std::weak_ptr<RenderTexture> texture;
+};
+
+struct TemporaryPool : Service {
+    std::vector<std::shared_ptr<RenderTexture>> free;
 };
 
 }  // namespace
@@ -33,6 +39,7 @@ bool RenderTexture::Create() {
     if (_width == 0 || _height == 0) return false;
     if (!_created) {
         _data.assign(static_cast<size_t>(_width) * _height * 4, 0);
+        if (hasDepthPlane()) _depthPlane.assign(static_cast<size_t>(_width) * _height, 1.0f);
         _created = true;
     }
     return true;
@@ -41,7 +48,41 @@ bool RenderTexture::Create() {
 void RenderTexture::Release() {
     _data.clear();
     _data.shrink_to_fit();
+    _depthPlane.clear();
+    _depthPlane.shrink_to_fit();
     _created = false;
+}
+
+std::vector<float>& RenderTexture::depthBuffer() {
+    Create();
+    return _depthPlane;
+}
+
+void RenderTexture::ClearDepth(float depth) {
+    std::vector<float>& plane = depthBuffer();
+    std::fill(plane.begin(), plane.end(), depth);
+}
+
+std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depth) {
+    auto& pool = Services::Get<TemporaryPool>().free;
+    for (auto it = pool.begin(); it != pool.end(); ++it) {
+        RenderTexture& t = **it;
+        if (t.width() != width || t.height() != height || t.depth() != depth) continue;
+        std::shared_ptr<RenderTexture> found = std::move(*it);
+        pool.erase(it);
+        std::vector<uint8_t>& pixels = found->pixelBuffer();
+        std::fill(pixels.begin(), pixels.end(), uint8_t{0});
+        found->ClearDepth(1.0f);
+        return found;
+    }
+    return Create(width, height, depth, "TempBuffer");
+}
+
+void RenderTexture::ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture) {
+    if (!texture) return;
+    auto& pool = Services::Get<TemporaryPool>().free;
+    if (std::find(pool.begin(), pool.end(), texture) != pool.end()) return;
+    pool.push_back(texture);
 }
 
 std::vector<uint8_t>& RenderTexture::pixelBuffer() {

@@ -3,9 +3,14 @@
 // exist while it is created (Create, or at once when something draws into it); Release frees
 // them and keeps the size. `active` is the render texture that Texture2D::ReadPixels reads and
 // that Graphics::Blit last drew into (held weakly: a dropped texture reads as none).
+//
+// Made with 16 or 24 depth bits it also keeps a depth plane: one value a pixel, 1 (the farthest)
+// when made, which draws test against (ShaderPass). Temporary textures come from a per-engine
+// pool: GetTemporary hands out a released one of the same size and depth, cleared, or a new one.
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -32,6 +37,15 @@ public:
 
     // The pixels to draw into, created when needed (empty for an empty size).
     std::vector<uint8_t>& pixelBuffer();
+    bool hasDepthPlane() const { return _depth >= 16; }
+    // The depth plane, rows bottom first, created with the pixels (empty without one).
+    std::vector<float>& depthBuffer();
+    // Sets every depth value (nothing without a plane).
+    void ClearDepth(float depth = 1.0f);
+
+    static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, int depth = 0);
+    // Back to the pool for a later GetTemporary; null, or a texture already there, is ignored.
+    static void ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture);
 
     static std::shared_ptr<RenderTexture> active();
     static void SetActive(const std::shared_ptr<RenderTexture>& texture);
@@ -39,6 +53,7 @@ public:
 private:
     int _depth = 0;
     bool _created = false;
+    std::vector<float> _depthPlane;
 };
 
 }  // namespace engine

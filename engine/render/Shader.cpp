@@ -1,5 +1,6 @@
 #include "engine/render/Shader.h"
 
+#include <cstdio>
 #include <map>
 #include <mutex>
 #include <unordered_map>
@@ -73,7 +74,40 @@ const std::vector<std::unique_ptr<Shader>>& BuiltIns() {
     return *shaders;
 }
 
+// The app's shaders, filled before main().
+std::map<std::string, std::unique_ptr<Shader>>& Registered() {
+    static auto* shaders = new std::map<std::string, std::unique_ptr<Shader>>();
+    return *shaders;
+}
+
 }  // namespace
+
+bool Shader::Register(Declaration declaration) {
+    const std::string name = declaration.name;
+    bool builtIn = false;
+    for (const auto& s : BuiltIns()) builtIn = builtIn || s->name() == name;
+    if (name.empty() || builtIn || Registered().count(name) || declaration.passes.empty()) {
+        std::fprintf(stderr, "render: the shader '%s' was refused (no name, a taken one or no pass)\n", name.c_str());
+        return false;
+    }
+    for (Property& p : declaration.properties) p.id = PropertyToID(p.name);
+    auto shader = std::make_unique<Shader>(name, std::move(declaration.properties), Blend::Alpha, false);
+    shader->_supported = declaration.supported;
+    shader->_passes = std::move(declaration.passes);
+    Registered().emplace(name, std::move(shader));
+    return true;
+}
+
+Shader::Property Shader::MakeProperty(const std::string& name, ShaderPropertyType type, const Vector4& defaultValue,
+                                      const std::string& defaultTexture) {
+    Property p;
+    p.name = name;
+    p.id = PropertyToID(name);
+    p.type = type;
+    p.defaultValue = defaultValue;
+    p.defaultTexture = defaultTexture;
+    return p;
+}
 
 Shader::Shader(std::string name, std::vector<Property> properties, Blend blend, bool lit)
     : _name(std::move(name)), _properties(std::move(properties)), _blend(blend), _lit(lit) {}
@@ -81,7 +115,8 @@ Shader::Shader(std::string name, std::vector<Property> properties, Blend blend, 
 const Shader* Shader::Find(const std::string& name) {
     for (const auto& s : BuiltIns())
         if (s->name() == name) return s.get();
-    return nullptr;
+    auto it = Registered().find(name);
+    return it == Registered().end() ? nullptr : it->second.get();
 }
 
 int Shader::PropertyToID(const std::string& name) {

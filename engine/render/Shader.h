@@ -1,7 +1,8 @@
 #pragma once
 // Shader: a declaration in engine code of how the renderer draws a material: a name, typed
 // properties with their defaults, how it blends and whether lights reach it. Shaders are code:
-// Find looks them up among the built-in ones. Property names map to ids (PropertyToID, the same
+// Find looks them up among the built-in ones, then among those the app registers (Register, from
+// static initialisers, with one or more passes, see ShaderPass). Property names map to ids (PropertyToID, the same
 // id for the same name for the whole process). Global values apply to every material whose own
 // value is unset.
 //
@@ -18,6 +19,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector4.h"
+#include "engine/render/ShaderPass.h"
 
 namespace engine {
 
@@ -37,7 +39,21 @@ public:
         std::string defaultTexture;   // "white", "black", "grey" or "" (none)
     };
 
-    // A built-in shader, or null for an unknown name.
+    // An app shader: its properties (ids are filled from the names) and passes.
+    struct Declaration {
+        std::string name;
+        std::vector<Property> properties;
+        std::vector<ShaderPass> passes;
+        bool supported = true;
+    };
+    // False (and a message on stderr) for an empty name, a built-in's or a registered one's, or
+    // no pass.
+    static bool Register(Declaration declaration);
+    // A property for a declaration.
+    static Property MakeProperty(const std::string& name, ShaderPropertyType type, const Vector4& defaultValue = Vector4(),
+                                 const std::string& defaultTexture = "");
+
+    // A built-in or registered shader, or null for an unknown name.
     static const Shader* Find(const std::string& name);
     static int PropertyToID(const std::string& name);
     // The name of an id from PropertyToID ("" for an unknown id).
@@ -60,6 +76,11 @@ public:
     // The declared property of an id, or null.
     const Property* FindProperty(int id) const;
     Blend blend() const { return _blend; }
+    // True unless the declaration says the device cannot run it.
+    bool isSupported() const { return _supported; }
+    // A registered shader's passes (none for the built-in ones).
+    const std::vector<ShaderPass>& passes() const { return _passes; }
+    int passCount() const { return static_cast<int>(_passes.size()); }
     bool lit() const { return _lit; }
     // 2000 opaque, 3000 transparent.
     int renderQueue() const { return _blend == Blend::Opaque ? 2000 : 3000; }
@@ -71,6 +92,8 @@ private:
     std::vector<Property> _properties;
     Blend _blend = Blend::Opaque;
     bool _lit = false;
+    bool _supported = true;
+    std::vector<ShaderPass> _passes;
 };
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include "engine/console/CommandTable.h"
 #include "engine/console/StateTable.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/EventSystem.h"
 
@@ -24,6 +26,32 @@ void PrintTexts(GameObject& object, std::vector<StateFields>& out) {
 }
 
 const bool kTextState = StateTable::Add({"Text", PrintTexts});
+
+void PrintSliders(GameObject& object, std::vector<StateFields>& out) {
+    for (Slider* s : object.GetComponents<Slider>()) {
+        const Vector2 handle = s->HandleScreenCentre();
+        out.emplace_back()
+            .Number("value", s->value())
+            .Number("min", s->minValue())
+            .Number("max", s->maxValue())
+            .Flag("whole", s->wholeNumbers())
+            .Numbers("handle", {handle.x, handle.y});
+    }
+}
+
+void PrintDropdowns(GameObject& object, std::vector<StateFields>& out) {
+    for (Dropdown* d : object.GetComponents<Dropdown>()) {
+        const Text* caption = d->captionText();
+        out.emplace_back()
+            .Whole("value", d->value())
+            .Whole("options", static_cast<long long>(d->options().size()))
+            .Flag("open", d->IsExpanded())
+            .Text("caption", caption ? caption->text() : std::string());
+    }
+}
+
+const bool kSliderState = StateTable::Add({"Slider", PrintSliders});
+const bool kDropdownState = StateTable::Add({"Dropdown", PrintDropdowns});
 
 const bool kPress = CommandTable::Add({
     "press", "press \"NAME\"", "press and release the topmost active element of that name",

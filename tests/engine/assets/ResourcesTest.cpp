@@ -11,6 +11,7 @@
 #include "engine/assets/ContentCatalog.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
@@ -96,4 +97,29 @@ TEST_F(ResourcesTest, UnusedAssetsGoAFrameAfterTheRequest) {
     EXPECT_EQ(ContentCatalog::LoadedCount(), 1);
     EXPECT_EQ(ContentCatalog::ReferenceCount("A"), 0);
     EXPECT_EQ(kept->Text(), "b");
+}
+
+GameObject* BuildResourcesProbeTemplate(Transform* parent) {
+    return GameObject::Create("FromTemplate", parent);
+}
+
+const bool kResourcesProbeTemplate = Resources::RegisterTemplate("Probe/Templates/Thing", &BuildResourcesProbeTemplate);
+
+TEST_F(ResourcesTest, TemplatesByPathGiveTheirBuilderOrNothingWithAWarning) {
+    ASSERT_TRUE(kResourcesProbeTemplate);
+    Resources::TemplateBuilder builder = Resources::LoadTemplate("Probe/Templates/Thing");
+    ASSERT_TRUE(builder);
+    GameObject* made = builder(nullptr);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->name(), "FromTemplate");
+
+    for (const std::string path : {"Probe/Templates/Missing", "../Probe/Templates/Thing", "/Probe/Templates/Thing"}) {
+        LogCapture log;
+        EXPECT_FALSE(Resources::LoadTemplate(path)) << path;
+        ASSERT_EQ(log.Lines().size(), 1u) << path;
+        EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning) << path;
+        EXPECT_NE(log.Lines()[0].text.find(path), std::string::npos) << path;
+    }
+    EXPECT_FALSE(Resources::RegisterTemplate("../Outside", &BuildResourcesProbeTemplate));
+    EXPECT_FALSE(Resources::RegisterTemplate("Probe/Empty", {}));
 }

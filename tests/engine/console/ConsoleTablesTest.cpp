@@ -81,6 +81,9 @@ TEST(ConsoleTables, StateValuesHaveOneForm) {
     f.Number("x", 1.0).Number("y", -0.0001).Number("z", 2.34567).Whole("n", -3).Flag("on", true).Flag("off", false);
     f.Text("t", "say \"hi\"\\ now").Number("bad", std::numeric_limits<double>::quiet_NaN());
     EXPECT_EQ(f.str(), "x=1.000 y=0.000 z=2.346 n=-3 on=1 off=0 t=\"say \\\"hi\\\"\\\\ now\" bad=nan");
+    engine::StateFields g;
+    g.Numbers("pos", {1.0, -2.5, 0.0}).Word("target", "200x150").Word("odd", "two words").Word("none", "");
+    EXPECT_EQ(g.str(), "pos=1.000,-2.500,0.000 target=200x150 odd=\"two words\" none=\"\"");
     EXPECT_EQ(engine::StateTable::ObjectName("Ball"), "Ball");
     EXPECT_EQ(engine::StateTable::ObjectName("Main Camera"), "\"Main Camera\"");
     EXPECT_EQ(engine::StateTable::ObjectName(""), "\"\"");

@@ -1,0 +1,173 @@
+#include "engine/render/MeshDrawQueue.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Services.h"
+#include "engine/core/StageHook.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/PassRasterizer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+
+namespace engine {
+namespace {
+
+struct QueuedDraw {
+    Ref<Camera> camera;
+    std::shared_ptr<Mesh> mesh;
+    Matrix4x4 matrix;
+    std::shared_ptr<Material> material;
+    int layer = 0;
+};
+
+struct DrawQueues : Service {
+    std::vector<QueuedDraw> draws;
+    StageHook render{FrameStage::Render, "Cameras", -100, [] { MeshDrawQueue::RenderFrame(); }};
+};
+
+const ShaderPass& BuiltInPass() {
+    static const ShaderPass pass = [] {
+        ShaderPass p;
+        p.blend = PassBlend::SourceOver;
+        p.depthTest = DepthTest::LessEqual;
+        return p;
+    }();
+    return pass;
+}
+
+const bool kDrawPass = FrameRenderer::AddPass({"DrawMesh", [](Camera& camera, RenderTarget& target) {
+                                                   MeshDrawQueue::DrawFor(camera, target);
+                                               },
+                                               nullptr, nullptr});
+
+float DepthOf(const Camera& camera, float distance) {
+    const float n = camera.nearClipPlane(), f = camera.farClipPlane();
+    if (!(f > n)) return 2.0f;
+    if (camera.orthographic()) return (distance - n) / (f - n);
+    if (!(distance > 0.0f)) return 2.0f;
+    return f * (distance - n) / (distance * (f - n));
+}
+
+void DrawOne(Camera& camera, const QueuedDraw& draw, RenderTarget& target, float* depth) {
+    const Mesh& mesh = *draw.mesh;
+    const Material& material = *draw.material;
+    const Shader* shader = material.shader();
+    if (shader && !shader->isSupported()) return;
+    const auto& vertices = mesh.vertices();
+    const auto& uv = mesh.uv();
+    const auto& colors = mesh.colors();
+    std::vector<PassRasterizer::Vertex> screen(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const Vector3 p = camera.WorldToScreenPoint(draw.matrix.MultiplyPoint3x4(vertices[i]));
+        PassRasterizer::Vertex& v = screen[i];
+        v.x = p.x;
+        v.y = p.y;
+        v.z = DepthOf(camera, p.z);
+        if (i < uv.size()) v.uv = uv[i];
+        if (i < colors.size()) v.color = colors[i];
+    }
+    PassRasterizer raster(target.pixelBytes(), depth, target.width(), target.height());
+    const RenderTarget::Clip& clip = target.clip();
+    raster.SetClip(clip.x0, clip.y0, clip.x1, clip.y1);
+    const Texture* source = material.mainTexture().get();
+    std::vector<const ShaderPass*> passes;
+    if (shader && !shader->passes().empty())
+        for (const ShaderPass& p : shader->passes()) passes.push_back(&p);
+    else
+        passes.push_back(&BuiltInPass());
+    const int subMeshes = std::max(1, mesh.subMeshCount());
+    for (const ShaderPass* pass : passes) {
+        for (int s = 0; s < subMeshes; ++s) {
+            const std::vector<int>& tris = mesh.GetTriangles(s);
+            for (size_t t = 0; t + 2 < tris.size(); t += 3) {
+                const int a = tris[t], b = tris[t + 1], c = tris[t + 2];
+                if (a < 0 || b < 0 || c < 0 || static_cast<size_t>(std::max({a, b, c})) >= screen.size()) continue;
+                const auto& va = screen[static_cast<size_t>(a)];
+                const auto& vb = screen[static_cast<size_t>(b)];
+                const auto& vc = screen[static_cast<size_t>(c)];
+                auto outside = [](const PassRasterizer::Vertex& v) { return !(v.z >= 0.0f && v.z <= 1.0f); };
+                if (outside(va) || outside(vb) || outside(vc)) continue;
+                raster.DrawTriangle(va, vb, vc, material, *pass, source);
+            }
+        }
+    }
+    target.AddPixelsWritten(raster.pixelsWritten());
+}
+
+}  // namespace
+
+void MeshDrawQueue::Add(const std::shared_ptr<Mesh>& mesh, const Matrix4x4& matrix, const std::shared_ptr<Material>& material,
+                        int layer, Camera* camera) {
+    if (!mesh || !material || !camera) {
+        Log::Warning(std::string("[Graphics] DrawMesh without a ") + (!mesh ? "mesh" : !material ? "material" : "camera") +
+                     "; nothing is drawn");
+        return;
+    }
+    Services::Get<DrawQueues>().draws.push_back(QueuedDraw{Ref<Camera>(camera), mesh, matrix, material, layer});
+}
+
+void MeshDrawQueue::DrawFor(Camera& camera, RenderTarget& target) {
+    float* depth = nullptr;
+    const auto& rt = camera.targetTexture();
+    if (rt && rt->hasDepthPlane() && !rt->depthBuffer().empty()) {
+        depth = rt->depthBuffer().data();
+        if (camera.clearFlags() != CameraClearFlags::Nothing) {
+            const RenderTarget::Clip& clip = target.clip();
+            for (int y = clip.y0; y < clip.y1; ++y)
+                std::fill(depth + static_cast<size_t>(y) * rt->width() + clip.x0,
+                          depth + static_cast<size_t>(y) * rt->width() + clip.x1, 1.0f);
+        }
+    }
+    DrawQueues* queues = Services::Find<DrawQueues>();
+    if (!queues || queues->draws.empty()) return;
+    std::vector<QueuedDraw> mine;
+    auto& all = queues->draws;
+    auto split = std::stable_partition(all.begin(), all.end(), [&](const QueuedDraw& d) { return d.camera.Get() != &camera; });
+    mine.assign(std::make_move_iterator(split), std::make_move_iterator(all.end()));
+    all.erase(split, all.end());
+    for (const QueuedDraw& draw : mine)
+        if (camera.IsLayerRendered(draw.layer)) DrawOne(camera, draw, target, depth);
+}
+
+int MeshDrawQueue::PendingCount() {
+    DrawQueues* queues = Services::Find<DrawQueues>();
+    return queues ? static_cast<int>(queues->draws.size()) : 0;
+}
+
+void MeshDrawQueue::Attach() { Services::Get<DrawQueues>(); }
+
+void MeshDrawQueue::RenderFrame() {
+    DrawQueues& queues = Services::Get<DrawQueues>();
+    std::vector<Camera*> cameras;
+    for (Camera* c : Camera::allCameras())
+        if (c->isActiveAndEnabled() && c->targetTexture()) cameras.push_back(c);
+    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+    std::vector<Renderer*> renderers;
+    bool renderersRead = false;
+    for (Camera* c : cameras) {
+        const bool clearsColour = c->clearFlags() == CameraClearFlags::Skybox || c->clearFlags() == CameraClearFlags::SolidColor;
+        if (!clearsColour) {
+            bool queued = false;
+            for (const QueuedDraw& d : queues.draws) queued = queued || d.camera.Get() == c;
+            bool seen = false;
+            if (!queued) {
+                if (!renderersRead) renderers = Renderer::allEnabled(), renderersRead = true;
+                for (Renderer* r : renderers) seen = seen || c->IsLayerRendered(r->gameObject()->layer());
+            }
+            if (!queued && !seen) continue;
+        }
+        FrameRenderer::RenderCamera(*c);
+    }
+    queues.draws.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+// PassRasterizer: draws shader passes (ShaderPass) into one RGBA8 pixel buffer with an optional
+// depth plane (rows bottom first, positions in pixels with the origin at the bottom left).
+// Triangles follow RenderTarget's rule: a pixel belongs to one when its centre lies inside it
+// (left and bottom edges in, right and top edges out), so triangles sharing an edge never
+// overlap or leave a gap. Depth, uv and colour are interpolated linearly over the target.
+// A blit covers every pixel of the clip at depth 0.
+
+#include <cstdint>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/render/ShaderPass.h"
+
+namespace engine {
+
+class Material;
+class Texture;
+
+class PassRasterizer {
+public:
+    struct Vertex {
+        float x = 0, y = 0;
+        float z = 0;  // depth, 0 nearest .. 1 farthest
+        Vector2 uv;
+        Color color = Color::White();
+    };
+
+    // `pixels` holds width * height * 4 bytes, `depth` width * height values or is null.
+    PassRasterizer(uint8_t* pixels, float* depth, int width, int height);
+    // Kept inside the buffer (x0 <= x < x1, y0 <= y < y1).
+    void SetClip(int x0, int y0, int x1, int y1);
+
+    // `source` is what the pass reads as its source (PixelInput::source).
+    void DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const Material& material, const ShaderPass& pass,
+                      const Texture* source);
+    void Blit(const Material& material, const ShaderPass& pass, const Texture* source);
+
+    static Color Blend(PassBlend blend, const Color& source, const Color& destination);
+    static bool DepthPasses(DepthTest test, float depth, float stored);
+    uint64_t pixelsWritten() const { return _written; }
+
+private:
+    void Shade(int x, int y, float z, const Vector2& uv, const Color& color, const Material& material,
+               const ShaderPass& pass, const Texture* source, const Color& tint);
+
+    uint8_t* _pixels;
+    float* _depth;
+    int _width;
+    int _height;
+    int _x0 = 0, _y0 = 0, _x1 = 0, _y1 = 0;
+    uint64_t _written = 0;
+};
+
+}  // namespace engine

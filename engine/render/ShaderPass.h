@@ -1,0 +1,50 @@
+#pragma once
+// One pass of a shader declared by the app (Shader::Register): a pixel function, how its result
+// blends into the target and how it meets the target's depth plane. Colours are straight alpha,
+// computed in floats and stored rounded to 8 bits.
+//
+// Blends (s the pixel function's colour, d the target's):
+//   Replace         out = s
+//   SourceOver      out.a = s.a + d.a (1 - s.a), out.rgb = (s.rgb s.a + d.rgb d.a (1 - s.a)) / out.a
+//   DestinationOut  out.a = d.a (1 - s.a), out.rgb = d.rgb
+//   MaxAlpha        the one of larger alpha, s on a tie
+//   Additive        out.rgb = d.rgb + s.rgb s.a, out.a = d.a + s.a (each kept within 1)
+// A depth test compares the pixel's depth with the stored one (Less: drawn when nearer); a
+// target without a depth plane passes every test. With depthWrite, a drawn pixel stores its depth.
+
+#include <functional>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+class Material;
+class Texture;
+
+enum class PassBlend { Replace, SourceOver, DestinationOut, MaxAlpha, Additive };
+enum class DepthTest { Always, Less, LessEqual, Equal, GreaterEqual, Greater };
+
+struct PixelInput {
+    const Material* material = nullptr;
+    // A blit's source, else the material's main texture (may be null).
+    const Texture* source = nullptr;
+    Vector2 uv;
+    Color color = Color::White();
+    // The pixel's column and row in the target (row 0 at the bottom).
+    int x = 0;
+    int y = 0;
+    Color destination;
+};
+
+struct ShaderPass {
+    using PixelFunction = std::function<Color(const PixelInput& in)>;
+
+    // Empty gives the vertex colour times the material's colour.
+    PixelFunction pixel;
+    PassBlend blend = PassBlend::Replace;
+    DepthTest depthTest = DepthTest::Always;
+    bool depthWrite = false;
+};
+
+}  // namespace engine
