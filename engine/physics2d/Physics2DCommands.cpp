@@ -39,16 +39,14 @@ const char* TypeName(RigidbodyType2D type) {
     return "Static";
 }
 
-std::string Numbers(float x, float y) { return StateFields::NumberText(x) + "," + StateFields::NumberText(y); }
-
 void PrintBodies(GameObject& object, std::vector<StateFields>& out) {
     for (Rigidbody2D* r : object.GetComponents<Rigidbody2D>()) {
         const Vector2 p = r->position();
         const Vector2& v = r->velocity();
         out.emplace_back()
-            .Text("type", TypeName(r->bodyType()))
-            .Text("pos", Numbers(p.x, p.y))
-            .Text("velocity", Numbers(v.x, v.y))
+            .Word("type", TypeName(r->bodyType()))
+            .Numbers("pos", {p.x, p.y})
+            .Numbers("velocity", {v.x, v.y})
             .Flag("simulated", r->simulated());
     }
 }

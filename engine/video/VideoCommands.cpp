@@ -23,7 +23,7 @@ void PrintPlayers(engine::GameObject& object, std::vector<engine::StateFields>& 
             .Whole("frame", v->frame())
             .Whole("count", v->frameCount())
             .Number("time", v->time())
-            .Text("size", std::to_string(v->width()) + "x" + std::to_string(v->height()));
+            .Word("size", std::to_string(v->width()) + "x" + std::to_string(v->height()));
 }
 
 const bool kPlayerState = engine::StateTable::Add({"VideoPlayer", PrintPlayers});

@@ -57,13 +57,13 @@ TEST(Physics2DProbeRun, RaysByLayerGatesInOrderAndTheFallerResting) {
     }
     EXPECT_EQ(CountOf(out, "[Physics2D] trigger"), 6) << out;
 
-    size_t at = out.find("state Faller Rigidbody2D type=\"Dynamic\" pos=\"");
+    size_t at = out.find("state Faller Rigidbody2D type=Dynamic pos=");
     ASSERT_NE(at, std::string::npos) << out;
     float x = 0, y = 0;
-    ASSERT_EQ(std::sscanf(out.c_str() + at, "state Faller Rigidbody2D type=\"Dynamic\" pos=\"%f,%f\"", &x, &y), 2);
+    ASSERT_EQ(std::sscanf(out.c_str() + at, "state Faller Rigidbody2D type=Dynamic pos=%f,%f", &x, &y), 2);
     EXPECT_NEAR(x, -10.0f, 0.01f);
     EXPECT_NEAR(y, 6.5f, 0.03f);  // on EdgeHigh
-    EXPECT_TRUE(Has(first, "velocity=\"0.000,0.000\" simulated=1")) << out;
+    EXPECT_TRUE(Has(first, "velocity=0.000,0.000 simulated=1")) << out;
     EXPECT_TRUE(Has(first, "state Faller Collider2D layer=0 trigger=0 enabled=1 touching=0")) << out;
     EXPECT_TRUE(Has(first, "state Gate1 Collider2D layer=0 trigger=1 enabled=1 touching=0")) << out;
 

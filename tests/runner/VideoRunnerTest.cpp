@@ -46,7 +46,7 @@ TEST(VideoRunner, SeekShowsItsFrameTheSameInTwoRuns) {
                                     "screenshot \"" + png + "\"\nstate \"ProbeVideo\"\n");
         ASSERT_EQ(r.status, 0) << r.output;
         EXPECT_TRUE(Has(r, "state ProbeVideo VideoPlayer url=\"")) << r.output;
-        EXPECT_TRUE(Has(r, "prepared=1 playing=0 frame=90 count=240 time=3.000 size=\"640x360\"")) << r.output;
+        EXPECT_TRUE(Has(r, "prepared=1 playing=0 frame=90 count=240 time=3.000 size=640x360")) << r.output;
         EXPECT_EQ(ShotBlocks(png), 90);
         auto bytes = engine::Files::ReadAllBytes(png);
         ASSERT_TRUE(bytes);
