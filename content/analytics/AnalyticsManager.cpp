@@ -1,6 +1,8 @@
 #include "content/analytics/AnalyticsManager.h"
 
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "content/analytics/AnalyticsServiceClient.h"
@@ -94,12 +96,18 @@ void AnalyticsManager::SetUserProperty(const std::string& name, const std::strin
 
 void AnalyticsManager::InitUserPropertiesForNewUsers() {
     engine::Log::Info("[ANALYTICS] First session detected, initializing user properties");
-    SetUserProperty(UserPropertyNames::Installation_Year, UserPropertyValues::Install_Year());
-    SetUserProperty(UserPropertyNames::Installation_Month, UserPropertyValues::Install_Month());
-    SetUserProperty(UserPropertyNames::Debug_User, UserPropertyValues::Debug_User);
-    SetUserProperty(UserPropertyNames::PROGRESSION, UserPropertyValues::NEW);
-    SetUserProperty(UserPropertyNames::SCANNER, UserPropertyValues::NON_SCANNER);
-    SetUserProperty(UserPropertyNames::STORE, UserPropertyValues::GOOGLE);
+    const std::vector<std::pair<std::string, std::string>> properties = {
+        {UserPropertyNames::Installation_Year, UserPropertyValues::Install_Year()},
+        {UserPropertyNames::Installation_Month, UserPropertyValues::Install_Month()},
+        {UserPropertyNames::Debug_User, UserPropertyValues::Debug_User},
+        {UserPropertyNames::PROGRESSION, UserPropertyValues::NEW},
+        {UserPropertyNames::SCANNER, UserPropertyValues::NON_SCANNER},
+        {UserPropertyNames::STORE, UserPropertyValues::GOOGLE},
+    };
+    // Each is logged as it is set; the service stores them in one write.
+    for (const auto& [name, value] : properties)
+        engine::Log::Info("[ANALYTICS] Set User Properties: PROPERTY: " + name + " VALUE: " + value);
+    AnalyticsServiceClient::SetUserProperties(properties);
 }
 
 void AnalyticsManager::InitUserProperties() { InitUserPropertiesForNewUsers(); }

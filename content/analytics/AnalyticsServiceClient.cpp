@@ -157,10 +157,19 @@ void AnalyticsServiceClient::LogEvent(const std::string& name,
 void AnalyticsServiceClient::LogEvent(const std::string& name) { LogEvent(name, {}); }
 
 void AnalyticsServiceClient::SetUserProperty(const std::string& name, const std::string& value) {
+    SetUserProperties({{name, value}});
+}
+
+void AnalyticsServiceClient::SetUserProperties(const std::vector<std::pair<std::string, std::string>>& changes) {
     auto& properties = Properties();
-    auto it = properties.find(name);
-    if (it != properties.end() && it->second == value) return;
-    properties[name] = value;
+    bool changed = false;
+    for (const auto& [name, value] : changes) {
+        auto it = properties.find(name);
+        if (it != properties.end() && it->second == value) continue;
+        properties[name] = value;
+        changed = true;
+    }
+    if (!changed) return;
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
     for (const auto& [key, text] : properties) json[key] = text;
     if (!engine::Files::WriteAllText(UserPropertiesPath(),

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A typed event parameter of the service.
@@ -41,6 +42,8 @@ public:
     static void LogEvent(const std::string& name, const std::vector<AnalyticsServiceParameter>& parameters);
     static void LogEvent(const std::string& name);
     static void SetUserProperty(const std::string& name, const std::string& value);
+    // Sets several properties in order with one write of the stored file (none when nothing changed).
+    static void SetUserProperties(const std::vector<std::pair<std::string, std::string>>& properties);
 
     // The user properties of the current data folder.
     static const std::map<std::string, std::string>& UserProperties();

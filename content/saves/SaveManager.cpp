@@ -151,6 +151,17 @@ bool SaveManager::WriteData(const std::string& json, const std::string& path) {
     return false;
 }
 
+bool SaveManager::WriteChanged(const std::string& json, const std::string& path, std::string& lastPath,
+                               std::string& lastText) {
+    if (path == lastPath && json == lastText && engine::Files::Exists(path)) return true;
+    lastPath.clear();
+    lastText.clear();
+    if (!WriteData(json, path)) return false;
+    lastPath = path;
+    lastText = json;
+    return true;
+}
+
 engine::Routine SaveManager::ParseAllSaveData() {
     engine::Log::Info("[SaveMgr] Loading All Save Data From Device.");
     co_await ParsePlayerSaveData();
@@ -172,23 +183,26 @@ engine::Routine SaveManager::ParsePlayerSaveData() {
 
     if (unreadable || (!text.empty() && (!record || repaired))) KeepBrokenFile(path, text, unreadable);
     _playerLoaded = true;
+    // The new record, the repairs and the language all land in one write at the end of the step.
+    bool write = false;
     if (!record) {
         engine::Log::Warning("[SaveMgr] Creating New Player Save File.");
         _playerSave = PlayerSaveData();
         _unlockedPets.Clear();
-        WritePlayerData();
+        write = true;
     } else {
         _playerSave = std::move(*record);
     }
 
     int removed = RebuildUnlockIndex();
-    if (removed > 0 || repaired) WritePlayerData();
+    if (removed > 0 || repaired) write = true;
     engine::Log::Info("[SaveMgr] Finished Successfully Loading Player Data.");
 
     if (_playerSave.savedLanguage.empty()) {
         _playerSave.savedLanguage.clear();
-        WritePlayerData();
+        write = true;
     }
+    if (write) WritePlayerData();
 }
 
 engine::Routine SaveManager::ParseDeviceSaveData() {
@@ -239,7 +253,8 @@ bool SaveManager::WritePlayerData() {
         engine::Log::Error("[SaveMgr] The player save file has not been read yet; nothing written.");
         return false;
     }
-    if (!WriteData(SaveFileWriter::Dump(_playerSave.ToJson()), SaveFilePath())) {
+    if (!WriteChanged(SaveFileWriter::Dump(_playerSave.ToJson()), SaveFilePath(), _playerWrittenPath,
+                      _playerWrittenText)) {
         engine::Log::Error("File Saving Failed.");
         _playerDataDirty = true;
         return false;
@@ -253,7 +268,8 @@ bool SaveManager::WriteDeviceData() {
         engine::Log::Error("[SaveMgr] The device save file has not been read yet; nothing written.");
         return false;
     }
-    if (!WriteData(SaveFileWriter::Dump(_deviceSave.ToJson()), DeviceFilePath())) {
+    if (!WriteChanged(SaveFileWriter::Dump(_deviceSave.ToJson()), DeviceFilePath(), _deviceWrittenPath,
+                      _deviceWrittenText)) {
         engine::Log::Error("File Saving Failed.");
         _deviceDataDirty = true;
         return false;
@@ -269,8 +285,15 @@ bool SaveManager::SaveDeviceData() {
         engine::Log::Error("[SaveMgr] Error Writing Device Data to Device: the device save file has not been read yet");
         return false;
     }
-    if (EnsureFolder(path) && engine::Files::WriteAllText(path, SaveFileWriter::Dump(_deviceSave.ToJson())))
+    std::string json = SaveFileWriter::Dump(_deviceSave.ToJson());
+    if (path == _deviceWrittenPath && json == _deviceWrittenText && engine::Files::Exists(path)) return true;
+    _deviceWrittenPath.clear();
+    _deviceWrittenText.clear();
+    if (EnsureFolder(path) && engine::Files::WriteAllText(path, json)) {
+        _deviceWrittenPath = path;
+        _deviceWrittenText = std::move(json);
         return true;
+    }
     engine::Log::Error("[SaveMgr] Error Writing Device Data to Device: could not write " + path);
     return false;
 }

@@ -173,6 +173,10 @@ private:
     // entries of one id; answers how many were dropped.
     int RebuildUnlockIndex();
     void RecordExitTime();
+    // Writes the text unless this run last wrote the very same text to that file and it is
+    // still there: a rewrite of identical bytes stores nothing new.
+    static bool WriteChanged(const std::string& json, const std::string& path, std::string& lastPath,
+                             std::string& lastText);
     // The pet table's row of the id, or null.
     static const PetData* FindPetRow(const std::string& petId);
     static int PetRowCount();
@@ -188,4 +192,7 @@ private:
     bool _playerLoaded = false;
     bool _deviceLoaded = false;
     bool _listening = false;
+    // What this run last wrote to each file (path and text), to skip identical rewrites.
+    std::string _playerWrittenPath, _playerWrittenText;
+    std::string _deviceWrittenPath, _deviceWrittenText;
 };

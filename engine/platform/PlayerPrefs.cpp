@@ -26,6 +26,9 @@ struct Store : Service {
     std::map<std::string, Value> entries;
     bool loaded = false;
     std::string loadedFrom;
+    // What this run last wrote, and where: a save of the same text to a file still there is skipped.
+    std::string writtenTo;
+    std::string writtenText;
 };
 
 Store& S() { return Services::Get<Store>(); }
@@ -165,10 +168,15 @@ bool PlayerPrefs::Save() {
     }
     // Invalid UTF-8 in a text is replaced rather than failing the whole write.
     std::string text = root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    if (s.writtenTo == s.loadedFrom && s.writtenText == text && Files::Exists(s.loadedFrom)) return true;
+    s.writtenTo.clear();
+    s.writtenText.clear();
     if (!Files::WriteAllText(s.loadedFrom, text)) {
         Log::Error("[PlayerPrefs] Could not save the stored settings.");
         return false;
     }
+    s.writtenTo = s.loadedFrom;
+    s.writtenText = std::move(text);
     return true;
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "content/analytics/UserPropertyValues.h"
 #include "content/saves/PetUnlockRecord.h"
 #include "engine/core/Log.h"
@@ -123,6 +125,14 @@ TEST_F(AnalyticsManagerTest, NewUserPropertiesOnlyOnTheFirstRun) {
     EXPECT_EQ(sets, (Strings{"PROPERTY: Installation_Year VALUE: 2026", "PROPERTY: Installation_Month VALUE: December",
                              "PROPERTY: Debug_User VALUE: No", "PROPERTY: Progression VALUE: New",
                              "PROPERTY: Scanner VALUE: Non_Scanner", "PROPERTY: Store VALUE: Google"}));
+    // Stored in one file in the order of the names; setting them again rewrites nothing.
+    const std::string stored = root_ + "/Analytics/userProperties.json";
+    EXPECT_EQ(ReadText(stored), R"({"Debug_User":"No","Installation_Month":"December","Installation_Year":"2026",)"
+                                R"("Progression":"New","Scanner":"Non_Scanner","Store":"Google"})");
+    const std::string link = root_ + "/userProperties.held";
+    std::filesystem::create_hard_link(stored, link);
+    analytics_->InitUserPropertiesForNewUsers();
+    EXPECT_TRUE(std::filesystem::equivalent(stored, link));
     // Kept by the service for later events.
     analytics_->LogEvent("Rate", {}, AnalyticsFlags::SERVICE);
     EXPECT_EQ(ServiceEvents().back()["userProperties"]["Store"], "Google");

@@ -257,6 +257,34 @@ TEST_F(SaveManagerTest, SeasonHistoryWritesOnlyWhatIsNew) {
     EXPECT_FALSE(std::filesystem::exists(PlayerPath()));
 }
 
+// A hard link keeps the old file when a write renames a new one over the path.
+bool SaveFileReplacedSince(const std::string& path, const std::string& link) {
+    return !std::filesystem::exists(path) || !std::filesystem::equivalent(path, link);
+}
+
+TEST_F(SaveManagerTest, AWriteOfWhatTheFileHoldsIsSkipped) {
+    save_->SaveProgressModifierIndex(-1, true);  // what the new record holds
+    save_->SaveDeviceData();
+    const std::string playerLink = root_ + "/player.held";
+    const std::string deviceLink = root_ + "/device.held";
+    std::filesystem::create_hard_link(PlayerPath(), playerLink);
+    std::filesystem::create_hard_link(DevicePath(), deviceLink);
+
+    save_->SaveProgressModifierIndex(-1, true);
+    save_->SaveData(true);
+    save_->SaveDeviceData();
+    EXPECT_FALSE(SaveFileReplacedSince(PlayerPath(), playerLink));
+    EXPECT_FALSE(SaveFileReplacedSince(DevicePath(), deviceLink));
+
+    save_->SaveProgressModifierIndex(2, true);
+    save_->SetMusic(false);
+    save_->SaveDeviceData();
+    EXPECT_TRUE(SaveFileReplacedSince(PlayerPath(), playerLink));
+    EXPECT_TRUE(SaveFileReplacedSince(DevicePath(), deviceLink));
+    EXPECT_EQ(ReadJson(PlayerPath())["ProgressModifierIndex"], 2);
+    EXPECT_EQ(ReadJson(DevicePath())["MusicOn"], false);
+}
+
 TEST_F(SaveManagerTest, SaveFileListingHasBothRecords) {
     const std::string text = save_->GetSaveFileJson(false);
     const std::string rule(23, '-');

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -95,6 +96,30 @@ TEST_F(PlayerPrefsTest, SaveBeforeAnyUseKeepsWhatTheFileHolds) {
     EXPECT_TRUE(PlayerPrefs::Save());
     PlayerPrefs::Reset();
     EXPECT_EQ(PlayerPrefs::GetInt("kept"), 3);
+}
+
+// A hard link to the file stays on the old file when a write renames a new one over it.
+bool PrefsFileReplacedSince(const std::string& path, const std::string& link) {
+    return !std::filesystem::exists(path) || !std::filesystem::equivalent(path, link);
+}
+
+TEST_F(PlayerPrefsTest, ASaveOfWhatTheFileHoldsWritesNothing) {
+    PlayerPrefs::SetInt("First Session", 0);
+    const std::string link = _dir / "held";
+    std::filesystem::create_hard_link(FilePath(), link);
+
+    EXPECT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::SetInt("First Session", 0);
+    EXPECT_FALSE(PrefsFileReplacedSince(FilePath(), link));
+
+    PlayerPrefs::SetInt("First Session", 1);
+    EXPECT_TRUE(PrefsFileReplacedSince(FilePath(), link));
+
+    // A file gone since the last write is written again.
+    std::filesystem::remove(FilePath());
+    EXPECT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Reset();
+    EXPECT_EQ(PlayerPrefs::GetInt("First Session", 7), 1);
 }
 
 TEST_F(PlayerPrefsTest, ABrokenFileIsKeptAsideAndTheStoreStartsEmpty) {
