@@ -1,5 +1,7 @@
 #include "core/managers/MainSequence.h"
 
+#include "core/input/InputManager.h"
+
 // A manager is initialised in a later group than every manager it uses while it initialises: the
 // data tables load through the content catalogue; the save file comes before the services that
 // read settings from it; the seasonal calendar reads the data tables and the save file; screens
@@ -25,4 +27,17 @@ const std::vector<MainSequence::Group>& MainSequence::ActivationGroups() {
         {"Screens", {"DialogManager", "LocationManager"}},
     };
     return groups;
+}
+
+void MainSequence::SetUpInput(InputManager* input) {
+    input->UpdateWhenStationary = true;
+    input->TapTimeDelta = 0.3f;
+    input->TapDistanceTolerance = 30.0f;
+    input->DoubleTapTimeDelta = 0.3f;
+    input->DragDeltaThreshold = 20.0f;
+    input->SwipeTimeDelta = 0.4f;
+    input->SwipeDistDelta = 150.0f;
+    input->PinchDeltaThreshold = 2.0f;
+    input->RotationDeltaThreshold = 1.0f;
+    input->Active = true;
 }

@@ -19,6 +19,7 @@
 #include "core/input/CustomInputModule.h"
 #include "core/input/InputManager.h"
 #include "core/input/KeystrokeManager.h"
+#include "content/audio/SoundPoolSource.h"
 #include "core/managers/MainSequence.h"
 #include "core/managers/ManagerDirector.h"
 #include "core/startup/CacheCleaner.h"
@@ -27,9 +28,7 @@
 #include "core/startup/TitleSeasons.h"
 #include "core/tween/LumoTween.h"
 #include "core/util/SceneLayers.h"
-#include "engine/animation/AnimationCurve.h"
 #include "engine/audio/AudioListener.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -69,35 +68,6 @@ T* AddManager(engine::Transform* parent, const char* name, ManagerTable& table) 
     return manager;
 }
 
-// Touch thresholds: pixels on the 2048 x 1536 reference screen, seconds of game time, degrees.
-void SetUpInput(InputManager* input) {
-    input->UpdateWhenStationary = true;
-    input->TapTimeDelta = 0.3f;
-    input->TapDistanceTolerance = 30.0f;
-    input->DoubleTapTimeDelta = 0.3f;
-    input->DragDeltaThreshold = 20.0f;
-    input->SwipeTimeDelta = 0.4f;
-    input->SwipeDistDelta = 150.0f;
-    input->PinchDeltaThreshold = 2.0f;
-    input->RotationDeltaThreshold = 1.0f;
-    input->Active = true;
-}
-
-// The sound pool's model source: flat, full volume; positioned items fade out along the custom
-// curve towards their maximum distance.
-void SetUpSound(SoundManager* sound) {
-    engine::GameObject* object = engine::GameObject::Create("TemplateSource", sound->transform());
-    auto* source = object->AddComponent<engine::AudioSource>();
-    source->SetVolume(1.0f);
-    source->SetSpatialBlend(0.0f);
-    source->SetRolloffMode(engine::AudioRolloffMode::Custom);
-    source->SetMinDistance(0.0f);
-    source->SetMaxDistance(500.0f);
-    source->SetLogPlays(false);
-    sound->TemplateSource = source;
-    sound->RollOffCurveOverride = engine::AnimationCurve::EaseInOut(0.0f, 1.0f, 1.0f, 0.0f);
-}
-
 ManagerInitSequence MakeSequence(const std::vector<MainSequence::Group>& groups, const ManagerTable& table) {
     ManagerInitSequence sequence;
     for (const auto& data : groups) {
@@ -117,7 +87,7 @@ void BuildManagers() {
     engine::Transform* parent = engine::GameObject::Create("Managers")->transform();
     ManagerTable table;
     AddManager<StartManager>(parent, "StartManager", table);
-    SetUpInput(AddManager<InputManager>(parent, "InputManager", table));
+    MainSequence::SetUpInput(AddManager<InputManager>(parent, "InputManager", table));
     AddManager<KeystrokeManager>(parent, "KeystrokeManager", table);
     AddManager<AssetManager>(parent, "AssetManager", table);
     AddManager<DataManager>(parent, "DataManager", table);
@@ -127,7 +97,7 @@ void BuildManagers() {
     AddManager<MiniGameManager>(parent, "MiniGameManager", table);
     AddManager<LocalizationManager>(parent, "LocalizationManager", table);
     AddManager<SeasonalContentManager>(parent, "SeasonalContentManager", table);
-    SetUpSound(AddManager<SoundManager>(parent, "SoundManager", table));
+    SoundPoolSource::SetUp(AddManager<SoundManager>(parent, "SoundManager", table));
     AddManager<MusicManager>(parent, "MusicManager", table);
     AddManager<PermissionsManager>(parent, "PermissionsManager", table);
     AddManager<DialogManager>(parent, "DialogManager", table);

@@ -23,31 +23,41 @@ std::shared_ptr<Texture2D> ScreenFrame() {
     return screen;
 }
 
-void BlitInto(const Texture* source, const std::shared_ptr<RenderTexture>& dest, const Graphics::BlitShader* shader) {
+// Where a blit writes: the render texture's pixels and depth plane, else the screen's frame
+// (drawn once if no frame was drawn yet). A source that is the destination itself is read from
+// a copy.
+struct BlitDestination {
     std::vector<uint8_t>* pixels = nullptr;
+    float* depth = nullptr;
     int w = 0, h = 0;
-    std::shared_ptr<Texture2D> screen;
-    if (dest) {
-        pixels = &dest->pixelBuffer();
-        w = dest->width(), h = dest->height();
-    } else {
-        screen = FrameRenderer::lastFrame();
-        if (!screen) {
-            FrameRenderer::Render();
-            screen = FrameRenderer::lastFrame();
+    std::shared_ptr<Texture2D> screen;  // holds the screen's frame while it is written
+    Texture2D copy{0, 0};
+
+    explicit BlitDestination(const std::shared_ptr<RenderTexture>& dest) {
+        if (dest) {
+            pixels = &dest->pixelBuffer();
+            w = dest->width(), h = dest->height();
+            if (dest->hasDepthPlane() && !dest->depthBuffer().empty()) depth = dest->depthBuffer().data();
+        } else {
+            screen = ScreenFrame();
+            pixels = &screen->GetRawTextureData();
+            w = screen->width(), h = screen->height();
         }
-        pixels = &screen->GetRawTextureData();
-        w = screen->width(), h = screen->height();
     }
-    if (pixels->empty()) return;
-    // Reading and writing the same pixels: read from a copy.
-    Texture2D copy(0, 0);
-    if (source && &source->pixelData() == pixels) {
+
+    const Texture* Readable(const Texture* source) {
+        if (!source || &source->pixelData() != pixels) return source;
         copy.Reinitialize(source->width(), source->height());
         copy.LoadRawTextureData(source->pixelData());
-        source = &copy;
+        return &copy;
     }
-    RenderTarget target(pixels->data(), w, h);
+};
+
+void BlitInto(const Texture* source, const std::shared_ptr<RenderTexture>& dest, const Graphics::BlitShader* shader) {
+    BlitDestination to(dest);
+    if (to.pixels->empty()) return;
+    source = to.Readable(source);
+    RenderTarget target(to.pixels->data(), to.w, to.h);
     if (!source && !shader) {
         target.Fill(Color32(0, 0, 0, 0));
     } else if (source) {
@@ -98,28 +108,10 @@ void Graphics::Blit(const Texture* source, const std::shared_ptr<RenderTexture>&
                      " has no usable pass " + std::to_string(pass) + "; nothing is drawn");
         return;
     }
-    std::vector<uint8_t>* pixels = nullptr;
-    float* depth = nullptr;
-    int w = 0, h = 0;
-    std::shared_ptr<Texture2D> screen;
-    if (dest) {
-        pixels = &dest->pixelBuffer();
-        w = dest->width(), h = dest->height();
-        if (dest->hasDepthPlane() && !dest->depthBuffer().empty()) depth = dest->depthBuffer().data();
-    } else {
-        screen = ScreenFrame();
-        pixels = &screen->GetRawTextureData();
-        w = screen->width(), h = screen->height();
-    }
-    if (pixels->empty()) return;
-    // Reading and writing the same pixels: read from a copy.
-    Texture2D copy(0, 0);
-    if (source && &source->pixelData() == pixels) {
-        copy.Reinitialize(source->width(), source->height());
-        copy.LoadRawTextureData(source->pixelData());
-        source = &copy;
-    }
-    PassRasterizer raster(pixels->data(), depth, w, h);
+    BlitDestination to(dest);
+    if (to.pixels->empty()) return;
+    source = to.Readable(source);
+    PassRasterizer raster(to.pixels->data(), to.depth, to.w, to.h);
     raster.Blit(material, shader->passes()[static_cast<size_t>(pass)], source);
     RenderTexture::SetActive(dest);
 }

@@ -25,7 +25,7 @@ namespace engine {
 
 class Camera;
 class Material;
-class Matrix4x4;
+struct Matrix4x4;
 class Mesh;
 class RenderTexture;
 class Texture;

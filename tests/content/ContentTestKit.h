@@ -12,6 +12,7 @@
 #include "content/analytics/AnalyticsManager.h"
 #include "content/analytics/MiniGameManager.h"
 #include "content/analytics/SessionManager.h"
+#include "content/audio/SoundPoolSource.h"
 #include "content/assets/AssetManager.h"
 #include "content/audio/MusicManager.h"
 #include "content/audio/SoundManager.h"
@@ -52,7 +53,7 @@ protected:
         Add<MiniGameManager>("MiniGameManager");
         Add<LocalizationManager>("LocalizationManager");
         Add<SeasonalContentManager>("SeasonalContentManager");
-        Add<SoundManager>("SoundManager", [](SoundManager* sound) { SetUpSound(sound); });
+        Add<SoundManager>("SoundManager", [](SoundManager* sound) { SoundPoolSource::SetUp(sound); });
         Add<MusicManager>("MusicManager");
     }
 
@@ -68,20 +69,6 @@ protected:
         engine::Application::SetStreamingAssetsPath(folder);
     }
     void UseShippedAssets() { engine::Application::SetStreamingAssetsPath(PETAPP_ASSETS_DIR); }
-
-    // The start-up's model source of the sound pool: flat, full volume, the custom fall-off.
-    static void SetUpSound(SoundManager* sound) {
-        engine::GameObject* object = engine::GameObject::Create("TemplateSource", sound->transform());
-        auto* source = object->AddComponent<engine::AudioSource>();
-        source->SetVolume(1.0f);
-        source->SetSpatialBlend(0.0f);
-        source->SetRolloffMode(engine::AudioRolloffMode::Custom);
-        source->SetMinDistance(0.0f);
-        source->SetMaxDistance(500.0f);
-        source->SetLogPlays(false);
-        sound->TemplateSource = source;
-        sound->RollOffCurveOverride = engine::AnimationCurve::EaseInOut(0.0f, 1.0f, 1.0f, 0.0f);
-    }
 
     // The test's own folder: "data" is the persistent data path, "assets" the empty catalogue.
     std::string root_;

@@ -86,7 +86,7 @@ protected:
     virtual void AddManagers() {
         Manager::Wire<InputManager>();
         Manager::Wire<KeystrokeManager>();
-        Add<InputManager>("InputManager", [](InputManager* input) { SetUpInput(input); });
+        Add<InputManager>("InputManager", [](InputManager* input) { MainSequence::SetUpInput(input); });
         Add<KeystrokeManager>("KeystrokeManager");
     }
     // Runs after the engine is made and before any object is (data folders, for example).
@@ -141,20 +141,6 @@ private:
         std::string Name;
         ManagerBuilder Build;
     };
-
-    // The start-up's touch thresholds (core/startup/MainScene.cpp).
-    static void SetUpInput(InputManager* input) {
-        input->UpdateWhenStationary = true;
-        input->TapTimeDelta = 0.3f;
-        input->TapDistanceTolerance = 30.0f;
-        input->DoubleTapTimeDelta = 0.3f;
-        input->DragDeltaThreshold = 20.0f;
-        input->SwipeTimeDelta = 0.4f;
-        input->SwipeDistDelta = 150.0f;
-        input->PinchDeltaThreshold = 2.0f;
-        input->RotationDeltaThreshold = 1.0f;
-        input->Active = true;
-    }
 
     bool Builds(const std::string& name) const {
         if (leftOut_.count(name) != 0) return false;

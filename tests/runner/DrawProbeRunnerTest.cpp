@@ -30,7 +30,9 @@ engine::Texture2D LoadProbeShot(const std::string& file) {
     engine::Texture2D frame(0, 0);
     auto bytes = engine::Files::ReadAllBytes(file);
     EXPECT_TRUE(bytes) << file;
-    if (bytes) EXPECT_TRUE(frame.LoadImage(*bytes));
+    if (bytes) {
+        EXPECT_TRUE(frame.LoadImage(*bytes));
+    }
     return frame;
 }
 

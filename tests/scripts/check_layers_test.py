@@ -121,7 +121,7 @@ class CheckLayersTest(unittest.TestCase):
             ("engine/platform/Files.cpp", "engine/render/Texture2D.h"),   # platform -> render
             ("engine/render/Camera.cpp", "engine/ui/Canvas.h"),           # render -> ui
             ("engine/ui/Canvas.cpp", "engine/physics/Physics.h"),         # ui -> physics
-            ("engine/physics2d/Body2D.cpp", "engine/core/Log.h"),         # a module with no place
+            ("engine/holograms/Hologram.cpp", "engine/core/Log.h"),       # a module with no place
         ])
         self.assert_passes([
             ("engine/ui/Canvas.cpp", "engine/assets/ContentCatalog.h"),   # same group

@@ -217,7 +217,9 @@ TEST_F(UiLayoutTest, RayMeetsTheRectanglePlaneAsTheScreenPointDoes) {
     for (const Case& c : cases) {
         Vector3 world;
         EXPECT_EQ(RectTransformUtility::ScreenPointToWorldPointInRectangle(rt, c.ray, world), c.meets) << c.label;
-        if (c.meets) EXPECT_NEAR(world.z, plane.z, 1e-4f) << c.label;
+        if (c.meets) {
+            EXPECT_NEAR(world.z, plane.z, 1e-4f) << c.label;
+        }
     }
     Vector3 unused;
     EXPECT_FALSE(RectTransformUtility::ScreenPointToWorldPointInRectangle(nullptr, Ray(), unused));

@@ -74,7 +74,9 @@ TEST_F(TextFitTest, BestFitTakesTheLargestSizeThatFits) {
         EXPECT_EQ(fit.size == std::max(c.minSize, c.maxSize), c.atMax);
         EXPECT_EQ(fit.size == c.minSize, c.atMin);
         // The largest: one size more would not fit.
-        if (fit.fits && !c.atMax) EXPECT_FALSE(FitsAt(*text, fit.size + 1));
+        if (fit.fits && !c.atMax) {
+            EXPECT_FALSE(FitsAt(*text, fit.size + 1));
+        }
         Object::DestroyImmediate(text->gameObject());
     }
 }
