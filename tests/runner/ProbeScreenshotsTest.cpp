@@ -55,7 +55,7 @@ TEST(ProbeScreenshots, EachProbeSceneShowsWhatItsLogReports) {
         engine::Texture2D frame(0, 0);
         auto bytes = engine::Files::ReadAllBytes(file);
         ASSERT_TRUE(bytes && frame.LoadImage(*bytes)) << file;
-        EXPECT_GE(CountPixels(frame, shot.looksLike), shot.minPixels * 640 * 360 / (1334 * 750));
+        EXPECT_GE(CountPixels(frame, shot.looksLike), static_cast<long long>(shot.minPixels) * 640 * 360 / (1334 * 750));
     }
 }
 

@@ -151,6 +151,10 @@ std::string RunShell(const std::string& cmd, int& status) {
     return out;
 }
 
+// The X display's own libraries (libdbus, the X drivers SDL loads) keep allocations to the end
+// of the process, which the sanitizer builds would report as leaks of petapp's.
+const std::string kDisplayLibraryLeaksAllowed = "ASAN_OPTIONS=detect_leaks=0 ";
+
 TEST(ScreenshotRunner, WindowFitsASmallVirtualDisplay) {
     int found = 1;
     RunShell("command -v xvfb-run >/dev/null 2>&1 && command -v Xvfb >/dev/null 2>&1", found);
@@ -164,6 +168,7 @@ TEST(ScreenshotRunner, WindowFitsASmallVirtualDisplay) {
         const std::string display = std::to_string(c.displayW) + "x" + std::to_string(c.displayH);
         SCOPED_TRACE(display);
         const std::string cmd = "xvfb-run -a -s '-screen 0 " + display + "x24' env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+                                kDisplayLibraryLeaksAllowed +
                                 PETAPP_BINARY + " --window --screen " + std::to_string(c.screenW) + "x" +
                                 std::to_string(c.screenH) + " --now 2026-09-24T03:00:00Z --seed 5 --script - --data '" +
                                 MakeTempDir("xvfb") + "' 2>&1 <<'EOF'\nframes 3\nquit\nEOF";

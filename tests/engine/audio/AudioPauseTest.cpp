@@ -50,20 +50,24 @@ TEST_F(AudioPauseTest, UnPauseNeedsAPauseAndPlayOrStopForgetIt) {
 
     struct Case {
         const char* name;
-        void (engine::AudioSource::*after)();
+        bool stop;     // Stop after the pause, else Play
         bool playing;  // after UnPause
         float time;    // seconds after UnPause
     };
     const Case cases[] = {
-        {"stop", &engine::AudioSource::Stop, false, 0.0f},
-        {"play", &engine::AudioSource::Play, true, 0.0f},
+        {"stop", true, false, 0.0f},
+        {"play", false, true, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         source->Play();
         engine_.StepFrames(2);
         source->Pause();
-        (source->*c.after)();
+        if (c.stop) {
+            source->Stop();
+        } else {
+            source->Play();
+        }
         EXPECT_FALSE(source->isPaused());
         source->UnPause();
         EXPECT_EQ(source->isPlaying(), c.playing);
