@@ -11,6 +11,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   sox     # a tool for scripts/make-sounds.sh only; the build does not use it
   ffmpeg  # a tool for scripts/make-videos.sh only; the build does not use it
+  xvfb xauth  # a virtual display for the tests of --window
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
