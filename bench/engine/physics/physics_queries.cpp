@@ -2,10 +2,8 @@
 // same filter on the same world: 1,000 rays of 150 units on one layer, 1,000 rotated box casts of
 // 20 units, 1,000 overlap spheres of radius 9 into 15 slots (triggers ignored).
 //
-// The bare calls do the engine's work: the ray uses Bullet's GJK ray test (exact on boxes; the
-// default sub-simplex one reports a ray that passes 1.5 mm below a box here), and neither a ray
-// nor a cast reports what it begins inside or touching (the engine's rule). Both sides find the
-// same hits (tests/engine/physics/QueryAgreementTest.cpp). The engine's side also looks the
+// The world and the bare ray and cast calls are in QueryWorld.h, which the agreement test reads
+// too: both sides find the same hits (tests/engine/physics/QueryAgreementTest.cpp). The engine's side also looks the
 // colliders up, builds RaycastHit records and keeps the lower id on equal distances; the bare side
 // stops at Bullet's result.
 
@@ -19,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/engine/physics/QueryWorld.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -30,20 +29,7 @@ namespace {
 
 using namespace engine;
 
-constexpr int kQueries = 1000;
-constexpr int kRayMask = 1 << 8;
-constexpr int kCastMask = 1 << 13;
-constexpr int kOverlapMask = 768;
-
-// A small fixed random stream (no library state involved).
-struct Stream {
-    uint32_t s = 12345;
-    float Next() {
-        s = s * 1664525u + 1013904223u;
-        return static_cast<float>(s >> 8) / static_cast<float>(1u << 24);
-    }
-    float Range(float lo, float hi) { return lo + (hi - lo) * Next(); }
-};
+using namespace queryworld;
 
 struct Scene {
     Engine engine;
@@ -52,19 +38,10 @@ struct Scene {
     btDiscreteDynamicsWorld* bullet = nullptr;
 
     Scene() {
-        Stream r;
-        for (int i = 0; i < 500; ++i) {
-            GameObject* go = GameObject::Create("Box" + std::to_string(i));
-            go->SetLayer(8 + i % 10);
-            go->transform()->SetPosition(Vector3(r.Range(-60, 60), r.Range(0, 10), r.Range(-60, 60)));
-            go->transform()->SetRotation(Quaternion::Euler(0, r.Range(0, 360), 0));
-            go->AddComponent<BoxCollider>()->SetSize(Vector3(r.Range(1, 5), r.Range(1, 4), r.Range(1, 5)));
-        }
-        for (int i = 0; i < kQueries; ++i) {
-            origins.push_back(Vector3(r.Range(-70, 70), r.Range(2, 20), r.Range(-70, 70)));
-            directions.push_back(Vector3(r.Range(-1, 1), r.Range(-1, 0.2f), r.Range(-1, 1)).Normalized());
-            turns.push_back(Quaternion::Euler(0, r.Range(0, 360), 0));
-        }
+        Queries q = Build();
+        origins = std::move(q.origins);
+        directions = std::move(q.directions);
+        turns = std::move(q.turns);
         bullet = PhysicsWorld::Get().bulletWorld();
     }
 };
@@ -74,29 +51,6 @@ Scene& World() {
     return scene;
 }
 
-btVector3 Bt(const Vector3& v) { return btVector3(v.x, v.y, v.z); }
-
-// A hit at this fraction or nearer began at the start: left out, as the engine does.
-constexpr btScalar kStartFraction = 1e-6f;
-
-struct NearestRay : btCollisionWorld::ClosestRayResultCallback {
-    NearestRay(const btVector3& from, const btVector3& to) : ClosestRayResultCallback(from, to) {
-        m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-        if (r.m_hitFraction <= kStartFraction) return m_closestHitFraction;
-        return ClosestRayResultCallback::addSingleResult(r, normalInWorld);
-    }
-};
-
-struct NearestCast : btCollisionWorld::ClosestConvexResultCallback {
-    using ClosestConvexResultCallback::ClosestConvexResultCallback;
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
-        if (r.m_hitFraction <= kStartFraction) return m_closestHitFraction;
-        return ClosestConvexResultCallback::addSingleResult(r, normalInWorld);
-    }
-};
-
 void BM_Raycast_Engine(benchmark::State& state) {
     Scene& s = World();
     int hits = 0;
@@ -104,7 +58,7 @@ void BM_Raycast_Engine(benchmark::State& state) {
         hits = 0;
         for (int i = 0; i < kQueries; ++i) {
             RaycastHit hit;
-            hits += Physics::Raycast(s.origins[i], s.directions[i], hit, 150, kRayMask);
+            hits += Physics::Raycast(s.origins[i], s.directions[i], hit, kRayLength, kRayMask);
         }
     }
     state.counters["results"] = hits;
@@ -116,9 +70,8 @@ void BM_Raycast_Bullet(benchmark::State& state) {
     for (auto _ : state) {
         hits = 0;
         for (int i = 0; i < kQueries; ++i) {
-            btVector3 from = Bt(s.origins[i]), to = from + Bt(s.directions[i]) * 150;
+            btVector3 from = Bt(s.origins[i]), to = from + Bt(s.directions[i]) * kRayLength;
             NearestRay cb(from, to);
-            cb.m_collisionFilterGroup = -1;
             cb.m_collisionFilterMask = kRayMask;
             s.bullet->rayTest(from, to, cb);
             hits += cb.hasHit();
@@ -134,7 +87,7 @@ void BM_BoxCast_Engine(benchmark::State& state) {
         hits = 0;
         for (int i = 0; i < kQueries; ++i) {
             RaycastHit hit;
-            hits += Physics::BoxCast(s.origins[i], Vector3(0.5f, 0.5f, 0.5f), Vector3::Down(), hit, s.turns[i], 20,
+            hits += Physics::BoxCast(s.origins[i], Vector3(0.5f, 0.5f, 0.5f), Vector3::Down(), hit, s.turns[i], kCastLength,
                                      kCastMask);
         }
     }
@@ -150,9 +103,8 @@ void BM_BoxCast_Bullet(benchmark::State& state) {
         hits = 0;
         for (int i = 0; i < kQueries; ++i) {
             btQuaternion q(s.turns[i].x, s.turns[i].y, s.turns[i].z, s.turns[i].w);
-            btTransform from(q, Bt(s.origins[i])), to(q, Bt(s.origins[i]) + btVector3(0, -20, 0));
+            btTransform from(q, Bt(s.origins[i])), to(q, Bt(s.origins[i]) + btVector3(0, -kCastLength, 0));
             NearestCast cb(from.getOrigin(), to.getOrigin());
-            cb.m_collisionFilterGroup = -1;
             cb.m_collisionFilterMask = kCastMask;
             s.bullet->convexSweepTest(&box, from, to, cb);
             hits += cb.hasHit();

@@ -4,8 +4,8 @@
 // Where they differed, the engine was right: Bullet's default ray test (sub-simplex, "approximate"
 // in its own words) reported a ray passing 1.5 mm below a box, and Bullet's casts report a box
 // that begins the cast touching or inside a collider at distance 0, which the engine's casts (and
-// rays) leave out by design. The benchmark's bare calls now use Bullet's GJK ray test and leave
-// out hits at the start, as done here.
+// rays) leave out by design. The benchmark's bare calls (bench/engine/physics/QueryWorld.h, read
+// here too) use Bullet's GJK ray test and leave out hits at the start.
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletCollisionCommon.h>
@@ -17,53 +17,15 @@
 #include <cstdint>
 #include <map>
 
+#include "bench/engine/physics/QueryWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
 namespace physicstest {
 namespace {
 
-constexpr int kAgreeQueries = 1000;
-constexpr int kAgreeRayMask = 1 << 8;
-constexpr int kAgreeCastMask = 1 << 13;
-constexpr int kAgreeOverlapMask = 768;
-constexpr float kAgreeRayLength = 150;
-constexpr float kAgreeCastLength = 20;
-// Bullet's fraction for a hit at the very start (the engine's rule for "began inside").
-constexpr btScalar kAgreeStart = 1e-6f;
+using namespace queryworld;
 
-// The benchmark's fixed random stream.
-struct AgreeStream {
-    uint32_t s = 12345;
-    float Next() {
-        s = s * 1664525u + 1013904223u;
-        return static_cast<float>(s >> 8) / static_cast<float>(1u << 24);
-    }
-    float Range(float lo, float hi) { return lo + (hi - lo) * Next(); }
-};
-
-btVector3 AgreeBt(const Vector3& v) { return btVector3(v.x, v.y, v.z); }
-
-// The bare calls as the benchmark makes them: the nearest hit that does not begin at the start.
-struct AgreeRay : btCollisionWorld::ClosestRayResultCallback {
-    AgreeRay(const btVector3& from, const btVector3& to) : ClosestRayResultCallback(from, to) {
-        m_collisionFilterGroup = -1;
-        m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-        if (r.m_hitFraction <= kAgreeStart) return m_closestHitFraction;
-        return ClosestRayResultCallback::addSingleResult(r, normalInWorld);
-    }
-};
-struct AgreeCast : btCollisionWorld::ClosestConvexResultCallback {
-    AgreeCast(const btVector3& from, const btVector3& to) : ClosestConvexResultCallback(from, to) {
-        m_collisionFilterGroup = -1;
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
-        if (r.m_hitFraction <= kAgreeStart) return m_closestHitFraction;
-        return ClosestConvexResultCallback::addSingleResult(r, normalInWorld);
-    }
-};
 struct AgreeOverlap : btCollisionWorld::ContactResultCallback {
     AgreeOverlap() { m_collisionFilterGroup = -1; }
     std::vector<const btCollisionObject*> all;
@@ -145,20 +107,11 @@ double AgreeSeparation(const AgreeBox& a, const AgreeBox& b) {
 class QueryAgreementTest : public PhysicsTest {
 protected:
     void SetUp() override {
-        AgreeStream r;
-        for (int i = 0; i < 500; ++i) {
-            GameObject* go = GameObject::Create("Box" + std::to_string(i));
-            go->SetLayer(8 + i % 10);
-            go->transform()->SetPosition(Vector3(r.Range(-60, 60), r.Range(0, 10), r.Range(-60, 60)));
-            go->transform()->SetRotation(Quaternion::Euler(0, r.Range(0, 360), 0));
-            go->AddComponent<BoxCollider>()->SetSize(Vector3(r.Range(1, 5), r.Range(1, 4), r.Range(1, 5)));
-            boxes.push_back(go);
-        }
-        for (int i = 0; i < kAgreeQueries; ++i) {
-            origins.push_back(Vector3(r.Range(-70, 70), r.Range(2, 20), r.Range(-70, 70)));
-            directions.push_back(Vector3(r.Range(-1, 1), r.Range(-1, 0.2f), r.Range(-1, 1)).Normalized());
-            turns.push_back(Quaternion::Euler(0, r.Range(0, 360), 0));
-        }
+        Queries q = Build();
+        boxes = std::move(q.boxes);
+        origins = std::move(q.origins);
+        directions = std::move(q.directions);
+        turns = std::move(q.turns);
         bullet = PhysicsWorld::Get().bulletWorld();
         // Bullet's objects by the box they stand for (a static box's pose is its transform's).
         std::map<std::array<float, 3>, GameObject*> byPosition;
@@ -194,16 +147,16 @@ protected:
 // Every ray against the slab test of every box on its layer: the same box, the same distance.
 TEST_F(QueryAgreementTest, RaysMeetTheBoxesWhereTheClosedFormDoes) {
     int hits = 0;
-    for (int i = 0; i < kAgreeQueries; ++i) {
+    for (int i = 0; i < kQueries; ++i) {
         GameObject* nearest = nullptr;
-        double best = kAgreeRayLength;
+        double best = kRayLength;
         for (GameObject* go : boxes) {
-            if (!((1 << go->layer()) & kAgreeRayMask)) continue;
+            if (!((1 << go->layer()) & kRayMask)) continue;
             double t = AgreeRayBox(BoxOf(go), origins[i], directions[i]);
             if (t >= 0 && t <= best) best = t, nearest = go;
         }
         RaycastHit hit;
-        bool ours = Physics::Raycast(origins[i], directions[i], hit, kAgreeRayLength, kAgreeRayMask);
+        bool ours = Physics::Raycast(origins[i], directions[i], hit, kRayLength, kRayMask);
         ASSERT_EQ(ours, nearest != nullptr) << "ray " << i << (nearest ? " should hit " + nearest->name() : "");
         if (!ours) continue;
         ++hits;
@@ -221,9 +174,9 @@ TEST_F(QueryAgreementTest, TheDifferingRayAndCastsAgainstTheClosedForm) {
     ASSERT_NE(grazed, nullptr);
     EXPECT_LT(AgreeRayBox(BoxOf(grazed), origins[648], directions[648]), 0.0);
     RaycastHit hit;
-    EXPECT_FALSE(Physics::Raycast(origins[648], directions[648], hit, kAgreeRayLength, kAgreeRayMask));
-    AgreeRay ray(AgreeBt(origins[648]), AgreeBt(origins[648] + directions[648] * kAgreeRayLength));
-    ray.m_collisionFilterMask = kAgreeRayMask;
+    EXPECT_FALSE(Physics::Raycast(origins[648], directions[648], hit, kRayLength, kRayMask));
+    NearestRay ray(Bt(origins[648]), Bt(origins[648] + directions[648] * kRayLength));
+    ray.m_collisionFilterMask = kRayMask;
     bullet->rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
     EXPECT_FALSE(ray.hasHit());
 
@@ -235,7 +188,7 @@ TEST_F(QueryAgreementTest, TheDifferingRayAndCastsAgainstTheClosedForm) {
         AgreeBox cast = AgreeBoxOf(origins[i], turns[i], Vector3(0.5f, 0.5f, 0.5f));
         EXPECT_LT(AgreeSeparation(cast, BoxOf(touched)), 2e-3) << "cast " << i;
         bool ours = Physics::BoxCast(origins[i], Vector3(0.5f, 0.5f, 0.5f), Vector3::Down(), hit, turns[i],
-                                     kAgreeCastLength, kAgreeCastMask);
+                                     kCastLength, kCastMask);
         EXPECT_TRUE(!ours || hit.collider->gameObject() != touched) << "cast " << i;
     }
 }
@@ -244,11 +197,11 @@ TEST_F(QueryAgreementTest, TheDifferingRayAndCastsAgainstTheClosedForm) {
 // same hits, the same colliders.
 TEST_F(QueryAgreementTest, TheBenchmarkWorldsQueriesFindTheSameHitsAsBullet) {
     int rays = 0, casts = 0, overlaps = 0;
-    for (int i = 0; i < kAgreeQueries; ++i) {
+    for (int i = 0; i < kQueries; ++i) {
         RaycastHit hit;
-        bool ours = Physics::Raycast(origins[i], directions[i], hit, kAgreeRayLength, kAgreeRayMask);
-        AgreeRay ray(AgreeBt(origins[i]), AgreeBt(origins[i] + directions[i] * kAgreeRayLength));
-        ray.m_collisionFilterMask = kAgreeRayMask;
+        bool ours = Physics::Raycast(origins[i], directions[i], hit, kRayLength, kRayMask);
+        NearestRay ray(Bt(origins[i]), Bt(origins[i] + directions[i] * kRayLength));
+        ray.m_collisionFilterMask = kRayMask;
         bullet->rayTest(ray.m_rayFromWorld, ray.m_rayToWorld, ray);
         ASSERT_EQ(ours, ray.hasHit()) << "ray " << i;
         if (ours) {
@@ -256,34 +209,34 @@ TEST_F(QueryAgreementTest, TheBenchmarkWorldsQueriesFindTheSameHitsAsBullet) {
             EXPECT_EQ(hit.collider->gameObject(), OwnerOf(ray.m_collisionObject)) << "ray " << i;
             // Bullet's GJK ray stops within its tolerance of the surface (up to about a centimetre
             // here); the engine's distance is checked against the closed form above.
-            EXPECT_NEAR(hit.distance, ray.m_closestHitFraction * kAgreeRayLength, 2e-2f) << "ray " << i;
+            EXPECT_NEAR(hit.distance, ray.m_closestHitFraction * kRayLength, 2e-2f) << "ray " << i;
         }
 
         ours = Physics::BoxCast(origins[i], Vector3(0.5f, 0.5f, 0.5f), Vector3::Down(), hit, turns[i],
-                                kAgreeCastLength, kAgreeCastMask);
+                                kCastLength, kCastMask);
         btBoxShape box(btVector3(0.5f, 0.5f, 0.5f));
         box.setMargin(1e-3f);
         btQuaternion q(turns[i].x, turns[i].y, turns[i].z, turns[i].w);
-        btTransform from(q, AgreeBt(origins[i])), to(q, AgreeBt(origins[i]) + btVector3(0, -kAgreeCastLength, 0));
-        AgreeCast cast(from.getOrigin(), to.getOrigin());
-        cast.m_collisionFilterMask = kAgreeCastMask;
+        btTransform from(q, Bt(origins[i])), to(q, Bt(origins[i]) + btVector3(0, -kCastLength, 0));
+        NearestCast cast(from.getOrigin(), to.getOrigin());
+        cast.m_collisionFilterMask = kCastMask;
         bullet->convexSweepTest(&box, from, to, cast);
         ASSERT_EQ(ours, cast.hasHit()) << "cast " << i;
         if (ours) {
             ++casts;
             EXPECT_EQ(hit.collider->gameObject(), OwnerOf(cast.m_hitCollisionObject)) << "cast " << i;
-            EXPECT_NEAR(hit.distance, cast.m_closestHitFraction * kAgreeCastLength, 2e-3f) << "cast " << i;
+            EXPECT_NEAR(hit.distance, cast.m_closestHitFraction * kCastLength, 2e-3f) << "cast " << i;
         }
 
         std::array<Ref<Collider>, 15> slots;
-        int found = Physics::OverlapSphereNonAlloc(origins[i], 9, slots, kAgreeOverlapMask,
+        int found = Physics::OverlapSphereNonAlloc(origins[i], 9, slots, kOverlapMask,
                                                    QueryTriggerInteraction::Ignore);
         btSphereShape sphere(9);
         btCollisionObject probe;
         probe.setCollisionShape(&sphere);
-        probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), AgreeBt(origins[i])));
+        probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), Bt(origins[i])));
         AgreeOverlap overlap;
-        overlap.m_collisionFilterMask = kAgreeOverlapMask;
+        overlap.m_collisionFilterMask = kOverlapMask;
         bullet->contactTest(&probe, overlap);
         EXPECT_EQ(found, std::min<int>(15, static_cast<int>(overlap.all.size()))) << "overlap " << i;
         overlaps += found;
