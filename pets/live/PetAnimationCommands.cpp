@@ -36,7 +36,7 @@ const bool kAnimate = engine::CommandTable::Add({
         AnimType kind = AnimType::None;
         if (args.size() != 2 || !args.quoted(0) || args.quoted(1)) return "animate needs a quoted pet id and a kind";
         if (!KindOf(args[1], kind))
-            return "animate: no kind \"" + args[1] + "\" (" + engine::NameList::Join(KindNames()) + ")";
+            return "no kind \"" + args[1] + "\" (" + engine::NameList::Join(KindNames()) + ")";
         return {};
     },
     [](const engine::CommandArgs& args, engine::CommandContext&, std::string& why) {

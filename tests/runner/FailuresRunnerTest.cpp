@@ -53,6 +53,7 @@ TEST(FailuresRunner, BadOptionsAndScriptsPrintOneLineAndExitTwo) {
         {"--script -", "frmaes 1\n", "unknown command 'frmaes': did you mean 'frames'?"},
         {"--script -", "camera zoom\n", "unknown camera word 'zoom' (close, open, save, switch)"},
         {"--script -", "drag-object \"A\" 1\n", "drag-object needs a quoted object"},
+        {"--script -", "animate \"terrier\" Jump\n", "no kind \"Jump\" (Happy, PickUp, LookUp, "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args + " " + c.script);
@@ -89,6 +90,7 @@ TEST(FailuresRunner, LinesThatCannotDoTheirWorkFailWithTheReason) {
          "cannot read the picture \"" + dir + "/missing.png\": no such file, or it cannot be read"},
         {"", "frames 5\nbarcode \"" + dir + "\"", "cannot read the picture \"" + dir + "\""},
         {"", "frames 5\nstate \"Nothing\"", "no object is named \"Nothing\""},
+        {"", "frames 5\nanimate \"terrier\" Happy", "no live pet \"terrier\""},
         {"", "frames 5\nobjects \"Nothing\"", "no component \"Nothing\" has a state printer (Animator, AudioSource, "},
         {"", "frames 5\ntap-object \"Nothing\"", "no object is named \"Nothing\""},
         {"", std::string(kFailStarted) + "tap-object \"Splash\"", "\"Splash\" is inactive"},
