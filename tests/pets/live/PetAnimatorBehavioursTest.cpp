@@ -19,6 +19,7 @@
 #include "pets/live/AnimatorStateMachineRandInt.h"
 #include "pets/live/ClearBoolParamOnExit.h"
 #include "pets/live/IdleBreakTrigger.h"
+#include "pets/live/PetDanceTimeDriver.h"
 #include "pets/live/ResetParamOnExitBehaviour.h"
 
 namespace {
@@ -244,6 +245,45 @@ TEST_F(PetAnimatorBehavioursTest, TheTimeDriverHoldsTheStateAtItsParameter) {
         engine_->StepFrames(3);
         // Each jump applies in the next step, which then plays one frame on (1/60 s of 2 s).
         EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, test.time, 0.009) << test.amount;
+    }
+}
+
+TEST_F(PetAnimatorBehavioursTest, ADanceEnteredByItsOwnTransitionStartsAtItsParameter) {
+    struct Case {
+        const char* trigger;
+        float duration;
+        bool driven;
+    };
+    const Case cases[] = {{"Go", 0.0f, true}, {"Go", 0.1f, true}, {"Any", 0.0f, false}, {"Any", 0.1f, false}};
+    for (const Case& test : cases) {
+        auto c = std::make_shared<engine::AnimatorController>("Dance");
+        c->AddParameter("Amount", BParam::Float);
+        c->AddParameter("Go", BParam::Trigger);
+        c->AddParameter("Any", BParam::Trigger);
+        auto& layer = c->AddLayer("Base");
+        auto& rest = layer.AddState("Rest", BehaviourClip("Rest", 1.0f, true));
+        auto& dance = layer.AddState("Dance", BehaviourClip("Dance", 2.0f, true));
+        rest.AddTransition("Dance").AddCondition(BMode::If, 0, "Go").duration = test.duration;
+        auto& any = layer.AddAnyStateTransition("Dance").AddCondition(BMode::If, 0, "Any");
+        any.duration = test.duration;
+        any.canTransitionToSelf = false;
+        auto& driver = dance.AddStateMachineBehaviour<PetDanceTimeDriver>();
+        driver.ParamName = "Amount";
+        driver.AnimRange = {0.2f, 0.6f};
+        engine::Animator* animator = Play(c);
+        animator->SetFloat("Amount", 0.5f);
+        animator->SetTrigger(test.trigger);
+        engine_->StepFrames(20);
+        const float time = animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
+        EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "Dance") << test.trigger << test.duration;
+        // 20 frames are a sixth of a pass of 2 s: from 0.4 (driven) or from the start.
+        if (test.driven) {
+            EXPECT_GT(time, 0.5f) << test.trigger << test.duration;
+            EXPECT_LT(time, 0.4f + 1.0f / 6.0f + 0.01f) << test.trigger << test.duration;
+        } else {
+            EXPECT_LT(time, 1.0f / 6.0f + 0.01f) << test.trigger << test.duration;
+        }
+        engine::Object::DestroyImmediate(animator->gameObject());
     }
 }
 
