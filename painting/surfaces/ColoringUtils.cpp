@@ -21,7 +21,11 @@ int64_t ColoringUtils::CalculateDabs(const std::vector<engine::Vector2>& strokeP
     if (count < 2) return 0;
     BrushContext& c = brushContext;
     const BrushItem& b = c.Brush;
-    const float taper = engine::Mathf::Max(kMinDab, b.TaperLength * b.Size);
+    // The brush stays as it is during one walk.
+    const float brushSize = b.Size;
+    const float spacing = b.Spacing;
+    const float taperLength = b.TaperLength;
+    const float taper = engine::Mathf::Max(kMinDab, taperLength * brushSize);
     engine::Vector2 pos = strokePoints[0];
     float leftover = c.SegmentLeftOverDist;
     int64_t placed = 0;
@@ -29,8 +33,8 @@ int64_t ColoringUtils::CalculateDabs(const std::vector<engine::Vector2>& strokeP
     while (j < count) {
         const engine::Vector2& target = strokePoints[j];
         const float d = engine::Vector2::Distance(pos, target);
-        float size = b.Size;
-        if (b.TaperLength > 0.0f) {
+        float size = brushSize;
+        if (taperLength > 0.0f) {
             float f = 1.0f;
             if (c.StrokeDist < taper) f = 1.0f - engine::Mathf::Clamp01((taper - c.StrokeDist) / taper);
             if (c.StrokeEnding) {
@@ -45,10 +49,10 @@ int64_t ColoringUtils::CalculateDabs(const std::vector<engine::Vector2>& strokeP
             }
             if (f < 1.0f) {
                 if (c.TaperEaseFunc != nullptr) f = c.TaperEaseFunc(0.0f, 1.0f, f);
-                size = engine::Mathf::Max(kMinDab, b.Size * engine::Mathf::Clamp01(f));
+                size = engine::Mathf::Max(kMinDab, brushSize * engine::Mathf::Clamp01(f));
             }
         }
-        const float step = engine::Mathf::Max(kMinDab, size * b.Spacing);
+        const float step = engine::Mathf::Max(kMinDab, size * spacing);
         if (leftover + d < step) {
             leftover += d;
             pos = target;
@@ -57,7 +61,7 @@ int64_t ColoringUtils::CalculateDabs(const std::vector<engine::Vector2>& strokeP
         }
         if (d != 0.0f) pos = engine::Vector2::MoveTowards(pos, target, step - leftover);
         const float rotation = DabRotation(b);
-        const float scale = b.Size == 0.0f ? 0.0f : size / b.Size;
+        const float scale = brushSize == 0.0f ? 0.0f : size / brushSize;
         paint(scale, pos, rotation, c);
         ++placed;
         c.StrokeDist += step;

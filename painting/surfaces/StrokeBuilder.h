@@ -35,4 +35,6 @@ private:
     bool _strokeActive = false;
     std::vector<engine::Vector2> _segmentInputPoints;
     std::vector<engine::Vector2> _strokeInputPoints;
+    std::vector<float> _curveTimes;  // k / CurveSteps for k = 0 .. CurveSteps
+    std::vector<float> _knotGaps;    // of the window's consecutive points, reused
 };

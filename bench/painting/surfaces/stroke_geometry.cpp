@@ -2,7 +2,9 @@
 // ColoringUtils::CalculateDabs with a counting paint action (size 20, spacing 0.25: a dab every 5
 // units), beside a plain loop stepping the same curve points at the same fixed step. Target: within
 // 1.5x of the plain loop, and no allocation per dab or per frame once the first stroke has sized
-// the buffers (counter allocs_per_frame, counted by the replaced operator new).
+// the buffers (counters allocs_per_frame and allocs_per_stroke, counted by the replaced operator
+// new). A second plain loop also makes the curve points, window by window, with the same formulas
+// written inline, to show what the curve itself costs.
 
 #include <benchmark/benchmark.h>
 
@@ -99,6 +101,8 @@ void BM_StrokeGeometry(benchmark::State& state) {
     const long long allocations = g_allocations.load() - before;
     state.counters["dabs"] = static_cast<double>(dabs);
     state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+    state.counters["allocs_per_stroke"] =
+        state.iterations() > 0 ? static_cast<double>(allocations) / static_cast<double>(state.iterations()) : 0.0;
 }
 BENCHMARK(BM_StrokeGeometry);
 
@@ -133,5 +137,60 @@ void BM_PlainStepLoop(benchmark::State& state) {
     state.counters["dabs"] = static_cast<double>(dabs);
 }
 BENCHMARK(BM_PlainStepLoop);
+
+float Gap(const Vector2& a, const Vector2& b) {
+    const float dx = b.x - a.x, dy = b.y - a.y;
+    return std::sqrt(std::sqrt(dx * dx + dy * dy));
+}
+
+// The same input windows made into curve points inline (centripetal Catmull-Rom, 9 points a
+// window) and walked at the fixed step, in one loop.
+void BM_PlainCurveAndStepLoop(benchmark::State& state) {
+    std::vector<Vector2> input;
+    for (const Vector3& p : Input()) input.emplace_back(p.x, p.y);
+    input.insert(input.begin(), input.front());
+    input.push_back(input.back());
+    const float step = 5.0f;
+    long long dabs = 0;
+    for (auto _ : state) {
+        dabs = 0;
+        float leftover = step + 0.1f;
+        Vector2 pos = input.front();
+        for (size_t i = 0; i + 3 < input.size(); ++i) {
+            const Vector2 &p0 = input[i], &p1 = input[i + 1], &p2 = input[i + 2], &p3 = input[i + 3];
+            float d0 = Gap(p0, p1), d1 = Gap(p1, p2), d2 = Gap(p2, p3);
+            if (d1 < 1e-4f) d1 = 1.0f;
+            if (d0 < 1e-4f) d0 = d1;
+            if (d2 < 1e-4f) d2 = d1;
+            float c[2][4];
+            const float a0[2] = {p0.x, p0.y}, a1[2] = {p1.x, p1.y}, a2[2] = {p2.x, p2.y}, a3[2] = {p3.x, p3.y};
+            for (int k = 0; k < 2; ++k) {
+                const float t1 = ((a1[k] - a0[k]) / d0 - (a2[k] - a0[k]) / (d0 + d1) + (a2[k] - a1[k]) / d1) * d1;
+                const float t2 = ((a2[k] - a1[k]) / d1 - (a3[k] - a1[k]) / (d1 + d2) + (a3[k] - a2[k]) / d2) * d1;
+                c[k][0] = a1[k];
+                c[k][1] = t1;
+                c[k][2] = -3.0f * a1[k] + 3.0f * a2[k] - 2.0f * t1 - t2;
+                c[k][3] = 2.0f * a1[k] - 2.0f * a2[k] + t1 + t2;
+            }
+            for (int s = 0; s <= 8; ++s) {
+                const float t = static_cast<float>(s) / 8.0f;
+                const Vector2 target(c[0][0] + t * (c[0][1] + t * (c[0][2] + t * c[0][3])),
+                                     c[1][0] + t * (c[1][1] + t * (c[1][2] + t * c[1][3])));
+                float d = Vector2::Distance(pos, target);
+                while (leftover + d >= step) {
+                    pos = Vector2::MoveTowards(pos, target, step - leftover);
+                    ++dabs;
+                    leftover = 0.0f;
+                    d = Vector2::Distance(pos, target);
+                }
+                leftover += d;
+                pos = target;
+            }
+        }
+        benchmark::DoNotOptimize(dabs);
+    }
+    state.counters["dabs"] = static_cast<double>(dabs);
+}
+BENCHMARK(BM_PlainCurveAndStepLoop);
 
 }  // namespace
