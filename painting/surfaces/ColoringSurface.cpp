@@ -1,6 +1,5 @@
 #include "painting/surfaces/ColoringSurface.h"
 
-#include "engine/console/StateFields.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "painting/surfaces/ColoringInputHandler.h"
@@ -46,8 +45,7 @@ void ColoringSurface::SetBrush(const BrushItem& brush) {
 }
 
 void ColoringSurface::StartStroke(const engine::Vector3& surfacePoint) {
-    engine::Log::Info("Point: " + engine::StateFields::NumberText(surfacePoint.x) + ", " +
-                      engine::StateFields::NumberText(surfacePoint.y));
+    engine::Log::Info("Point: " + surfacePoint.ToString());
     if (_strokeBuilder.StrokeActive()) {
         // The previous stroke is still ending: draw what it has left and keep it.
         UpdateStroke();
