@@ -66,8 +66,12 @@ TEST(BrushContextMaterials, ApplyBrushSetsTheMaterialCopies) {
         const engine::Material* carrier = c.patternOnStroke ? context.StrokeMaterialInstance.get() : &dab;
         EXPECT_EQ(carrier->GetTexture("_PatternTex"), pattern);
         EXPECT_EQ(carrier->GetTextureScale("_PatternTex"), engine::Vector2(1.5f, 1.5f));
-        if (c.patternOnStroke) EXPECT_EQ(dab.GetTexture("_PatternTex"), nullptr);
-        if (context.StrokeMaterialInstance) EXPECT_FLOAT_EQ(context.StrokeMaterialInstance->GetFloat("_Opacity"), 0.4f);
+        if (c.patternOnStroke) {
+            EXPECT_EQ(dab.GetTexture("_PatternTex"), nullptr);
+        }
+        if (context.StrokeMaterialInstance) {
+            EXPECT_FLOAT_EQ(context.StrokeMaterialInstance->GetFloat("_Opacity"), 0.4f);
+        }
     }
 }
 
