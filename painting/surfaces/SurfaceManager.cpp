@@ -25,7 +25,7 @@ constexpr float kCaptureMargin = 70.0f;
 const engine::Vector3 kNowhere(-1.0e9f, -1.0e9f, 0.0f);
 }  // namespace
 
-// 1. Initialize, in its ten steps.
+// The steps are numbered as in the header.
 void SurfaceManager::Initialize() {
     LocationManager* places = Manager::LocationManager();
     // 1-2: the colouring-place flag; this is the active stack.
@@ -129,7 +129,7 @@ void SurfaceManager::RemoveSignalListeners() {
     _signalListening = false;
 }
 
-// 2. Centre the camera on the canvas's world corners, size it to half their height.
+// Centres the camera on the canvas's world corners and sizes it to half their height.
 void SurfaceManager::AlignCameraToSurface(engine::Camera* camera, bool orthographicSizeadjustment) const {
     engine::RectTransform* rect = _rectTransform != nullptr ? _rectTransform : engine::RectTransform::Of(transform());
     if (camera == nullptr || rect == nullptr) return;
@@ -165,7 +165,7 @@ bool SurfaceManager::IsPointInsideSurface(const engine::Vector3& surfacePoint) c
            surfacePoint.y < r.YMax();
 }
 
-// 3. Forwarding, in the order colouring, stickers, effects (colouring place only).
+// Forwarding, in the order colouring, stickers, effects (colouring place only).
 template <typename F>
 void SurfaceManager::ForEachHandler(F&& call) {
     if (ColoringSurface* coloring = Coloring.Get())
@@ -196,7 +196,8 @@ void SurfaceManager::OnDragEnd(const engine::Vector3& position) {
     ForEachHandler([&](ISurfaceInputHandler& h) { h.OnDragEnd(position); });
 }
 
-// 4. Which surface takes input for a tool.
+// Which surface takes input for a tool: the wand the effects (colouring place only), the sticker
+// tool the stickers, any other the colouring surface.
 void SurfaceManager::HandleToolChanged(ToolType tool) {
     ColoringSurface* coloring = Coloring.Get();
     StickerSurface* stickers = Stickers.Get();
@@ -216,7 +217,7 @@ void SurfaceManager::HandleToolChanged(ToolType tool) {
     }
 }
 
-// 5. Showing and hiding.
+// Showing and hiding.
 void SurfaceManager::EnableColoringSurface(bool exclusive) {
     if (exclusive) {
         DisableStickerSurface();
@@ -262,7 +263,7 @@ void SurfaceManager::DisableSurfaces() {
     DisableEffectSurface();
 }
 
-// 7. Saving and loading.
+// Saving and loading.
 void SurfaceManager::SetColoringSavePageId(const std::string& pageId, bool needsLoad) {
     _coloringSavePageId = pageId;
     _needsDeserialization = needsLoad;
@@ -294,7 +295,7 @@ void SurfaceManager::Deserialize(const ResultCallback& callback) {
     if (callback) callback(false);
 }
 
-// 8. Refresh, undo and redo.
+// Refresh, undo and redo.
 void SurfaceManager::HandleRefreshColoringPage() {
     _undoManager->Clear();
     if (ColoringSurface* coloring = Coloring.Get()) coloring->RefreshColoringPage();

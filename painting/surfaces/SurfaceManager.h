@@ -57,6 +57,18 @@ public:
     bool RedoAvailable() const { return _undoManager->RedoAvailable(); }
     engine::RectTransform* SurfaceRectTransform() const { return _rectTransform; }
 
+    // Builds the stack:
+    //  1. the colouring-place flag: the current place is "Coloring";
+    //  2. this becomes the place manager's active stack;
+    //  3. logs "Asset: " and the inventory object's name;
+    //  4. Initialize on the colouring and sticker surfaces (colouring place: lines, effects);
+    //  5. the canvas becomes (aspect x SurfaceBaseHeight, SurfaceBaseHeight);
+    //  6. unless SkipMainCameraAlign, the main camera is aligned, widened when the canvas is wider
+    //     than the camera, and scaled by StartingCameraViewScale;
+    //  7. the base zoom size is the main camera's orthographic size;
+    //  8. the capture camera is aligned with the margin;
+    //  9. SurfaceSetup on the surfaces, in the order of step 4;
+    // 10. the input listeners (when there is an input manager) and the signal listeners; ready.
     void Initialize();
     void CleanUp();
     void DeactivateInputs();
