@@ -1,7 +1,8 @@
 #pragma once
 // The colouring book ("Coloring"): no bars; it owns painting surfaces. Its parent is the page
 // browser it was opened from ("TracingBrowser" for a tracing page, "ColoringMap" otherwise). When
-// it exits it tells the habitat it was left for the colouring station. For now a stand-in.
+// it exits it tells the habitat it was left for the colouring station. For now a stand-in that
+// initialises its painting stack as it initialises and cleans it up when it terminates.
 
 #include <string>
 
@@ -18,6 +19,9 @@ public:
     std::string Parent() const override { return "ColoringMap"; }
     engine::Ref<::SurfaceManager> SurfaceManager() const override { return Surfaces; }
 
+    void Terminate() override;
+
 protected:
+    engine::Routine Prepare() override;
     void OnExit() override;
 };

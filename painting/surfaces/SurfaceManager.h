@@ -1,7 +1,139 @@
 #pragma once
-// The painting surfaces of one place: their cameras, zoom, undo and save id. For now it stands in
-// empty; the place manager and the places only hold handles to it.
+// The root of one painting stack: the colouring, sticker, page lines and effect surfaces, the
+// main and capture cameras, the undo history and the id of the colouring save. Initialize sizes
+// the canvas (this component's own rectangle, centred on its object), aligns the cameras, sets
+// the surfaces up and makes this the place manager's active stack; then every touch of the place
+// goes to the surfaces' input handlers, in the order colouring, stickers, effects, and the tool
+// signal decides which of them takes input. The lines and effect surfaces take part only when
+// the place was "Coloring" at Initialize. CleanUp undoes the listening and terminates the
+// surfaces; the place manager keeps pointing here, and its handle reads as none once this goes.
+//
+// Surface points are in canvas units in the canvas rectangle's local space (origin at its
+// centre); screen points are pixels.
+
+#include <functional>
+#include <memory>
+#include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+#include "painting/surfaces/ISurfaceInputHandler.h"
+#include "painting/surfaces/UndoManager.h"
 
-class SurfaceManager : public engine::Component {};
+class ColoringSurface;
+class StickerSurface;
+class ColoringPageLinesSurface;
+class EffectSurface;
+enum class ToolType : int;
+
+namespace engine {
+class Camera;
+class GameObject;
+class RectTransform;
+}  // namespace engine
+
+class SurfaceManager : public engine::Component, public ISurfaceInputHandler {
+public:
+    using ResultCallback = std::function<void(bool)>;
+
+    // Scene data.
+    engine::Ref<ColoringSurface> Coloring;
+    engine::Ref<StickerSurface> Stickers;
+    engine::Ref<ColoringPageLinesSurface> Lines;  // colouring place only
+    engine::Ref<EffectSurface> Effects;           // colouring place only
+    engine::Ref<engine::GameObject> StickerCanvas;  // shown and hidden with the sticker layer
+    engine::Ref<engine::Component> Assets;          // the place's colouring inventory, on this object
+    engine::Ref<engine::Camera> MainCamera;
+    engine::Ref<engine::Camera> CaptureCamera;
+    bool SkipMainCameraAlign = false;
+    float SurfaceBaseWidth = 800.0f;
+    float SurfaceBaseHeight = 600.0f;
+    float StartingCameraViewScale = 1.0f;
+
+    ::UndoManager& UndoManager() { return *_undoManager; }
+    const ::UndoManager& UndoManager() const { return *_undoManager; }
+    bool UndoAvailable() const { return _undoManager->UndoAvailable(); }
+    bool RedoAvailable() const { return _undoManager->RedoAvailable(); }
+    engine::RectTransform* SurfaceRectTransform() const { return _rectTransform; }
+
+    // Builds the stack:
+    //  1. the colouring-place flag: the current place is "Coloring";
+    //  2. this becomes the place manager's active stack;
+    //  3. logs "Asset: " and the inventory object's name;
+    //  4. Initialize on the colouring and sticker surfaces (colouring place: lines, effects);
+    //  5. the canvas becomes (aspect x SurfaceBaseHeight, SurfaceBaseHeight);
+    //  6. unless SkipMainCameraAlign, the main camera is aligned, widened when the canvas is wider
+    //     than the camera, and scaled by StartingCameraViewScale;
+    //  7. the base zoom size is the main camera's orthographic size;
+    //  8. the capture camera is aligned with the margin;
+    //  9. SurfaceSetup on the surfaces, in the order of step 4;
+    // 10. the input listeners (when there is an input manager) and the signal listeners; ready.
+    void Initialize();
+    void CleanUp();
+    void DeactivateInputs();
+
+    void EnableColoringSurface(bool exclusive);
+    void EnableStickerSurface(bool exclusive);
+    void DisableColoringSurface();
+    void DisableStickerSurface();
+    void DisableEffectSurface();
+    void DisableSurfaces();
+
+    // Centres the camera on the canvas and fits its orthographic size to half the canvas height,
+    // plus 70 with orthographicSizeadjustment.
+    void AlignCameraToSurface(engine::Camera* camera, bool orthographicSizeadjustment) const;
+    // Width over height; 1 for a height about 0.
+    float GetBaseAspectRatio() const;
+    engine::Vector3 ConvertScreenPointToSurfacePoint(const engine::Vector3& screenPoint) const;
+    // Minimum edges inside, maximum edges outside.
+    bool IsPointInsideSurface(const engine::Vector3& surfacePoint) const;
+
+    void SetColoringSavePageId(const std::string& pageId, bool needsLoad);
+    const std::string& ColoringSavePageId() const { return _coloringSavePageId; }
+    void Serialize(const ResultCallback& callback);
+    void Deserialize(const ResultCallback& callback = {});
+
+    // Signal handlers.
+    void HandleToolChanged(ToolType tool);
+    void HandleRefreshColoringPage();
+    void HandleUndo();
+    void HandleRedo();
+
+    // Input, from the input manager; handed on to the surfaces' handlers.
+    void OnDown(const engine::Vector3& position) override;
+    void OnUp(const engine::Vector3& position) override;
+    void OnUpdate(const engine::Vector3& position) override;
+    void OnDragStart(const engine::Vector3& position) override;
+    void OnDragUpdate(const engine::Vector3& position, const engine::Vector3& delta) override;
+    void OnDragEnd(const engine::Vector3& position) override;
+    // Zoom and pan are not handled yet.
+    void OnPinchStart(const engine::Vector3&, const engine::Vector3&) override {}
+    void OnPinchUpdate(const engine::Vector3&, const engine::Vector3&) override {}
+    void OnPinchEnd(const engine::Vector3&, const engine::Vector3&) override {}
+
+    bool Ready() const { return _ready; }
+    bool InColoringPlace() const { return _skb; }
+    float BaseZoomSize() const { return _baseZoomSize; }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    // The surfaces' input handlers in forwarding order (colouring, stickers, effects).
+    template <typename F>
+    void ForEachHandler(F&& call);
+    void AddInputListeners();
+    void RemoveInputListeners();
+    void RemoveSignalListeners();
+
+    std::unique_ptr<::UndoManager> _undoManager = std::make_unique<::UndoManager>();
+    engine::RectTransform* _rectTransform = nullptr;
+    bool _skb = false;
+    std::string _coloringSavePageId;
+    bool _needsDeserialization = false;
+    bool _ready = false;
+    float _baseZoomSize = 0.0f;
+    bool _inputListening = false;
+    bool _signalListening = false;
+};

@@ -1,0 +1,32 @@
+#pragma once
+// The wand's layer in the colouring place: the stroke handler of its own ColoringInputHandler,
+// switched on by the wand tool. For now it only follows whether a stroke is in progress; it
+// places no effects.
+
+#include "engine/core/Ref.h"
+#include "painting/surfaces/BaseSurface.h"
+#include "painting/surfaces/IStrokeHandler.h"
+
+class ColoringInputHandler;
+
+class EffectSurface : public BaseSurface, public IStrokeHandler {
+public:
+    engine::Ref<::ColoringInputHandler> ColoringInputHandler;  // scene data
+
+    void SurfaceSetup() override;
+    void Activate() override;
+    void Deactivate() override;
+    void RefreshColoringPage() {}
+    // The input handler takes touches.
+    bool InputActive() const;
+
+    bool StrokeStarted() const override { return _stroke; }
+    void StartStroke(const engine::Vector3&) override { _stroke = true; }
+    void AddToStroke(const engine::Vector3&) override {}
+    void EndingStroke(const engine::Vector3&) override { _stroke = false; }
+    void CancelStroke() override { _stroke = false; }
+    void FinalizeStroke() override { _stroke = false; }
+
+private:
+    bool _stroke = false;
+};

@@ -1,0 +1,6 @@
+#include "painting/surfaces/StickerSurface.h"
+
+void StickerSurface::SurfaceSetup() {
+    BaseSurface::SurfaceSetup();
+    SetSurfaceInputHandler(this);
+}

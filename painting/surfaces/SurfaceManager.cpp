@@ -1,0 +1,315 @@
+#include "painting/surfaces/SurfaceManager.h"
+
+#include <cmath>
+
+#include "content/tables/ToolsData.h"
+#include "core/input/InputManager.h"
+#include "core/managers/Manager.h"
+#include "core/signals/Signal.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "painting/surfaces/ColoringInputHandler.h"
+#include "painting/surfaces/ColoringPageLinesSurface.h"
+#include "painting/surfaces/ColoringSurface.h"
+#include "painting/surfaces/EffectSurface.h"
+#include "painting/surfaces/StickerSurface.h"
+#include "places/framework/LocationManager.h"
+
+namespace {
+constexpr float kCaptureMargin = 70.0f;
+
+// Far outside any canvas: the answer for a screen point that cannot be converted.
+const engine::Vector3 kNowhere(-1.0e9f, -1.0e9f, 0.0f);
+}  // namespace
+
+// The steps are numbered as in the header.
+void SurfaceManager::Initialize() {
+    LocationManager* places = Manager::LocationManager();
+    // 1-2: the colouring-place flag; this is the active stack.
+    _skb = places != nullptr && places->CurrentLocationName() == "Coloring";
+    if (places != nullptr) places->ActiveSurfaceManager = this;
+    // 3.
+    engine::Component* assets = Assets.Get();
+    engine::Log::Info("Asset: " + (assets != nullptr ? assets->gameObject()->name() : std::string("none")));
+    // 4.
+    if (ColoringSurface* coloring = Coloring.Get()) coloring->Initialize(this);
+    if (StickerSurface* stickers = Stickers.Get()) stickers->Initialize(this);
+    if (_skb) {
+        if (ColoringPageLinesSurface* lines = Lines.Get()) lines->Initialize(this);
+        if (EffectSurface* effects = Effects.Get()) effects->Initialize(this);
+    }
+    // 5.
+    _rectTransform = engine::RectTransform::Of(transform());
+    if (_rectTransform != nullptr)
+        _rectTransform->SetSizeDelta(engine::Vector2(GetBaseAspectRatio() * SurfaceBaseHeight, SurfaceBaseHeight));
+    else
+        engine::Log::Error("SurfaceManager: \"" + gameObject()->name() + "\" has no canvas rectangle");
+    // 6-7.
+    engine::Camera* main = MainCamera.Get();
+    if (main != nullptr && !SkipMainCameraAlign) {
+        AlignCameraToSurface(main, false);
+        const float base = GetBaseAspectRatio();
+        const float aspect = main->aspect();
+        if (aspect > 0.0f && base > aspect) main->SetOrthographicSize(main->orthographicSize() * base / aspect);
+        main->SetOrthographicSize(main->orthographicSize() * StartingCameraViewScale);
+    }
+    _baseZoomSize = main != nullptr ? main->orthographicSize() : 0.0f;
+    // 8.
+    AlignCameraToSurface(CaptureCamera.Get(), true);
+    // 9.
+    if (ColoringSurface* coloring = Coloring.Get()) coloring->SurfaceSetup();
+    if (StickerSurface* stickers = Stickers.Get()) stickers->SurfaceSetup();
+    if (_skb) {
+        if (ColoringPageLinesSurface* lines = Lines.Get()) lines->SurfaceSetup();
+        if (EffectSurface* effects = Effects.Get()) effects->SurfaceSetup();
+    }
+    // 10.
+    AddInputListeners();
+    if (!_signalListening) {
+        Signal::AddListener<SignalType::SelectColoringTool, &SurfaceManager::HandleToolChanged>(this);
+        Signal::AddListener<SignalType::RefreshColoringPage, &SurfaceManager::HandleRefreshColoringPage>(this);
+        Signal::AddListener<SignalType::Undo, &SurfaceManager::HandleUndo>(this);
+        Signal::AddListener<SignalType::Redo, &SurfaceManager::HandleRedo>(this);
+        _signalListening = true;
+    }
+    _ready = true;
+}
+
+void SurfaceManager::CleanUp() {
+    _ready = false;
+    if (InputManager* input = Manager::InputManager()) input->SetMultiTouchActive(false);
+    RemoveInputListeners();
+    RemoveSignalListeners();
+    if (ColoringSurface* coloring = Coloring.Get()) coloring->Terminate();
+    if (StickerSurface* stickers = Stickers.Get()) stickers->Terminate();
+    if (_skb) {
+        if (ColoringPageLinesSurface* lines = Lines.Get()) lines->Terminate();
+        if (EffectSurface* effects = Effects.Get()) effects->Terminate();
+    }
+}
+
+void SurfaceManager::DeactivateInputs() { RemoveInputListeners(); }
+
+void SurfaceManager::OnDestroy() {
+    RemoveInputListeners();
+    RemoveSignalListeners();
+}
+
+void SurfaceManager::AddInputListeners() {
+    InputManager* input = Manager::InputManager();
+    if (input == nullptr || _inputListening) return;
+    input->AddDownListener(InputPosition(this, &SurfaceManager::OnDown, "OnDown"));
+    input->AddUpListener(InputPosition(this, &SurfaceManager::OnUp, "OnUp"));
+    input->AddUpdateListener(InputPosition(this, &SurfaceManager::OnUpdate, "OnUpdate"));
+    input->AddDragListener(this);
+    input->AddPinchListener(this);
+    _inputListening = true;
+}
+
+void SurfaceManager::RemoveInputListeners() {
+    InputManager* input = Manager::InputManager();
+    if (input == nullptr || !_inputListening) return;
+    input->RemoveDownListener(InputPosition(this, &SurfaceManager::OnDown, "OnDown"));
+    input->RemoveUpListener(InputPosition(this, &SurfaceManager::OnUp, "OnUp"));
+    input->RemoveUpdateListener(InputPosition(this, &SurfaceManager::OnUpdate, "OnUpdate"));
+    input->RemoveDragListener(this);
+    input->RemovePinchListener(this);
+    _inputListening = false;
+}
+
+void SurfaceManager::RemoveSignalListeners() {
+    if (!_signalListening) return;
+    Signal::RemoveListener<SignalType::SelectColoringTool, &SurfaceManager::HandleToolChanged>(this);
+    Signal::RemoveListener<SignalType::RefreshColoringPage, &SurfaceManager::HandleRefreshColoringPage>(this);
+    Signal::RemoveListener<SignalType::Undo, &SurfaceManager::HandleUndo>(this);
+    Signal::RemoveListener<SignalType::Redo, &SurfaceManager::HandleRedo>(this);
+    _signalListening = false;
+}
+
+// Centres the camera on the canvas's world corners and sizes it to half their height.
+void SurfaceManager::AlignCameraToSurface(engine::Camera* camera, bool orthographicSizeadjustment) const {
+    engine::RectTransform* rect = _rectTransform != nullptr ? _rectTransform : engine::RectTransform::Of(transform());
+    if (camera == nullptr || rect == nullptr) return;
+    const auto corners = rect->GetWorldCorners();
+    engine::Vector3 centre;
+    for (const engine::Vector3& corner : corners) centre = centre + corner;
+    centre = centre / 4.0f;
+    engine::Transform* t = camera->transform();
+    t->SetPosition(engine::Vector3(centre.x, centre.y, t->position().z));
+    const float half = std::fabs(corners[1].y - corners[0].y) / 2.0f;
+    camera->SetOrthographicSize(half + (orthographicSizeadjustment ? kCaptureMargin : 0.0f));
+}
+
+float SurfaceManager::GetBaseAspectRatio() const {
+    if (std::fabs(SurfaceBaseHeight) < 1e-6f) return 1.0f;
+    return SurfaceBaseWidth / SurfaceBaseHeight;
+}
+
+engine::Vector3 SurfaceManager::ConvertScreenPointToSurfacePoint(const engine::Vector3& screenPoint) const {
+    engine::Camera* camera = MainCamera.Get();
+    if (camera == nullptr || _rectTransform == nullptr) return kNowhere;
+    engine::Vector3 world;
+    if (!engine::RectTransformUtility::ScreenPointToWorldPointInRectangle(
+            _rectTransform, engine::Vector2(screenPoint.x, screenPoint.y), camera, world))
+        return kNowhere;
+    return _rectTransform->InverseTransformPoint(world);
+}
+
+bool SurfaceManager::IsPointInsideSurface(const engine::Vector3& surfacePoint) const {
+    if (_rectTransform == nullptr) return false;
+    const engine::Rect r = _rectTransform->rect();
+    return surfacePoint.x >= r.XMin() && surfacePoint.x < r.XMax() && surfacePoint.y >= r.YMin() &&
+           surfacePoint.y < r.YMax();
+}
+
+// Forwarding, in the order colouring, stickers, effects (colouring place only).
+template <typename F>
+void SurfaceManager::ForEachHandler(F&& call) {
+    if (ColoringSurface* coloring = Coloring.Get())
+        if (ISurfaceInputHandler* handler = coloring->SurfaceInputHandler()) call(*handler);
+    if (StickerSurface* stickers = Stickers.Get())
+        if (ISurfaceInputHandler* handler = stickers->SurfaceInputHandler()) call(*handler);
+    if (!_skb) return;
+    if (EffectSurface* effects = Effects.Get())
+        if (ISurfaceInputHandler* handler = effects->SurfaceInputHandler()) call(*handler);
+}
+
+void SurfaceManager::OnDown(const engine::Vector3& position) {
+    ForEachHandler([&](ISurfaceInputHandler& h) { h.OnDown(position); });
+}
+void SurfaceManager::OnUp(const engine::Vector3& position) {
+    ForEachHandler([&](ISurfaceInputHandler& h) { h.OnUp(position); });
+}
+void SurfaceManager::OnUpdate(const engine::Vector3& position) {
+    ForEachHandler([&](ISurfaceInputHandler& h) { h.OnUpdate(position); });
+}
+void SurfaceManager::OnDragStart(const engine::Vector3& position) {
+    ForEachHandler([&](ISurfaceInputHandler& h) { h.OnDragStart(position); });
+}
+void SurfaceManager::OnDragUpdate(const engine::Vector3& position, const engine::Vector3& delta) {
+    ForEachHandler([&](ISurfaceInputHandler& h) { h.OnDragUpdate(position, delta); });
+}
+void SurfaceManager::OnDragEnd(const engine::Vector3& position) {
+    ForEachHandler([&](ISurfaceInputHandler& h) { h.OnDragEnd(position); });
+}
+
+// Which surface takes input for a tool: the wand the effects (colouring place only), the sticker
+// tool the stickers, any other the colouring surface.
+void SurfaceManager::HandleToolChanged(ToolType tool) {
+    ColoringSurface* coloring = Coloring.Get();
+    StickerSurface* stickers = Stickers.Get();
+    EffectSurface* effects = _skb ? Effects.Get() : nullptr;
+    if (tool == ToolType::Wand) {
+        if (coloring) coloring->Deactivate();
+        if (stickers) stickers->Deactivate();
+        if (effects) effects->Activate();
+    } else if (tool == ToolType::Sticker) {
+        if (coloring) coloring->Deactivate();
+        if (effects) effects->Deactivate();
+        if (stickers) stickers->Activate();
+    } else {
+        if (stickers) stickers->Deactivate();
+        if (effects) effects->Deactivate();
+        if (coloring) coloring->Activate();
+    }
+}
+
+// Showing and hiding.
+void SurfaceManager::EnableColoringSurface(bool exclusive) {
+    if (exclusive) {
+        DisableStickerSurface();
+        DisableEffectSurface();
+    }
+    if (ColoringSurface* coloring = Coloring.Get()) {
+        coloring->gameObject()->SetActive(true);
+        coloring->Activate();
+    }
+}
+
+void SurfaceManager::EnableStickerSurface(bool exclusive) {
+    if (exclusive) {
+        DisableColoringSurface();
+        DisableEffectSurface();
+    }
+    if (engine::GameObject* canvas = StickerCanvas.Get()) canvas->SetActive(true);
+    if (StickerSurface* stickers = Stickers.Get()) stickers->Activate();
+}
+
+void SurfaceManager::DisableColoringSurface() {
+    ColoringSurface* coloring = Coloring.Get();
+    if (coloring == nullptr) return;
+    if (coloring->gameObject()->activeSelf()) coloring->gameObject()->SetActive(false);
+    coloring->Deactivate();
+}
+
+void SurfaceManager::DisableStickerSurface() {
+    StickerSurface* stickers = Stickers.Get();
+    if (stickers == nullptr || !stickers->IsActive() || !stickers->isActiveAndEnabled()) return;
+    if (engine::GameObject* canvas = StickerCanvas.Get()) canvas->SetActive(false);
+    stickers->Deactivate();
+}
+
+void SurfaceManager::DisableEffectSurface() {
+    if (!_skb) return;
+    if (EffectSurface* effects = Effects.Get()) effects->Deactivate();
+}
+
+void SurfaceManager::DisableSurfaces() {
+    DisableStickerSurface();
+    DisableColoringSurface();
+    DisableEffectSurface();
+}
+
+// Saving and loading.
+void SurfaceManager::SetColoringSavePageId(const std::string& pageId, bool needsLoad) {
+    _coloringSavePageId = pageId;
+    _needsDeserialization = needsLoad;
+}
+
+void SurfaceManager::Serialize(const ResultCallback& callback) {
+    if (_coloringSavePageId.empty()) {
+        engine::Log::Error("SurfaceManager.Serialize - ColoringSaveId is not set!  Not Saving!");
+        if (callback) callback(false);
+        return;
+    }
+    // Colouring save files are not written yet: nothing is saved, so say so.
+    engine::Log::Warning("SurfaceManager.Serialize - colouring saves are not available; " + _coloringSavePageId +
+                         " not saved");
+    if (callback) callback(false);
+}
+
+void SurfaceManager::Deserialize(const ResultCallback& callback) {
+    if (!_needsDeserialization) {
+        if (callback) callback(true);
+        return;
+    }
+    if (_coloringSavePageId.empty()) {
+        if (callback) callback(false);
+        return;
+    }
+    engine::Log::Warning("SurfaceManager.Deserialize - colouring saves are not available; " + _coloringSavePageId +
+                         " not loaded");
+    if (callback) callback(false);
+}
+
+// Refresh, undo and redo.
+void SurfaceManager::HandleRefreshColoringPage() {
+    _undoManager->Clear();
+    if (ColoringSurface* coloring = Coloring.Get()) coloring->RefreshColoringPage();
+    if (StickerSurface* stickers = Stickers.Get()) stickers->RefreshColoringPage();
+    if (_skb)
+        if (EffectSurface* effects = Effects.Get()) effects->RefreshColoringPage();
+}
+
+void SurfaceManager::HandleUndo() {
+    engine::Log::Info("Undo");
+    _undoManager->Undo();
+}
+
+void SurfaceManager::HandleRedo() {
+    engine::Log::Info("Redo");
+    _undoManager->Redo();
+}

@@ -1,0 +1,49 @@
+// The probe place "PaintProbe" (parent "Lobby", no navigation bar): a painting stack with the
+// colouring and sticker surfaces only, as a salon's, whose colouring surface paints with a plain
+// round brush (size 20, spacing 0.25, no taper, no extra dots). The stack is initialised as the
+// place initialises and cleaned up when it terminates; `state "Surfaces"` and
+// `state "Surfaces/Paint"` show what touches did.
+
+#include <string>
+
+#include "content/inventory/BrushItem.h"
+#include "engine/core/Ref.h"
+#include "painting/surfaces/SurfaceManager.h"
+#include "painting/surfaces/SurfaceStack.h"
+#include "places/framework/ISurfaceManagerReference.h"
+#include "places/framework/LocationSceneTable.h"
+#include "places/framework/LocationStandIn.h"
+
+namespace {
+
+class PaintProbe : public LocationStandIn, public ISurfaceManagerReference {
+public:
+    engine::Ref<::SurfaceManager> Surfaces;
+
+    std::string Parent() const override { return "Lobby"; }
+    engine::Ref<::SurfaceManager> SurfaceManager() const override { return Surfaces; }
+    void Terminate() override {
+        if (::SurfaceManager* surfaces = Surfaces.Get()) surfaces->CleanUp();
+        LocationStandIn::Terminate();
+    }
+
+protected:
+    engine::Routine Prepare() override {
+        if (::SurfaceManager* surfaces = Surfaces.Get()) surfaces->Initialize();
+        co_return;
+    }
+};
+
+BrushItem ProbeBrush() {
+    BrushItem brush;
+    brush.Id = "ProbeRound";
+    brush.Size = 20.0f;
+    brush.Spacing = 0.25f;
+    return brush;
+}
+
+const bool kRegistered = LocationSceneTable::Add<PaintProbe>(
+    {.Scene = "PaintProbe", .DisableNavigation = true, .Background = engine::Color(0.95f, 0.95f, 0.95f, 1.0f)},
+    [](PaintProbe& probe) { probe.Surfaces = SurfaceStack::Build(false, ProbeBrush()); });
+
+}  // namespace

@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "painting/surfaces/BrushContext.h"
+#include "painting/surfaces/ColoringUtils.h"
+#include "painting/surfaces/StrokeBuilder.h"
+
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+struct PaintedDab {
+    float scale;
+    Vector2 pos;
+};
+
+struct WalkBrush {
+    float size = 10.0f;
+    float spacing = 0.25f;
+    float taper = 0.0f;
+    EaseType ease = EaseType::Linear;
+    int extraDots = 0;
+};
+
+BrushContext StartedContext(const WalkBrush& b) {
+    BrushContext context;
+    context.Brush.Size = b.size;
+    context.Brush.Spacing = b.spacing;
+    context.Brush.TaperLength = b.taper;
+    context.Brush.TaperEaseType = b.ease;
+    context.Brush.ExtraDotDabs = b.extraDots;
+    context.StartStroke();
+    return context;
+}
+
+// Points from (0, 0) to (length, 0), one unit apart, the last exactly at length.
+std::vector<Vector2> Line(float length) {
+    std::vector<Vector2> points;
+    for (float x = 0.0f; x < length; x += 1.0f) points.emplace_back(x, 0.0f);
+    points.emplace_back(length, 0.0f);
+    return points;
+}
+
+std::vector<PaintedDab> Walk(BrushContext& context, const std::vector<Vector2>& points, int64_t* returned = nullptr) {
+    std::vector<PaintedDab> dabs;
+    const int64_t n = ColoringUtils::CalculateDabs(points, context, [&](float scale, const Vector2& pos, float,
+                                                                        BrushContext&) { dabs.push_back({scale, pos}); });
+    if (returned != nullptr) *returned = n;
+    return dabs;
+}
+
+// Untapered walks: the dabs sit one step apart, the first on the first point when the starting
+// leftover covers the step.
+TEST(DabWalk, EvenStepsFromTheFirstPoint) {
+    struct Case {
+        const char* name;
+        WalkBrush brush;
+        float length;
+        std::vector<float> xs;
+    };
+    const std::vector<Case> cases = {
+        {"size 10 spacing 0.25: every 2.5 units", {10.0f, 0.25f}, 10.0f, {0.0f, 2.5f, 5.0f, 7.5f, 10.0f}},
+        // The starting leftover (0.1 + 0.1) falls short of the held step: the first dab comes 0.05 in.
+        {"spacing 0.01 is held at 0.25", {10.0f, 0.01f}, 1.0f, {0.05f, 0.3f, 0.55f, 0.8f}},
+        {"size 20 spacing 0.25: every 5 units", {20.0f, 0.25f}, 12.0f, {0.0f, 5.0f, 10.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BrushContext context = StartedContext(c.brush);
+        int64_t returned = 0;
+        const std::vector<PaintedDab> dabs = Walk(context, Line(c.length), &returned);
+        ASSERT_EQ(dabs.size(), c.xs.size());
+        EXPECT_EQ(returned, static_cast<int64_t>(c.xs.size()));
+        for (size_t i = 0; i < dabs.size(); ++i) {
+            EXPECT_NEAR(dabs[i].pos.x, c.xs[i], 1e-4f) << "dab " << i;
+            EXPECT_FLOAT_EQ(dabs[i].scale, 1.0f);
+        }
+    }
+}
+
+// Taper 0.5 on size 20: from 0.25 the dabs grow over the first 10 units to full size. An ease
+// type without an ease function keeps the growth linear.
+TEST(DabWalk, TaperGrowsOverItsLength) {
+    for (const EaseType ease : {EaseType::Linear, static_cast<EaseType>(99)}) {
+        SCOPED_TRACE(static_cast<int>(ease));
+        BrushContext context = StartedContext({20.0f, 0.25f, 0.5f, ease});
+        EXPECT_EQ(context.TaperEaseFunc == nullptr, ease != EaseType::Linear);
+        const std::vector<PaintedDab> dabs = Walk(context, Line(30.0f));
+        ASSERT_GT(dabs.size(), 3u);
+        EXPECT_FLOAT_EQ(dabs[0].scale, 0.25f / 20.0f);
+        float covered = 0.0f;  // dab steps before each dab, as the walk counts them
+        for (size_t i = 1; i < dabs.size(); ++i) {
+            const float step = dabs[i].pos.x - dabs[i - 1].pos.x;
+            covered += i == 1 ? 0.25f : dabs[i - 1].pos.x - dabs[i - 2].pos.x;
+            const float expected = covered < 10.0f ? std::fmax(0.25f, 20.0f * covered / 10.0f) / 20.0f : 1.0f;
+            EXPECT_NEAR(dabs[i].scale, expected, 1e-4f) << "dab " << i;
+            EXPECT_NEAR(step, std::fmax(0.25f, dabs[i].scale * 20.0f * 0.25f), 1e-3f) << "dab " << i;
+        }
+        EXPECT_FLOAT_EQ(dabs.back().scale, 1.0f);
+    }
+}
+
+// The extra dots: a tapered tap leaves one 0.25 dab and then the dots at full size; a stroke of
+// more than 10 units of steps gets none.
+TEST(DabWalk, ExtraDotsOnlyEndShortStrokes) {
+    {
+        BrushContext context = StartedContext({20.0f, 0.25f, 0.5f, EaseType::Linear, 3});
+        context.EndStroke(Vector2(4.0f, 4.0f));
+        int64_t returned = 0;
+        const std::vector<PaintedDab> dabs = Walk(context, std::vector<Vector2>(11, Vector2(4.0f, 4.0f)), &returned);
+        ASSERT_EQ(dabs.size(), 4u);
+        EXPECT_EQ(returned, 4);
+        EXPECT_FLOAT_EQ(dabs[0].scale, 0.25f / 20.0f);
+        for (size_t i = 1; i < 4; ++i) {
+            EXPECT_FLOAT_EQ(dabs[i].scale, 1.0f);
+            EXPECT_EQ(dabs[i].pos, Vector2(4.0f, 4.0f));
+        }
+    }
+    {
+        BrushContext context = StartedContext({10.0f, 0.25f, 0.0f, EaseType::Linear, 3});
+        context.EndStroke(Vector2(20.0f, 0.0f));
+        const std::vector<PaintedDab> dabs = Walk(context, Line(20.0f));
+        EXPECT_EQ(dabs.size(), 9u);
+        EXPECT_GT(context.StrokeDist, 10.0f);
+    }
+}
+
+// Fewer than two points: nothing placed and nothing changed.
+TEST(DabWalk, OnePointKeepsTheLeftover) {
+    BrushContext context = StartedContext({});
+    context.SegmentLeftOverDist = 1.75f;
+    context.StrokeDist = 3.0f;
+    EXPECT_TRUE(Walk(context, {Vector2(5.0f, 5.0f)}).empty());
+    EXPECT_TRUE(Walk(context, {}).empty());
+    EXPECT_FLOAT_EQ(context.SegmentLeftOverDist, 1.75f);
+    EXPECT_FLOAT_EQ(context.StrokeDist, 3.0f);
+}
+
+// One call stops after 5,000,001 dabs however long the curve is, and keeps no leftover.
+TEST(DabWalk, OneCallPlacesAtMostFiveMillionAndOne) {
+    BrushContext context = StartedContext({1.0f, 0.01f});
+    int64_t count = 0;
+    const int64_t returned = ColoringUtils::CalculateDabs({Vector2(0.0f, 0.0f), Vector2(4.0e6f, 0.0f)}, context,
+                                                          [&](float, const Vector2&, float, BrushContext&) { ++count; });
+    EXPECT_EQ(count, ColoringUtils::kMaxDabsPerCall + 1);
+    EXPECT_EQ(returned, count);
+    EXPECT_FLOAT_EQ(context.SegmentLeftOverDist, 0.0f);
+}
+
+// A stroke fed a few points a frame: the first dab lands on the first input point and the dabs
+// stay one step apart across the frames' curve pieces, up to the lift point.
+TEST(StrokeCurve, DabsStayEvenAcrossFrames) {
+    StrokeBuilder builder;
+    BrushContext context = StartedContext({10.0f, 0.25f});
+    std::vector<PaintedDab> dabs;
+    auto frame = [&] {
+        context.StrokeSegmentPoints.clear();
+        builder.GetAvailableStrokePoints(context.StrokeSegmentPoints);
+        const std::vector<PaintedDab> more = Walk(context, context.StrokeSegmentPoints);
+        dabs.insert(dabs.end(), more.begin(), more.end());
+    };
+    builder.StartStroke(Vector3(-20.0f, 3.0f, 0.0f));
+    frame();
+    EXPECT_TRUE(dabs.empty());  // two points are no curve yet
+    for (int i = 1; i <= 12; ++i) {
+        builder.AddToStroke(Vector3(-20.0f + 3.0f * static_cast<float>(i), 3.0f, 0.0f));
+        if (i % 3 == 0) frame();
+    }
+    builder.EndingStroke(Vector3(20.0f, 3.0f, 0.0f));
+    context.EndStroke(Vector2(20.0f, 3.0f));
+    frame();
+    EXPECT_TRUE(builder.StrokeNeedsFinalizing());
+    ASSERT_EQ(dabs.size(), 17u);  // 40 units at 2.5
+    EXPECT_NEAR(dabs.front().pos.x, -20.0f, 1e-4f);
+    for (size_t i = 1; i < dabs.size(); ++i) {
+        EXPECT_NEAR(dabs[i].pos.x - dabs[i - 1].pos.x, 2.5f, 1e-3f) << "dab " << i;
+        EXPECT_NEAR(dabs[i].pos.y, 3.0f, 1e-4f);
+    }
+    std::vector<Vector2> inputs;
+    builder.GetStrokeInputPoints(inputs);
+    EXPECT_EQ(inputs.size(), 14u);  // the raw points, each once
+}
+
+// A tap yields 11 copies of its point; repeated input points give finite curve points.
+TEST(StrokeCurve, TapsAndRepeatedPoints) {
+    {
+        StrokeBuilder builder;
+        builder.StartStroke(Vector3(7.0f, -2.0f, 0.0f));
+        builder.EndingStroke(Vector3(7.0f, -2.0f, 0.0f));
+        std::vector<Vector2> points;
+        builder.GetAvailableStrokePoints(points);
+        ASSERT_EQ(points.size(), 11u);
+        for (const Vector2& p : points) EXPECT_EQ(p, Vector2(7.0f, -2.0f));
+    }
+    {
+        StrokeBuilder builder;
+        builder.StartStroke(Vector3(0.0f, 0.0f, 0.0f));
+        for (const Vector3& p : {Vector3(0.0f, 0.0f, 0.0f), Vector3(5.0f, 0.0f, 0.0f), Vector3(5.0f, 0.0f, 0.0f),
+                                 Vector3(5.0f, 0.0f, 0.0f), Vector3(5.0f, 5.0f, 0.0f)})
+            builder.AddToStroke(p);
+        builder.EndingStroke(Vector3(5.0f, 5.0f, 0.0f));
+        std::vector<Vector2> points;
+        builder.GetAvailableStrokePoints(points);
+        ASSERT_FALSE(points.empty());
+        for (const Vector2& p : points) EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+        EXPECT_EQ(points.front(), Vector2(0.0f, 0.0f));
+        EXPECT_EQ(points.back(), Vector2(5.0f, 5.0f));
+    }
+}
+
+// An ending without a stroke still goes into the window; only a started stroke takes points.
+TEST(StrokeCurve, EndingWithoutAStrokeIsKeptAsTheWindow) {
+    StrokeBuilder builder;
+    builder.AddToStroke(Vector3(1.0f, 1.0f, 0.0f));
+    builder.EndingStroke(Vector3(2.0f, 2.0f, 0.0f));
+    EXPECT_FALSE(builder.StrokeActive());
+    std::vector<Vector2> points;
+    builder.GetAvailableStrokePoints(points);
+    EXPECT_EQ(points, (std::vector<Vector2>{Vector2(2.0f, 2.0f), Vector2(2.0f, 2.0f)}));
+}
+
+}  // namespace
