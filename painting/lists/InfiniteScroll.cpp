@@ -142,10 +142,7 @@ void InfiniteScroll::Start() {
 
 void InfiniteScroll::Update() {
     if (!_initialized || !_scrollActive) return;
-    if (_touching || Sliding()) {
-        EvaluateSlotShift();
-        EvaluateFocus();
-    }
+    if (_touching || Sliding()) EvaluateRing();
     if (UseCurve) ApplyCurve();
 }
 
@@ -368,39 +365,52 @@ InfiniteScroll::Item InfiniteScroll::ItemAtIndex(int index) const {
 
 // ---- The ring ----
 
-int InfiniteScroll::FindTopSlot() const {
+int InfiniteScroll::FindTopSlot(int except) const {
     int top = -1;
-    for (int i = 0; i < static_cast<int>(_slots.size()); ++i)
-        if (_slots[i] && (top < 0 || _slots[i]->anchoredPosition().x > _slots[top]->anchoredPosition().x)) top = i;
+    float topX = 0.0f;
+    for (int i = 0; i < static_cast<int>(_slots.size()); ++i) {
+        if (i == except || !_slots[i]) continue;
+        const float x = _slots[i]->anchoredPosition().x;
+        if (top < 0 || x > topX) top = i, topX = x;
+    }
     return top;
 }
 
-int InfiniteScroll::FindBottomSlot() const {
+int InfiniteScroll::FindBottomSlot(int except) const {
     int bot = -1;
-    for (int i = 0; i < static_cast<int>(_slots.size()); ++i)
-        if (_slots[i] && (bot < 0 || _slots[i]->anchoredPosition().x < _slots[bot]->anchoredPosition().x)) bot = i;
+    float botX = 0.0f;
+    for (int i = 0; i < static_cast<int>(_slots.size()); ++i) {
+        if (i == except || !_slots[i]) continue;
+        const float x = _slots[i]->anchoredPosition().x;
+        if (bot < 0 || x < botX) bot = i, botX = x;
+    }
     return bot;
 }
 
 void InfiniteScroll::EvaluateSlotShift() {
-    // 1. The extremes, in one pass from slot 0; only strictly greater or smaller x replaces.
+    if (!Container) return;
+    // 1. The extremes, in one pass from slot 0; only strictly greater or smaller x replaces. The
+    // x values are kept for the focus pass of the same frame.
+    const int n = static_cast<int>(_slots.size());
+    _slotX.resize(n);
     int top = -1, bot = -1;
     float topX = 0.0f, botX = 0.0f;
-    for (int i = 0; i < static_cast<int>(_slots.size()); ++i) {
+    for (int i = 0; i < n; ++i) {
         const engine::RectTransform* slot = _slots[i].Get();
         if (slot == nullptr) continue;
-        const float x = slot->anchoredPosition().x;
+        const float x = _slotX[i] = slot->anchoredPosition().x;
         if (top < 0 || x > topX) top = i, topX = x;
         if (bot < 0 || x < botX) bot = i, botX = x;
     }
-    if (top < 0 || !Container) return;
+    _scanContainerX = Container->anchoredPosition().x;
+    if (top < 0) return;
     _topSlotPos = topX;
     _botSlotPos = botX;
     // 2.
     if (std::fabs(_releaseVelocity) < kAlmostZero) return;
     // 3.
     const float half = HorzSpacing * static_cast<float>(Width - 1) * 0.5f;
-    const float c = Container->anchoredPosition().x;
+    const float c = _scanContainerX;
     // 4.
     if (_releaseVelocity > 0.0f && _topSlotPos + c > half)
         ShiftSlot(top, false);
@@ -435,26 +445,31 @@ void InfiniteScroll::ShiftSlot(int slot, bool up) {
     engine::RectTransform* rect = Slot(slot);
     const int count = static_cast<int>(_items.size());
     if (rect == nullptr || count == 0) return;
+    // The new extreme on the side the slot leaves is found before it moves, while the ring's
+    // positions are still in step with the layout.
     engine::Vector2 pos = rect->anchoredPosition();
     if (up) {
+        const int bot = FindBottomSlot(slot);
+        const float botX = bot >= 0 ? _slots[bot]->anchoredPosition().x : 0.0f;
         pos.x = _topSlotPos + HorzSpacing;
         rect->SetAnchoredPosition(pos);
-        const int bot = FindBottomSlot();
-        _botSlotPos = _slots[bot]->anchoredPosition().x;
+        _botSlotPos = bot >= 0 ? botX : pos.x;
         _topSlotPos = pos.x;
         _topPointer = _topPointer == 0 ? count - 1 : _topPointer - 1;
         SetSlot(slot, ItemAtIndex(_topPointer));
         _botPointer = _botPointer == 0 ? count - 1 : _botPointer - 1;
     } else {
+        const int top = FindTopSlot(slot);
+        const float topX = top >= 0 ? _slots[top]->anchoredPosition().x : 0.0f;
         pos.x = _botSlotPos - HorzSpacing;
         rect->SetAnchoredPosition(pos);
         _botSlotPos = pos.x;
-        const int top = FindTopSlot();
-        _topSlotPos = _slots[top]->anchoredPosition().x;
+        _topSlotPos = top >= 0 ? topX : pos.x;
         _botPointer = _botPointer == count - 1 ? 0 : _botPointer + 1;
         SetSlot(slot, ItemAtIndex(_botPointer));
         _topPointer = _topPointer == count - 1 ? 0 : _topPointer + 1;
     }
+    if (slot < static_cast<int>(_slotX.size())) _slotX[slot] = pos.x;
     InfiniteScrollModule* panel = Panel(slot);
     if (panel == nullptr) return;
     panel->Unselect();
@@ -503,6 +518,21 @@ void InfiniteScroll::EvaluateFocus() {
     for (int i = 0; i < static_cast<int>(_slots.size()); ++i) {
         if (!_slots[i]) continue;
         const float x = c + _slots[i]->anchoredPosition().x;
+        if (-HorzSpacing / 2.0f < x && x < HorzSpacing / 2.0f) FocusModule(i);
+    }
+}
+
+void InfiniteScroll::EvaluateRing() {
+    EvaluateSlotShift();
+    if (!Container || _slotX.size() != _slots.size()) {
+        EvaluateFocus();
+        return;
+    }
+    // The scan's positions, with the wrapped slot's new x; nothing else moves slots meanwhile.
+    const float c = _scanContainerX;
+    for (int i = 0; i < static_cast<int>(_slots.size()); ++i) {
+        if (!_slots[i]) continue;
+        const float x = c + _slotX[i];
         if (-HorzSpacing / 2.0f < x && x < HorzSpacing / 2.0f) FocusModule(i);
     }
 }

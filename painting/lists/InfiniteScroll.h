@@ -135,6 +135,8 @@ public:
     void AddToPointer(bool bot, int amount);
     void ApplyCurve();
     void EvaluateFocus();
+    // The moving part of a frame: EvaluateSlotShift, then EvaluateFocus over the same scan.
+    void EvaluateRing();
 
     // Pointer side.
     void OnPress(const engine::PointerEventData& data);
@@ -160,8 +162,9 @@ protected:
     void FocusModule(int i);
     // The panel of the first slot under the screen point, or nullptr.
     InfiniteScrollModule* GetContainingModule(const engine::Vector2& position);
-    int FindTopSlot() const;
-    int FindBottomSlot() const;
+    // The slot with the greatest / least x, leaving out `except`; -1 when none.
+    int FindTopSlot(int except = -1) const;
+    int FindBottomSlot(int except = -1) const;
     // Force-ends the running strip slide (its end actions run) and forgets it.
     void EndSlide();
     // A strip slide by `distance`; at its end the slide is forgotten and `end` runs.
@@ -217,4 +220,7 @@ protected:
     // Counts slides, so that a slide's end forgets only itself.
     int _slideSerial = 0;
     bool _curveWarned = false;
+    // Slot and strip x at the last EvaluateSlotShift scan.
+    std::vector<float> _slotX;
+    float _scanContainerX = 0.0f;
 };

@@ -1,9 +1,9 @@
 // A fling across 200 items on an 11-slot scroll ring, frame by frame.
 //
-// Moving frame: the strip moves a little without any slot wrapping, and the list does its
-// per-frame work (the ring's extremes and wrap test, the focus pass). Beside it, a plain pass over
-// the same 11 slot rects reading each one's x for the extremes and the centre test, without weak
-// handles. Target: within 2x.
+// Moving frame: the strip moves a quarter unit on, and the list does its per-frame work (the
+// ring's extremes and wrap test, the focus pass); the one frame in 400 that wraps a slot is not
+// timed. Beside it, the same strip move and a plain pass over the same 11 slot rects reading each
+// one's x for the extremes and the centre test, without weak handles. Target: within 2x.
 //
 // Wrapping frame: the strip moves one pitch, so one slot wraps to the other end and gets a fresh
 // panel from its template, bound to the next item. Beside it, one bare AddModule and DestroyModule
@@ -97,12 +97,15 @@ struct Ring {
 
 void BM_ScrollMovingFrame(benchmark::State& state) {
     Ring ring;
-    float dx = 0.5f;
+    const float half = 500.0f;
+    const float dx = 0.25f;
     for (auto _ : state) {
+        // The frame that would wrap a slot is left out of the timing.
+        const bool wraps = ring.list->TopSlotPos() + ring.list->Container->anchoredPosition().x + dx > half;
+        if (wraps) state.PauseTiming();
         ring.Drag(dx);
-        dx = -dx;
-        ring.list->EvaluateSlotShift();
-        ring.list->EvaluateFocus();
+        ring.list->EvaluateRing();
+        if (wraps) state.ResumeTiming();
     }
     benchmark::DoNotOptimize(ring.list->TopSlotPos());
 }
@@ -113,11 +116,10 @@ void BM_PlainSlotPass(benchmark::State& state) {
     engine::RectTransform* slots[11];
     for (int i = 0; i < 11; ++i) slots[i] = ring.list->Slot(i);
     engine::RectTransform* container = ring.list->Container.Get();
-    float dx = 0.5f;
+    const float dx = 0.25f;
     int focused = -1;
     for (auto _ : state) {
         container->SetAnchoredPosition(container->anchoredPosition() + engine::Vector2(dx, 0.0f));
-        dx = -dx;
         const float c = container->anchoredPosition().x;
         float top = slots[0]->anchoredPosition().x, bot = top;
         for (engine::RectTransform* slot : slots) {
@@ -140,8 +142,7 @@ void BM_ScrollWrappingFrame(benchmark::State& state) {
     for (auto _ : state) {
         ring.Drag(dx);
         dx = -dx;
-        ring.list->EvaluateSlotShift();
-        ring.list->EvaluateFocus();
+        ring.list->EvaluateRing();
         if (++n % 64 == 0) {
             state.PauseTiming();
             ring.engine.Step();
