@@ -1,3 +1,4 @@
+#include "painting/lists/InfiniteScrollDivider.h"
 #include "tests/painting/lists/ScrollListTestKit.h"
 
 namespace {
@@ -287,6 +288,32 @@ TEST_F(ScrollDragOutKit, OwnerDestroyedWhilePanelIsOut) {
     StepSeconds(2.0f);
     EXPECT_FALSE(out);
     EXPECT_FALSE(alive);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScrollDragOutKit, ListDestroyedWhilePanelIsOutTakesThePanelAlong) {
+    ScrollTestPanel* panel = LiftOut();
+    engine::Ref<ScrollTestPanel> out(panel);
+    ASSERT_EQ(panel->transform()->parent(), owner->transform());
+    engine::Object::Destroy(list->gameObject());
+    Step(1);
+    EXPECT_FALSE(out);
+    EXPECT_EQ(owner->ModuleCount(), 10);
+}
+
+TEST_F(ScrollListTestKit, DividerStaysLevelWhileItsContainerRides) {
+    engine::RectTransform* container = engine::RectTransform::Create("Slot", canvas->transform());
+    engine::RectTransform* rect = engine::RectTransform::Create("Divider", container);
+    rect->SetAnchoredPosition(engine::Vector2(25.0f, 0.0f));
+    auto* divider = rect->gameObject()->AddComponent<InfiniteScrollDivider>();
+    divider->Rect = rect;
+    divider->Container = container;
+    container->SetAnchoredPosition(engine::Vector2(0.0f, 30.0f));
+    Step(2);
+    EXPECT_EQ(rect->anchoredPosition(), engine::Vector2(25.0f, -30.0f));
 }
 
 }  // namespace
