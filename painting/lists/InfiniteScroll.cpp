@@ -791,8 +791,9 @@ void InfiniteScroll::OnDragStep(const engine::PointerEventData& data) {
     const float s = _scaleFactor;
     const engine::Vector3 pos(data.position.x, data.position.y, 0.0f);
     const engine::Vector3 delta(data.delta.x, data.delta.y, 0.0f);
-    // 1. A lifted or dragged-out panel.
-    if (DragItem()) {
+    // 1. A lifted or dragged-out panel; one that is out keeps following the finger even when
+    // leaving the strip selected it.
+    if (DragItem() || (_placingDraggedItem && _touchedModule)) {
         InfiniteScrollModule* panel = _touchedModule.Get();
         if (_placingDraggedItem) {
             const engine::Vector2 step(data.delta.x * s, data.delta.y * s);

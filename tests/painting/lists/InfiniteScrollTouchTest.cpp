@@ -194,9 +194,10 @@ TEST(ScrollDirection, SplitsAVectorIntoItsSides) {
 struct DragOutCase {
     const char* name;
     bool instant;
+    bool selects;  // leaving the strip selects the panel
 };
 
-const DragOutCase kDragOutCases[] = {{"Instant", true}, {"Glides", false}};
+const DragOutCase kDragOutCases[] = {{"Instant", true, false}, {"Glides", false, false}, {"SelectedOnTheWayOut", true, true}};
 
 class ScrollDragOutKit : public ScrollTouchTest {
 protected:
@@ -214,9 +215,15 @@ protected:
 class ScrollDragOutTest : public ScrollDragOutKit, public ::testing::WithParamInterface<DragOutCase> {};
 
 TEST_P(ScrollDragOutTest, LeavesTheStripAndComesBack) {
-    ScrollTestPanel* panel = LiftOut();
+    list->DragableItems = true;
+    list->DragOutDirection = DirectionType::Up;
+    Fill(48, 0);
+    ScrollTestPanel* panel = PanelAt(kSideSlot);
     panel->SetInstantReturnOnRelease(GetParam().instant);
+    panel->SelectOnDragOut = GetParam().selects;
+    DragFrom(SlotScreen(kSideSlot), engine::Vector2(0.0f, 30.0f), 4);
     ASSERT_EQ(panel->DragOuts, 1);
+    EXPECT_EQ(panel->IsSelected(), GetParam().selects);
     EXPECT_TRUE(list->PlacingDraggedItem());
     EXPECT_EQ(panel->transform()->parent(), owner->transform());
     EXPECT_EQ(Count("[TEST] Force Pointer Exit: "), 1);

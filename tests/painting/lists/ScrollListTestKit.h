@@ -27,6 +27,7 @@ class ScrollTestPanel : public InfiniteScrollModule {
 public:
     int Marks = 0, Selects = 0, Unselects = 0, Touches = 0, DragOuts = 0, Releases = 0, Returns = 0, Inits = 0;
     bool FailSelect = false;
+    bool SelectOnDragOut = false;  // the base behaviour
 
     void Initialize() override { ++Inits; }
     void SetData(const Item& item) override {
@@ -52,7 +53,10 @@ public:
         _selected = true;
     }
     void Touch() override { ++Touches; }
-    void DragOut() override { ++DragOuts; }
+    void DragOut() override {
+        ++DragOuts;
+        if (SelectOnDragOut) InfiniteScrollModule::DragOut();
+    }
     void ReleaseDragOut(const engine::Vector2&) override { ++Releases; }
     void ReturnToDrawer() override { ++Returns; }
 };
