@@ -264,6 +264,16 @@ TEST_F(ScrollListTestKit, ClearEmptiesAndTheNextFillRebuilds) {
     EXPECT_EQ(CentreId(), "item2");
 }
 
+TEST_F(ScrollListTestKit, RefillWithoutClearReplacesThePanels) {
+    Fill(20, 0);
+    engine::Ref<ScrollTestPanel> old(PanelAt(5));
+    Fill(30, 12);
+    Step(1);
+    EXPECT_FALSE(old);
+    EXPECT_EQ(owner->ModuleCount(), 11);
+    EXPECT_EQ(CentreId(), "item12");
+}
+
 TEST_F(ScrollListTestKit, CurveLiftsTheCentre) {
     list->UseCurve = true;
     list->CurveHeight = 40.0f;
