@@ -1,0 +1,342 @@
+#include <cmath>
+
+#include "tests/painting/lists/ScrollListTestKit.h"
+
+namespace {
+
+struct FillCase {
+    const char* name;
+    int count;
+    float spacing;
+    bool leftToRight;
+    int selected;  // index into the caller's array, -1 none, -2 an item not in the list
+    bool scrolls;
+    const char* centre;  // id shown at the centre slot
+    int slot;            // a slot to check ...
+    const char* slotId;  // ... and the id it shows
+};
+
+const FillCase kFillCases[] = {
+    // A ring that fits stands still and centres the caller's middle element, whatever is selected.
+    {"FitsExactly", 11, 100.0f, false, 2, false, "item5", 0, "item0"},
+    // Eleven items that do not fit scroll and centre the selected one.
+    {"TooWide", 11, 200.0f, false, 3, true, "item3", 0, "item9"},
+    // Fewer items than slots repeat around the ring.
+    {"FewerThanSlots", 4, 100.0f, false, 1, true, "item1", 9, "item1"},
+    {"SelectedMissing", 20, 100.0f, false, -2, true, "item5", 0, "item0"},
+    // LeftToRight reverses the list: the rightmost slot shows the last item.
+    {"LeftToRight", 20, 100.0f, true, -1, true, "item14", 0, "item19"},
+};
+
+class ScrollFillTest : public ScrollListTestKit, public ::testing::WithParamInterface<FillCase> {};
+
+TEST_P(ScrollFillTest, PlacesTheRing) {
+    const FillCase& c = GetParam();
+    list->HorzSpacing = c.spacing;
+    list->LeftToRight = c.leftToRight;
+    list->CenterWhenSelected = true;
+    items = MakeItems(c.count);
+    Item selected = c.selected >= 0 ? items[c.selected]
+                    : c.selected == -2 ? std::make_shared<BaseInventoryData>("missing")
+                                       : nullptr;
+    list->SetItems(items, owner, InvType::Color, "Panel", selected);
+    Step(1);
+
+    ASSERT_EQ(list->SlotCount(), 11);
+    EXPECT_EQ(list->ScrollActive(), c.scrolls);
+    EXPECT_EQ(list->CenterWhenSelected, c.scrolls);
+    EXPECT_EQ(Count("No Need to scroll this List"), c.scrolls ? 0 : 1);
+    EXPECT_EQ(CentreSlot(), 5);
+    EXPECT_EQ(CentreId(), c.centre);
+    ASSERT_NE(PanelAt(c.slot), nullptr);
+    EXPECT_EQ(PanelAt(c.slot)->Id(), c.slotId);
+    for (int i = 0; i < 11; ++i) {
+        EXPECT_FLOAT_EQ(list->Slot(i)->anchoredPosition().x, c.spacing * 5.0f - c.spacing * i) << i;
+        EXPECT_EQ(list->Slot(i)->gameObject()->name(), "Slot_" + std::to_string(i));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fills, ScrollFillTest, ::testing::ValuesIn(kFillCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScrollListTestKit, StartingItemPutsTheSelectedItemInTheMiddleSlot) {
+    Fill(20);
+    EXPECT_EQ(list->FindStartingItem(items[0]), 15);   // wraps round from the end
+    EXPECT_EQ(list->FindStartingItem(items[12]), 7);
+    EXPECT_EQ(list->FindStartingItem(nullptr), 0);
+    EXPECT_EQ(Count("[TEST] Could not find a starting item."), 2);  // the fill's and this one
+}
+
+TEST_F(ScrollListTestKit, RefusesAFillWithoutSpacingAndKeepsTheList) {
+    list->HorzSpacing = 0.0f;
+    list->SetItems(MakeItems(20), owner, InvType::Color, "Panel", nullptr);
+    EXPECT_FALSE(list->Initialized());
+    EXPECT_EQ(list->SlotCount(), 0);
+    EXPECT_EQ(Count("the spacing must be above 0"), 1);
+
+    list->HorzSpacing = 100.0f;
+    Fill(20, 3);
+    list->HorzSpacing = -5.0f;
+    list->SetItems(MakeItems(30, "other"), owner, InvType::Color, "Panel", nullptr);
+    EXPECT_EQ(list->ItemsLength(), 20);
+    list->HorzSpacing = 100.0f;
+    EXPECT_EQ(CentreId(), "item3");
+    EXPECT_EQ(Count("the spacing must be above 0"), 2);
+}
+
+TEST_F(ScrollListTestKit, MissingTemplateLeavesItsSlotsEmpty) {
+    items = MakeItems(20);
+    list->SetItems(items, owner, InvType::Color, "NoSuchPanel", nullptr);
+    EXPECT_EQ(list->SlotCount(), 11);
+    EXPECT_EQ(PanelAt(0), nullptr);
+    EXPECT_EQ(Count("Scroll Module: NoSuchPanel could not be created. Check Dialog Controller: "), 11);
+}
+
+TEST_F(ScrollListTestKit, GroupedArraysAddOneDividerPerGroup) {
+    Items a = MakeItems(3, "a"), b = MakeItems(2, "b");
+    list->SetGroupedItems({a, b}, owner, InvType::Sticker, "Panel", "DividerPanel", a[0]);
+    ASSERT_EQ(list->ItemsLength(), 7);
+    EXPECT_EQ(list->ItemList()[3]->Id, "Divider_0");
+    EXPECT_EQ(list->ItemList()[6]->Id, "Divider_1");
+    EXPECT_EQ(CentreId(), "a0");
+    EXPECT_NE(list->FindActiveModuleWithId("Divider_1"), nullptr);
+    EXPECT_EQ(list->GetDataItemById("b1"), b[1]);
+    EXPECT_EQ(list->GetDataItemById("zz"), nullptr);
+}
+
+struct FlingCase {
+    const char* name;
+    float start;  // strip x before the fling
+    float velocity;
+    bool selectCentered;
+    bool freeDrag;
+    float rest;  // strip x once it rests
+};
+
+const FlingCase kFlingCases[] = {
+    {"Right", 0.0f, 30.0f, false, false, 400.0f},
+    {"Left", 0.0f, -30.0f, false, false, -500.0f},
+    {"StillMovesOnePitch", 0.0f, 0.0f, false, false, 100.0f},
+    {"FromBetweenSlots", 37.0f, 10.0f, false, false, 100.0f},
+    {"LeftFromBetweenSlots", -37.0f, -10.0f, false, false, -200.0f},
+    {"FreeDrag", 0.0f, 30.0f, false, true, 480.0f},
+    {"SelectCentered", 0.0f, 30.0f, true, false, 300.0f},
+    {"SelectCenteredFar", 0.0f, -300.0f, true, false, -3700.0f},
+};
+
+class ScrollFlingTest : public ScrollListTestKit, public ::testing::WithParamInterface<FlingCase> {};
+
+TEST_P(ScrollFlingTest, RestsOnThePitch) {
+    const FlingCase& c = GetParam();
+    list->SelectCentered = c.selectCentered;
+    list->FreeDrag = c.freeDrag;
+    Fill(48, 0);
+    list->Container->SetAnchoredPosition(engine::Vector2(c.start, 0.0f));
+    list->SlideItems(c.velocity);
+    StepSeconds(5.0f);
+
+    EXPECT_FALSE(list->Sliding());
+    EXPECT_NEAR(StripX(), c.rest, 0.01f);
+    // Items grow from right to left: a strip moved right by n pitches centres item n.
+    const int n = static_cast<int>(std::lround(c.rest / 100.0f));
+    const std::string expected = "item" + std::to_string(((n % 48) + 48) % 48);
+    EXPECT_EQ(CentreId(), expected);
+    // The ring is whole: neighbours differ by one item.
+    const int centre = CentreSlot();
+    ASSERT_GE(centre, 0);
+    EXPECT_FLOAT_EQ(list->TopSlotPos() - list->BotSlotPos(), 1000.0f);
+    if (c.selectCentered) {
+        ASSERT_NE(list->SelectedModule(), nullptr);
+        EXPECT_EQ(list->SelectedModule()->Id(), expected);
+        EXPECT_EQ(PanelAt(centre)->Selects, 1);
+        EXPECT_FALSE(list->Busy());
+    } else {
+        EXPECT_EQ(list->SelectedModule(), nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Flings, ScrollFlingTest, ::testing::ValuesIn(kFlingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct JumpCase {
+    const char* name;
+    int target;
+    float strip;       // strip x once it rests
+    const char* logs;  // a line of the jump
+};
+
+const JumpCase kJumpCases[] = {
+    {"OnScreen", 3, 300.0f, ""},
+    {"TwentyOn", 20, 700.0f, "SuperSlide - Original Dist: -20 - Shift Pointers By: 13"},
+    {"ShortWayRound", 40, -700.0f, "Adjusted Distance to closest point -  New Dist: 8"},
+    {"JustOffScreen", 6, 600.0f, "SuperSlide - TargetIndex: 6 - CenterPointer: 0 - Dist: -6"},
+};
+
+class ScrollJumpTest : public ScrollListTestKit, public ::testing::WithParamInterface<JumpCase> {};
+
+TEST_P(ScrollJumpTest, BringsTheItemToTheCentre) {
+    const JumpCase& c = GetParam();
+    Fill(48, 0);
+    int ended = 0;
+    list->JumpToItem(items[c.target], false, [&] { ++ended; });
+    EXPECT_EQ(ended, 0);
+    StepSeconds(2.0f);
+    EXPECT_EQ(ended, 1);
+    EXPECT_NEAR(StripX(), c.strip, 0.01f);
+    EXPECT_EQ(CentreId(), "item" + std::to_string(c.target));
+    if (*c.logs != '\0') {
+        EXPECT_EQ(Count(c.logs), 1);
+    }
+    EXPECT_EQ(Count("New Center Pointer: "), c.target == 3 ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Jumps, ScrollJumpTest, ::testing::ValuesIn(kJumpCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScrollListTestKit, JumpWithoutItemEndsAtOnce) {
+    Fill(48, 0);
+    int ended = 0;
+    list->JumpToItem(nullptr, false, [&] { ++ended; });
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(list->Sliding());
+}
+
+TEST_F(ScrollListTestKit, SettleDoesNothingOnAStillList) {
+    Fill(11);
+    ASSERT_FALSE(list->ScrollActive());
+    int ended = 0;
+    list->SettleOnStartItem(300.0f, 0.5f, [&] { ++ended; });
+    StepSeconds(1.0f);
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(StripX(), 0.0f);
+
+    // A scrolling list starts short of the centre and settles on it.
+    ScrollListTestKit::TearDown();
+    ScrollListTestKit::SetUp();
+    Fill(20, 4);
+    list->SettleOnStartItem(300.0f, 0.5f, [&] { ++ended; });
+    EXPECT_EQ(StripX(), -300.0f);
+    StepSeconds(1.0f);
+    EXPECT_EQ(ended, 1);
+    EXPECT_NEAR(StripX(), 0.0f, 0.01f);
+    EXPECT_EQ(CentreId(), "item4");
+}
+
+TEST_F(ScrollListTestKit, SelectedItemIsMarkedAgainWhenItWrapsBack) {
+    Fill(48, 0);
+    list->SetSelected(items[0]);
+    ASSERT_EQ(PanelAt(5)->Marks, 1);
+    list->JumpToItem(items[20], false, {});
+    StepSeconds(2.0f);
+    EXPECT_EQ(list->FindActiveModuleWithId("item0"), nullptr);  // wrapped out
+    list->JumpToItem(items[0], false, {});
+    StepSeconds(2.0f);
+    EXPECT_EQ(CentreId(), "item0");
+    auto* back = static_cast<ScrollTestPanel*>(list->FindActiveModuleWithId("item0"));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->Marks, 1);
+    EXPECT_TRUE(back->IsSelected());
+    EXPECT_EQ(list->SelectedModule(), back);
+}
+
+TEST_F(ScrollListTestKit, ResetItemsRebindsWithoutNewPanels) {
+    Fill(20, 0);
+    ScrollTestPanel* first = PanelAt(0);
+    list->Container->SetAnchoredPosition(engine::Vector2(230.0f, 0.0f));
+    list->ResetItems(items[7], items[9]);
+    EXPECT_EQ(PanelAt(0), first);
+    EXPECT_EQ(StripX(), 0.0f);
+    EXPECT_EQ(CentreId(), "item9");
+    ASSERT_NE(list->SelectedModule(), nullptr);
+    EXPECT_EQ(list->SelectedModule()->Id(), "item7");
+    EXPECT_EQ(Count("Starting Item is: 4"), 1);
+}
+
+TEST_F(ScrollListTestKit, ClearEmptiesAndTheNextFillRebuilds) {
+    Fill(20, 0);
+    const int modules = owner->ModuleCount();
+    list->Clear();
+    EXPECT_FALSE(list->Initialized());
+    EXPECT_EQ(list->SlotCount(), 0);
+    EXPECT_EQ(owner->ModuleCount(), 0);
+    Fill(20, 2);
+    EXPECT_EQ(owner->ModuleCount(), modules);
+    EXPECT_EQ(CentreId(), "item2");
+}
+
+TEST_F(ScrollListTestKit, RefillWithoutClearReplacesThePanels) {
+    Fill(20, 0);
+    engine::Ref<ScrollTestPanel> old(PanelAt(5));
+    Fill(30, 12);
+    Step(1);
+    EXPECT_FALSE(old);
+    EXPECT_EQ(owner->ModuleCount(), 11);
+    EXPECT_EQ(CentreId(), "item12");
+}
+
+TEST_F(ScrollListTestKit, CurveLiftsTheCentre) {
+    list->UseCurve = true;
+    list->CurveHeight = 40.0f;
+    list->CurveWidth = 500.0f;
+    Fill(48, 0);
+    Step(1);
+    EXPECT_NEAR(list->Slot(5)->anchoredPosition().y, 20.0f, 1e-4f);
+    EXPECT_NEAR(list->Slot(0)->anchoredPosition().y, -20.0f, 1e-4f);
+    EXPECT_NEAR(list->Slot(10)->anchoredPosition().y, -20.0f, 1e-4f);
+    EXPECT_NEAR(list->Slot(4)->anchoredPosition().y, 20.0f - 40.0f * (1.0f - std::cos(0.2f * 3.14159265f / 2.0f)),
+                1e-3f);
+}
+
+TEST_F(ScrollListTestKit, CurveWithoutWidthStaysLevelAndWarnsOnce) {
+    list->UseCurve = true;
+    list->CurveHeight = 40.0f;
+    list->CurveWidth = 0.0f;
+    Fill(48, 0);
+    Step(5);
+    for (int i = 0; i < 11; ++i) EXPECT_EQ(list->Slot(i)->anchoredPosition().y, 0.0f);
+    EXPECT_EQ(Count("CurveWidth of 0"), 1);
+}
+
+TEST_F(ScrollListTestKit, SlideInRaisesTheMiddleFirst) {
+    Fill(48, 0);
+    list->SlideIn();
+    EXPECT_EQ(list->Slot(5)->anchoredPosition().y, -200.0f);
+    StepSeconds(0.3f);
+    EXPECT_GT(list->Slot(5)->anchoredPosition().y, list->Slot(0)->anchoredPosition().y);
+    StepSeconds(1.0f);
+    for (int i = 0; i < 11; ++i) EXPECT_NEAR(list->Slot(i)->anchoredPosition().y, 0.0f, 1e-3f);
+}
+
+TEST_F(ScrollListTestKit, ScaleFactorWaitsForACanvasWithASize) {
+    // The owner stands on a nested canvas with no size yet; the root canvas draws at twice the
+    // pixels, so strip units are half a pixel once measured.
+    canvas->SetScaleFactor(2.0f);
+    engine::Canvas* nested = engine::Canvas::Create("Nested", engine::RenderMode::ScreenSpaceOverlay, 0, canvas->transform());
+    engine::RectTransform* nestedRect = nested->rectTransform();
+    nestedRect->SetAnchorMin(engine::Vector2(0.5f, 0.5f));
+    nestedRect->SetAnchorMax(engine::Vector2(0.5f, 0.5f));
+    nestedRect->SetSizeDelta(engine::Vector2(0.0f, 0.0f));
+    owner->transform()->SetParent(nested->transform(), false);
+    Fill(48, 0);
+    EXPECT_TRUE(std::isfinite(list->ScaleFactor()));
+    EXPECT_EQ(list->ScaleFactor(), 1.0f);
+
+    nestedRect->SetSizeDelta(engine::Vector2(1024.0f, 768.0f));
+    list->SlideIn();
+    StepSeconds(2.0f);
+    EXPECT_NEAR(list->ScaleFactor(), 0.5f, 1e-4f);
+}
+
+TEST_F(ScrollListTestKit, DebugMarkersFollowTheRing) {
+    list->VisualizeDebug = true;
+    Fill(48, 0);
+    list->SlideItems(10.0f);
+    StepSeconds(2.0f);
+    auto* debugger = list->GetComponentInChildren<InfiniteScrollDebugger>();
+    ASSERT_NE(debugger, nullptr);
+    EXPECT_NEAR(debugger->Center->anchoredPosition().x, StripX(), 100.0f);
+    EXPECT_NEAR(debugger->RightBounds->anchoredPosition().x, 500.0f, 1e-3f);
+    EXPECT_EQ(Count("Error Unable to display visualizer"), 0);
+}
+
+}  // namespace
