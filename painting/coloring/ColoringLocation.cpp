@@ -1,6 +1,7 @@
 #include "painting/coloring/ColoringLocation.h"
 
 #include "core/managers/Manager.h"
+#include "engine/core/Log.h"
 #include "places/framework/LocationManager.h"
 #include "places/framework/LocationSceneTable.h"
 
@@ -9,9 +10,25 @@ const bool kRegistered = LocationSceneTable::Add<ColoringLocation>(
     {.Scene = "Coloring", .DisableNavigation = true, .MusicId = MusicId::Music_Coloring,
      .Background = engine::Color(0.98f, 0.96f, 0.9f, 1.0f)},
     [](ColoringLocation& coloring) {
-        coloring.Surfaces = engine::GameObject::Create("Surfaces")->AddComponent<::SurfaceManager>();
+        engine::GameObject* surfaces = engine::GameObject::Create("Surfaces");
+        coloring.Surfaces = surfaces->AddComponent<::SurfaceManager>();
+        coloring.ColorAssets = surfaces->AddComponent<ColoringAssets>();
     });
 }  // namespace
+
+engine::Routine ColoringLocation::Prepare() {
+    if (ColoringAssets* assets = ColorAssets.Get()) {
+        engine::Routine load = assets->LoadColoringAssets(true, false, true);
+        co_await load;
+    } else {
+        engine::Log::Error("[Coloring] The colouring inventory is missing.");
+    }
+}
+
+void ColoringLocation::Terminate() {
+    if (ColoringAssets* assets = ColorAssets.Get()) assets->UnloadColoringAssets();
+    LocationStandIn::Terminate();
+}
 
 void ColoringLocation::OnExit() {
     if (LocationManager* places = Manager::LocationManager()) places->SetDestinationData("ColoringStation", true);
