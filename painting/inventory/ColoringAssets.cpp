@@ -147,16 +147,19 @@ engine::Routine ColoringAssets::LoadColoringAssets(bool coloring, bool stickers,
     engine::Log::Info("[Inventory] Loading all ColoringAssets.");
     _colorsLoaded = coloring;
     _stickersLoaded = stickers;
+    // An unload ends the load: no later kind starts.
+    const uint64_t generation = _generation;
+    auto current = [this, generation] { return _generation == generation; };
     if (coloring) {
         co_await LoadTools(skb);
-        co_await LoadBrushes();
-        co_await LoadPatterns();
-        co_await LoadStamps();
-        co_await LoadStickers();
-        co_await LoadColors();
+        if (current()) co_await LoadBrushes();
+        if (current()) co_await LoadPatterns();
+        if (current()) co_await LoadStamps();
+        if (current()) co_await LoadStickers();
+        if (current()) co_await LoadColors();
     }
-    if (stickers) co_await LoadLineArt();
-    if (InStudio()) co_await LoadEffects();
+    if (stickers && current()) co_await LoadLineArt();
+    if (InStudio() && current()) co_await LoadEffects();
 }
 
 engine::Routine ColoringAssets::LoadTools(bool skbTools) {
@@ -185,7 +188,7 @@ engine::Routine ColoringAssets::LoadTools(bool skbTools) {
                 engine::Log::Error("[Inventory] Unable to Load Brush Tool: " + row.Asset + " - " + row.Id);
                 return;
             }
-            AddItem(InvType::Tool, std::make_shared<ToolItem>(row, std::move(prefab)));
+            Store(InvType::Tool, std::make_shared<ToolItem>(row, std::move(prefab)));
             engine::Log::Info("[Inventory] Loaded Brush Tool: " + row.Asset + " - " + row.Id);
         });
     }
@@ -534,7 +537,14 @@ void ColoringAssets::EndLoads() {
     _building.clear();
 }
 
-void ColoringAssets::OnDestroy() { EndLoads(); }
+void ColoringAssets::OnDestroy() {
+    // Gone without an unload (or with entries an unload kept): nothing it holds stays loaded.
+    EndLoads();
+    for (InvType type : {InvType::Tool, InvType::Brush, InvType::Pattern, InvType::Stamp, InvType::Sticker,
+                         InvType::LineArt, InvType::Effect})
+        for (const Item& item : _inventory.Items(type)) ReleaseItem(item);
+    _inventory.Clear();
+}
 
 std::shared_ptr<engine::Sprite> ColoringAssets::MakeSprite(const std::shared_ptr<engine::Texture2D>& texture) {
     if (!texture) return nullptr;

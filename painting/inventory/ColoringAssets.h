@@ -12,7 +12,7 @@
 // Late deliveries: every catalogue callback holds the inventory by a Ref and the load's
 // generation; a delivery that arrives after the inventory was unloaded or destroyed releases its
 // asset at once and adds nothing. Parts of items still being built when the inventory is unloaded
-// or destroyed are released then.
+// or destroyed are released then, and a destroyed inventory gives back every item it still holds.
 
 #include <cstdint>
 #include <functional>
