@@ -97,7 +97,9 @@ void FeedLocation::Terminate() {
 }
 
 void FeedLocation::OnDestroy() {
-    EndLoads();
+    // Gone without a Terminate: nothing it holds stays loaded.
+    UnloadPetTreats();
+    UnloadPetTreatFlavors();
     LocationStandIn::OnDestroy();
 }
 
