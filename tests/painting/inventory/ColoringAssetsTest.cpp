@@ -10,7 +10,11 @@
 #include "content/inventory/StampItem.h"
 #include "content/inventory/StickerItem.h"
 #include "content/inventory/ToolItem.h"
+#include "content/tables/AccessoriesData.h"
 #include "content/tables/ColorsData.h"
+#include "content/tables/DataManager.h"
+#include "content/tables/RoughPatternsData.h"
+#include "engine/assets/TextAsset.h"
 #include "engine/assets/ContentCatalog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -19,6 +23,7 @@
 #include "engine/render/Texture2D.h"
 #include "painting/coloring/ColoringLocation.h"
 #include "painting/inventory/ColoringAssets.h"
+#include "painting/inventory/PatternOrganizer.h"
 #include "places/framework/LocationManager.h"
 #include "tests/places/PlacesTestKit.h"
 
@@ -280,6 +285,33 @@ TEST_F(ColoringInventoryTest, TheStudioLoadsItsOwnToolsAndTheEffects) {
     EXPECT_EQ(effect->SpawnEffect, nullptr);
     EXPECT_EQ(effect->FollowEffect, nullptr);
     EXPECT_NE(effect->Thumb, nullptr);
+}
+
+TEST_F(ColoringInventoryTest, ThumbnailNamesAndPatternTemplatesComeFromTheirTables) {
+    Start();
+    auto* data = Get<DataManager>("DataManager");
+    data->ParseData<AccessoriesData>("AccessoriesData", std::make_shared<engine::TextAsset>(
+        "AccessoriesData", R"({"Accessories": [{"Id": "hat", "Icon": "Icon_Hat"}, {"Id": "hat", "Icon": "Icon_Second"}]})"));
+    data->ParseData<RoughPatternsData>("RoughPatternsData", std::make_shared<engine::TextAsset>(
+        "RoughPatternsData", R"({"Patterns": [{"Id": "r1", "PatternId": "Rough_A"}, {"Id": "r2", "PatternId": "Rough_B"}]})"));
+    struct Case {
+        InvType type;
+        const char* id;
+        const char* name;
+    };
+    for (const Case c : {Case{InvType::Stamp, "ring", "Stamp_Circle"}, Case{InvType::Sticker, "bone", "Sticker_Bone"},
+                         Case{InvType::LineArt, "frame", "LineArt_Frame"}, Case{InvType::AccessoryUI, "hat", "Icon_Hat"},
+                         Case{InvType::Stamp, "nosuch", ""}, Case{InvType::Pattern, "20", ""}, Case{InvType::Tool, "crayon", ""}}) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(ColoringAssets::GetThumbnailNameForInventory(c.type, c.id), c.name);
+    }
+    EXPECT_EQ(ColoringAssets::GetPatternThumbName("20"), "");
+
+    auto* organizer = engine::GameObject::Create("Patterns")->AddComponent<PatternOrganizer>();
+    organizer->PatternTemplates["stale"] = RoughPatternData();
+    organizer->Initialize();
+    ASSERT_EQ(organizer->PatternTemplates.size(), 2u);
+    EXPECT_EQ(organizer->PatternTemplates.at("r2").PatternId, "Rough_B");
 }
 
 }  // namespace
