@@ -125,6 +125,8 @@ private:
     static std::string AssetText(const T& asset) {
         if constexpr (requires { asset.Name(); })
             return std::string(asset.Name());
+        else if constexpr (requires { asset.name(); })
+            return std::string(asset.name());
         else
             return "asset";
     }

@@ -19,7 +19,7 @@ class BrushItem : public BaseInventoryData {
 public:
     std::shared_ptr<engine::Material> BrushMaterial;
     std::shared_ptr<engine::Mesh> BrushMesh;
-    engine::ContentCatalog::TemplateBuilder BrushMeshPrefab;
+    std::shared_ptr<engine::ContentCatalog::TemplateBuilder> BrushMeshPrefab;
     std::shared_ptr<engine::Texture2D> Tip;
     std::shared_ptr<engine::Texture2D> Pattern;
     std::shared_ptr<engine::Texture2D> ExtraImage;

@@ -12,8 +12,8 @@
 
 class EffectItem : public BaseInventoryData {
 public:
-    engine::ContentCatalog::TemplateBuilder SpawnEffect;
-    engine::ContentCatalog::TemplateBuilder FollowEffect;
+    std::shared_ptr<engine::ContentCatalog::TemplateBuilder> SpawnEffect;
+    std::shared_ptr<engine::ContentCatalog::TemplateBuilder> FollowEffect;
     std::string BrushId;
     std::shared_ptr<engine::Sprite> Thumb;
     float FollowEffectKillDelay = 0.0f;
@@ -21,8 +21,8 @@ public:
     // The templates and the thumbnail are set when loaded.
     EffectItem(std::string id, std::string brushId, float followEffectKillDelay)
         : BaseInventoryData(std::move(id)), BrushId(std::move(brushId)), FollowEffectKillDelay(followEffectKillDelay) {}
-    EffectItem(std::string id, engine::ContentCatalog::TemplateBuilder spawnEffect,
-               engine::ContentCatalog::TemplateBuilder followEffect, std::string brushId,
+    EffectItem(std::string id, std::shared_ptr<engine::ContentCatalog::TemplateBuilder> spawnEffect,
+               std::shared_ptr<engine::ContentCatalog::TemplateBuilder> followEffect, std::string brushId,
                std::shared_ptr<engine::Sprite> thumb, float followEffectKillDelay)
         : BaseInventoryData(std::move(id)),
           SpawnEffect(std::move(spawnEffect)),

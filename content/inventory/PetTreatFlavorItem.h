@@ -21,7 +21,7 @@ public:
     engine::Color AccentColor;
     engine::Color ShadeColor;
     std::shared_ptr<engine::Texture2D> TreatTexture;
-    engine::ContentCatalog::TemplateBuilder EffectsPrefab;
+    std::shared_ptr<engine::ContentCatalog::TemplateBuilder> EffectsPrefab;
 
     PetTreatFlavorItem(std::string id, const engine::Color& baseColor, const engine::Color& accentColor,
                        const engine::Color& shadeColor)

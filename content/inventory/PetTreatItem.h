@@ -13,7 +13,7 @@ class PetTreatItem : public BaseInventoryData {
 public:
     std::shared_ptr<engine::Sprite> Icon;
     std::shared_ptr<engine::Sprite> Thumbnail;
-    engine::ContentCatalog::TemplateBuilder TreatPrefab;
+    std::shared_ptr<engine::ContentCatalog::TemplateBuilder> TreatPrefab;
 
     explicit PetTreatItem(std::string id) : BaseInventoryData(std::move(id)) {}
 };

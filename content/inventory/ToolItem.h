@@ -15,10 +15,10 @@ class ToolItem : public BaseInventoryData {
 public:
     std::shared_ptr<engine::Sprite> Tool;
     std::string Name;
-    engine::ContentCatalog::TemplateBuilder Prefab;
+    std::shared_ptr<engine::ContentCatalog::TemplateBuilder> Prefab;
 
     // Id = the row's Id, Name = the row's Asset.
-    ToolItem(ToolData row, engine::ContentCatalog::TemplateBuilder prefab)
+    ToolItem(ToolData row, std::shared_ptr<engine::ContentCatalog::TemplateBuilder> prefab)
         : BaseInventoryData(row.Id), Name(row.Asset), Prefab(std::move(prefab)), _data(std::move(row)) {}
 
     ToolType Type() const { return static_cast<ToolType>(_data.ToolType); }

@@ -61,6 +61,28 @@ std::map<std::string, ContentCatalog::TemplateBuilder>& StandardTemplates() {
     return *templates;
 }
 
+// Assets made in code that every catalogue starts with, by key; code, not run state.
+struct StandardAsset {
+    std::type_index Type;
+    std::function<std::shared_ptr<void>()> Make;
+};
+std::map<std::string, StandardAsset>& StandardAssets() {
+    static auto* assets = new std::map<std::string, StandardAsset>();
+    return *assets;
+}
+
+CatalogEntry MemoryEntry(const std::string& key, std::vector<std::string> labels, std::type_index type,
+                         std::function<std::shared_ptr<void>()> make) {
+    CatalogEntry entry;
+    entry.Info.Key = key;
+    entry.Info.Name = key;
+    entry.Info.Kind = "memory";
+    entry.Info.Labels = std::move(labels);
+    entry.MemoryType = type;
+    entry.Make = std::move(make);
+    return entry;
+}
+
 CatalogEntry TemplateEntry(const std::string& key, ContentCatalog::TemplateBuilder builder,
                            std::vector<std::string> labels) {
     CatalogEntry entry;
@@ -109,6 +131,7 @@ struct CatalogState : Service {
                                            }});
         for (const auto& [kind, loader] : StandardLoaders()) Loaders.insert_or_assign(kind, loader);
         for (const auto& [key, builder] : StandardTemplates()) Entries.push_back(TemplateEntry(key, builder, {}));
+        for (const auto& [key, asset] : StandardAssets()) Entries.push_back(MemoryEntry(key, {}, asset.Type, asset.Make));
     }
 };
 
@@ -131,6 +154,7 @@ void AddOrReplace(CatalogEntry entry) {
 
 std::optional<std::type_index> TypeOf(const CatalogEntry& entry) {
     if (entry.MemoryType) return entry.MemoryType;
+    if (entry.Build) return std::type_index(typeid(ContentCatalog::TemplateBuilder));
     auto it = S().Loaders.find(entry.Info.Kind);
     if (it == S().Loaders.end()) return std::nullopt;
     return it->second.Type;
@@ -155,6 +179,8 @@ bool Acquire(const CatalogEntry& entry, std::shared_ptr<void>& asset, std::strin
     }
     if (entry.Make) {
         asset = entry.Make();
+    } else if (entry.Build) {
+        asset = std::make_shared<ContentCatalog::TemplateBuilder>(entry.Build);
     } else {
         auto loader = S().Loaders.find(entry.Info.Kind);
         if (loader == S().Loaders.end()) {
@@ -295,14 +321,14 @@ bool ContentCatalog::AddStandardLoader(const std::string& kind, std::type_index 
 
 void ContentCatalog::AddMemoryEntry(const std::string& key, std::vector<std::string> labels, std::type_index type,
                                     std::function<std::shared_ptr<void>()> make) {
-    CatalogEntry entry;
-    entry.Info.Key = key;
-    entry.Info.Name = key;
-    entry.Info.Kind = "memory";
-    entry.Info.Labels = std::move(labels);
-    entry.MemoryType = type;
-    entry.Make = std::move(make);
-    AddOrReplace(std::move(entry));
+    AddOrReplace(MemoryEntry(key, std::move(labels), type, std::move(make)));
+}
+
+bool ContentCatalog::AddStandardAsset(const std::string& key, std::type_index type,
+                                      std::function<std::shared_ptr<void>()> make) {
+    StandardAssets().insert_or_assign(key, StandardAsset{type, make});
+    if (Services::Find<CatalogState>() != nullptr) AddOrReplace(MemoryEntry(key, {}, type, std::move(make)));
+    return true;
 }
 
 void ContentCatalog::RegisterText(const std::string& key, std::string text, std::vector<std::string> labels) {

@@ -114,11 +114,22 @@ public:
         AddMemoryEntry(key, std::move(labels), std::type_index(typeid(T)),
                        [make = std::move(make)]() { return std::static_pointer_cast<void>(make()); });
     }
+    // An asset made in code that every catalogue has from the start, and again after Reset, like
+    // the standard templates: for assets made in code (materials), registered from a static
+    // initialiser beside their users. Replaces an earlier one of the key. Returns true.
+    template <typename T>
+    static bool AddStandardAsset(const std::string& key, std::function<std::shared_ptr<T>()> make) {
+        return AddStandardAsset(key, std::type_index(typeid(T)),
+                                [make = std::move(make)]() { return std::static_pointer_cast<void>(make()); });
+    }
+    static bool AddStandardAsset(const std::string& key, std::type_index type, std::function<std::shared_ptr<void>()> make);
     // A text asset named after its key.
     static void RegisterText(const std::string& key, std::string text, std::vector<std::string> labels = {});
     static void Unregister(const std::string& key);
 
-    // An object template (kind "template"); replaces an entry of the same key.
+    // An object template (kind "template"); replaces an entry of the same key. A template also
+    // loads as an asset of type TemplateBuilder (LoadAssetAsync<TemplateBuilder>), shared and
+    // counted like any other asset, for holders that build copies later.
     static void RegisterTemplate(const std::string& key, TemplateBuilder builder, std::vector<std::string> labels = {});
     // A template that every catalogue has from the start, and again after Reset, like the
     // standard loaders: for templates made in code (screens, canvases), registered from a static

@@ -1,6 +1,7 @@
 #include "painting/coloring/ColoringLocation.h"
 
 #include "core/managers/Manager.h"
+#include "engine/core/Log.h"
 #include "painting/surfaces/SurfaceStack.h"
 #include "places/framework/LocationManager.h"
 #include "places/framework/LocationSceneTable.h"
@@ -11,19 +12,26 @@ const bool kRegistered = LocationSceneTable::Add<ColoringLocation>(
      .Background = engine::Color(0.98f, 0.96f, 0.9f, 1.0f)},
     [](ColoringLocation& coloring) {
         coloring.Surfaces = SurfaceStack::Build(true);
+        coloring.ColorAssets = coloring.Surfaces->Assets;
     });
 }  // namespace
 
-void ColoringLocation::OnExit() {
-    if (LocationManager* places = Manager::LocationManager()) places->SetDestinationData("ColoringStation", true);
-}
-
 engine::Routine ColoringLocation::Prepare() {
     if (::SurfaceManager* surfaces = Surfaces.Get()) surfaces->Initialize();
-    co_return;
+    if (ColoringAssets* assets = ColorAssets.Get()) {
+        engine::Routine load = assets->LoadColoringAssets(true, false, true);
+        co_await load;
+    } else {
+        engine::Log::Error("[Coloring] The colouring inventory is missing.");
+    }
 }
 
 void ColoringLocation::Terminate() {
+    if (ColoringAssets* assets = ColorAssets.Get()) assets->UnloadColoringAssets();
     if (::SurfaceManager* surfaces = Surfaces.Get()) surfaces->CleanUp();
     LocationStandIn::Terminate();
+}
+
+void ColoringLocation::OnExit() {
+    if (LocationManager* places = Manager::LocationManager()) places->SetDestinationData("ColoringStation", true);
 }

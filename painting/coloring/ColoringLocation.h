@@ -1,5 +1,7 @@
 #pragma once
-// The colouring book ("Coloring"): no bars; it owns painting surfaces. Its parent is the page
+// The colouring book ("Coloring"): no bars; it owns painting surfaces and their colouring
+// inventory (on the "Surfaces" object), which it loads while it initialises (colouring content,
+// no line art, the studio's tools) and unloads when it terminates. Its parent is the page
 // browser it was opened from ("TracingBrowser" for a tracing page, "ColoringMap" otherwise). When
 // it exits it tells the habitat it was left for the colouring station. For now a stand-in that
 // initialises its painting stack as it initialises and cleans it up when it terminates.
@@ -7,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "painting/inventory/ColoringAssets.h"
 #include "painting/surfaces/SurfaceManager.h"
 #include "places/framework/ISurfaceManagerReference.h"
 #include "places/framework/LocationStandIn.h"
@@ -14,10 +17,12 @@
 class ColoringLocation : public LocationStandIn, public ISurfaceManagerReference {
 public:
     engine::Ref<::SurfaceManager> Surfaces;  // scene data
+    engine::Ref<ColoringAssets> ColorAssets;  // scene data
 
     bool ShowBars() const override { return false; }
     std::string Parent() const override { return "ColoringMap"; }
     engine::Ref<::SurfaceManager> SurfaceManager() const override { return Surfaces; }
+    void Terminate() override;
 
     void Terminate() override;
 

@@ -32,7 +32,7 @@ void SurfaceManager::Initialize() {
     _skb = places != nullptr && places->CurrentLocationName() == "Coloring";
     if (places != nullptr) places->ActiveSurfaceManager = this;
     // 3.
-    engine::Component* assets = Assets.Get();
+    ColoringAssets* assets = Assets.Get();
     engine::Log::Info("Asset: " + (assets != nullptr ? assets->gameObject()->name() : std::string("none")));
     // 4.
     if (ColoringSurface* coloring = Coloring.Get()) coloring->Initialize(this);

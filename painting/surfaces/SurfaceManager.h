@@ -18,6 +18,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "painting/inventory/ColoringAssets.h"
 #include "painting/surfaces/ISurfaceInputHandler.h"
 #include "painting/surfaces/UndoManager.h"
 
@@ -43,7 +44,7 @@ public:
     engine::Ref<ColoringPageLinesSurface> Lines;  // colouring place only
     engine::Ref<EffectSurface> Effects;           // colouring place only
     engine::Ref<engine::GameObject> StickerCanvas;  // shown and hidden with the sticker layer
-    engine::Ref<engine::Component> Assets;          // the place's colouring inventory, on this object
+    engine::Ref<ColoringAssets> Assets;             // the place's colouring inventory, on this object
     engine::Ref<engine::Camera> MainCamera;
     engine::Ref<engine::Camera> CaptureCamera;
     bool SkipMainCameraAlign = false;

@@ -4,6 +4,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "painting/inventory/ColoringAssets.h"
 #include "painting/surfaces/ColoringInputHandler.h"
 #include "painting/surfaces/ColoringPageLinesSurface.h"
 #include "painting/surfaces/ColoringSurface.h"
@@ -32,6 +33,7 @@ engine::RectTransform* Layer(const char* name, engine::RectTransform* parent) {
 SurfaceManager* SurfaceStack::Build(bool full, const BrushItem& defaultBrush) {
     engine::RectTransform* root = engine::RectTransform::Create("Surfaces");
     auto* manager = root->gameObject()->AddComponent<SurfaceManager>();
+    manager->Assets = root->gameObject()->AddComponent<ColoringAssets>();
     root->SetSizeDelta(engine::Vector2(manager->SurfaceBaseWidth, manager->SurfaceBaseHeight));
 
     engine::GameObject* paint = Layer("Paint", root)->gameObject();

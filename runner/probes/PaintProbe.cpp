@@ -8,6 +8,7 @@
 
 #include "content/inventory/BrushItem.h"
 #include "engine/core/Ref.h"
+#include "painting/inventory/ColoringAssets.h"
 #include "painting/surfaces/SurfaceManager.h"
 #include "painting/surfaces/SurfaceStack.h"
 #include "places/framework/ISurfaceManagerReference.h"
@@ -23,14 +24,23 @@ public:
     std::string Parent() const override { return "Lobby"; }
     engine::Ref<::SurfaceManager> SurfaceManager() const override { return Surfaces; }
     void Terminate() override {
-        if (::SurfaceManager* surfaces = Surfaces.Get()) surfaces->CleanUp();
+        if (::SurfaceManager* surfaces = Surfaces.Get()) {
+            if (ColoringAssets* assets = surfaces->Assets.Get()) assets->UnloadColoringAssets();
+            surfaces->CleanUp();
+        }
         LocationStandIn::Terminate();
     }
 
 protected:
+    // The probe's inventory has the line art too, for the line-art picker, and no wand effects.
     engine::Routine Prepare() override {
-        if (::SurfaceManager* surfaces = Surfaces.Get()) surfaces->Initialize();
-        co_return;
+        ::SurfaceManager* surfaces = Surfaces.Get();
+        if (surfaces == nullptr) co_return;
+        surfaces->Initialize();
+        if (ColoringAssets* assets = surfaces->Assets.Get()) {
+            engine::Routine load = assets->LoadColoringAssets(true, true, false);
+            co_await load;
+        }
     }
 };
 

@@ -267,6 +267,34 @@ TEST_F(ContentCatalogTest, AssetsMadeInCode) {
     EXPECT_EQ(group.Result()[2], nullptr);
 }
 
+// A template loads as its builder, shared and counted like any asset, and released by it.
+// Assets and templates added as standard are in every catalogue, also after a reset.
+TEST_F(ContentCatalogTest, TemplatesLoadAsBuildersAndStandardAssetsSurviveAReset) {
+    static const bool kAdded =
+        ContentCatalog::AddStandardAsset<TextAsset>("Test/StandardText", [] { return std::make_shared<TextAsset>("S", "std"); }) &&
+        ContentCatalog::AddStandardTemplate("Test/StandardThing", [](engine::Transform*) -> engine::GameObject* { return nullptr; });
+    ASSERT_TRUE(kAdded);
+    ContentCatalog::Reset();
+    ContentCatalog::RegisterTemplate("Thing", [](engine::Transform*) -> engine::GameObject* { return nullptr; });
+    using Builder = ContentCatalog::TemplateBuilder;
+    auto first = ContentCatalog::LoadAssetAsync<Builder>("Thing");
+    auto second = ContentCatalog::LoadAssetAsync<Builder>("Thing");
+    auto wrong = ContentCatalog::LoadAssetAsync<TextAsset>("Thing");
+    auto text = ContentCatalog::LoadAssetAsync<TextAsset>("Test/StandardText");
+    auto standard = ContentCatalog::LoadAssetAsync<Builder>("Test/StandardThing");
+    ContentCatalog::Update();
+    ASSERT_NE(first.Result(), nullptr);
+    EXPECT_TRUE(static_cast<bool>(*first.Result()));
+    EXPECT_EQ(first.Result(), second.Result());
+    EXPECT_EQ(ContentCatalog::ReferenceCount("Thing"), 2);
+    EXPECT_EQ(wrong.Status(), AsyncOperationStatus::Failed);
+    EXPECT_EQ(text.Result()->Text(), "std");
+    EXPECT_NE(standard.Result(), nullptr);
+    EXPECT_TRUE(ContentCatalog::Release(first.Result()));
+    EXPECT_TRUE(ContentCatalog::Release(second.Result()));
+    EXPECT_EQ(ContentCatalog::ReferenceCount("Thing"), 0);
+}
+
 TEST_F(ContentCatalogTest, InitializeReadsTheShippedManifestOnce) {
     ContentCatalog::Reset();
     engine::Application::SetStreamingAssetsPath(root_);
