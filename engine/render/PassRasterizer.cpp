@@ -7,6 +7,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/render/Material.h"
 
 namespace engine {
@@ -21,7 +25,7 @@ const std::array<float, 256>& ByteToFloat() {
     return table;
 }
 
-uint8_t ToByte(float v) {
+[[maybe_unused]] uint8_t ToByte(float v) {
     if (!(v > 0.0f)) return 0;
     if (v >= 1.0f) return 255;
     return static_cast<uint8_t>(v * 255.0f + 0.5f);
@@ -132,6 +136,24 @@ struct BlitAttributes {
 
 Color ToColor(Float4 v) { return Color(v[0], v[1], v[2], v[3]); }
 
+// The four bytes ToByte gives for r, g, b and a, stored at `px`. The floats come by value, so
+// that they are put together in registers (not stored and read back whole).
+void StoreBytes(float r, float g, float b, float a, uint8_t* px) {
+#if defined(__SSE2__)
+    // max(v, 0) gives 0 for NaN as ToByte does; min(v, 1) * 255 + 0.5 truncates to 255 at 1.
+    __m128 v = _mm_movelh_ps(_mm_unpacklo_ps(_mm_set_ss(r), _mm_set_ss(g)), _mm_unpacklo_ps(_mm_set_ss(b), _mm_set_ss(a)));
+    v = _mm_min_ps(_mm_max_ps(v, _mm_setzero_ps()), _mm_set1_ps(1.0f));
+    const __m128i i = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(v, _mm_set1_ps(255.0f)), _mm_set1_ps(0.5f)));
+    const int32_t four = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(i, i), _mm_setzero_si128()));
+    std::memcpy(px, &four, 4);
+#else
+    px[0] = ToByte(r);
+    px[1] = ToByte(g);
+    px[2] = ToByte(b);
+    px[3] = ToByte(a);
+#endif
+}
+
 // Shades pixels lo..hi of row y; returns how many were written.
 template <PassBlend Blend, DepthTest Test, bool Function, class Attributes>
 uint64_t ShadeSpan(const SpanTarget& t, int y, int lo, int hi, Attributes attr, PixelInput& in) {
@@ -164,10 +186,7 @@ uint64_t ShadeSpan(const SpanTarget& t, int y, int lo, int hi, Attributes attr, 
             out = ToColor(attr.color() * tint);
         }
         out = BlendColours(Blend, out, dest);
-        px[0] = ToByte(out.r);
-        px[1] = ToByte(out.g);
-        px[2] = ToByte(out.b);
-        px[3] = ToByte(out.a);
+        StoreBytes(out.r, out.g, out.b, out.a, px);
         if (depthWrite) stored[x - lo] = z;
         ++written;
     }
