@@ -38,9 +38,14 @@ Camera* Camera::main() {
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
+    GetAllCameras(out);
+    return out;
+}
+
+void Camera::GetAllCameras(std::vector<Camera*>& out) {
+    out.clear();
     for (const auto& ref : Enabled())
         if (Camera* camera = ref.Get()) out.push_back(camera);
-    return out;
 }
 
 void Camera::Changed() { ++g_changeStamp; }

@@ -33,6 +33,8 @@ public:
     static Camera* main();
     // Every enabled camera in an active object, in the order they were enabled.
     static std::vector<Camera*> allCameras();
+    // The same into `out` (emptied first), reusing its storage.
+    static void GetAllCameras(std::vector<Camera*>& out);
 
     bool orthographic() const { return _orthographic; }
     void SetOrthographic(bool orthographic) { _orthographic = orthographic; Changed(); }

@@ -31,6 +31,7 @@ struct QueuedDraw {
 
 struct DrawQueues : Service {
     std::vector<QueuedDraw> draws;
+    std::vector<Camera*> cameras;  // the Render stage's, kept for its storage
     StageHook render{FrameStage::Render, "Cameras", -100, [] { MeshDrawQueue::RenderFrame(); }};
 };
 
@@ -147,26 +148,23 @@ void MeshDrawQueue::Attach() { Services::Get<DrawQueues>(); }
 
 void MeshDrawQueue::RenderFrame() {
     DrawQueues& queues = Services::Get<DrawQueues>();
-    std::vector<Camera*> cameras;
-    for (Camera* c : Camera::allCameras())
-        if (c->isActiveAndEnabled() && c->targetTexture()) cameras.push_back(c);
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
-    std::vector<Renderer*> renderers;
-    bool renderersRead = false;
+    std::vector<Camera*>& cameras = queues.cameras;
+    Camera::GetAllCameras(cameras);
+    cameras.erase(std::remove_if(cameras.begin(), cameras.end(), [](Camera* c) { return !c->isActiveAndEnabled() || !c->targetTexture(); }),
+                  cameras.end());
+    // By depth, in enabled order on a tie (insertion sort: few cameras, no allocation).
+    for (size_t i = 1; i < cameras.size(); ++i)
+        for (size_t j = i; j > 0 && cameras[j]->depth() < cameras[j - 1]->depth(); --j) std::swap(cameras[j], cameras[j - 1]);
     for (Camera* c : cameras) {
         const bool clearsColour = c->clearFlags() == CameraClearFlags::Skybox || c->clearFlags() == CameraClearFlags::SolidColor;
         if (!clearsColour) {
-            bool queued = false;
-            for (const QueuedDraw& d : queues.draws) queued = queued || d.camera.Get() == c;
-            bool seen = false;
-            if (!queued) {
-                if (!renderersRead) renderers = Renderer::allEnabled(), renderersRead = true;
-                for (Renderer* r : renderers) seen = seen || c->IsLayerRendered(r->gameObject()->layer());
-            }
-            if (!queued && !seen) continue;
+            const bool queued =
+                std::any_of(queues.draws.begin(), queues.draws.end(), [&](const QueuedDraw& d) { return d.camera.Get() == c; });
+            if (!queued && !Renderer::AnyEnabledSeenBy(*c)) continue;
         }
         FrameRenderer::RenderCamera(*c);
     }
+    cameras.clear();
     queues.draws.clear();
 }
 

@@ -3,6 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/render/Material.h"
 
@@ -18,11 +25,14 @@ const std::array<float, 256>& ByteToFloat() {
     return table;
 }
 
-uint8_t ToByte(float v) {
+[[maybe_unused]] uint8_t ToByte(float v) {
     if (!(v > 0.0f)) return 0;
     if (v >= 1.0f) return 255;
     return static_cast<uint8_t>(v * 255.0f + 0.5f);
 }
+
+// Four floats added and multiplied lane by lane, each lane exactly as a single float.
+using Float4 = float __attribute__((vector_size(16)));
 
 float Clamp01(float v) { return v > 1.0f ? 1.0f : (v > 0.0f ? v : 0.0f); }
 
@@ -89,6 +99,125 @@ void Narrow(const Edge& e, float yc, int& lo, int& hi) {
     return true;
 }
 
+// Where a span of pixels goes and what a pass reads beside its attributes.
+struct SpanTarget {
+    uint8_t* pixels;
+    float* depth;  // null without a depth plane
+    size_t width;
+    bool depthWrite;
+    ShaderPass::PixelFunction const* pixel;  // null: vertex colour times tint
+    Color tint;
+};
+
+// A triangle's attributes along a row, stepped by their x gradients (the same additions, lane
+// by lane, as one float at a time).
+struct TriangleAttributes {
+    Float4 uvz;  // u, v, depth, 0
+    Float4 rgba;
+    Float4 uvzStep;
+    Float4 rgbaStep;
+    float z() const { return uvz[2]; }
+    Vector2 uv() const { return Vector2(uvz[0], uvz[1]); }
+    Float4 color() const { return rgba; }
+    void Next() {
+        uvz += uvzStep;
+        rgba += rgbaStep;
+    }
+};
+
+// A blit's attributes: depth 0, uv the pixel's centre over the target, white.
+struct BlitAttributes {
+    float xc, vc, iw;
+    float z() const { return 0.0f; }
+    Vector2 uv() const { return Vector2(xc * iw, vc); }
+    Float4 color() const { return Float4{1.0f, 1.0f, 1.0f, 1.0f}; }
+    void Next() { xc += 1.0f; }
+};
+
+Color ToColor(Float4 v) { return Color(v[0], v[1], v[2], v[3]); }
+
+// The four bytes ToByte gives for r, g, b and a, stored at `px`. The floats come by value, so
+// that they are put together in registers (not stored and read back whole).
+void StoreBytes(float r, float g, float b, float a, uint8_t* px) {
+#if defined(__SSE2__)
+    // max(v, 0) gives 0 for NaN as ToByte does; min(v, 1) * 255 + 0.5 truncates to 255 at 1.
+    __m128 v = _mm_movelh_ps(_mm_unpacklo_ps(_mm_set_ss(r), _mm_set_ss(g)), _mm_unpacklo_ps(_mm_set_ss(b), _mm_set_ss(a)));
+    v = _mm_min_ps(_mm_max_ps(v, _mm_setzero_ps()), _mm_set1_ps(1.0f));
+    const __m128i i = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(v, _mm_set1_ps(255.0f)), _mm_set1_ps(0.5f)));
+    const int32_t four = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(i, i), _mm_setzero_si128()));
+    std::memcpy(px, &four, 4);
+#else
+    px[0] = ToByte(r);
+    px[1] = ToByte(g);
+    px[2] = ToByte(b);
+    px[3] = ToByte(a);
+#endif
+}
+
+// Shades pixels lo..hi of row y; returns how many were written.
+template <PassBlend Blend, DepthTest Test, bool Function, class Attributes>
+uint64_t ShadeSpan(const SpanTarget& t, int y, int lo, int hi, Attributes attr, PixelInput& in) {
+    const auto& f = ByteToFloat();
+    const size_t row = static_cast<size_t>(y) * t.width;
+    uint8_t* px = t.pixels + (row + static_cast<size_t>(lo)) * 4;
+    float* stored = t.depth ? t.depth + row + static_cast<size_t>(lo) : nullptr;
+    const bool depthWrite = stored && t.depthWrite;
+    const Float4 tint{t.tint.r, t.tint.g, t.tint.b, t.tint.a};
+    in.y = y;
+    uint64_t written = 0;
+    for (int x = lo; x <= hi; ++x, px += 4, attr.Next()) {
+        const float z = attr.z();
+        if constexpr (Test != DepthTest::Always) {
+            if (stored && !DepthTestPasses(Test, z, stored[x - lo])) continue;
+        }
+        const Color dest(f[px[0]], f[px[1]], f[px[2]], f[px[3]]);
+        Color out;
+        if constexpr (Function) {
+            // The colour goes in as one 16-byte store, so that a function reading it whole gets it
+            // forwarded from the store instead of waiting for it to reach the cache.
+            const Float4 colour = attr.color();
+            static_assert(sizeof(Color) == sizeof(Float4));
+            in.uv = attr.uv();
+            std::memcpy(static_cast<void*>(&in.color), &colour, sizeof colour);
+            in.x = x;
+            in.destination = dest;
+            out = (*t.pixel)(in);
+        } else {
+            out = ToColor(attr.color() * tint);
+        }
+        out = BlendColours(Blend, out, dest);
+        StoreBytes(out.r, out.g, out.b, out.a, px);
+        if (depthWrite) stored[x - lo] = z;
+        ++written;
+    }
+    return written;
+}
+
+template <class Attributes>
+using SpanFunction = uint64_t (*)(const SpanTarget&, int, int, int, Attributes, PixelInput&);
+
+constexpr int kBlends = 5, kTests = 6;
+
+template <class Attributes, int Index>
+constexpr SpanFunction<Attributes> SpanAt() {
+    return &ShadeSpan<static_cast<PassBlend>(Index / (kTests * 2)), static_cast<DepthTest>(Index / 2 % kTests), Index % 2 == 1,
+                      Attributes>;
+}
+
+template <class Attributes, int... I>
+constexpr std::array<SpanFunction<Attributes>, sizeof...(I)> SpanTable(std::integer_sequence<int, I...>) {
+    return {SpanAt<Attributes, I>()...};
+}
+
+// The span shader of a pass, its blend, depth test and pixel function fixed.
+template <class Attributes>
+SpanFunction<Attributes> SpanFor(const ShaderPass& pass) {
+    static constexpr auto table = SpanTable<Attributes>(std::make_integer_sequence<int, kBlends * kTests * 2>());
+    const int blend = static_cast<int>(pass.blend), test = static_cast<int>(pass.depthTest);
+    if (blend < 0 || blend >= kBlends || test < 0 || test >= kTests) return table[static_cast<size_t>(pass.pixel ? 1 : 0)];
+    return table[static_cast<size_t>((blend * kTests + test) * 2 + (pass.pixel ? 1 : 0))];
+}
+
 }  // namespace
 
 PassRasterizer::PassRasterizer(uint8_t* pixels, float* depth, int width, int height)
@@ -104,38 +233,6 @@ void PassRasterizer::SetClip(int x0, int y0, int x1, int y1) {
 Color PassRasterizer::Blend(PassBlend blend, const Color& s, const Color& d) { return BlendColours(blend, s, d); }
 
 bool PassRasterizer::DepthPasses(DepthTest test, float z, float stored) { return DepthTestPasses(test, z, stored); }
-
-[[gnu::always_inline]] inline void PassRasterizer::Shade(int x, int y, float z, const Vector2& uv, const Color& color,
-                                                         const Material& material,
-                                  const ShaderPass& pass, const Texture* source, const Color& tint) {
-    const size_t i = static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x);
-    float* stored = _depth ? _depth + i : nullptr;
-    if (stored && !DepthTestPasses(pass.depthTest, z, *stored)) return;
-    uint8_t* px = _pixels + i * 4;
-    const auto& f = ByteToFloat();
-    const Color dest(f[px[0]], f[px[1]], f[px[2]], f[px[3]]);
-    Color out;
-    if (pass.pixel) {
-        PixelInput in;
-        in.material = &material;
-        in.source = source;
-        in.uv = uv;
-        in.color = color;
-        in.x = x;
-        in.y = y;
-        in.destination = dest;
-        out = pass.pixel(in);
-    } else {
-        out = Color(color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a);
-    }
-    out = BlendColours(pass.blend, out, dest);
-    px[0] = ToByte(out.r);
-    px[1] = ToByte(out.g);
-    px[2] = ToByte(out.b);
-    px[3] = ToByte(out.a);
-    if (stored && pass.depthWrite) *stored = z;
-    ++_written;
-}
 
 void PassRasterizer::DrawTriangle(const Vertex& a0, const Vertex& b0, const Vertex& c0, const Material& material,
                                   const ShaderPass& pass, const Texture* source) {
@@ -157,40 +254,57 @@ void PassRasterizer::DrawTriangle(const Vertex& a0, const Vertex& b0, const Vert
         gx = (d1 * e2y - d2 * e1y) * inv;
         gy = (d2 * e1x - d1 * e2x) * inv;
     };
-    enum { Z, U, V, R, G, B, A, N };
-    const float va[N] = {a->z, a->uv.x, a->uv.y, a->color.r, a->color.g, a->color.b, a->color.a};
-    const float vb[N] = {b->z, b->uv.x, b->uv.y, b->color.r, b->color.g, b->color.b, b->color.a};
-    const float vc[N] = {c->z, c->uv.x, c->uv.y, c->color.r, c->color.g, c->color.b, c->color.a};
+    enum { U, V, Z, W, R, G, B, A, N };
+    const float va[N] = {a->uv.x, a->uv.y, a->z, 0, a->color.r, a->color.g, a->color.b, a->color.a};
+    const float vb[N] = {b->uv.x, b->uv.y, b->z, 0, b->color.r, b->color.g, b->color.b, b->color.a};
+    const float vc[N] = {c->uv.x, c->uv.y, c->z, 0, c->color.r, c->color.g, c->color.b, c->color.a};
     float gx[N], gy[N];
     for (int k = 0; k < N; ++k) gradient(va[k], vb[k], vc[k], gx[k], gy[k]);
+    auto four = [](const float* v) { return Float4{v[0], v[1], v[2], v[3]}; };
+    const Float4 uvzA = four(va), rgbaA = four(va + R), uvzX = four(gx), rgbaX = four(gx + R), uvzY = four(gy),
+                 rgbaY = four(gy + R);
 
     const float minY = std::min({a->y, b->y, c->y}), maxY = std::max({a->y, b->y, c->y});
     const float minX = std::min({a->x, b->x, c->x}), maxX = std::max({a->x, b->x, c->x});
     const int y0 = std::max(_y0, static_cast<int>(std::floor(minY - 0.5f))), y1 = std::min(_y1 - 1, static_cast<int>(std::ceil(maxY)));
     const int xLo = std::max(_x0, static_cast<int>(std::floor(minX - 0.5f))), xHi = std::min(_x1 - 1, static_cast<int>(std::ceil(maxX)));
-    const Color tint = pass.pixel ? Color::White() : material.color();
+    const SpanTarget target{_pixels, _depth, static_cast<size_t>(_width), pass.depthWrite, pass.pixel ? &pass.pixel : nullptr,
+                            pass.pixel ? Color::White() : material.color()};
+    const SpanFunction<TriangleAttributes> span = SpanFor<TriangleAttributes>(pass);
+    PixelInput in;
+    in.material = &material;
+    in.source = source;
     for (int y = y0; y <= y1; ++y) {
         const float yc = static_cast<float>(y) + 0.5f;
         int lo = xLo, hi = xHi;
         for (const Edge& e : edges) Narrow(e, yc, lo, hi);
         if (lo > hi) continue;
         const float dx0 = static_cast<float>(lo) + 0.5f - a->x, dy0 = yc - a->y;
-        float v[N];
-        for (int k = 0; k < N; ++k) v[k] = va[k] + gx[k] * dx0 + gy[k] * dy0;
-        for (int x = lo; x <= hi; ++x) {
-            Shade(x, y, v[Z], Vector2(v[U], v[V]), Color(v[R], v[G], v[B], v[A]), material, pass, source, tint);
-            for (int k = 0; k < N; ++k) v[k] += gx[k];
+        // The next row's pixels and depth values are fetched while this row is shaded.
+        if (y < y1) {
+            const size_t next = static_cast<size_t>(y + 1) * static_cast<size_t>(_width);
+            for (int x = lo; x <= hi + 16; x += 16) __builtin_prefetch(_pixels + (next + static_cast<size_t>(std::min(x, hi))) * 4, 1);
+            if (_depth)
+                for (int x = lo; x <= hi + 16; x += 16) __builtin_prefetch(_depth + next + static_cast<size_t>(std::min(x, hi)), 1);
         }
+        const TriangleAttributes attr{uvzA + uvzX * dx0 + uvzY * dy0, rgbaA + rgbaX * dx0 + rgbaY * dy0, uvzX, rgbaX};
+        _written += span(target, y, lo, hi, attr, in);
     }
 }
 
 void PassRasterizer::Blit(const Material& material, const ShaderPass& pass, const Texture* source) {
-    const Color tint = pass.pixel ? Color::White() : material.color();
     const float iw = 1.0f / static_cast<float>(std::max(1, _width)), ih = 1.0f / static_cast<float>(std::max(1, _height));
-    for (int y = _y0; y < _y1; ++y)
-        for (int x = _x0; x < _x1; ++x)
-            Shade(x, y, 0.0f, Vector2((static_cast<float>(x) + 0.5f) * iw, (static_cast<float>(y) + 0.5f) * ih), Color::White(),
-                  material, pass, source, tint);
+    const SpanTarget target{_pixels, _depth, static_cast<size_t>(_width), pass.depthWrite, pass.pixel ? &pass.pixel : nullptr,
+                            pass.pixel ? Color::White() : material.color()};
+    const SpanFunction<BlitAttributes> span = SpanFor<BlitAttributes>(pass);
+    PixelInput in;
+    in.material = &material;
+    in.source = source;
+    if (_x0 >= _x1) return;
+    for (int y = _y0; y < _y1; ++y) {
+        const BlitAttributes attr{static_cast<float>(_x0) + 0.5f, (static_cast<float>(y) + 0.5f) * ih, iw};
+        _written += span(target, y, _x0, _x1 - 1, attr, in);
+    }
 }
 
 }  // namespace engine

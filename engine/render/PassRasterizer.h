@@ -41,9 +41,6 @@ public:
     uint64_t pixelsWritten() const { return _written; }
 
 private:
-    void Shade(int x, int y, float z, const Vector2& uv, const Color& color, const Material& material,
-               const ShaderPass& pass, const Texture* source, const Color& tint);
-
     uint8_t* _pixels;
     float* _depth;
     int _width;

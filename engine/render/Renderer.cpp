@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Services.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 namespace {
@@ -54,6 +56,12 @@ std::vector<Renderer*> Renderer::allEnabled() {
     for (const auto& ref : Services::Get<EnabledRenderers>().list)
         if (Renderer* r = ref.Get()) out.push_back(r);
     return out;
+}
+
+bool Renderer::AnyEnabledSeenBy(const Camera& camera) {
+    for (const auto& ref : Services::Get<EnabledRenderers>().list)
+        if (const Renderer* r = ref.Get(); r && camera.IsLayerRendered(r->gameObject()->layer())) return true;
+    return false;
 }
 
 void Renderer::OnEnable() {

@@ -20,6 +20,8 @@
 
 namespace engine {
 
+class Camera;
+
 class Renderer : public Component {
 public:
     const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return _materials; }
@@ -49,6 +51,8 @@ public:
 
     // The enabled renderers of the running engine, in the order they were enabled.
     static std::vector<Renderer*> allEnabled();
+    // Whether an enabled renderer's object is on a layer the camera renders.
+    static bool AnyEnabledSeenBy(const Camera& camera);
 
 protected:
     void OnEnable() override;

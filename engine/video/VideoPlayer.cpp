@@ -99,7 +99,7 @@ int64_t VideoPlayer::frame() const {
 
 void VideoPlayer::SetFrame(int64_t frame) {
     const double rate = Rate();
-    if (!isPrepared() || !(rate > 0.0)) return;
+    if (!isPrepared() || !(rate > 0.0) || _failed) return;
     frame = std::clamp<int64_t>(frame, 0, frameCount());
     _time = static_cast<float>(std::min(static_cast<double>(frame) / rate, length()));
     _seekPending = true;

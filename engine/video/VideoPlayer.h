@@ -9,7 +9,8 @@
 // next Update the file is opened and probed (VideoFile); then frameCount(), frameRate(),
 // width(), height() and length() are known and the prepare-completed event is raised. A file
 // that cannot be played raises the error event once, with the reason and the file; so does a
-// picture that cannot be decoded while playing, which also stops the player.
+// picture that cannot be decoded while playing, which also stops the player; from then on Play
+// and SetFrame do nothing (no seek-completed for a picture never shown) until SetUrl.
 //
 // Update, in this order:
 //  1. A pending prepare opens the file (prepare-completed or error).
@@ -90,7 +91,8 @@ public:
     // The frame of the playback position (0 .. frameCount()), 0 while not prepared.
     int64_t frame() const;
     // Seeks to the frame, clamped to 0 .. frameCount() (frameCount() shows the last frame);
-    // ignored while not prepared. Seek-completed comes in the Update that shows it.
+    // ignored while not prepared or after a decode failure. Seek-completed comes in the Update
+    // that shows it.
     void SetFrame(int64_t frame);
 
     // The audio tracks routed (0 .. 64).

@@ -15,6 +15,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshDrawQueue.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/PassRasterizer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
@@ -297,6 +298,54 @@ TEST_F(DrawPassTest, DepthFromAnEarlierDrawHoldsBackAFartherOne) {
     // The next render clears depth with colour.
     cam->Render();
     EXPECT_FLOAT_EQ(rt->depthBuffer()[8 * 10 + 5], 1.0f);
+}
+
+TEST_F(DrawPassTest, AnIdleTargetCameraIsSkippedAndTheOthersRenderByDepth) {
+    // A render clears the depth plane with the colour, so a stale value left there shows whether
+    // the frame rendered the camera.
+    struct Case {
+        CameraClearFlags flags;
+        int rendererLayer;  // -1: none
+        int mask;
+        bool renders;
+    };
+    const Case cases[] = {
+        {CameraClearFlags::Depth, -1, -1, false},         {CameraClearFlags::Depth, 3, 1 << 3, true},
+        {CameraClearFlags::Depth, 3, 1 << 4, false},      {CameraClearFlags::SolidColor, -1, -1, true},
+        {CameraClearFlags::Skybox, -1, 1 << 4, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.flags) * 100 + c.rendererLayer);
+        engine_.reset();
+        engine_ = std::make_unique<Engine>();
+        auto rt = RenderTexture::Create(4, 4, 16);
+        TargetCamera(rt, c.flags, c.mask);
+        if (c.rendererLayer >= 0) {
+            GameObject* go = GameObject::Create("Renderer");
+            go->SetLayer(c.rendererLayer);
+            go->AddComponent<MeshRenderer>();
+        }
+        rt->depthBuffer()[5] = 0.25f;
+        engine_->Step();
+        EXPECT_FLOAT_EQ(rt->depthBuffer()[5], c.renders ? 1.0f : 0.25f);
+    }
+
+    // Cameras on one texture: by depth, in the order enabled on a tie.
+    auto rt = RenderTexture::Create(4, 4);
+    Camera* red = TargetCamera(rt, CameraClearFlags::SolidColor);
+    Camera* green = TargetCamera(rt, CameraClearFlags::SolidColor);
+    Camera* blue = TargetCamera(rt, CameraClearFlags::SolidColor);
+    red->SetBackgroundColor(Color(1, 0, 0, 1));
+    green->SetBackgroundColor(Color(0, 1, 0, 1));
+    blue->SetBackgroundColor(Color(0, 0, 1, 1));
+    red->SetDepth(1);
+    green->SetDepth(0);
+    blue->SetDepth(1);
+    engine_->Step();
+    EXPECT_EQ(Rgba(PixelAt(*rt, 1, 1)), Rgba(Color32(0, 0, 255, 255)));
+    green->SetDepth(2);
+    engine_->Step();
+    EXPECT_EQ(Rgba(PixelAt(*rt, 1, 1)), Rgba(Color32(0, 255, 0, 255)));
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -114,6 +117,65 @@ TEST_F(VideoPlayerTest, PreparingAFileRaisesOneEventForGoodAndBadFiles) {
             EXPECT_NE(events[0].find(c.file), std::string::npos) << "the message names the file";
         }
     }
+}
+
+// A copy of the shipped clip whose data goes bad from half way through: the index is whole (it
+// prepares, every frame counted) but the NAL lengths in that stretch read as 0xFFFFFFFF, which the
+// decoder refuses. The sound there is spoiled too, so a player of it takes no audio track (its
+// sound, decoded whole at prepare, would fail the prepare instead).
+std::string DamagedCopy(const std::string& path) {
+    auto bytes = engine::Files::ReadAllBytes(kClip);
+    if (!bytes) return "";
+    std::vector<uint8_t> b(bytes->begin(), bytes->end());
+    auto u32 = [&](size_t at) { return uint32_t{b[at]} << 24 | uint32_t{b[at + 1]} << 16 | uint32_t{b[at + 2]} << 8 | b[at + 3]; };
+    size_t at = 0;
+    while (at + 8 <= b.size() && !(b[at + 4] == 'm' && b[at + 5] == 'd' && b[at + 6] == 'a' && b[at + 7] == 't')) {
+        if (u32(at) < 8) return "";
+        at += u32(at);
+    }
+    if (at + 8 > b.size()) return "";
+    const size_t from = at + 8, end = std::min(b.size(), at + u32(at));
+    std::fill(b.begin() + static_cast<std::ptrdiff_t>(from + (end - from) / 2), b.begin() + static_cast<std::ptrdiff_t>(from + (end - from) * 3 / 4),
+              uint8_t{0xFF});
+    return engine::Files::WriteAllBytes(path, b) ? path : "";
+}
+
+TEST_F(VideoPlayerTest, ADecodeFailureWhilePlayingReportsOnceAndStopsThePlayer) {
+    const std::string damaged = DamagedCopy(dir / "damaged.mp4");
+    ASSERT_FALSE(damaged.empty());
+    target = engine::RenderTexture::Create(640, 360);
+    player->targetTexture = target;
+    player->SetUrl(damaged);
+    player->Play();
+    eng->Step();
+    ASSERT_EQ(events, (std::vector<std::string>{"prepared"}));
+    EXPECT_EQ(player->frameCount(), 240);
+    events.clear();
+
+    for (int i = 0; i < 600 && events.empty(); ++i) eng->Step();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0], "error Cannot decode file (decoding failed (Invalid data found when processing input)): " + damaged);
+    EXPECT_GT(player->frame(), 100) << "the good first half played";
+    EXPECT_LT(player->frame(), 239);
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_TRUE(player->isPrepared());
+    const int lastShown = BlocksOf(*target);
+
+    // Nothing more from it: no second error, no play, no seek reported done.
+    player->Play();
+    player->SetFrame(10);
+    eng->StepFrames(30);
+    EXPECT_EQ(events.size(), 1u) << events.back();
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_EQ(BlocksOf(*target), lastShown) << "the picture stays";
+
+    // Another file plays again.
+    player->SetUrl(kClip);
+    player->Play();
+    eng->StepFrames(30);
+    EXPECT_EQ(events.size(), 2u);
+    EXPECT_EQ(events.back(), "prepared");
+    EXPECT_TRUE(player->isPlaying());
 }
 
 TEST_F(VideoPlayerTest, PreparedFileKnowsItsCountRateSizeAndLength) {
