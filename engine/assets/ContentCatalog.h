@@ -118,7 +118,8 @@ public:
     static void RegisterText(const std::string& key, std::string text, std::vector<std::string> labels = {});
     static void Unregister(const std::string& key);
 
-    // An object template (kind "template"); replaces an entry of the same key.
+    // An object template (kind "template"); replaces an entry of the same key. Loaded by key
+    // (LoadAssetAsync<ObjectTemplate>) it is a counted asset that builds copies at once.
     static void RegisterTemplate(const std::string& key, TemplateBuilder builder, std::vector<std::string> labels = {});
     // A template that every catalogue has from the start, and again after Reset, like the
     // standard loaders: for templates made in code (screens, canvases), registered from a static
