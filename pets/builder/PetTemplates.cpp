@@ -57,7 +57,8 @@ GameObject* Emitter(const char* name, Transform* parent, const char* shader, int
     ps->main().startLifetime = 1.0f;
     ps->main().startSpeed = 0.2f;
     ps->main().startSize = 0.15f;
-    auto* renderer = go->AddComponent<engine::ParticleSystemRenderer>();
+    auto* renderer = go->GetComponent<engine::ParticleSystemRenderer>();  // the system brings its renderer
+    if (renderer == nullptr) renderer = go->AddComponent<engine::ParticleSystemRenderer>();
     renderer->SetSharedMaterial(engine::Material::Create(engine::Shader::Find(shader), std::string(name) + "_Material"));
     renderer->SetSortingOrder(sortingOrder);
     return go;

@@ -11,6 +11,7 @@
 #include "pets/bubbles/PetBubbleManager.h"
 #include "pets/builder/PetBuilder.h"
 #include "pets/builder/PetTemplates.h"
+#include "pets/live/PetController.h"
 #include "tests/places/PlacesTestKit.h"
 
 class PetsTestKit : public PlacesTestKit {
@@ -27,6 +28,23 @@ protected:
     void UsePetCatalogue(const std::string& petsDataJson) {
         UseEmptyAssets();
         engine::ContentCatalog::RegisterText("PetsData", petsDataJson, {"Data"});
+    }
+
+    // Builds a pet through the builder and steps until its callback came (null when it gave none).
+    PetController* BuildPet(const std::string& id, engine::Transform* parent, bool enableBehavior = false) {
+        PetBuilder* builder = Manager::PetBuilder();
+        if (builder == nullptr) return nullptr;
+        PetController* made = nullptr;
+        bool answered = false;
+        builder->StartRoutine(builder->InstantiatePet(
+            id, parent, engine::Vector3(0, 0, 0),
+            [&made, &answered](PetController* pet) {
+                made = pet;
+                answered = true;
+            },
+            enableBehavior, false));
+        for (int i = 0; i < 10 && !answered; ++i) Step();
+        return made;
     }
 
     // Shipped assets, and the builder's default skin read from them.
