@@ -60,23 +60,6 @@ void DestroyEffect(const engine::Ref<engine::ParticleSystem>& effect) {
 
 }  // namespace
 
-void PetAccessories::ShowHat() {
-    if (_hat) _hat->SetActive(true);
-}
-void PetAccessories::HideHat() {
-    if (_hat) _hat->SetActive(false);
-}
-void PetAccessories::ShowNecklace() {
-    if (_neck) _neck->SetActive(true);
-}
-void PetAccessories::HideNecklace() {
-    if (_neck) _neck->SetActive(false);
-}
-void PetAccessories::SetAllLayers(int layer) {
-    if (_hat) _hat->SetLayer(layer);
-    if (_neck) _neck->SetLayer(layer);
-}
-
 void PetController::SetData(PetData data) { _data = std::move(data); }
 
 // --- creation, first frame, destruction -------------------------------------------------------

@@ -35,6 +35,7 @@
 #include "pets/live/PetPersonalityController.h"
 #include "pets/live/PetSocket.h"
 #include "pets/live/TierEffectQuality.h"
+#include "pets/parts/PetAccessories.h"
 
 namespace engine {
 class CapsuleCollider;
@@ -54,20 +55,6 @@ class CharacterBrain;
 class Habitat;
 class LumoTweenSet;
 class SceneObject;
-
-// The pet's hat and necklace objects (scene data).
-class PetAccessories {
-public:
-    engine::Ref<engine::GameObject> _hat;
-    engine::Ref<engine::GameObject> _neck;
-
-    void ShowHat();
-    void HideHat();
-    void ShowNecklace();
-    void HideNecklace();
-    // Moves the hat and necklace objects (when set) to that layer.
-    void SetAllLayers(int layer);
-};
 
 class PetController : public engine::Component {
 public:
