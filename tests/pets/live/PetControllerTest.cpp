@@ -14,7 +14,10 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/ParticleSystemRenderer.h"
 #include "engine/render/Material.h"
+#include "pets/habitat/Habitat.h"
 #include "pets/live/PetController.h"
+#include "pets/live/PetDrag.h"
+#include "places/framework/LocationManager.h"
 #include "pets/scroll/SceneObject.h"
 #include "pets/scroll/ScrollScene.h"
 #include "tests/pets/PetsTestKit.h"
@@ -245,6 +248,54 @@ TEST_F(PetControllerTest, SocketsBonesAndSmallLookups) {
     engine::Object::DestroyImmediate(copy);
     (void)twin;
     EXPECT_TRUE(log.Contains("Multiple bones/transforms of the same name: 'Head_M'!"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PetControllerTest, CareOptionsHabitatsAndFocus) {
+    PetController* pet = BuildPet("terrier", stage->transform());
+    ASSERT_NE(pet, nullptr);
+    EXPECT_TRUE(pet->ShowOptions());
+    std::vector<PetBubbleType> shown;
+    for (const auto& bubble : pet->BubbleController().Bubbles()) {
+        shown.push_back(bubble.Type);
+        EXPECT_FLOAT_EQ(bubble.Scale, 0.8f);
+        EXPECT_FLOAT_EQ(bubble.Offset, 1.35f);
+    }
+    EXPECT_EQ(shown, (std::vector<PetBubbleType>{PetBubbleType::Wash, PetBubbleType::Feed, PetBubbleType::Groom,
+                                                 PetBubbleType::Checkup}));
+    pet->RequestActivity(PetBubbleType::Groom, 1.0f, 1.0f);
+    pet->HideOptions(false);  // the request stays
+    ASSERT_EQ(pet->BubbleController().Bubbles().size(), 1u);
+    EXPECT_TRUE(pet->BubbleController().Bubbles()[0].Request);
+    pet->HideOptions(true);
+    EXPECT_TRUE(pet->BubbleController().Bubbles().empty());
+
+    auto* home = engine::GameObject::Create("Home")->AddComponent<Habitat>();
+    auto* beach = engine::GameObject::Create("Beach")->AddComponent<Habitat>();
+    pet->SetCurrentHabitat(home);
+    pet->SetCurrentHabitat(beach);
+    EXPECT_TRUE(home->Pets().empty());
+    ASSERT_EQ(beach->Pets().size(), 1u);
+    pet->SetCurrentHabitat(nullptr);
+    EXPECT_TRUE(beach->Pets().empty());
+
+    // Selecting focuses through the active scroll scene, unless a drop target holds the pet.
+    auto* scroll = engine::GameObject::Create("ScrollScene")->AddComponent<ScrollScene>();
+    Get<LocationManager>("LocationManager")->ActiveScrollScene = scroll;
+    pet->Object->Movable->HeldByDropTarget = true;
+    pet->SelectHabitatPet();
+    EXPECT_FALSE(pet->IsFocused);
+    pet->Object->Movable->HeldByDropTarget = false;
+    pet->SelectHabitatPet();
+    EXPECT_TRUE(pet->IsFocused);
+    EXPECT_TRUE(log.Contains("Selected: terrier"));
+
+    // Dropping the skin keeps the shared default.
+    pet->ClearTexture();
+    EXPECT_EQ(pet->MyTexture, Get<PetBuilder>("PetBuilder")->DefaultPetTexture);
 }
 
 }  // namespace
