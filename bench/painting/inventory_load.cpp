@@ -21,6 +21,7 @@
 #include "core/managers/ManagerDirector.h"
 #include "core/managers/ManagerInitSequence.h"
 #include "engine/assets/ContentCatalog.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -32,7 +33,7 @@
 namespace {
 
 using engine::ContentCatalog;
-using Template = ContentCatalog::TemplateBuilder;
+using Template = engine::ObjectTemplate;
 
 // An engine with the asset and data managers started on the shipped assets.
 struct World {

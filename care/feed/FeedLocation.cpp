@@ -1,5 +1,7 @@
 #include "care/feed/FeedLocation.h"
 
+#include "engine/assets/ObjectTemplate.h"
+
 #include <utility>
 
 #include "care/feed/PetTreat.h"
@@ -16,7 +18,7 @@
 
 namespace {
 
-using Template = engine::ContentCatalog::TemplateBuilder;
+using Template = engine::ObjectTemplate;
 
 const bool kRegistered = LocationSceneTable::Add<FeedLocation>({.Scene = "PetFeed",
                                                                 .DisableNavigation = true,
@@ -61,13 +63,13 @@ std::shared_ptr<engine::Sprite> MakeSprite(const std::shared_ptr<engine::Texture
 // The template builds its copies with the treat row's id on their PetTreat. The catalogue's
 // template itself changes, so every copy made from it carries the id.
 void StampTreatId(Template& prefab, const std::string& id) {
-    Template build = prefab;
-    prefab = [build, id](engine::Transform* parent) -> engine::GameObject* {
+    engine::ContentCatalog::TemplateBuilder build = prefab.Builder();
+    prefab.SetBuilder([build, id](engine::Transform* parent) -> engine::GameObject* {
         engine::GameObject* made = build ? build(parent) : nullptr;
         if (made != nullptr)
             if (auto* treat = made->GetComponent<PetTreat>()) treat->TypeId = id;
         return made;
-    };
+    });
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ public:
     void LoadTextureForData(const std::string& assetName, const BaseData& row, CoroutineJoin& join,
                             std::function<void(std::shared_ptr<engine::Texture2D>)> success);
     void LoadPrefabForData(const std::string& assetName, const BaseData& row, CoroutineJoin& join,
-                           std::function<void(std::shared_ptr<engine::ContentCatalog::TemplateBuilder>)> success);
+                           std::function<void(std::shared_ptr<engine::ObjectTemplate>)> success);
 
     void AddItem(InvType type, Item item);
     // The item under (type, id), or null; addIfNotFound changes nothing.

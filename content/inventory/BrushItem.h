@@ -11,6 +11,7 @@
 #include "content/tables/BrushesData.h"
 #include "core/tween/Easing.h"
 #include "engine/assets/ContentCatalog.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture2D.h"
@@ -19,7 +20,7 @@ class BrushItem : public BaseInventoryData {
 public:
     std::shared_ptr<engine::Material> BrushMaterial;
     std::shared_ptr<engine::Mesh> BrushMesh;
-    std::shared_ptr<engine::ContentCatalog::TemplateBuilder> BrushMeshPrefab;
+    std::shared_ptr<engine::ObjectTemplate> BrushMeshPrefab;
     std::shared_ptr<engine::Texture2D> Tip;
     std::shared_ptr<engine::Texture2D> Pattern;
     std::shared_ptr<engine::Texture2D> ExtraImage;

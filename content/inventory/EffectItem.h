@@ -8,12 +8,13 @@
 
 #include "content/tables/BaseInventoryData.h"
 #include "engine/assets/ContentCatalog.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/render/Sprite.h"
 
 class EffectItem : public BaseInventoryData {
 public:
-    std::shared_ptr<engine::ContentCatalog::TemplateBuilder> SpawnEffect;
-    std::shared_ptr<engine::ContentCatalog::TemplateBuilder> FollowEffect;
+    std::shared_ptr<engine::ObjectTemplate> SpawnEffect;
+    std::shared_ptr<engine::ObjectTemplate> FollowEffect;
     std::string BrushId;
     std::shared_ptr<engine::Sprite> Thumb;
     float FollowEffectKillDelay = 0.0f;
@@ -21,8 +22,8 @@ public:
     // The templates and the thumbnail are set when loaded.
     EffectItem(std::string id, std::string brushId, float followEffectKillDelay)
         : BaseInventoryData(std::move(id)), BrushId(std::move(brushId)), FollowEffectKillDelay(followEffectKillDelay) {}
-    EffectItem(std::string id, std::shared_ptr<engine::ContentCatalog::TemplateBuilder> spawnEffect,
-               std::shared_ptr<engine::ContentCatalog::TemplateBuilder> followEffect, std::string brushId,
+    EffectItem(std::string id, std::shared_ptr<engine::ObjectTemplate> spawnEffect,
+               std::shared_ptr<engine::ObjectTemplate> followEffect, std::string brushId,
                std::shared_ptr<engine::Sprite> thumb, float followEffectKillDelay)
         : BaseInventoryData(std::move(id)),
           SpawnEffect(std::move(spawnEffect)),

@@ -7,6 +7,7 @@
 
 #include "content/tables/BaseInventoryData.h"
 #include "engine/assets/ContentCatalog.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/math/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -21,7 +22,7 @@ public:
     engine::Color AccentColor;
     engine::Color ShadeColor;
     std::shared_ptr<engine::Texture2D> TreatTexture;
-    std::shared_ptr<engine::ContentCatalog::TemplateBuilder> EffectsPrefab;
+    std::shared_ptr<engine::ObjectTemplate> EffectsPrefab;
 
     PetTreatFlavorItem(std::string id, const engine::Color& baseColor, const engine::Color& accentColor,
                        const engine::Color& shadeColor)

@@ -7,13 +7,14 @@
 
 #include "content/tables/BaseInventoryData.h"
 #include "engine/assets/ContentCatalog.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/render/Sprite.h"
 
 class PetTreatItem : public BaseInventoryData {
 public:
     std::shared_ptr<engine::Sprite> Icon;
     std::shared_ptr<engine::Sprite> Thumbnail;
-    std::shared_ptr<engine::ContentCatalog::TemplateBuilder> TreatPrefab;
+    std::shared_ptr<engine::ObjectTemplate> TreatPrefab;
 
     explicit PetTreatItem(std::string id) : BaseInventoryData(std::move(id)) {}
 };

@@ -9,16 +9,17 @@
 #include "content/tables/BaseInventoryData.h"
 #include "content/tables/ToolsData.h"
 #include "engine/assets/ContentCatalog.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/render/Sprite.h"
 
 class ToolItem : public BaseInventoryData {
 public:
     std::shared_ptr<engine::Sprite> Tool;
     std::string Name;
-    std::shared_ptr<engine::ContentCatalog::TemplateBuilder> Prefab;
+    std::shared_ptr<engine::ObjectTemplate> Prefab;
 
     // Id = the row's Id, Name = the row's Asset.
-    ToolItem(ToolData row, std::shared_ptr<engine::ContentCatalog::TemplateBuilder> prefab)
+    ToolItem(ToolData row, std::shared_ptr<engine::ObjectTemplate> prefab)
         : BaseInventoryData(row.Id), Name(row.Asset), Prefab(std::move(prefab)), _data(std::move(row)) {}
 
     ToolType Type() const { return static_cast<ToolType>(_data.ToolType); }

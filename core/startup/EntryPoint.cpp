@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "content/assets/AssetManager.h"
 #include "content/seasonal/SeasonalContentController.h"
 #include "core/managers/Manager.h"
 #include "core/managers/ManagerDirector.h"
 #include "core/signals/Signal.h"
 #include "core/startup/StartManager.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -140,4 +142,20 @@ void EntryPoint::OnDestroy() {
     if (_listeningStartUp) Signal::RemoveListener<SignalType::GameStartUpComplete, &EntryPoint::HandleDialogs>(this);
     if (Vid && _vidListener != 0) Vid->RemoveEndReachedListener(_vidListener);
     engine::Application::Quit(0);
+}
+
+engine::Routine EntryPoint::TestPet() {
+    AssetManager* assets = Manager::AssetManager();
+    if (assets == nullptr) {
+        engine::Log::Warning("[EntryPoint] TestPet: the asset manager is not registered.");
+        co_return;
+    }
+    engine::Ref<EntryPoint> self(this);
+    auto handle = assets->LoadAsset<engine::ObjectTemplate>(
+        "Pet_Terrier", [self](AsyncResult result, std::shared_ptr<engine::ObjectTemplate> prefab) {
+            if (!self || result != AsyncResult::Succeeded || !prefab) return;
+            self->_petItems.try_emplace("terrier", "terrier", std::move(prefab));
+        });
+    while (!handle.IsDone()) co_await engine::NextFrame();
+    if (handle.IsValid()) assets->Unload(handle);
 }

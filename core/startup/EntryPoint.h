@@ -3,12 +3,17 @@
 // managers behind the loading bar, and when start-up is complete hands over to the title
 // screen. Ending it (at the end of the run) ends the application.
 
+#include <map>
+#include <string>
+
 #include "core/util/AsyncResult.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
+#include "engine/core/Routine.h"
 #include "hub/landing/IEntryPoint.h"
+#include "pets/builder/PetItem.h"
 
 namespace engine {
 class Camera;
@@ -50,6 +55,11 @@ public:
     // Called by the title dialog once it has left: clears the splash and title layer.
     void RemoveSplash() override;
 
+    // Loads the terrier's template into _petItems and releases the load once it is done. Nothing
+    // starts it; it is kept for testing the catalogue by hand.
+    engine::Routine TestPet();
+    const std::map<std::string, PetItem>& PetItems() const { return _petItems; }
+
     bool SplashIsComplete() const { return _vidComplete; }
     bool IsInitializing() const { return _initializing; }
 
@@ -68,4 +78,5 @@ private:
     engine::Vector2 _loadingFillSize;  // kept also without a fill object
     bool _listeningStartUp = false;
     int _vidListener = 0;
+    std::map<std::string, PetItem> _petItems;
 };

@@ -43,6 +43,7 @@
 #include "painting/art/ArtOrganizer.h"
 #include "pets/bubbles/PetBubbleManager.h"
 #include "pets/builder/PetBuilder.h"
+#include "pets/builder/PetTemplates.h"
 #include "places/devices/PermissionsManager.h"
 #include "places/dialogs/DialogManager.h"
 #include "places/framework/LocationManager.h"
@@ -105,7 +106,7 @@ void BuildManagers() {
     AddManager<LocationManager>(parent, "LocationManager", table)
         ->SetDefaultAudioListener(
             engine::GameObject::Create("DefaultAudioListener")->AddComponent<engine::AudioListener>());
-    AddManager<PetBuilder>(parent, "PetBuilder", table);
+    PetTemplates::SetUpBuilder(*AddManager<PetBuilder>(parent, "PetBuilder", table));
     AddManager<PetBubbleManager>(parent, "PetBubbleManager", table);
     AddManager<UnlockManager>(parent, "UnlockManager", table);
     AddManager<ArtOrganizer>(parent, "ArtOrganizer", table);

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Services.h"
 #include "engine/core/GameObject.h"
@@ -154,7 +155,7 @@ void AddOrReplace(CatalogEntry entry) {
 
 std::optional<std::type_index> TypeOf(const CatalogEntry& entry) {
     if (entry.MemoryType) return entry.MemoryType;
-    if (entry.Build) return std::type_index(typeid(ContentCatalog::TemplateBuilder));
+    if (entry.Build) return std::type_index(typeid(ObjectTemplate));
     auto it = S().Loaders.find(entry.Info.Kind);
     if (it == S().Loaders.end()) return std::nullopt;
     return it->second.Type;
@@ -180,7 +181,7 @@ bool Acquire(const CatalogEntry& entry, std::shared_ptr<void>& asset, std::strin
     if (entry.Make) {
         asset = entry.Make();
     } else if (entry.Build) {
-        asset = std::make_shared<ContentCatalog::TemplateBuilder>(entry.Build);
+        asset = ObjectTemplate::Create(entry.Info.Key, entry.Build);
     } else {
         auto loader = S().Loaders.find(entry.Info.Kind);
         if (loader == S().Loaders.end()) {

@@ -127,9 +127,8 @@ public:
     static void RegisterText(const std::string& key, std::string text, std::vector<std::string> labels = {});
     static void Unregister(const std::string& key);
 
-    // An object template (kind "template"); replaces an entry of the same key. A template also
-    // loads as an asset of type TemplateBuilder (LoadAssetAsync<TemplateBuilder>), shared and
-    // counted like any other asset, for holders that build copies later.
+    // An object template (kind "template"); replaces an entry of the same key. Loaded by key
+    // (LoadAssetAsync<ObjectTemplate>) it is a counted asset that builds copies at once.
     static void RegisterTemplate(const std::string& key, TemplateBuilder builder, std::vector<std::string> labels = {});
     // A template that every catalogue has from the start, and again after Reset, like the
     // standard loaders: for templates made in code (screens, canvases), registered from a static

@@ -4,7 +4,7 @@
 // no line art, the studio's tools) and unloads when it terminates. Its parent is the page
 // browser it was opened from ("TracingBrowser" for a tracing page, "ColoringMap" otherwise). When
 // it exits it tells the habitat it was left for the colouring station. For now a stand-in that
-// initialises its painting stack as it initialises and cleans it up when it terminates.
+// also initialises its painting stack as it initialises and cleans it up when it terminates.
 
 #include <string>
 
@@ -22,8 +22,6 @@ public:
     bool ShowBars() const override { return false; }
     std::string Parent() const override { return "ColoringMap"; }
     engine::Ref<::SurfaceManager> SurfaceManager() const override { return Surfaces; }
-    void Terminate() override;
-
     void Terminate() override;
 
 protected:

@@ -17,6 +17,7 @@
 #include "core/util/CoroutineJoin.h"
 #include "core/util/EnumUtils.h"
 #include "engine/assets/ContentCatalog.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/console/StateTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-using Template = engine::ContentCatalog::TemplateBuilder;
+using Template = engine::ObjectTemplate;
 
 constexpr const char* kStudio = "Coloring";
 
@@ -67,8 +68,7 @@ bool InStudio() {
 
 // The shared mesh of the template's mesh filter: the template is built once, read and destroyed.
 std::shared_ptr<engine::Mesh> MeshOf(const Template& build) {
-    if (!build) return nullptr;
-    engine::GameObject* made = build(nullptr);
+    engine::GameObject* made = build.Instantiate(nullptr);
     if (made == nullptr) return nullptr;
     std::shared_ptr<engine::Mesh> mesh;
     if (auto* filter = made->GetComponent<engine::MeshFilter>()) mesh = filter->sharedMesh();

@@ -87,7 +87,7 @@ TEST_F(FeedInventoryTest, ItemsAreBuiltFromTheRowsAndReleasedWhenThePlaceIsLeft)
     EXPECT_EQ(feed->GetItem<PetTreatFlavorItem>(InvType::PetTreat, "bone"), nullptr);
 
     // Copies of the treat template carry the row's id.
-    engine::GameObject* copy = (*bone->TreatPrefab)(nullptr);
+    engine::GameObject* copy = bone->TreatPrefab->Instantiate(nullptr);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->GetComponent<PetTreat>()->TypeId, "bone");
     engine::Object::DestroyImmediate(copy);

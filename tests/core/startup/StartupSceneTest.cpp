@@ -8,6 +8,7 @@
 #include "core/startup/EntryPoint.h"
 #include "core/startup/StartManager.h"
 #include "core/startup/StartupFailureInjection.h"
+#include "engine/assets/ContentCatalog.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -234,6 +235,27 @@ TEST_F(StartupSceneTest, EndOfTheEntryPointEndsTheApplication) {
     eng->Step();
     EXPECT_TRUE(engine::Application::IsQuitRequested());
     EXPECT_EQ(engine::Application::ExitCode(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StartupSceneTest, TheEntryPointsTestPetKeepsTheTerrierTemplateAndReleasesItsLoad) {
+    EntryPoint* entry = LoadMain();
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(RunUntil("[StartMgr] StartUp Successful."));
+    EXPECT_TRUE(entry->PetItems().empty());  // nothing starts it
+    log.Clear();
+    engine::RoutineHandle running = entry->StartRoutine(entry->TestPet());
+    ASSERT_TRUE(StepUntil([&] { return running.IsDone(); }, 10));
+    ASSERT_EQ(entry->PetItems().size(), 1u);
+    const PetItem& item = entry->PetItems().at("terrier");
+    EXPECT_EQ(item.Id, "terrier");
+    ASSERT_NE(item.PetPrefab, nullptr);
+    EXPECT_EQ(item.InstanceCount, 0);
+    EXPECT_TRUE(log.Contains("Release Loaded Asset: AssetHandle(Pet_Terrier"));
+    EXPECT_EQ(engine::ContentCatalog::ReferenceCount("Pet_Terrier"), 0);
 }
 
 }  // namespace

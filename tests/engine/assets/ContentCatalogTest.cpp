@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/assets/ContentCatalog.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -267,7 +268,7 @@ TEST_F(ContentCatalogTest, AssetsMadeInCode) {
     EXPECT_EQ(group.Result()[2], nullptr);
 }
 
-// A template loads as its builder, shared and counted like any asset, and released by it.
+// A template loads as its object template, shared and counted like any asset, and released by it.
 // Assets and templates added as standard are in every catalogue, also after a reset.
 TEST_F(ContentCatalogTest, TemplatesLoadAsBuildersAndStandardAssetsSurviveAReset) {
     static const bool kAdded =
@@ -276,7 +277,7 @@ TEST_F(ContentCatalogTest, TemplatesLoadAsBuildersAndStandardAssetsSurviveAReset
     ASSERT_TRUE(kAdded);
     ContentCatalog::Reset();
     ContentCatalog::RegisterTemplate("Thing", [](engine::Transform*) -> engine::GameObject* { return nullptr; });
-    using Builder = ContentCatalog::TemplateBuilder;
+    using Builder = engine::ObjectTemplate;
     auto first = ContentCatalog::LoadAssetAsync<Builder>("Thing");
     auto second = ContentCatalog::LoadAssetAsync<Builder>("Thing");
     auto wrong = ContentCatalog::LoadAssetAsync<TextAsset>("Thing");
@@ -284,7 +285,7 @@ TEST_F(ContentCatalogTest, TemplatesLoadAsBuildersAndStandardAssetsSurviveAReset
     auto standard = ContentCatalog::LoadAssetAsync<Builder>("Test/StandardThing");
     ContentCatalog::Update();
     ASSERT_NE(first.Result(), nullptr);
-    EXPECT_TRUE(static_cast<bool>(*first.Result()));
+    EXPECT_TRUE(static_cast<bool>(first.Result()->Builder()));
     EXPECT_EQ(first.Result(), second.Result());
     EXPECT_EQ(ContentCatalog::ReferenceCount("Thing"), 2);
     EXPECT_EQ(wrong.Status(), AsyncOperationStatus::Failed);
@@ -369,6 +370,44 @@ TEST(ContentCatalogInstanceTest, TemplatesAreBuiltUnderTheParentInTheNextFrame) 
     engine.Step();
     EXPECT_EQ(orphan.Status(), AsyncOperationStatus::Failed);
     EXPECT_EQ(built, 1);
+    ContentCatalog::Reset();
+}
+
+TEST(ContentCatalogInstanceTest, ALoadedTemplateIsCountedAndBuildsCopiesAtOnce) {
+    ContentCatalog::Reset();
+    engine::Engine engine;
+    int built = 0;
+    ContentCatalog::RegisterTemplate("Pup", [&built](engine::Transform* parent) {
+        ++built;
+        return engine::GameObject::Create("Pup", parent);
+    });
+    ContentCatalog::RegisterText("Words", "text");
+    auto first = ContentCatalog::LoadAssetAsync<engine::ObjectTemplate>("Pup");
+    auto second = ContentCatalog::LoadAssetAsync<engine::ObjectTemplate>("Pup");
+    auto wrongType = ContentCatalog::LoadAssetAsync<TextAsset>("Pup");
+    auto notATemplate = ContentCatalog::LoadAssetAsync<engine::ObjectTemplate>("Words");
+    engine.Step();
+    ASSERT_EQ(first.Status(), AsyncOperationStatus::Succeeded);
+    EXPECT_EQ(wrongType.Status(), AsyncOperationStatus::Failed);
+    EXPECT_EQ(notATemplate.Status(), AsyncOperationStatus::Failed);
+    EXPECT_EQ(first.Result(), second.Result());
+    EXPECT_EQ(ContentCatalog::ReferenceCount("Pup"), 2);
+    EXPECT_EQ(built, 0);  // loading builds nothing
+
+    engine::GameObject* root = engine::GameObject::Create("Root");
+    engine::GameObject* a = first.Result()->Instantiate(root->transform());
+    engine::GameObject* b = first.Result()->Instantiate(nullptr);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->transform()->parent(), root->transform());
+    EXPECT_EQ(built, 2);
+    EXPECT_EQ(ContentCatalog::InstanceCount(), 0);  // copies are the caller's, not tracked
+
+    ContentCatalog::Release(first);
+    EXPECT_EQ(ContentCatalog::ReferenceCount("Pup"), 1);
+    ContentCatalog::Release(second);
+    EXPECT_EQ(ContentCatalog::ReferenceCount("Pup"), 0);
     ContentCatalog::Reset();
 }
 
