@@ -1,7 +1,7 @@
 // Draws the barcode fixtures of tests/fixtures/barcodes/ (scripts/make-barcode-fixtures.sh builds
 // and runs it): for each product code a clean picture of its EAN-13 or UPC-A and a camera-like
-// 1280 x 720 frame of it (off centre, turned a little, softened, duller and noisy), and a frame
-// with no code. Repeatable: the noise comes from a fixed seed.
+// 1280 x 720 frame of it (off centre, turned a little, softened, duller and noisy, kept as JPEG),
+// and a frame with no code. Repeatable: the noise comes from a fixed seed.
 //
 // Usage: make_barcode_fixtures OUTPUT_FOLDER
 
@@ -109,7 +109,7 @@ Texture2D Turned(const Texture2D& picture, float degrees) {
     return out;
 }
 
-// Box blur of radius 1, greys squeezed into 25..230 and noise of +-10 on every channel.
+// Box blur of radius 1, greys squeezed into 25..230 and noise of +-8 on every channel.
 Texture2D Camera(const Texture2D& picture, uint32_t seed) {
     const int w = picture.width(), h = picture.height();
     Texture2D out = picture;
@@ -121,15 +121,16 @@ Texture2D Camera(const Texture2D& picture, uint32_t seed) {
                     for (int dx = -1; dx <= 1; ++dx)
                         sum += At(picture, std::clamp(x + dx, 0, w - 1), std::clamp(y + dy, 0, h - 1))[ch];
                 const float dull = 25.0f + (sum / 9.0f) * (205.0f / 255.0f);
-                const int noise = static_cast<int>(Next(seed) >> 16) % 21 - 10;
+                const int noise = static_cast<int>(Next(seed) >> 16) % 17 - 8;
                 At(out, x, y)[ch] = Clamp(dull + noise);
             }
     return out;
 }
 
-bool Write(const std::string& folder, const std::string& name, const Texture2D& picture) {
-    const std::string path = engine::Files::Combine(folder, name + ".png");
-    if (engine::Files::WriteAllBytes(path, picture.EncodeToPNG())) {
+// PNG for the clean pictures, JPEG (quality 85) for the camera frames, as a camera would keep them.
+bool Write(const std::string& folder, const std::string& name, const Texture2D& picture, bool jpeg) {
+    const std::string path = engine::Files::Combine(folder, name + (jpeg ? ".jpg" : ".png"));
+    if (engine::Files::WriteAllBytes(path, jpeg ? picture.EncodeToJPG(85) : picture.EncodeToPNG())) {
         std::printf("%s\n", path.c_str());
         return true;
     }
@@ -150,10 +151,10 @@ int main(int argc, char** argv) {
     for (const Fixture& fixture : kFixtures) {
         Texture2D clean = Plain(kCleanWidth, kCleanHeight, 255);
         ok = DrawCode(clean, fixture, 0, 20, kCleanWidth, kCleanHeight - 40) && ok;
-        ok = Write(folder, fixture.name, clean) && ok;
+        ok = Write(folder, fixture.name, clean, false) && ok;
         bool drawn = true;
         const Texture2D frame = Camera(Turned(Scene(fixture, drawn), 4.0f), Next(seed));
-        ok = drawn && Write(folder, std::string(fixture.name) + "-camera", frame) && ok;
+        ok = drawn && Write(folder, std::string(fixture.name) + "-camera", frame, true) && ok;
     }
     return ok ? 0 : 1;
 }

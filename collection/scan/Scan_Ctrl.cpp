@@ -142,6 +142,13 @@ void HandResults(std::vector<RevealResult> results) {
 
 Scan_Ctrl::Scan_Ctrl() { _barcodeReader.SetFormats(engine::OneDimensionalBarcodeFormats()); }
 
+engine::BarcodeReader Scan_Ctrl::ScannerReader() {
+    engine::BarcodeReader reader;
+    reader.SetFormats(engine::OneDimensionalBarcodeFormats());
+    reader.SetTryHarder(true);
+    return reader;
+}
+
 engine::Routine Scan_Ctrl::Initialize() {
     if (CloseButton) MoveBy(CloseButton.Get(), engine::Vector3(0.0f, kCloseSlide, 0.0f));
     if (DeviceCam) {
@@ -168,8 +175,7 @@ void Scan_Ctrl::SetData(std::shared_ptr<DialogSetUpData> data) {
 
 void Scan_Ctrl::Enter() {
     if (CloseButton) SlideDown(CloseButton.Get(), kCloseSlide, 0.5f, {}, 0.0f, EaseType::EaseOutQuad);
-    _barcodeReader.SetFormats(engine::OneDimensionalBarcodeFormats());
-    _barcodeReader.SetTryHarder(true);
+    _barcodeReader = ScannerReader();
     if (TempButtons) TempButtons->SetActive(false);
     if (DebugScanCodeText) DebugScanCodeText->gameObject()->SetActive(false);
     if (DeviceCam && DeviceCam->FrontFacing()) DeviceCam->SwitchCamera();

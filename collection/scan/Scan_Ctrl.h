@@ -78,6 +78,8 @@ public:
     const ProductLookup::ProductMap& Products() const { return _skusData; }
     const std::shared_ptr<engine::RenderTexture>& Preview() const { return _previewRenderTexture; }
 
+    // The reader as the scanner decodes: the eleven one-dimensional formats, trying harder.
+    static engine::BarcodeReader ScannerReader();
     // The source rectangle (x, y, width, height, normalised) of a picture of aspect r (width /
     // height) cropped to the preview's 4:3 around its centre.
     static engine::Rect PreviewCrop(float r);
