@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "collection/reveal/PetReveal_Ctrl.h"
 #include "collection/scan/ScanError_Ctrl.h"
@@ -14,6 +17,8 @@
 #include "content/saves/SaveManager.h"
 #include "engine/camera/WebCamSource.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Permissions.h"
 #include "places/dialogs/DialogManager.h"
 #include "tests/collection/CollectionTestKit.h"
@@ -217,6 +222,72 @@ TEST_F(Scan_CtrlTest, TheScanningTextCyclesByHalfSeconds) {
         EXPECT_EQ(runs[i + 1].first, next);
         EXPECT_NEAR(runs[i].second, text == "Scanning..." ? 16 : 15, 1) << text;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped assets without the product table: no product map, so every code is answered as
+// not listed.
+class ScanWithoutProductsTest : public Scan_CtrlTest {
+protected:
+    void SetUp() override {
+        CollectionTestKit::SetUp();
+        namespace fs = std::filesystem;
+        const fs::path shipped(PETAPP_ASSETS_DIR), folder = fs::path(root_) / "assets-without-products";
+        fs::create_directories(folder);
+        for (const auto& entry : fs::directory_iterator(shipped))
+            if (entry.path().filename() != "manifest.json") fs::create_symlink(entry.path(), folder / entry.path().filename());
+        nlohmann::json manifest =
+            nlohmann::json::parse(engine::Files::ReadAllText((shipped / "manifest.json").string()).value_or("{}"));
+        nlohmann::json& assets = manifest["assets"];
+        for (auto it = assets.begin(); it != assets.end();)
+            it = (*it)["key"] == "SKUData" ? assets.erase(it) : it + 1;
+        ASSERT_TRUE(engine::Files::WriteAllText((folder / "manifest.json").string(), manifest.dump()));
+        engine::Application::SetStreamingAssetsPath(folder.string());
+        ASSERT_TRUE(InitializeAll());
+        dialogs = Get<DialogManager>("DialogManager");
+        saves = Get<SaveManager>("SaveManager");
+    }
+};
+
+TEST_F(ScanWithoutProductsTest, EveryCodeIsNotListed) {
+    Film("ean13-5060120200013-camera.jpg");
+    Scan_Ctrl* scanner = OpenScanner();
+    ASSERT_NE(scanner, nullptr);
+    EXPECT_TRUE(log.Contains("Could not Load SKUSData from DataManager."));
+    EXPECT_TRUE(scanner->Products().empty());
+    ASSERT_TRUE(StepUntil([&] { return log.Contains("This barcode is not valid!!"); }));
+    EXPECT_TRUE(log.Contains("DECODED TEXT FROM Barcode: 5060120200013"));
+    EXPECT_TRUE(StepUntil([&] { return dialogs->IsDialogActive<ScanError_Ctrl>(); }));
+    EXPECT_EQ(saves->GetUnlockedPets().size(), 0u);
+}
+
+// The recording of a successful lookup.
+TEST_F(Scan_CtrlTest, ScannedPetsAreRecordedAtTierOneOnlyWhileTheRevealIsOpen) {
+    UnlockManager* unlocks = Get<UnlockManager>("UnlockManager");
+    saves->UnlockPet("lion", UnlockMethod::Reward, "", 0, false);
+    // No reveal: the scanner goes and nothing is recorded.
+    Film("");
+    ASSERT_NE(OpenScanner(), nullptr);
+    dialogs->Remove<PetReveal_Ctrl>();
+    ASSERT_TRUE(StepUntil([&] { return !dialogs->IsDialogActive<PetReveal_Ctrl>(); }));
+    unlocks->HandleScanSuccess({{"tiger", 0}}, UnlockMethod::Scan, false);
+    EXPECT_TRUE(StepUntil([&] { return !dialogs->IsDialogActive<Scan_Ctrl>(); }));
+    EXPECT_FALSE(saves->IsPetUnlocked("tiger"));
+
+    // With the reveal: an owned tier-0 pet and a new one, both at tier 1, handed on in order.
+    dialogs->Show<PetReveal_Ctrl>("ModalCanvas");
+    ASSERT_TRUE(StepUntil([&] { return dialogs->IsDialogActive<PetReveal_Ctrl>(); }));
+    unlocks->HandleScanSuccess({{"tiger", 0}, {"lion", 1}}, UnlockMethod::Scan, true);
+    EXPECT_EQ(TierOf("tiger"), 1);
+    EXPECT_EQ(TierOf("lion"), 1);
+    EXPECT_EQ(saves->GetPetUnlockRecord("lion")->UnlockType, UnlockMethod::Scan);
+    PetReveal_Ctrl* reveal = dialogs->GetActiveDialog<PetReveal_Ctrl>();
+    EXPECT_EQ(reveal->ScanResults(), (std::vector<RevealResult>{{"tiger", 1}, {"lion", 1}}));
+    EXPECT_TRUE(reveal->MysteryReveal());
+    EXPECT_LT(log.IndexOf("Unlocking: tiger"), log.IndexOf("Unlocking: lion"));
 }
 
 }  // namespace
