@@ -256,33 +256,37 @@ void Scan_Ctrl::DrawPreview(const engine::Texture2D& picture, int rotation, bool
     const int sw = picture.width(), sh = picture.height();
     std::vector<uint8_t>& out = preview.pixelBuffer();
     const int pw = preview.width(), ph = preview.height();
-    if (sw <= 0 || sh <= 0 || out.empty()) return;
     const std::vector<uint8_t>& in = picture.GetRawTextureData();
+    if (sw <= 0 || sh <= 0 || out.empty() || in.size() < static_cast<std::size_t>(sw) * sh * 4) return;
     const int turn = ((rotation % 360) + 360) % 360 / 90;
     const bool sideways = turn % 2 == 1;
     // The upright picture's aspect, then the crop in upright units.
     const float r = sideways ? static_cast<float>(sh) / sw : static_cast<float>(sw) / sh;
     const engine::Rect crop = PreviewCrop(r);
+    // Each upright coordinate feeds one source axis: u (from the column) and v (from the row),
+    // turned back by the camera's rotation. The source pixel is the sum of a column's and a row's
+    // share on each axis.
+    auto share = [&](float t, bool flip, bool ontoX, bool reversed, int& sx, int& sy) {
+        if (flip) t = 1.0f - t;
+        if (reversed) t = 1.0f - t;
+        const int size = ontoX ? sw : sh;
+        const int at = std::clamp(static_cast<int>(t * size), 0, size - 1);
+        sx = ontoX ? at : 0;
+        sy = ontoX ? 0 : at;
+    };
+    // turn 0: (u, v); 1: (1 - v, u); 2: (1 - u, 1 - v); 3: (v, 1 - u).
+    const bool uOntoX = !sideways, uReversed = turn == 2 || turn == 3, vReversed = turn == 1 || turn == 2;
+    std::vector<int> colX(pw), colY(pw);
+    for (int x = 0; x < pw; ++x)
+        share(crop.x + crop.width * (x + 0.5f) / pw, flipX, uOntoX, uReversed, colX[x], colY[x]);
+    const uint32_t* source = reinterpret_cast<const uint32_t*>(in.data());
+    uint32_t* target = reinterpret_cast<uint32_t*>(out.data());
     for (int y = 0; y < ph; ++y) {
-        float v = crop.y + crop.height * (y + 0.5f) / ph;
-        if (flipY) v = 1.0f - v;
-        uint8_t* row = out.data() + static_cast<std::size_t>(y) * pw * 4;
-        for (int x = 0; x < pw; ++x) {
-            float u = crop.x + crop.width * (x + 0.5f) / pw;
-            if (flipX) u = 1.0f - u;
-            // The upright point (u, v) in the camera's own picture, turned back.
-            float su = u, sv = v;
-            switch (turn) {
-                case 1: su = 1.0f - v; sv = u; break;
-                case 2: su = 1.0f - u; sv = 1.0f - v; break;
-                case 3: su = v; sv = 1.0f - u; break;
-                default: break;
-            }
-            const int sx = std::clamp(static_cast<int>(su * sw), 0, sw - 1);
-            const int sy = std::clamp(static_cast<int>(sv * sh), 0, sh - 1);
-            const uint8_t* p = in.data() + (static_cast<std::size_t>(sy) * sw + sx) * 4;
-            std::copy(p, p + 4, row + static_cast<std::size_t>(x) * 4);
-        }
+        int rowX = 0, rowY = 0;
+        share(crop.y + crop.height * (y + 0.5f) / ph, flipY, !uOntoX, vReversed, rowX, rowY);
+        uint32_t* to = target + static_cast<std::size_t>(y) * pw;
+        for (int x = 0; x < pw; ++x)
+            to[x] = source[static_cast<std::size_t>(rowY + colY[x]) * sw + rowX + colX[x]];
     }
 }
 
