@@ -291,3 +291,23 @@ TEST_F(Scan_CtrlTest, ScannedPetsAreRecordedAtTierOneOnlyWhileTheRevealIsOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Scan_CtrlTest, WithoutTheCameraPermissionTheScannerStaysOpenWithoutATimeOut) {
+    engine::Permissions::Set(engine::Permissions::kCamera, engine::PermissionAnswer::Denied);
+    dialogs->Show<PetReveal_Ctrl>("ModalCanvas");
+    dialogs->Show<Scan_Ctrl>();
+    ASSERT_TRUE(StepUntil([&] { return dialogs->IsDialogActive<Scan_Ctrl>(); }));
+    Scan_Ctrl* scanner = dialogs->GetActiveDialog<Scan_Ctrl>();
+    StepSeconds(31.0f);
+    EXPECT_FALSE(scanner->CameraOpened());
+    EXPECT_FLOAT_EQ(scanner->CurrentScanningTime(), 0.0f);
+    EXPECT_FALSE(dialogs->IsDialogActive<ScanError_Ctrl>());
+    EXPECT_FALSE(log.Contains("DECODED TEXT FROM Barcode: "));
+    // The close button (hidden unless asked for) still closes both screens.
+    scanner->CloseDialog();
+    EXPECT_TRUE(StepUntil([&] { return !dialogs->IsDialogActive<Scan_Ctrl>() && !dialogs->IsDialogActive<PetReveal_Ctrl>(); }));
+}
+
+}  // namespace
