@@ -14,6 +14,7 @@
 #include "collection/scan/ScanError_Ctrl.h"
 #include "collection/scan/ScanSetupData.h"
 #include "collection/scan/Scan_Ctrl.h"
+#include "collection/shelf/PetInventoryLocation.h"
 #include "content/saves/SaveManager.h"
 #include "engine/camera/WebCamSource.h"
 #include "engine/core/Log.h"
@@ -21,6 +22,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Permissions.h"
 #include "places/dialogs/DialogManager.h"
+#include "places/framework/LocationManager.h"
 #include "tests/collection/CollectionTestKit.h"
 
 namespace {
@@ -308,6 +310,25 @@ TEST_F(Scan_CtrlTest, WithoutTheCameraPermissionTheScannerStaysOpenWithoutATimeO
     // The close button (hidden unless asked for) still closes both screens.
     scanner->CloseDialog();
     EXPECT_TRUE(StepUntil([&] { return !dialogs->IsDialogActive<Scan_Ctrl>() && !dialogs->IsDialogActive<PetReveal_Ctrl>(); }));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Scan_CtrlTest, CancelOnTheShelfGoesThroughThePlacesOwnRemoval) {
+    LocationManager* places = Get<LocationManager>("LocationManager");
+    places->GoTo("PetInventory");
+    ASSERT_TRUE(StepUntil([&] { return places->GetCurrentLocation<PetInventoryLocation>() != nullptr; }, 600));
+    Film("ean13-4006381333931-camera.jpg");
+    ASSERT_NE(OpenScanner(), nullptr);
+    ASSERT_TRUE(StepUntil([&] { return dialogs->IsDialogActive<ScanError_Ctrl>(); }));
+    dialogs->GetActiveDialog<ScanError_Ctrl>()->HandleCancel();
+    EXPECT_TRUE(StepUntil([&] {
+        return !dialogs->IsDialogActive<ScanError_Ctrl>() && !dialogs->IsDialogActive<Scan_Ctrl>() &&
+               !dialogs->IsDialogActive<PetReveal_Ctrl>();
+    }));
+    EXPECT_NE(places->GetCurrentLocation<PetInventoryLocation>(), nullptr);
 }
 
 }  // namespace
