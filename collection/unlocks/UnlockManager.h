@@ -1,6 +1,7 @@
 #pragma once
-// The progress meter and pet unlocks. For now it restores the meter's stored state at start
-// and logs the requests it gets.
+// The progress meter and pet unlocks. For now it restores the meter's stored state at start,
+// answers the product lookup, records the pets of a successful scan, and logs the award and
+// unlock requests it gets.
 //
 // At start it reads the stored points and the exit time of the last new session. When the UTC
 // hour of day of that exit time and the current one differ by more than 7, a new session
