@@ -332,3 +332,23 @@ TEST_F(Scan_CtrlTest, CancelOnTheShelfGoesThroughThePlacesOwnRemoval) {
 }
 
 }  // namespace
+
+namespace {
+
+// A scanner destroyed without its removal leaves its message; answering it then does nothing.
+TEST_F(Scan_CtrlTest, AMessageAnsweredAfterTheScannerHasGoneDoesNothing) {
+    Film("ean13-4006381333931-camera.jpg");
+    Scan_Ctrl* scanner = OpenScanner();
+    ASSERT_NE(scanner, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return dialogs->IsDialogActive<ScanError_Ctrl>(); }));
+    ScanError_Ctrl* message = dialogs->GetActiveDialog<ScanError_Ctrl>();
+    engine::Object::DestroyImmediate(scanner->gameObject());
+    Step();
+    message->HandleCancel();
+    Step(5);
+    EXPECT_TRUE(dialogs->IsDialogActive<PetReveal_Ctrl>());  // the cancel removed nothing
+    dialogs->GetActiveDialog<ScanError_Ctrl>()->HandleRetry();
+    EXPECT_TRUE(StepUntil([&] { return !dialogs->IsDialogActive<ScanError_Ctrl>(); }));
+}
+
+}  // namespace
