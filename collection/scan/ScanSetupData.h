@@ -3,4 +3,7 @@
 
 #include "places/dialogs/DialogSetUpData.h"
 
-class ScanSetupData : public DialogSetUpData {};
+class ScanSetupData : public DialogSetUpData {
+public:
+    bool ShowCloseButton = false;
+};

@@ -11,6 +11,9 @@ public:
     std::string Parent() const override { return _returnLocation; }
     void Terminate() override {}
 
+    // Removes the reveal, the scanner and the scanner's message.
+    void RemoveScanCtrl();
+
 protected:
     engine::Routine Prepare() override {
         ReadDestination("ReturnLocation", _returnLocation);

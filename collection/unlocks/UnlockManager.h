@@ -1,6 +1,7 @@
 #pragma once
-// The progress meter and pet unlocks. For now it restores the meter's stored state at start
-// and logs the requests it gets.
+// The progress meter and pet unlocks. For now it restores the meter's stored state at start,
+// answers the product lookup, records the pets of a successful scan, and logs the award and
+// unlock requests it gets.
 //
 // At start it reads the stored points and the exit time of the last new session. When the UTC
 // hour of day of that exit time and the current one differ by more than 7, a new session
@@ -9,8 +10,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "collection/unlocks/ProgressType.h"
+#include "collection/unlocks/RevealResult.h"
+#include "collection/unlocks/UnlockResult.h"
 #include "content/saves/UnlockMethod.h"
 #include "core/managers/ManagerBase.h"
 #include "engine/math/Vector2.h"
@@ -20,6 +24,9 @@ public:
     // The most the UTC hours of day of the last exit and of now may differ within one session.
     static constexpr int kSessionHours = 7;
 
+    // Points at which the meter is full.
+    int PointCap = 100;
+
     engine::Routine Initialize() override;
 
     void AddProgress(ProgressType type, engine::Vector2 progressParticleSpawnPosition, bool blocking);
@@ -27,7 +34,25 @@ public:
     // True while an award blocks navigation.
     bool BlockNavigation() const { return _blockNavigation; }
 
+    // A named product's pets: each listed pet not unlocked (tier 0), then each listed pet owned at
+    // tier 0 (tier 1), in list order; Success when any, else ProductScanned. An id with no row in
+    // the pet table gives nothing, with a warning.
+    std::vector<RevealResult> GetUnlockResult(const std::vector<std::string>& petIds, UnlockResult& result) const;
+    // A mystery pack: one random pet of the theme not unlocked (tier 0), else one random pet of it
+    // owned at tier 0 (tier 1), Success; else nothing, ThemeScanned. A theme with no row gives
+    // nothing, ThemeScanned.
+    std::vector<RevealResult> GetUnlockResult(const std::string& theme, UnlockResult& result) const;
+
+    // Records the pets of a successful lookup at tier 1 (each written at once, in order, the
+    // results' tiers set to 1) and hands them to the active reveal. A scan whose reveal is no
+    // longer the active dialog only removes the scanner.
+    void HandleScanSuccess(std::vector<RevealResult> results, UnlockMethod method, bool mysteryReveal);
+
     int ProgressPoints() const { return _progressPoints; }
+    // Points over the cap (may exceed 1); 0 while the cap is not above 0.
+    float ProgressPercent() const {
+        return PointCap > 0 ? static_cast<float>(_progressPoints) / static_cast<float>(PointCap) : 0.0f;
+    }
     // The active progress modifier, -1 for none.
     int ProgressModifierIndex() const { return _progressModifierIndex; }
 

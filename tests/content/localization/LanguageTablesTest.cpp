@@ -69,7 +69,12 @@ std::set<std::string> NeededKeys() {
         "General_Permissions_RequestLineOne", "General_Permissions_RequestLineTwo",
         "General_Permissions_RequestLineThree", "General_Permissions_RequestLineFour",
         "General_Permissions_DeniedMessage", "General_DeviceCamera_AccessDeniedTitle",
-        "General_DeviceCamera_AccessDeniedMessage",
+        "General_DeviceCamera_AccessDeniedMessage", "MyPets_ScanErrorDialogInvalidTitle",
+        "MyPets_ScanErrorDialogInvalidDescription", "MyPets_ScanErrorDialogAllPetsScannedTitle",
+        "MyPets_ScanErrorDialogAllPetsScannedDescription", "MyPets_ScanErrorDialogAllPetsThemeScannedTitle",
+        "MyPets_ScanErrorDialogAllPetsThemeScannedDescriptionPartOne",
+        "MyPets_ScanErrorDialogAllPetsThemeScannedDescriptionPartTwo", "MyPets_ScanErrorDialogTimeoutTitle",
+        "MyPets_ScanErrorDialogTimeoutDescription", "MyPets_ScanErrorRetry", "MyPets_ScanErrorCancel",
     };
     for (const auto& theme : ShippedDataTable<PetsInventoryData>("InventoryShelfData").Themes) keys.insert("General_" + theme.Name);
     for (const auto& pet : ShippedDataTable<PetsData>("PetsData").Pets) {
