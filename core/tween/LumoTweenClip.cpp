@@ -9,9 +9,8 @@ LumoTweenClip::LumoTweenClip(LumoTweenType type, float time, EaseType ease, Lumo
                              TweenAction endAction)
     : // A negative (or NaN) time would hand on more time than the clip was given.
       mTime(time > 0.0f ? time : 0.0f),
-      mType(type),
-      mFunction(Easing::EaseFunction(ease)),
-      mVectorFunction(Easing::EaseVectorFunction(ease)),
+      _type(static_cast<std::uint8_t>(type)),
+      _ease(Easing::Known(ease) ? static_cast<std::uint8_t>(ease) : kUnknownEase),
       _cold(std::make_unique<Cold>()) {
     _cold->endAction = std::move(endAction);
     _cold->track = track;
@@ -82,7 +81,7 @@ void LumoTweenClip::PrintWarning(const std::string& message) const {
 
 void LumoTweenClip::LogReferenceDestroyed() const {
     std::string text = "[LumoTween] - The reference Object " + _cold->refName +
-                       " has been destroyed. End Clip: " + EnumUtils::ToString(mType);
+                       " has been destroyed. End Clip: " + EnumUtils::ToString(TweenType());
     if (const LumoTweenTrack* track = _cold->track)
         text += " - Track: " + std::to_string(track->Id()) + " - Set: " + track->MySet();
     engine::Log::Info(text);

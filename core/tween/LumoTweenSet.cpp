@@ -22,7 +22,6 @@ LumoTweenTrack* LumoTweenSet::Track(int index, bool createIfNotFound) {
     auto* track = new (place) LumoTweenTrack(this, index);
     mTracks.emplace(index, TrackPtr(track));
     _trackOrder.push_back(track);
-    if (_trackOrder.size() <= kPrefetchedTracks) _prefetchTracks[_trackOrder.size() - 1] = track;
     (_lastTrack ? _lastTrack->_nextTrack : _firstTrack) = track;
     _lastTrack = track;
     return track;
@@ -152,33 +151,6 @@ bool LumoTweenSet::AllTracksComplete() const {
     for (const LumoTweenTrack* track = _firstTrack; track; track = track->_nextTrack)
         if (!track->Complete()) return false;
     return true;
-}
-
-void LumoTweenSet::Prefetch(int stage) const {
-    if (!mActive) return;
-    for (const LumoTweenTrack* track : _prefetchTracks) {
-        if (!track) break;
-        if (stage == 2) {
-            // The track's tick fields may cross into a second line.
-            __builtin_prefetch(track);
-            __builtin_prefetch(reinterpret_cast<const char*>(track) + 55);
-            continue;
-        }
-        const LumoTweenClip* clip = track->_current;
-        if (!clip) continue;
-        if (stage == 1) {
-            // The shared fields and the kind's own: the moves, scales and step functions end
-            // within 112 bytes, on two or three lines.
-            constexpr int kClipBytes = 112;
-            const char* bytes = reinterpret_cast<const char*>(clip);
-            __builtin_prefetch(bytes);
-            __builtin_prefetch(bytes + 63);
-            __builtin_prefetch(bytes + kClipBytes - 1);
-        } else {
-            __builtin_prefetch(clip->_referenceObject.Key());
-            __builtin_prefetch(clip->_referenceTransform);
-        }
-    }
 }
 
 void LumoTweenSet::StopTracks() {

@@ -84,11 +84,6 @@ private:
     void RunEndActions();
     void RemoveVisualizer();
 
-    // Asks for the memory of the set's next tick ahead of it, one link of the chain a stage:
-    // 2 the tracks, 1 their current clips, 0 the clips' targets. Each stage reads only what the
-    // stage before brought in.
-    void Prefetch(int stage) const;
-
     // What every tick reads comes first.
     bool mActive = false;
     bool mDelaySet = false;
@@ -101,8 +96,6 @@ private:
     unsigned long long _run = 0;
     LumoTweenTrack* _firstTrack = nullptr;  // the tick order, linked through the tracks
     LumoTweenTrack* _lastTrack = nullptr;
-    static constexpr int kPrefetchedTracks = 4;
-    LumoTweenTrack* _prefetchTracks[kPrefetchedTracks] = {};  // the first tracks, for Prefetch
     // The tracks and their clips live here, together; it outlives them.
     LumoTweenStorage _storage;
     std::vector<TweenAction> mEndActions;
