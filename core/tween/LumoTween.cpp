@@ -108,7 +108,7 @@ void LumoTween::Tick(float deltaTime) {
 std::shared_ptr<LumoTween::Set> LumoTween::CreateSet(const std::string& tag, TweenAction endAction) {
     // In the engine's object memory, where the running sets lie in the order they were made.
     auto set = std::allocate_shared<Set>(SetAllocator<Set>(), Set::Passkey{}, tag);
-    set->_storage.SetFirstBlock(TheWorld().setBytes);
+    set->_cold->storage.SetFirstBlock(TheWorld().setBytes);
     set->SetEndAction(std::move(endAction));
     return set;
 }
@@ -156,7 +156,7 @@ bool LumoTween::PlaySet(const std::shared_ptr<Set>& set) {
     if (!set || set->_inRunningList) return false;
     World& world = TheWorld();
     world._sets.push_back(set);
-    world.setBytes = set->_storage.Used();
+    world.setBytes = set->_cold->storage.Used();
     set->_inRunningList = true;
     return true;
 }

@@ -11,7 +11,7 @@ LumoTweenTrack::~LumoTweenTrack() = default;
 
 template <class C, class... Args>
 C* LumoTweenTrack::Append(Args&&... args) {
-    LumoTweenStorage::Ptr<C> clip = mSet->_storage.New<C>(std::forward<Args>(args)...);
+    LumoTweenStorage::Ptr<C> clip = mSet->_cold->storage.New<C>(std::forward<Args>(args)...);
     C* raw = clip.get();
     if (mActiveIndex == static_cast<int>(_cold->clips.size())) _current = raw;
     mRunTime += raw->Length();
