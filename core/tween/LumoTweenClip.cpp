@@ -5,6 +5,8 @@
 #include "core/tween/LumoTweenTrack.h"
 #include "engine/core/Log.h"
 
+static_assert(sizeof(LumoTweenClip) <= 64, "the fields every clip shares fit one cache line");
+
 LumoTweenClip::LumoTweenClip(LumoTweenType type, float time, EaseType ease, LumoTweenTrack* track,
                              TweenAction endAction)
     : // A negative (or NaN) time would hand on more time than the clip was given.

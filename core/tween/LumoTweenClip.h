@@ -65,8 +65,8 @@ protected:
     Easing::Function Curve() const { return Easing::EaseFunction(static_cast<EaseType>(_ease)); }
     Easing::VectorFunction VectorCurve() const { return Easing::EaseVectorFunction(static_cast<EaseType>(_ease)); }
 
-    // What every update reads comes first: with the kinds' own values a running clip spans two
-    // cache lines.
+    // What every update reads comes first; the shared part takes 64 bytes, so that a move, a
+    // scale or a step function takes at most 96.
     float mTime = 0.0f;
     float mTicker = 0.0f;
 

@@ -4,6 +4,9 @@
 
 #include "core/tween/LumoTweenSet.h"
 
+// Running sets lie closer the smaller their tracks are.
+static_assert(sizeof(LumoTweenTrack) <= 64, "a track fits one cache line");
+
 LumoTweenTrack::LumoTweenTrack(LumoTweenSet* set, int index)
     : mSet(set), mTrackIndex(index), _cold(std::make_unique<Cold>()) {}
 
