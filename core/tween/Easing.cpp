@@ -236,10 +236,8 @@ T EaseInOutElasticOf(const T& start, const T& end, float value) {
 
 }  // namespace
 
-namespace {
-
 // In the order of EaseType.
-constexpr Easing::Function kCurves[] = {
+const Easing::Function Easing::kFunctions[Easing::kCurveCount] = {
     &Easing::Linear,
     &Easing::EaseInQuad,
     &Easing::EaseOutQuad,
@@ -272,7 +270,7 @@ constexpr Easing::Function kCurves[] = {
     &Easing::EaseOutElastic,
     &Easing::EaseInOutElastic,
 };
-constexpr Easing::VectorFunction kVectorCurves[] = {
+const Easing::VectorFunction Easing::kVectorFunctions[Easing::kCurveCount] = {
     &LinearOf<engine::Vector3>,
     &EaseInQuadOf<engine::Vector3>,
     &EaseOutQuadOf<engine::Vector3>,
@@ -305,20 +303,7 @@ constexpr Easing::VectorFunction kVectorCurves[] = {
     &EaseOutElasticOf<engine::Vector3>,
     &EaseInOutElasticOf<engine::Vector3>,
 };
-constexpr int kCurveCount = static_cast<int>(sizeof kCurves / sizeof kCurves[0]);
-static_assert(kCurveCount == static_cast<int>(EaseType::EaseInOutElastic) + 1);
-
-bool Known(EaseType type) { return static_cast<int>(type) >= 0 && static_cast<int>(type) < kCurveCount; }
-
-}  // namespace
-
-Easing::Function Easing::EaseFunction(EaseType type) {
-    return Known(type) ? kCurves[static_cast<int>(type)] : nullptr;
-}
-
-Easing::VectorFunction Easing::EaseVectorFunction(EaseType type) {
-    return Known(type) ? kVectorCurves[static_cast<int>(type)] : nullptr;
-}
+static_assert(Easing::kCurveCount == static_cast<int>(EaseType::EaseInOutElastic) + 1);
 
 engine::Vector3 Easing::EaseVector(Function function, const engine::Vector3& start, const engine::Vector3& end,
                                    float value) {

@@ -32,9 +32,14 @@ public:
     using VectorFunction = engine::Vector3 (*)(const engine::Vector3& startValue, const engine::Vector3& endValue,
                                                float value);
 
+    static constexpr int kCurveCount = 31;
+
     // The curve of a member; none (nullptr) for a value outside 0..30.
-    static Function EaseFunction(EaseType type);
-    static VectorFunction EaseVectorFunction(EaseType type);
+    static Function EaseFunction(EaseType type) { return Known(type) ? kFunctions[static_cast<int>(type)] : nullptr; }
+    static VectorFunction EaseVectorFunction(EaseType type) {
+        return Known(type) ? kVectorFunctions[static_cast<int>(type)] : nullptr;
+    }
+    static bool Known(EaseType type) { return static_cast<uint32_t>(type) < static_cast<uint32_t>(kCurveCount); }
 
     // Applies the curve to x, y and z; none gives start.
     static engine::Vector3 EaseVector(Function function, const engine::Vector3& start, const engine::Vector3& end,
@@ -81,4 +86,8 @@ public:
     static float Clerp(float start, float end, float value);
     // Overshoots the end and settles on it at 1; progress clamped to 0..1.
     static float Spring(float start, float end, float value);
+
+private:
+    static const Function kFunctions[kCurveCount];
+    static const VectorFunction kVectorFunctions[kCurveCount];
 };

@@ -6,7 +6,7 @@ FunctionClip::FunctionClip(TweenFunction function, float time, EaseType ease, Lu
                            TweenAction endAction)
     : LumoTweenClip(LumoTweenType::Function, time, ease, track, std::move(endAction)),
       mFunctionTween(std::move(function)) {
-    mInitialized = mFunction && mFunctionTween;
+    mInitialized = Curve() && mFunctionTween;
 }
 
 bool FunctionClip::TakeStartValues() {
@@ -14,7 +14,7 @@ bool FunctionClip::TakeStartValues() {
     return true;
 }
 
-void FunctionClip::Apply(float t) { mFunctionTween(mFunction(0.0f, 1.0f, t)); }
+void FunctionClip::Apply(float t) { mFunctionTween(Curve()(0.0f, 1.0f, t)); }
 
 void FunctionClip::EndStep() {
     if (mFunctionTween) mFunctionTween(1.0f);

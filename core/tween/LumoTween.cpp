@@ -21,6 +21,9 @@ struct LumoTween::World : engine::Service {
     // Sets that left the list during the walk, kept alive until it is over: a set's tick may be
     // on the stack below the callback that ended it.
     std::vector<std::shared_ptr<Set>> leaving;
+    // The bytes the tracks and clips of the set played last take: a new set's first block, so
+    // that sets built alike lie close together.
+    std::size_t setBytes = 0;
 };
 
 LumoTween::World& LumoTween::TheWorld() { return engine::Services::Get<World>(); }
@@ -96,29 +99,16 @@ void LumoTween::Tick(float deltaTime) {
         }
         World& world;
     } scope(world);
-    // Sets appended during the walk are reached by it; the index follows removals. The memory
-    // of the sets a few places ahead is asked for early, a step along the chain set -> tracks ->
-    // clips -> transforms every three places (a hint only: callbacks may change the list).
-    constexpr size_t kStep = 3;
+    // Sets appended during the walk are reached by it; the index follows removals.
     for (world.walk = 0; world.walk < static_cast<std::ptrdiff_t>(world._sets.size()); ++world.walk) {
-        const auto& sets = world._sets;
-        const size_t i = static_cast<size_t>(world.walk);
-        if (i + 4 * kStep < sets.size()) {
-            const char* set = reinterpret_cast<const char*>(sets[i + 4 * kStep].get());
-            __builtin_prefetch(set);
-            __builtin_prefetch(set + 64);
-        }
-        for (int stage = 2; stage >= 0; --stage) {
-            const size_t ahead = i + static_cast<size_t>(stage + 1) * kStep;
-            if (ahead < sets.size()) sets[ahead]->Prefetch(stage);
-        }
-        sets[i]->Tick(deltaTime);
+        world._sets[static_cast<size_t>(world.walk)]->Tick(deltaTime);
     }
 }
 
 std::shared_ptr<LumoTween::Set> LumoTween::CreateSet(const std::string& tag, TweenAction endAction) {
     // In the engine's object memory, where the running sets lie in the order they were made.
     auto set = std::allocate_shared<Set>(SetAllocator<Set>(), Set::Passkey{}, tag);
+    set->_cold->storage.SetFirstBlock(TheWorld().setBytes);
     set->SetEndAction(std::move(endAction));
     return set;
 }
@@ -164,7 +154,9 @@ void LumoTween::PrintSets() {
 
 bool LumoTween::PlaySet(const std::shared_ptr<Set>& set) {
     if (!set || set->_inRunningList) return false;
-    TheWorld()._sets.push_back(set);
+    World& world = TheWorld();
+    world._sets.push_back(set);
+    world.setBytes = set->_cold->storage.Used();
     set->_inRunningList = true;
     return true;
 }

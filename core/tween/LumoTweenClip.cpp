@@ -5,13 +5,14 @@
 #include "core/tween/LumoTweenTrack.h"
 #include "engine/core/Log.h"
 
+static_assert(sizeof(LumoTweenClip) <= 64, "the fields every clip shares fit one cache line");
+
 LumoTweenClip::LumoTweenClip(LumoTweenType type, float time, EaseType ease, LumoTweenTrack* track,
                              TweenAction endAction)
     : // A negative (or NaN) time would hand on more time than the clip was given.
       mTime(time > 0.0f ? time : 0.0f),
-      mType(type),
-      mFunction(Easing::EaseFunction(ease)),
-      mVectorFunction(Easing::EaseVectorFunction(ease)),
+      _type(static_cast<std::uint8_t>(type)),
+      _ease(Easing::Known(ease) ? static_cast<std::uint8_t>(ease) : kUnknownEase),
       _cold(std::make_unique<Cold>()) {
     _cold->endAction = std::move(endAction);
     _cold->track = track;
@@ -82,7 +83,7 @@ void LumoTweenClip::PrintWarning(const std::string& message) const {
 
 void LumoTweenClip::LogReferenceDestroyed() const {
     std::string text = "[LumoTween] - The reference Object " + _cold->refName +
-                       " has been destroyed. End Clip: " + EnumUtils::ToString(mType);
+                       " has been destroyed. End Clip: " + EnumUtils::ToString(TweenType());
     if (const LumoTweenTrack* track = _cold->track)
         text += " - Track: " + std::to_string(track->Id()) + " - Set: " + track->MySet();
     engine::Log::Info(text);

@@ -8,6 +8,7 @@
 // early (logged, no end value, no end action); a target already missing when the clip starts
 // makes it end at once (its end action still runs).
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -39,7 +40,7 @@ public:
     void SetSource(const std::string& source) { _cold->source = source; }
 
     float Length() const { return mTime; }
-    LumoTweenType TweenType() const { return mType; }
+    LumoTweenType TweenType() const { return static_cast<LumoTweenType>(_type); }
 
     // Logs a warning: the message, then the caller text set by SetSource.
     void PrintWarning(const std::string& message) const;
@@ -60,10 +61,22 @@ protected:
     // The reference object's transform, or nullptr once it is gone. Looked up once per start.
     engine::Transform* ReferenceTransform() const;
 
-    // What every update reads comes first, in one cache line.
+    // The clip's curve, none for an unknown ease.
+    Easing::Function Curve() const { return Easing::EaseFunction(static_cast<EaseType>(_ease)); }
+    Easing::VectorFunction VectorCurve() const { return Easing::EaseVectorFunction(static_cast<EaseType>(_ease)); }
+
+    // What every update reads comes first; the shared part takes 64 bytes, so that a move, a
+    // scale or a step function takes at most 96.
     float mTime = 0.0f;
     float mTicker = 0.0f;
-    LumoTweenType mType = LumoTweenType::Wait;
+
+private:
+    std::uint8_t _type = 0;  // LumoTweenType
+    // EaseType; curves number fewer than 255, so kUnknownEase reads as no curve.
+    static constexpr std::uint8_t kUnknownEase = 255;
+    std::uint8_t _ease = kUnknownEase;
+
+protected:
     bool mInitialized = false;
     bool mActive = false;
     bool _requireReferenceObject = false;
@@ -72,14 +85,10 @@ private:
     bool _endedAtStart = false;
 
 protected:
-    Easing::Function mFunction;
-    Easing::VectorFunction mVectorFunction;
     engine::Ref<engine::GameObject> _referenceObject;
     mutable engine::Transform* _referenceTransform = nullptr;
 
 private:
-    friend class LumoTweenSet;  // reads the transform to prefetch it
-
     // What only starts, ends and log lines read, out of line so that a running clip stays small.
     struct Cold {
         TweenAction endAction;

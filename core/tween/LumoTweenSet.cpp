@@ -10,21 +10,20 @@
 #include "core/tween/LumoTweenVisualizer.h"
 #include "engine/core/Log.h"
 
-LumoTweenSet::LumoTweenSet(Passkey, std::string tag) : _tag(std::move(tag)) {}
+LumoTweenSet::LumoTweenSet(Passkey, std::string tag) : _cold(std::make_unique<Cold>(std::move(tag))) {}
 
 LumoTweenSet::~LumoTweenSet() = default;
 
 LumoTweenTrack* LumoTweenSet::Track(int index, bool createIfNotFound) {
-    auto it = mTracks.find(index);
-    if (it != mTracks.end()) return it->second.get();
+    auto it = _cold->tracks.find(index);
+    if (it != _cold->tracks.end()) return it->second.get();
     if (!createIfNotFound) return nullptr;
-    void* place = _storage.Allocate(sizeof(LumoTweenTrack), alignof(LumoTweenTrack));
+    void* place = _cold->storage.Allocate(sizeof(LumoTweenTrack), alignof(LumoTweenTrack));
     auto* track = new (place) LumoTweenTrack(this, index);
-    mTracks.emplace(index, TrackPtr(track));
-    _trackOrder.push_back(track);
-    if (_trackOrder.size() <= kPrefetchedTracks) _prefetchTracks[_trackOrder.size() - 1] = track;
-    (_lastTrack ? _lastTrack->_nextTrack : _firstTrack) = track;
-    _lastTrack = track;
+    _cold->tracks.emplace(index, TrackPtr(track));
+    _cold->trackOrder.push_back(track);
+    (_cold->lastTrack ? _cold->lastTrack->_nextTrack : _firstTrack) = track;
+    _cold->lastTrack = track;
     return track;
 }
 
@@ -33,19 +32,19 @@ void LumoTweenSet::Play() {
         engine::Log::Warning("This Tween Comp is already Active and cannot be played again.");
         return;
     }
-    if (mTracks.empty()) {
+    if (_cold->tracks.empty()) {
         engine::Log::Warning("You cannot play this Comp because it does not contain any tracks.");
         return;
     }
     const std::shared_ptr<LumoTweenSet> self = shared_from_this();  // callbacks may drop the caller's pointer
     std::vector<TweenAction> startActions;
-    startActions.swap(mStartActions);
+    startActions.swap(_cold->startActions);
     for (auto& action : startActions) action();
     LumoTween::PlaySet(self);
     mActive = true;
     const unsigned long long run = ++_run;
-    for (size_t i = 0; i < _trackOrder.size(); ++i) {
-        _trackOrder[i]->Begin();
+    for (size_t i = 0; i < _cold->trackOrder.size(); ++i) {
+        _cold->trackOrder[i]->Begin();
         if (_run != run) return;  // a clip's action stopped the set
     }
 }
@@ -76,16 +75,16 @@ void LumoTweenSet::SetDelay(float delay) {
 }
 
 void LumoTweenSet::SetStartAction(TweenAction action) {
-    if (action) mStartActions.push_back(std::move(action));
+    if (action) _cold->startActions.push_back(std::move(action));
 }
 
 void LumoTweenSet::SetEndAction(TweenAction action) {
-    if (action) mEndActions.push_back(std::move(action));
+    if (action) _cold->endActions.push_back(std::move(action));
 }
 
 void LumoTweenSet::Kill() {
     const std::shared_ptr<LumoTweenSet> self = shared_from_this();
-    mEndActions.clear();
+    _cold->endActions.clear();
     mActive = false;
     ++_run;
     StopTracks();
@@ -94,7 +93,7 @@ void LumoTweenSet::Kill() {
 }
 
 void LumoTweenSet::ForceEnd() {
-    engine::Log::Info("Force Ends Set: " + _tag + " - Active: " + (mActive ? "True" : "False"));
+    engine::Log::Info("Force Ends Set: " + _cold->tag + " - Active: " + (mActive ? "True" : "False"));
     const std::shared_ptr<LumoTweenSet> self = shared_from_this();
     mActive = false;
     ++_run;
@@ -111,7 +110,7 @@ void LumoTweenSet::Visualize(float height) {
 
 float LumoTweenSet::Length() const {
     float length = 0.0f;
-    for (const auto& [index, track] : mTracks) length = std::max(length, track->Length());
+    for (const auto& [index, track] : _cold->tracks) length = std::max(length, track->Length());
     return length;
 }
 
@@ -154,41 +153,14 @@ bool LumoTweenSet::AllTracksComplete() const {
     return true;
 }
 
-void LumoTweenSet::Prefetch(int stage) const {
-    if (!mActive) return;
-    for (const LumoTweenTrack* track : _prefetchTracks) {
-        if (!track) break;
-        if (stage == 2) {
-            // The track's tick fields may cross into a second line.
-            __builtin_prefetch(track);
-            __builtin_prefetch(reinterpret_cast<const char*>(track) + 55);
-            continue;
-        }
-        const LumoTweenClip* clip = track->_current;
-        if (!clip) continue;
-        if (stage == 1) {
-            // The shared fields and the kind's own: the moves, scales and step functions end
-            // within 112 bytes, on two or three lines.
-            constexpr int kClipBytes = 112;
-            const char* bytes = reinterpret_cast<const char*>(clip);
-            __builtin_prefetch(bytes);
-            __builtin_prefetch(bytes + 63);
-            __builtin_prefetch(bytes + kClipBytes - 1);
-        } else {
-            __builtin_prefetch(clip->_referenceObject.Key());
-            __builtin_prefetch(clip->_referenceTransform);
-        }
-    }
-}
-
 void LumoTweenSet::StopTracks() {
-    for (LumoTweenTrack* track : _trackOrder) track->Kill();
+    for (LumoTweenTrack* track : _cold->trackOrder) track->Kill();
 }
 
 void LumoTweenSet::RunEndActions() {
     // Taken out first: each runs exactly once, and actions added meanwhile wait for the next end.
     std::vector<TweenAction> endActions;
-    endActions.swap(mEndActions);
+    endActions.swap(_cold->endActions);
     for (auto& action : endActions) action();
 }
 

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/tween/LumoTweenStorage.h"
@@ -61,14 +62,14 @@ public:
     void Visualize(float height);
 
     bool Active() const { return mActive; }
-    const std::string& Tag() const { return _tag; }
-    int TrackCount() const { return static_cast<int>(mTracks.size()); }
+    const std::string& Tag() const { return _cold->tag; }
+    int TrackCount() const { return static_cast<int>(_cold->tracks.size()); }
     using TrackPtr = LumoTweenStorage::Ptr<LumoTweenTrack>;
-    const std::map<int, TrackPtr>& Tracks() const { return mTracks; }
+    const std::map<int, TrackPtr>& Tracks() const { return _cold->tracks; }
     // The greatest length of its tracks, 0 without tracks.
     float Length() const;
     // The tracks in the order they were made (the tick order).
-    const std::vector<LumoTweenTrack*>& TrackOrder() const { return _trackOrder; }
+    const std::vector<LumoTweenTrack*>& TrackOrder() const { return _cold->trackOrder; }
 
 private:
     friend class LumoTween;
@@ -84,11 +85,6 @@ private:
     void RunEndActions();
     void RemoveVisualizer();
 
-    // Asks for the memory of the set's next tick ahead of it, one link of the chain a stage:
-    // 2 the tracks, 1 their current clips, 0 the clips' targets. Each stage reads only what the
-    // stage before brought in.
-    void Prefetch(int stage) const;
-
     // What every tick reads comes first.
     bool mActive = false;
     bool mDelaySet = false;
@@ -100,15 +96,19 @@ private:
     // interrupted by one of its own callbacks goes no further.
     unsigned long long _run = 0;
     LumoTweenTrack* _firstTrack = nullptr;  // the tick order, linked through the tracks
-    LumoTweenTrack* _lastTrack = nullptr;
-    static constexpr int kPrefetchedTracks = 4;
-    LumoTweenTrack* _prefetchTracks[kPrefetchedTracks] = {};  // the first tracks, for Prefetch
-    // The tracks and their clips live here, together; it outlives them.
-    LumoTweenStorage _storage;
-    std::vector<TweenAction> mEndActions;
-    std::vector<TweenAction> mStartActions;
-    std::map<int, TrackPtr> mTracks;
-    std::vector<LumoTweenTrack*> _trackOrder;  // creation order, the tick order
-    std::string _tag;
+
+    // What only builders, plays and ends read, out of line so that running sets lie close.
+    struct Cold {
+        explicit Cold(std::string tag) : tag(std::move(tag)) {}
+        // The tracks and their clips live here, together; it outlives them.
+        LumoTweenStorage storage;
+        std::vector<TweenAction> endActions;
+        std::vector<TweenAction> startActions;
+        std::map<int, TrackPtr> tracks;
+        std::vector<LumoTweenTrack*> trackOrder;  // creation order, the tick order
+        LumoTweenTrack* lastTrack = nullptr;
+        std::string tag;
+    };
+    std::unique_ptr<Cold> _cold;
     std::shared_ptr<LTSetViz> mVisualizer;
 };

@@ -4,24 +4,28 @@
 
 #include "core/tween/LumoTweenSet.h"
 
-LumoTweenTrack::LumoTweenTrack(LumoTweenSet* set, int index) : mSet(set), mTrackIndex(index) {}
+// Running sets lie closer the smaller their tracks are.
+static_assert(sizeof(LumoTweenTrack) <= 64, "a track fits one cache line");
+
+LumoTweenTrack::LumoTweenTrack(LumoTweenSet* set, int index)
+    : mSet(set), mTrackIndex(index), _cold(std::make_unique<Cold>()) {}
 
 LumoTweenTrack::~LumoTweenTrack() = default;
 
 template <class C, class... Args>
 C* LumoTweenTrack::Append(Args&&... args) {
-    LumoTweenStorage::Ptr<C> clip = mSet->_storage.New<C>(std::forward<Args>(args)...);
+    LumoTweenStorage::Ptr<C> clip = mSet->_cold->storage.New<C>(std::forward<Args>(args)...);
     C* raw = clip.get();
-    if (mActiveIndex == static_cast<int>(mClips.size())) _current = raw;
+    if (mActiveIndex == static_cast<int>(_cold->clips.size())) _current = raw;
     mRunTime += raw->Length();
     _clipTime += raw->Length();
-    mClips.push_back(std::move(clip));
+    _cold->clips.push_back(std::move(clip));
     return raw;
 }
 
 MoveByTweenClip* LumoTweenTrack::LinkableMoveBy(LumoTweenType first, LumoTweenType second) const {
-    if (mClips.empty()) return nullptr;
-    auto* last = dynamic_cast<MoveByTweenClip*>(mClips.back().get());
+    if (_cold->clips.empty()) return nullptr;
+    auto* last = dynamic_cast<MoveByTweenClip*>(_cold->clips.back().get());
     if (!last) return nullptr;
     const LumoTweenType type = last->TweenType();
     return (type == first || type == second) ? last : nullptr;
@@ -129,7 +133,7 @@ LumoTweenTrack* LumoTweenTrack::PingPong(int count) {
 }
 
 LumoTweenTrack* LumoTweenTrack::SetEndAction(TweenAction action) {
-    mEndAction = std::move(action);
+    _cold->endAction = std::move(action);
     return this;
 }
 
@@ -143,7 +147,7 @@ void LumoTweenTrack::Play(float timeScale) {
 }
 
 void LumoTweenTrack::Kill() {
-    mEndAction = nullptr;
+    _cold->endAction = nullptr;
     mComplete = true;
 }
 
@@ -159,8 +163,8 @@ void LumoTweenTrack::Begin() {
     }
     mComplete = false;
     mActiveIndex = 0;
-    _current = mClips.empty() ? nullptr : mClips.front().get();
-    if (mClips.empty()) {
+    _current = _cold->clips.empty() ? nullptr : _cold->clips.front().get();
+    if (_cold->clips.empty()) {
         NextPass(0.0f, false, 0.0f);
         return;
     }
@@ -172,14 +176,14 @@ bool LumoTweenTrack::NextPass(float remainder, bool begunThisTick, float remaind
     const bool usesTime = _clipTime > 0.0f && !(begunThisTick && remainder >= remainderAtPassStart);
     if (mLoops != 0 && mLoops != mPlayCount && usesTime) {
         mActiveIndex = 0;
-        _current = mClips.front().get();
+        _current = _cold->clips.front().get();
         ++mPlayCount;
         mCurrentTime = remainder;
         return true;
     }
     mComplete = true;
-    if (mEndAction) {
-        TweenAction action = mEndAction;  // the action may replace the track's own
+    if (_cold->endAction) {
+        TweenAction action = _cold->endAction;  // the action may replace the track's own
         action();
     }
     return false;
@@ -198,7 +202,7 @@ bool LumoTweenTrack::Tick(float d) {
     float remainderAtPassStart = 0.0f;
     for (;;) {
         ++mActiveIndex;
-        _current = mActiveIndex < static_cast<int>(mClips.size()) ? mClips[mActiveIndex].get() : nullptr;
+        _current = mActiveIndex < static_cast<int>(_cold->clips.size()) ? _cold->clips[mActiveIndex].get() : nullptr;
         if (!_current) {
             if (!NextPass(remainder, begunThisTick, remainderAtPassStart)) return true;
             begunThisTick = true;

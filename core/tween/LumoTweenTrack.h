@@ -104,7 +104,7 @@ public:
     void Kill();
 
     using ClipPtr = LumoTweenStorage::Ptr<LumoTweenClip>;
-    const std::vector<ClipPtr>& Clips() const { return mClips; }
+    const std::vector<ClipPtr>& Clips() const { return _cold->clips; }
     bool Complete() const { return mComplete; }
     // The owning set's tag.
     const std::string& MySet() const;
@@ -138,8 +138,8 @@ private:
     // The set was stopped, paused, replayed or this track killed since `run` was read.
     bool Interrupted(unsigned long long run) const;
 
-    // What every tick reads comes first.
-    LumoTweenClip* _current = nullptr;  // mClips[mActiveIndex], nullptr past the last clip
+    // What every tick reads, in one cache line.
+    LumoTweenClip* _current = nullptr;  // the clip at mActiveIndex, nullptr past the last clip
     LumoTweenSet* mSet = nullptr;
     LumoTweenTrack* _nextTrack = nullptr;  // the next track in the set's tick order
     int mActiveIndex = 0;
@@ -150,6 +150,11 @@ private:
     float _clipTime = 0.0f;  // sum of the times of the clips actually held
     float mRunTime = 0.0f;
     int mTrackIndex = 0;
-    std::vector<ClipPtr> mClips;
-    TweenAction mEndAction;
+
+    // What only clip changes, ends and builders read, out of line so that a track stays small.
+    struct Cold {
+        std::vector<ClipPtr> clips;
+        TweenAction endAction;
+    };
+    std::unique_ptr<Cold> _cold;
 };

@@ -20,7 +20,7 @@ MoveByTweenClip::MoveByTweenClip(engine::GameObject* target, const engine::Vecto
       mMoveToModefier(modifier),
       mLocal(local) {
     BaseInit(true, target);
-    mInitialized = mFunction && target != nullptr;
+    mInitialized = Curve() && target != nullptr;
 }
 
 bool MoveByTweenClip::TakeStartValues() {
@@ -34,7 +34,7 @@ bool MoveByTweenClip::TakeStartValues() {
 }
 
 void MoveByTweenClip::Apply(float t) {
-    Step(Easing::EaseVector(mVectorFunction, engine::Vector3::Zero(), mAmount, t));
+    Step(Easing::EaseVector(VectorCurve(), engine::Vector3::Zero(), mAmount, t));
 }
 
 void MoveByTweenClip::EndStep() { Step(mAmount); }

@@ -9,7 +9,7 @@ MoveToTweenClip::MoveToTweenClip(engine::GameObject* target, const engine::Vecto
       mTarget(position),
       mLocal(local) {
     BaseInit(true, target);
-    mInitialized = mFunction && target != nullptr;
+    mInitialized = Curve() && target != nullptr;
 }
 
 bool MoveToTweenClip::TakeStartValues() {
@@ -19,7 +19,7 @@ bool MoveToTweenClip::TakeStartValues() {
     return true;
 }
 
-void MoveToTweenClip::Apply(float t) { Place(Easing::EaseVector(mVectorFunction, mOrigin, mTarget, t)); }
+void MoveToTweenClip::Apply(float t) { Place(Easing::EaseVector(VectorCurve(), mOrigin, mTarget, t)); }
 
 void MoveToTweenClip::EndStep() { Place(mTarget); }
 

@@ -12,7 +12,7 @@ RotateToTweenClip::RotateToTweenClip(engine::GameObject* target, const engine::V
       mTargetAngle(angles),
       mLocal(local) {
     BaseInit(true, target);
-    mInitialized = mFunction && target != nullptr;
+    mInitialized = Curve() && target != nullptr;
 }
 
 bool RotateToTweenClip::TakeStartValues() {
@@ -22,7 +22,7 @@ bool RotateToTweenClip::TakeStartValues() {
     return true;
 }
 
-void RotateToTweenClip::Apply(float t) { Turn(Easing::EaseVector(mVectorFunction, mOriginAngle, mTargetAngle, t)); }
+void RotateToTweenClip::Apply(float t) { Turn(Easing::EaseVector(VectorCurve(), mOriginAngle, mTargetAngle, t)); }
 
 void RotateToTweenClip::EndStep() {
     if (!ReferenceTransform()) {

@@ -6,7 +6,7 @@ ScaleTweenClip::ScaleTweenClip(engine::GameObject* target, const engine::Vector3
                                LumoTweenTrack* track, TweenAction endAction)
     : LumoTweenClip(LumoTweenType::ScaleTo, time, ease, track, std::move(endAction)), mTargetScale(scale) {
     BaseInit(true, target);
-    mInitialized = mFunction && target != nullptr;
+    mInitialized = Curve() && target != nullptr;
 }
 
 bool ScaleTweenClip::TakeStartValues() {
@@ -18,7 +18,7 @@ bool ScaleTweenClip::TakeStartValues() {
 
 void ScaleTweenClip::Apply(float t) {
     if (engine::Transform* trans = ReferenceTransform())
-        trans->SetLocalScale(Easing::EaseVector(mVectorFunction, mOriginScale, mTargetScale, t));
+        trans->SetLocalScale(Easing::EaseVector(VectorCurve(), mOriginScale, mTargetScale, t));
 }
 
 void ScaleTweenClip::EndStep() {

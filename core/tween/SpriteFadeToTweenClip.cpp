@@ -13,7 +13,7 @@ SpriteFadeToTweenClip::SpriteFadeToTweenClip(std::vector<engine::Ref<engine::Spr
     engine::SpriteRenderer* first = mSprites.empty() ? nullptr : mSprites.front().Get();
     BaseInit(true, first ? first->gameObject() : nullptr);
     const bool any = std::any_of(mSprites.begin(), mSprites.end(), [](const auto& s) { return s != nullptr; });
-    mInitialized = mFunction && any;
+    mInitialized = Curve() && any;
 }
 
 bool SpriteFadeToTweenClip::TakeStartValues() {
@@ -36,7 +36,7 @@ void SpriteFadeToTweenClip::Apply(float t) {
         engine::SpriteRenderer* sprite = _faded[i].Get();
         if (!sprite) continue;
         engine::Color color = mOriginColors[i];
-        color.a = mFunction(color.a, mTargetOpacity, t);
+        color.a = Curve()(color.a, mTargetOpacity, t);
         sprite->SetColor(color);
     }
 }

@@ -11,7 +11,7 @@ UIFadeToTweenClip::UIFadeToTweenClip(std::vector<engine::Ref<engine::Graphic>> g
     engine::Graphic* first = mGraphics.empty() ? nullptr : mGraphics.front().Get();
     BaseInit(true, first ? first->gameObject() : nullptr);
     const bool any = std::any_of(mGraphics.begin(), mGraphics.end(), [](const auto& g) { return g != nullptr; });
-    mInitialized = mFunction && any;
+    mInitialized = Curve() && any;
 }
 
 bool UIFadeToTweenClip::TakeStartValues() {
@@ -31,7 +31,7 @@ void UIFadeToTweenClip::Apply(float t) {
         engine::Graphic* graphic = _faded[i].Get();
         if (!graphic) continue;
         engine::Color color = mOriginColors[i];
-        color.a = mFunction(color.a, mTargetOpacity, t);
+        color.a = Curve()(color.a, mTargetOpacity, t);
         graphic->SetColor(color);
     }
 }

@@ -6,7 +6,7 @@ UIMoveByTweenClip::UIMoveByTweenClip(engine::RectTransform* rect, const engine::
                                      EaseType ease, LumoTweenTrack* track, TweenAction endAction)
     : LumoTweenClip(LumoTweenType::UIMoveBy, time, ease, track, std::move(endAction)), mRect(rect), mAmount(amount) {
     BaseInit(true, rect ? rect->gameObject() : nullptr);
-    mInitialized = mFunction && rect != nullptr;
+    mInitialized = Curve() && rect != nullptr;
 }
 
 bool UIMoveByTweenClip::TakeStartValues() {
@@ -18,7 +18,7 @@ bool UIMoveByTweenClip::TakeStartValues() {
 void UIMoveByTweenClip::Apply(float t) {
     engine::RectTransform* rect = mRect.Get();
     if (!rect) return;
-    const float percent = mFunction(0.0f, 1.0f, t);
+    const float percent = Curve()(0.0f, 1.0f, t);
     const engine::Vector3 step = mAmount * (percent - mLastPercent);
     const engine::Vector2 position = rect->anchoredPosition();
     rect->SetAnchoredPosition(engine::Vector2(position.x + step.x, position.y + step.y));

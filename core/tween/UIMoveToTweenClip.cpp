@@ -6,7 +6,7 @@ UIMoveToTweenClip::UIMoveToTweenClip(engine::RectTransform* rect, const engine::
                                      EaseType ease, LumoTweenTrack* track, TweenAction endAction)
     : LumoTweenClip(LumoTweenType::UIMoveTo, time, ease, track, std::move(endAction)), mRect(rect), mTarget(position) {
     BaseInit(true, rect ? rect->gameObject() : nullptr);
-    mInitialized = mFunction && rect != nullptr;
+    mInitialized = Curve() && rect != nullptr;
 }
 
 bool UIMoveToTweenClip::TakeStartValues() {
@@ -14,7 +14,7 @@ bool UIMoveToTweenClip::TakeStartValues() {
     return true;
 }
 
-void UIMoveToTweenClip::Apply(float t) { Place(Easing::EaseVector(mVectorFunction, mOrigin, mTarget, t)); }
+void UIMoveToTweenClip::Apply(float t) { Place(Easing::EaseVector(VectorCurve(), mOrigin, mTarget, t)); }
 
 void UIMoveToTweenClip::EndStep() {
     if (!mRect) {

@@ -29,6 +29,22 @@ void WalkObjects(GameObject* go, bool includeInactive, std::vector<GameObject*>&
     for (int i = 0; i < t->childCount(); ++i) WalkObjects(t->GetChild(i)->gameObject(), includeInactive, out);
 }
 
+// Life blocks live in the object memory, where they lie in the order their objects were first
+// referred to, instead of among the general heap's other blocks.
+template <class T>
+struct LifeAllocator {
+    using value_type = T;
+    LifeAllocator() = default;
+    template <class U>
+    LifeAllocator(const LifeAllocator<U>&) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(ObjectMemory::Allocate(n * sizeof(T))); }
+    void deallocate(T* block, std::size_t n) noexcept { ObjectMemory::Release(block, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const LifeAllocator<U>&) const {
+        return true;
+    }
+};
+
 }  // namespace
 
 Object::Object(std::string name) : _name(std::move(name)), _instanceId(NextInstanceId()) {}
@@ -44,7 +60,7 @@ void Object::operator delete(void* block, std::size_t size) noexcept { ObjectMem
 
 const std::shared_ptr<detail::ObjectLife>& Object::Life() const {
     if (!_life) {
-        _life = std::make_shared<detail::ObjectLife>();
+        _life = std::allocate_shared<detail::ObjectLife>(LifeAllocator<detail::ObjectLife>());
         _life->instanceId = _instanceId;
     }
     return _life;

@@ -205,6 +205,11 @@ TEST_F(TweenTest, ClipsThatCannotRunEndWithTheirEndAction) {
              t->AddMoveTo(b, Vector3(4, 0, 0), 1, static_cast<EaseType>(31), end);
          },
          0, {4, 0, 0}},
+        {"unknown ease whose low byte names a curve",
+         [](LumoTween::Track* t, engine::GameObject* b, TweenAction end) {
+             t->AddMoveTo(b, Vector3(4, 0, 0), 1, static_cast<EaseType>(256 + 3), end);
+         },
+         0, {4, 0, 0}},
         {"function clip without a function",
          [](LumoTween::Track* t, engine::GameObject*, TweenAction end) {
              t->AddStepFunction(nullptr, 1, EaseType::Linear, end);
