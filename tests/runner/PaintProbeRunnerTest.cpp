@@ -57,7 +57,8 @@ TEST(PaintProbeRunner, SignalNamesItsFaults) {
                          Case{"signal \"SelectColoringTool\"", "needs one tool name"},
                          Case{"signal \"Undo\" \"x\"", "Undo takes no argument"},
                          Case{"signal \"SelectBrush\"", "SelectBrush takes one text"},
-                         Case{"signal \"SelectStamp\"", "no maker is registered for the payload of SelectStamp"},
+                         Case{"signal \"SelectStamp\"", "needs one id"},
+                         Case{"signal \"SelectColor\" \"39\"", "there is no painting inventory"},
                          Case{"signal \"ControlARPet\"", "ControlARPet is never sent"}}) {
         SCOPED_TRACE(c.line);
         ProcessResult run = RunPetapp("--data '" + MakeTempDir("data") + "' --frames 1 --script -",
@@ -71,6 +72,22 @@ TEST(PaintProbeRunner, SignalNamesItsFaults) {
     EXPECT_TRUE(Has(sent, "[Signal] Redo\n")) << sent.output;
     EXPECT_TRUE(Has(sent, "[Signal] SelectBrush \"crayon\"\n")) << sent.output;
     EXPECT_TRUE(Has(sent, "[Signal] LockedColorSelect Pen\n")) << sent.output;
+}
+
+// In a painting place the records come from its inventory by id; an id it lacks fails the line.
+TEST(PaintProbeRunner, SignalMakesPaintingRecordsFromTheInventory) {
+    const std::string script = std::string(kPaintStart) +
+                               "state \"Surfaces\"\n"
+                               "signal \"SelectColor\" \"39\"\nsignal \"SelectSticker\" \"sticker_bone\" 10 20\n"
+                               "signal \"SelectStamp\" \"nosuch\"\n";
+    ProcessResult run = RunPetapp("--data '" + MakeTempDir("data") + "' --scene PaintProbe --log-signals --script -", script);
+    EXPECT_NE(run.status, 0) << run.output;
+    EXPECT_TRUE(Has(run, "state Surfaces ColoringAssets Tool=7 Brush=15 Pattern=8 Stamp=12 Sticker=13 Color=48 LineArt=10 Effect=0\n"))
+        << run.output;
+    EXPECT_TRUE(Has(run, "[Signal] SelectColor ")) << run.output;
+    EXPECT_TRUE(Has(run, "[Signal] SelectSticker ")) << run.output;
+    EXPECT_TRUE(Has(run, "the inventory has no Stamp \"nosuch\"")) << run.output;
+    EXPECT_EQ(run.output.find("[AssetMgr] Load Operation Failed"), std::string::npos) << run.output;
 }
 
 }  // namespace

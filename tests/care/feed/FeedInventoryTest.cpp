@@ -145,7 +145,9 @@ TEST_F(FeedInventoryTest, LateDeliveriesAreReleasedAndAddNothing) {
         }
         Step(5);
         EXPECT_EQ(HeldReferences(), 0);
-        if (!destroy) EXPECT_EQ(feed->Count(InvType::PetTreat) + feed->Count(InvType::PetTreatFlavor), 0);
+        if (!destroy) {
+            EXPECT_EQ(feed->Count(InvType::PetTreat) + feed->Count(InvType::PetTreatFlavor), 0);
+        }
     }
 }
 

@@ -122,7 +122,9 @@ TEST_F(ColoringInventoryTest, TheFlagsChooseTheKindsAndUnloadingGivesEverythingB
         engine::LogCapture log;
         ASSERT_TRUE(Load(c.coloring, c.stickers, false));
         EXPECT_EQ(Counts(), c.counts);
-        if (!c.coloring && !c.stickers) EXPECT_EQ(log.Count("[Inventory]"), 1);
+        if (!c.coloring && !c.stickers) {
+            EXPECT_EQ(log.Count("[Inventory]"), 1);
+        }
         inventory_->UnloadColoringAssets();
         // Only the sticker that has no texture stays, with its error.
         const std::map<std::string, int> left = c.coloring ? std::map<std::string, int>{{"Sticker", 1}} : std::map<std::string, int>{};
@@ -263,7 +265,9 @@ TEST_F(ColoringInventoryTest, LateDeliveriesAreReleasedAndAddNothing) {
         }
         Step(30);
         EXPECT_EQ(HeldReferences(), 0);
-        if (!destroy) EXPECT_EQ(Counts(), (std::map<std::string, int>{}));
+        if (!destroy) {
+            EXPECT_EQ(Counts(), (std::map<std::string, int>{}));
+        }
     }
 }
 
