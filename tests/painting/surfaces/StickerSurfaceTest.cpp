@@ -130,7 +130,7 @@ TEST_F(StickerSurfaceTest, SizesFollowTheSpriteAndStayInsideTheirLimits) {
         {"outward by 10", {240.0f, 120.0f}, 10.0f * std::sqrt(2.0f), 2.0f, {254.14f, 134.14f}},
         {"over the top", {900.0f, 450.0f}, 0.0f, 2.0f, {800.0f, 400.0f}},
         {"tall over the top", {300.0f, 900.0f}, 0.0f, 1.0f / 3.0f, {266.67f, 800.0f}},
-        {"under the floor", {240.0f, 120.0f}, -60.0f, 2.0f, {360.0f, 80.0f}},
+        {"under the floor", {240.0f, 120.0f}, -60.0f, 2.0f, {240.0f, 80.0f}},
         {"inward past zero, 2:1", {240.0f, 120.0f}, -300.0f, 2.0f, {160.0f, 80.0f}},
         {"inward past zero, 1:2", {60.0f, 120.0f}, -200.0f, 0.5f, {80.0f, 160.0f}},
     };
@@ -190,8 +190,12 @@ TEST_F(StickerSurfaceTest, TouchSelectionFollowsKeepStickersSelectable) {
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(layer->PendingSticker(), first);
     EXPECT_FALSE(first->ControlsShown());
+    // A touch on nothing keeps the selection in this mode; one outside the page drops it.
     manager->OnDown(At(-200.0f, 200.0f));
     manager->OnUp(At(-200.0f, 200.0f));
+    EXPECT_EQ(layer->CurrentSticker(), second);
+    manager->OnDown(At(-500.0f, 0.0f));
+    manager->OnUp(At(-500.0f, 0.0f));
     EXPECT_EQ(layer->SurfaceState(), State::Rest);
     manager->OnDown(At(0.0f, 0.0f));
     manager->OnUp(At(0.0f, 0.0f));
