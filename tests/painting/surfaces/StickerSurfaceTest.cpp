@@ -20,6 +20,7 @@
 #include "painting/inventory/ColoringAssets.h"
 #include "painting/surfaces/Sticker.h"
 #include "painting/surfaces/StickerComparer.h"
+#include "painting/surfaces/StickerController.h"
 #include "painting/surfaces/StickerSurface.h"
 #include "painting/surfaces/SurfaceManager.h"
 #include "painting/surfaces/SurfaceStack.h"
@@ -317,6 +318,29 @@ TEST_F(StickerSurfaceTest, ADrawerChoicePlacesWhileTheLayerIsInactive) {
     ExpectNear(Pos(layer->CurrentSticker()), Vector2(0.0f, 150.0f), 0.05f);
     manager->OnDown(At(0.0f, 150.0f));
     EXPECT_EQ(layer->SurfaceState(), State::Active);
+}
+
+// The on-screen controls: the pinch form floors the size at 70 and turns the sticker with the
+// rotation part; the handles take at least 70; delete removes the current sticker.
+TEST_F(StickerSurfaceTest, ControllerResizesTurnsAndDeletes) {
+    Sticker* sticker = Drop(square, 0.0f, 0.0f);
+    auto* controller = sticker->gameObject()->AddComponent<StickerController>();
+    controller->CurrentSticker = sticker;
+    controller->ScaleRect = engine::RectTransform::Create("Scale", sticker->transform());
+    controller->ScaleRect->SetSizeDelta(Vector2(120.0f, 120.0f));
+    controller->RotationRect = engine::RectTransform::Create("Rotation", sticker->transform());
+    controller->Handles.emplace_back(engine::RectTransform::Create("Handle", sticker->transform()));
+    controller->StartManipulation(0.0f);
+    controller->ManipulateController(0.25f, 30.0f);
+    ExpectNear(sticker->Size(), Vector2(70.0f, 70.0f));
+    ExpectNear(controller->ScaleRect->rect().Size(), Vector2(70.0f, 70.0f));
+    ExpectNear(controller->Handles[0]->rect().Size(), Vector2(70.0f, 70.0f));
+    EXPECT_NEAR(sticker->StickerRect->localEulerAngles().z, 30.0f, 0.01f);
+    controller->ManipulateController(3.0f, 0.0f);
+    ExpectNear(controller->Handles[0]->rect().Size(), Vector2(143.8f, 143.8f));
+    controller->DeleteSticker();
+    EXPECT_EQ(layer->StickerCount(), 0);
+    EXPECT_EQ(controller->CurrentSticker.Get(), nullptr);
 }
 
 // Comparing sticker items ignores case.
