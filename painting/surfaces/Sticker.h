@@ -57,4 +57,7 @@ public:
 private:
     float _selectableRad = 0.0f;
     float _borderRad = 0.0f;
+    // What shows the controls: a ring at the core's edge and a disc on each handle.
+    engine::Ref<engine::SpriteRenderer> _ring;
+    std::vector<engine::Ref<engine::SpriteRenderer>> _handlePictures;
 };
