@@ -105,7 +105,7 @@ protected:
     std::shared_ptr<StickerItem> square;
 };
 
-void ExpectNear(const Vector2& got, const Vector2& want, float tolerance = 0.01f) {
+void ExpectNearXY(const Vector2& got, const Vector2& want, float tolerance = 0.01f) {
     EXPECT_NEAR(got.x, want.x, tolerance);
     EXPECT_NEAR(got.y, want.y, tolerance);
 }
@@ -114,7 +114,7 @@ void ExpectNear(const Vector2& got, const Vector2& want, float tolerance = 0.01f
 TEST_F(StickerSurfaceTest, SizesFollowTheSpriteAndStayInsideTheirLimits) {
     Sticker* sticker = Drop(wide, 0.0f, 0.0f);
     ASSERT_NE(sticker, nullptr);
-    ExpectNear(sticker->Size(), Vector2(240.0f, 120.0f));
+    ExpectNearXY(sticker->Size(), Vector2(240.0f, 120.0f));
     EXPECT_NEAR(sticker->SelectableRadius(), 134.16f, 0.01f);
     EXPECT_NEAR(sticker->BorderRadius(), 343.33f, 0.01f);
     EXPECT_EQ(sticker->StickerGuid.size(), 36u);
@@ -137,10 +137,10 @@ TEST_F(StickerSurfaceTest, SizesFollowTheSpriteAndStayInsideTheirLimits) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ExpectNear(StickerSurface::HandleDragSize(c.start, c.growth, c.aspect), c.want);
+        ExpectNearXY(StickerSurface::HandleDragSize(c.start, c.growth, c.aspect), c.want);
     }
-    ExpectNear(StickerSurface::PinchSize(Vector2(100.0f, 100.0f), 0.5f), Vector2(70.0f, 70.0f));
-    ExpectNear(StickerSurface::PinchSize(Vector2(100.0f, 100.0f), 20.0f), Vector2(2000.0f, 2000.0f));
+    ExpectNearXY(StickerSurface::PinchSize(Vector2(100.0f, 100.0f), 0.5f), Vector2(70.0f, 70.0f));
+    ExpectNearXY(StickerSurface::PinchSize(Vector2(100.0f, 100.0f), 20.0f), Vector2(2000.0f, 2000.0f));
 
     // A real handle drag: grabbed on the ring straight right, pulled out by 10 and turned a
     // quarter anticlockwise; the width follows the sprite again.
@@ -148,7 +148,7 @@ TEST_F(StickerSurfaceTest, SizesFollowTheSpriteAndStayInsideTheirLimits) {
     manager->OnDown(At(grab, 0.0f));
     EXPECT_EQ(layer->SurfaceState(), State::Scaling);
     manager->OnDragUpdate(At(0.0f, grab + 10.0f), Vector3());
-    ExpectNear(sticker->Size(), Vector2(268.28f, 134.14f), 0.05f);
+    ExpectNearXY(sticker->Size(), Vector2(268.28f, 134.14f), 0.05f);
     EXPECT_NEAR(sticker->StickerRot->localEulerAngles().z, 90.0f, 0.05f);
     manager->OnUp(At(0.0f, grab + 10.0f));
     EXPECT_EQ(layer->SurfaceState(), State::Active);
@@ -244,7 +244,7 @@ TEST_F(StickerSurfaceTest, DraggedOffTheCanvasAndUndoneComesBackWhereItStood) {
     Sticker* sticker = Drop(wide, 0.0f, 150.0f);
     const std::string guid = sticker->StickerGuid;
     Drag(0.0f, 150.0f, 100.0f, 150.0f);
-    ExpectNear(Pos(sticker), Vector2(100.0f, 150.0f), 0.05f);
+    ExpectNearXY(Pos(sticker), Vector2(100.0f, 150.0f), 0.05f);
     EXPECT_EQ(manager->UndoManager().UndoCount(), 1u);
     {
         engine::LogCapture log;
@@ -259,7 +259,7 @@ TEST_F(StickerSurfaceTest, DraggedOffTheCanvasAndUndoneComesBackWhereItStood) {
     ASSERT_EQ(layer->StickerCount(), 1);
     Sticker* back = layer->FindStickerByGuid(guid);
     ASSERT_NE(back, nullptr);
-    ExpectNear(Pos(back), Vector2(100.0f, 150.0f), 0.05f);
+    ExpectNearXY(Pos(back), Vector2(100.0f, 150.0f), 0.05f);
     EXPECT_EQ(layer->CurrentSticker(), nullptr);
     EXPECT_FALSE(back->ControlsShown());
     // The same identity twice is refused.
@@ -298,8 +298,8 @@ TEST_F(StickerSurfaceTest, RestoreRecreatesTheStickersInListOrder) {
     for (size_t i = 0; i < back.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(back[i]->StickerGuid, saved[i].StickerGuid);
-        ExpectNear(Pos(back[i]), saved[i].Pos);
-        ExpectNear(back[i]->Size(), saved[i].Scale);
+        ExpectNearXY(Pos(back[i]), saved[i].Pos);
+        ExpectNearXY(back[i]->Size(), saved[i].Scale);
         EXPECT_NEAR(back[i]->StickerRot->localEulerAngles().z, saved[i].EulerAngles.z, 0.01f);
         EXPECT_EQ(StickerSurface::GetStickerOrderIndex(*back[i]), saved[i].OrderIndex);
         EXPECT_FALSE(back[i]->ControlsShown());
@@ -315,7 +315,7 @@ TEST_F(StickerSurfaceTest, ADrawerChoicePlacesWhileTheLayerIsInactive) {
     Signal::Send<SignalType::SelectSticker>(*square, Vector2());
     ASSERT_EQ(layer->StickerCount(), 1);
     // Auto placed at (0.5, 0.75) of the screen: canvas (0, 150).
-    ExpectNear(Pos(layer->CurrentSticker()), Vector2(0.0f, 150.0f), 0.05f);
+    ExpectNearXY(Pos(layer->CurrentSticker()), Vector2(0.0f, 150.0f), 0.05f);
     manager->OnDown(At(0.0f, 150.0f));
     EXPECT_EQ(layer->SurfaceState(), State::Active);
 }
@@ -332,12 +332,12 @@ TEST_F(StickerSurfaceTest, ControllerResizesTurnsAndDeletes) {
     controller->Handles.emplace_back(engine::RectTransform::Create("Handle", sticker->transform()));
     controller->StartManipulation(0.0f);
     controller->ManipulateController(0.25f, 30.0f);
-    ExpectNear(sticker->Size(), Vector2(70.0f, 70.0f));
-    ExpectNear(controller->ScaleRect->rect().Size(), Vector2(70.0f, 70.0f));
-    ExpectNear(controller->Handles[0]->rect().Size(), Vector2(70.0f, 70.0f));
+    ExpectNearXY(sticker->Size(), Vector2(70.0f, 70.0f));
+    ExpectNearXY(controller->ScaleRect->rect().Size(), Vector2(70.0f, 70.0f));
+    ExpectNearXY(controller->Handles[0]->rect().Size(), Vector2(70.0f, 70.0f));
     EXPECT_NEAR(sticker->StickerRect->localEulerAngles().z, 30.0f, 0.01f);
     controller->ManipulateController(3.0f, 0.0f);
-    ExpectNear(controller->Handles[0]->rect().Size(), Vector2(143.8f, 143.8f));
+    ExpectNearXY(controller->Handles[0]->rect().Size(), Vector2(143.8f, 143.8f));
     controller->DeleteSticker();
     EXPECT_EQ(layer->StickerCount(), 0);
     EXPECT_EQ(controller->CurrentSticker.Get(), nullptr);
@@ -451,7 +451,7 @@ TEST_F(CanvasZoomTest, PinchesIgnoredOrTakenByTheStickerLayer) {
     Pinch(200.0f, 100.0f);
     EXPECT_EQ(layer->SurfaceState(), State::Pinching);
     EXPECT_FLOAT_EQ(manager->GetZoomFactor(), 1.0f);
-    ExpectNear(sticker->Size(), Vector2(70.0f, 70.0f));
+    ExpectNearXY(sticker->Size(), Vector2(70.0f, 70.0f));
     // A quarter turn of the fingers turns the sticker with them.
     manager->OnPinchUpdate(Vector3(960.0f, 440.0f, 0.0f), Vector3(960.0f, 640.0f, 0.0f));
     EXPECT_NEAR(sticker->StickerRot->localEulerAngles().z, 90.0f, 0.05f);
@@ -465,7 +465,7 @@ TEST_F(CanvasZoomTest, PinchesIgnoredOrTakenByTheStickerLayer) {
     // Fingers starting at one point leave the sticker as it is.
     const Vector2 before = sticker->Size();
     Pinch(0.0f, 300.0f);
-    ExpectNear(sticker->Size(), before);
+    ExpectNearXY(sticker->Size(), before);
     Release(300.0f);
 }
 
