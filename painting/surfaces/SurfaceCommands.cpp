@@ -1,20 +1,27 @@
-// State printers of the painting stack: the manager, the colouring surface and the sticker and
-// effect layers.
+// State printers of the painting stack: the manager, the colouring surface, the sticker layer with
+// its stickers, and the effect layer.
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "content/inventory/StickerItem.h"
+#include "core/managers/Manager.h"
+#include "core/util/EnumUtils.h"
 #include "engine/console/StateFields.h"
 #include "engine/console/StateTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "painting/surfaces/ColoringInputHandler.h"
 #include "painting/surfaces/ColoringSurface.h"
 #include "painting/surfaces/EffectSurface.h"
+#include "painting/surfaces/Sticker.h"
 #include "painting/surfaces/StickerSurface.h"
 #include "painting/surfaces/SurfaceManager.h"
+#include "places/framework/LocationManager.h"
 
 namespace {
 
@@ -23,6 +30,14 @@ std::string Compact(double value) {
     if (std::isfinite(value) && std::fabs(value) < 1e9 && value == std::round(value))
         return std::to_string(static_cast<long long>(std::llround(value)));
     return engine::StateFields::NumberText(value);
+}
+
+// Two decimals, no negative zero.
+std::string Fixed(double value) {
+    if (std::fabs(value) < 0.005) value = 0.0;
+    char text[48];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
 }
 
 std::string Joined(std::initializer_list<double> values) {
@@ -63,7 +78,10 @@ void PrintManagers(engine::GameObject& object, std::vector<engine::StateFields>&
             .Word("input", InputText(*manager))
             .Word("saveid", id.empty() ? "none" : id)
             .Whole("undo", static_cast<long long>(manager->UndoManager().UndoCount()))
-            .Whole("redo", static_cast<long long>(manager->UndoManager().RedoCount()));
+            .Whole("redo", static_cast<long long>(manager->UndoManager().RedoCount()))
+            .Word("zoom", Fixed(manager->GetZoomFactor()))
+            .Word("pan", Fixed(manager->GetPanPosition().x) + "," + Fixed(manager->GetPanPosition().y))
+            .Flag("pinch", manager->CanPinch());
     }
 }
 
@@ -79,8 +97,41 @@ void PrintColoring(engine::GameObject& object, std::vector<engine::StateFields>&
 }
 
 void PrintStickers(engine::GameObject& object, std::vector<engine::StateFields>& out) {
-    for (StickerSurface* stickers : object.GetComponents<StickerSurface>())
-        out.emplace_back().Flag("active", stickers->IsActive());
+    for (StickerSurface* stickers : object.GetComponents<StickerSurface>()) {
+        const Sticker* current = stickers->CurrentSticker();
+        const Sticker* pending = stickers->PendingSticker();
+        out.emplace_back()
+            .Word("state", EnumUtils::ToString(stickers->SurfaceState()))
+            .Whole("count", stickers->StickerCount())
+            .Word("current", current != nullptr ? current->StickerGuid : "none")
+            .Word("pending", pending != nullptr ? pending->StickerGuid : "none")
+            .Flag("active", stickers->IsActive());
+    }
+}
+
+// Placed stickers only: the inactive template and stickers on their way out are left out.
+void PrintSticker(engine::GameObject& object, std::vector<engine::StateFields>& out) {
+    if (!object.activeInHierarchy() || object.IsDestroyPending()) return;
+    for (Sticker* sticker : object.GetComponents<Sticker>()) {
+        const StickerSurface::StickerTransform t = StickerSurface::GetStickerTransform(*sticker);
+        std::string core = "none";
+        const engine::Camera* camera = nullptr;
+        if (LocationManager* places = Manager::LocationManager())
+            if (SurfaceManager* manager = places->ActiveSurfaceManager.Get()) camera = manager->MainCamera.Get();
+        if (const engine::RectTransform* rect = sticker->Core.Get(); rect != nullptr && camera != nullptr) {
+            const engine::Vector2 p = engine::RectTransformUtility::WorldToScreenPoint(camera, rect->position());
+            core = Fixed(p.x) + "," + Fixed(p.y);
+        }
+        out.emplace_back()
+            .Word("item", sticker->StickerItem ? sticker->StickerItem->Id : std::string("none"))
+            .Word("guid", sticker->StickerGuid.empty() ? std::string("none") : sticker->StickerGuid)
+            .Word("pos", Fixed(t.Position.x) + "," + Fixed(t.Position.y))
+            .Word("rot", Fixed(t.EulerAngles.z))
+            .Word("size", Fixed(t.Size.x) + "," + Fixed(t.Size.y))
+            .Whole("order", StickerSurface::GetStickerOrderIndex(*sticker))
+            .Flag("controls", sticker->ControlsShown())
+            .Word("core", core);
+    }
 }
 
 void PrintEffects(engine::GameObject& object, std::vector<engine::StateFields>& out) {
@@ -91,6 +142,7 @@ void PrintEffects(engine::GameObject& object, std::vector<engine::StateFields>& 
 const bool kManagerState = engine::StateTable::Add({"SurfaceManager", PrintManagers});
 const bool kColoringState = engine::StateTable::Add({"ColoringSurface", PrintColoring});
 const bool kStickerState = engine::StateTable::Add({"StickerSurface", PrintStickers});
+const bool kStickerItemState = engine::StateTable::Add({"Sticker", PrintSticker});
 const bool kEffectState = engine::StateTable::Add({"EffectSurface", PrintEffects});
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include "painting/surfaces/SurfaceManager.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "content/inventory/StickerItem.h"
 #include "content/tables/ToolsData.h"
 #include "core/input/InputManager.h"
 #include "core/managers/Manager.h"
 #include "core/signals/Signal.h"
+#include "core/tween/Easing.h"
+#include "core/tween/LumoTween.h"
+#include "engine/core/Time.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -15,11 +20,15 @@
 #include "painting/surfaces/ColoringPageLinesSurface.h"
 #include "painting/surfaces/ColoringSurface.h"
 #include "painting/surfaces/EffectSurface.h"
+#include "painting/surfaces/Sticker.h"
 #include "painting/surfaces/StickerSurface.h"
+#include "painting/surfaces/UndoSticker.h"
 #include "places/framework/LocationManager.h"
 
 namespace {
 constexpr float kCaptureMargin = 70.0f;
+constexpr float kSettleTime = 0.5f;
+constexpr float kLeastPinchSpan = 1.0f;  // pixels
 
 // Far outside any canvas: the answer for a screen point that cannot be converted.
 const engine::Vector3 kNowhere(-1.0e9f, -1.0e9f, 0.0f);
@@ -73,6 +82,9 @@ void SurfaceManager::Initialize() {
         Signal::AddListener<SignalType::RefreshColoringPage, &SurfaceManager::HandleRefreshColoringPage>(this);
         Signal::AddListener<SignalType::Undo, &SurfaceManager::HandleUndo>(this);
         Signal::AddListener<SignalType::Redo, &SurfaceManager::HandleRedo>(this);
+        Signal::AddListener<SignalType::PlacedSticker, &SurfaceManager::HandlePlacedSticker>(this);
+        Signal::AddListener<SignalType::TransformStickerEnd, &SurfaceManager::HandleTransformStickerEnd>(this);
+        Signal::AddListener<SignalType::DrawSticker, &SurfaceManager::HandleFinalizeSticker>(this);
         _signalListening = true;
     }
     _ready = true;
@@ -126,6 +138,9 @@ void SurfaceManager::RemoveSignalListeners() {
     Signal::RemoveListener<SignalType::RefreshColoringPage, &SurfaceManager::HandleRefreshColoringPage>(this);
     Signal::RemoveListener<SignalType::Undo, &SurfaceManager::HandleUndo>(this);
     Signal::RemoveListener<SignalType::Redo, &SurfaceManager::HandleRedo>(this);
+    Signal::RemoveListener<SignalType::PlacedSticker, &SurfaceManager::HandlePlacedSticker>(this);
+    Signal::RemoveListener<SignalType::TransformStickerEnd, &SurfaceManager::HandleTransformStickerEnd>(this);
+    Signal::RemoveListener<SignalType::DrawSticker, &SurfaceManager::HandleFinalizeSticker>(this);
     _signalListening = false;
 }
 
@@ -177,13 +192,26 @@ void SurfaceManager::ForEachHandler(F&& call) {
         if (ISurfaceInputHandler* handler = effects->SurfaceInputHandler()) call(*handler);
 }
 
+// Multi-touch gating: a second finger starts a pinch only within the threshold of a press.
+void SurfaceManager::Update() {
+    if (!_ready) return;
+    InputManager* input = Manager::InputManager();
+    if (input != nullptr && !input->MultiActive() && input->PointerCount() == 0) input->SetMultiTouchActive(true);
+}
+
 void SurfaceManager::OnDown(const engine::Vector3& position) {
+    if (InputManager* input = Manager::InputManager(); input != nullptr && input->TouchCount() == 1)
+        input->SetMultiTouchActive(true);
+    _pointerDownTime = engine::Time::time();
     ForEachHandler([&](ISurfaceInputHandler& h) { h.OnDown(position); });
 }
 void SurfaceManager::OnUp(const engine::Vector3& position) {
     ForEachHandler([&](ISurfaceInputHandler& h) { h.OnUp(position); });
 }
 void SurfaceManager::OnUpdate(const engine::Vector3& position) {
+    if (InputManager* input = Manager::InputManager();
+        input != nullptr && input->MultiActive() && engine::Time::time() - _pointerDownTime > _pinchStartTimeThreshold)
+        input->SetMultiTouchActive(false);
     ForEachHandler([&](ISurfaceInputHandler& h) { h.OnUpdate(position); });
 }
 void SurfaceManager::OnDragStart(const engine::Vector3& position) {
@@ -298,6 +326,7 @@ void SurfaceManager::Deserialize(const ResultCallback& callback) {
 // Refresh, undo and redo.
 void SurfaceManager::HandleRefreshColoringPage() {
     _undoManager->Clear();
+    _tempStickerGuid.clear();
     if (ColoringSurface* coloring = Coloring.Get()) coloring->RefreshColoringPage();
     if (StickerSurface* stickers = Stickers.Get()) stickers->RefreshColoringPage();
     if (_skb)
@@ -312,4 +341,196 @@ void SurfaceManager::HandleUndo() {
 void SurfaceManager::HandleRedo() {
     engine::Log::Info("Redo");
     _undoManager->Redo();
+}
+
+// Sticker undo.
+UndoSticker* SurfaceManager::PendingPlacement() const {
+    if (_tempStickerGuid.empty()) return nullptr;
+    for (size_t depth = 0; UndoItem* item = _undoManager->UndoItemFromTop(depth); ++depth)
+        if (auto* record = dynamic_cast<UndoSticker*>(item);
+            record != nullptr && !record->IsRemove() && record->StickerGuid() == _tempStickerGuid)
+            return record;
+    return nullptr;
+}
+
+void SurfaceManager::HandlePlacedSticker(Sticker* sticker) {
+    if (sticker == nullptr) return;
+    _tempStickerGuid = sticker->StickerGuid;
+    _undoManager->AddUndoItem(std::make_unique<UndoSticker>(*sticker, false));
+}
+
+// Only the pending record of this very sticker is used: another sticker's record says nothing of
+// where this one stood.
+void SurfaceManager::HandleTransformStickerEnd(Sticker* sticker) {
+    if (sticker == nullptr) return;
+    UndoSticker* pending = sticker->StickerGuid == _tempStickerGuid ? PendingPlacement() : nullptr;
+    if (IsStickerOffCanvas(*sticker)) {
+        engine::Log::Info((sticker->StickerItem ? sticker->StickerItem->StickerId : std::string()) +
+                          " sticker off canvas, removing...");
+        if (pending != nullptr) {
+            if (engine::RectTransform* rect = sticker->StickerRect.Get()) {
+                const engine::Vector3 p = pending->GetPosition();
+                rect->SetAnchoredPosition(engine::Vector2(p.x, p.y));
+            }
+            _undoManager->AddUndoItem(std::make_unique<UndoSticker>(*sticker, true));
+        }
+        if (StickerSurface* stickers = Stickers.Get()) {
+            stickers->DeselectSticker(sticker);
+            stickers->RemoveSticker(sticker);
+        }
+        return;
+    }
+    if (pending != nullptr) pending->UpdateStickerInfo(*sticker);
+}
+
+void SurfaceManager::HandleFinalizeSticker(Sticker* sticker) {
+    if (sticker == nullptr) return;
+    if (!_tempStickerGuid.empty()) {
+        if (UndoSticker* pending = PendingPlacement(); pending != nullptr && pending == _undoManager->PeekLastUndo())
+            _undoManager->CancelLastUndo();
+        _tempStickerGuid.clear();
+    }
+    _undoManager->AddUndoItem(std::make_unique<UndoSticker>(*sticker, false));
+}
+
+bool SurfaceManager::IsStickerOffCanvas(const Sticker& sticker) const {
+    const StickerSurface::StickerTransform t = StickerSurface::GetStickerTransform(sticker);
+    const float w = t.Size.x - t.Size.x / 2.0f;
+    const float h = t.Size.y - t.Size.y / 2.0f;
+    const engine::Rect test(t.Position.x - w / 2.0f, t.Position.y - h / 2.0f, w, h);
+    const engine::Rect canvas(-SurfaceBaseWidth / 2.0f, -SurfaceBaseHeight / 2.0f, SurfaceBaseWidth, SurfaceBaseHeight);
+    return !test.Overlaps(canvas);
+}
+
+// Zoom and pan.
+void SurfaceManager::SetZoomFactor(float zoomFactor) {
+    engine::Camera* main = MainCamera.Get();
+    if (main == nullptr || !(zoomFactor > 0.0f)) return;
+    main->SetOrthographicSize(_baseZoomSize / zoomFactor);
+}
+
+float SurfaceManager::GetZoomFactor() const {
+    const engine::Camera* main = MainCamera.Get();
+    if (main == nullptr || main->orthographicSize() <= 0.0f) return 1.0f;
+    return _baseZoomSize / main->orthographicSize();
+}
+
+void SurfaceManager::SetPanPosition(const engine::Vector3& position) {
+    if (engine::Camera* main = MainCamera.Get()) main->transform()->SetPosition(position);
+}
+
+engine::Vector3 SurfaceManager::GetPanPosition() const {
+    const engine::Camera* main = MainCamera.Get();
+    return main != nullptr ? main->transform()->position() : engine::Vector3();
+}
+
+bool SurfaceManager::StickersBusy() const {
+    const StickerSurface* stickers = Stickers.Get();
+    return stickers != nullptr && stickers->SurfaceState() != StickerSurface::State::Rest;
+}
+
+void SurfaceManager::ForwardPinch(void (ISurfaceInputHandler::*call)(const engine::Vector3&, const engine::Vector3&),
+                                  const engine::Vector3& first, const engine::Vector3& second) {
+    if (ColoringSurface* coloring = Coloring.Get())
+        if (ISurfaceInputHandler* handler = coloring->SurfaceInputHandler()) (handler->*call)(first, second);
+    if (!_skb) return;
+    if (EffectSurface* effects = Effects.Get())
+        if (ISurfaceInputHandler* handler = effects->SurfaceInputHandler()) (handler->*call)(first, second);
+}
+
+void SurfaceManager::OnPinchStart(const engine::Vector3& first, const engine::Vector3& second) {
+    if (!CanPinch()) return;
+    _pinch1 = first;
+    _pinch2 = second;
+    if (StickersBusy()) {
+        if (ISurfaceInputHandler* handler = Stickers->SurfaceInputHandler()) handler->OnPinchStart(first, second);
+        return;
+    }
+    if (engine::Camera* main = MainCamera.Get()) {
+        const engine::Vector3 mid = (first + second) / 2.0f;
+        _pinchStartMidWorld = main->ScreenToWorldPoint(mid);
+        const int pixels = main->pixelHeight();
+        _pinchWorldPerPixel = pixels > 0 ? 2.0f * main->orthographicSize() / static_cast<float>(pixels) : 0.0f;
+    }
+    _startCameraPanPosition = GetPanPosition();
+    _startPinchZoomFactor = GetZoomFactor();
+    ForwardPinch(&ISurfaceInputHandler::OnPinchStart, first, second);
+}
+
+void SurfaceManager::OnPinchUpdate(const engine::Vector3& first, const engine::Vector3& second) {
+    if (!CanPinch()) return;
+    if (StickersBusy()) {
+        if (ISurfaceInputHandler* handler = Stickers->SurfaceInputHandler()) handler->OnPinchUpdate(first, second);
+        return;
+    }
+    const engine::Vector3 startSpan = _pinch2 - _pinch1;
+    const float startDistance = engine::Vector2(startSpan.x, startSpan.y).Magnitude();
+    if (startDistance >= kLeastPinchSpan && MainCamera.Get() != nullptr) {
+        const engine::Vector3 span = second - first;
+        const float z = _startPinchZoomFactor * engine::Vector2(span.x, span.y).Magnitude() / startDistance;
+        if (z > 0.0f) {
+            SetZoomFactor(z);
+            const float r = z / _startPinchZoomFactor;
+            const engine::Vector3 startMid = (_pinch1 + _pinch2) / 2.0f;
+            const engine::Vector3 mid = (first + second) / 2.0f;
+            // M(C) - P0, with M affine: M(S) + (C - S) x units per pixel - P0.
+            const engine::Vector3 mc = _pinchStartMidWorld + (mid - startMid) * _pinchWorldPerPixel;
+            const engine::Vector3 target = _pinchStartMidWorld - (mc - _startCameraPanPosition) / r;
+            SetPanPosition(engine::Vector3(target.x, target.y, _startCameraPanPosition.z));
+        }
+    }
+    ForwardPinch(&ISurfaceInputHandler::OnPinchUpdate, first, second);
+}
+
+void SurfaceManager::OnPinchEnd(const engine::Vector3& first, const engine::Vector3& second) {
+    if (!CanPinch()) return;
+    if (StickersBusy()) {
+        if (ISurfaceInputHandler* handler = Stickers->SurfaceInputHandler()) handler->OnPinchEnd(first, second);
+        return;
+    }
+    const float z = GetZoomFactor();
+    _tweenStartZoomFactor = z;
+    _tweenStartPanPos = GetPanPosition();
+    const float span = _maxZoomFactor - MinZoomFactor;
+    float t = Easing::EaseOutCirc(0.0f, 1.0f, span > 0.0f ? (z - MinZoomFactor) / span : 1.0f);
+    engine::Ref<SurfaceManager> self(this);
+    auto tweenZoom = [this, self] {
+        LumoTween::StepFunction(
+            [self](float v) {
+                if (SurfaceManager* m = self.Get())
+                    m->SetZoomFactor(m->_tweenStartZoomFactor + (m->_tweenEndZoomFactor - m->_tweenStartZoomFactor) * v);
+            },
+            kSettleTime, EaseType::EaseOutQuint);
+    };
+    auto tweenPan = [this, self] {
+        LumoTween::StepFunction(
+            [self](float v) {
+                if (SurfaceManager* m = self.Get())
+                    m->SetPanPosition(m->_tweenStartPanPos + (m->_tweenEndPanPos - m->_tweenStartPanPos) * v);
+            },
+            kSettleTime, EaseType::EaseOutQuint);
+    };
+    if (z < MinZoomFactor) {
+        engine::Log::Info("Pinch End: " + std::to_string(z) + " , " + std::to_string(MinZoomFactor));
+        _tweenEndZoomFactor = MinZoomFactor;
+        _tweenEndPanPos = engine::Vector3(0.0f, 0.0f, _tweenStartPanPos.z);
+        tweenZoom();
+        tweenPan();
+    } else {
+        if (z > _maxZoomFactor) {
+            _tweenEndZoomFactor = _maxZoomFactor;
+            t = 1.0f;
+            tweenZoom();
+        }
+        const float lx = t * SurfaceBaseWidth * _panLimitX;
+        const float ly = t * SurfaceBaseHeight * _panLimitY;
+        engine::Vector3 target = _tweenStartPanPos;
+        target.x = std::clamp(target.x, -lx, lx);
+        target.y = std::clamp(target.y, -ly, ly);
+        if (target.x != _tweenStartPanPos.x || target.y != _tweenStartPanPos.y) {
+            _tweenEndPanPos = target;
+            tweenPan();
+        }
+    }
+    ForwardPinch(&ISurfaceInputHandler::OnPinchEnd, first, second);
 }

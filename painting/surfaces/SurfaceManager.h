@@ -23,7 +23,9 @@
 #include "painting/surfaces/UndoManager.h"
 
 class ColoringSurface;
+class Sticker;
 class StickerSurface;
+class UndoSticker;
 class ColoringPageLinesSurface;
 class EffectSurface;
 enum class ToolType : int;
@@ -51,6 +53,8 @@ public:
     float SurfaceBaseWidth = 800.0f;
     float SurfaceBaseHeight = 600.0f;
     float StartingCameraViewScale = 1.0f;
+    float MinZoomFactor = 1.0f;
+    bool PinchAllowed = false;
 
     ::UndoManager& UndoManager() { return *_undoManager; }
     const ::UndoManager& UndoManager() const { return *_undoManager; }
@@ -100,6 +104,25 @@ public:
     void HandleRefreshColoringPage();
     void HandleUndo();
     void HandleRedo();
+    // Sticker undo: a placement is recorded at once and stays pending until the sticker is
+    // drawn; a sticker lifted off the canvas is removed, with a removal record while pending.
+    void HandlePlacedSticker(Sticker* sticker);
+    void HandleTransformStickerEnd(Sticker* sticker);
+    void HandleFinalizeSticker(Sticker* sticker);
+    // Whether the sticker's middle half (its rect shrunk by half of each side, centred on its
+    // position) misses the canvas; touching edges do not count as meeting.
+    bool IsStickerOffCanvas(const Sticker& sticker) const;
+
+    // Zoom and pan: the zoom factor is the base zoom size over the main camera's orthographic
+    // size, the pan its position. Neither does anything without a main camera.
+    void SetZoomFactor(float zoomFactor);
+    float GetZoomFactor() const;
+    void SetPanPosition(const engine::Vector3& position);
+    engine::Vector3 GetPanPosition() const;
+    void DisablePinch() { _pinchDisabled = true; }
+    void EnablePinch() { _pinchDisabled = false; }
+    void AllowPinch(bool allowed) { PinchAllowed = allowed; }
+    bool CanPinch() const { return PinchAllowed && !_pinchDisabled; }
 
     // Input, from the input manager; handed on to the surfaces' handlers.
     void OnDown(const engine::Vector3& position) override;
@@ -108,16 +131,20 @@ public:
     void OnDragStart(const engine::Vector3& position) override;
     void OnDragUpdate(const engine::Vector3& position, const engine::Vector3& delta) override;
     void OnDragEnd(const engine::Vector3& position) override;
-    // Zoom and pan are not handled yet.
-    void OnPinchStart(const engine::Vector3&, const engine::Vector3&) override {}
-    void OnPinchUpdate(const engine::Vector3&, const engine::Vector3&) override {}
-    void OnPinchEnd(const engine::Vector3&, const engine::Vector3&) override {}
+    // Two fingers zoom and pan the main camera, or go to the sticker layer alone while it is
+    // not at Rest; on release the view settles inside its limits in 0.5 s. Ignored unless
+    // CanPinch. Fingers starting less than a pixel apart change no zoom.
+    void OnPinchStart(const engine::Vector3& first, const engine::Vector3& second) override;
+    void OnPinchUpdate(const engine::Vector3& first, const engine::Vector3& second) override;
+    void OnPinchEnd(const engine::Vector3& first, const engine::Vector3& second) override;
 
     bool Ready() const { return _ready; }
     bool InColoringPlace() const { return _skb; }
     float BaseZoomSize() const { return _baseZoomSize; }
 
 protected:
+    // Multi-touch comes back on once no pointer is down.
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -127,6 +154,11 @@ private:
     void AddInputListeners();
     void RemoveInputListeners();
     void RemoveSignalListeners();
+    // The pending placement record, while it is still in the undo stack.
+    UndoSticker* PendingPlacement() const;
+    bool StickersBusy() const;
+    void ForwardPinch(void (ISurfaceInputHandler::*call)(const engine::Vector3&, const engine::Vector3&),
+                      const engine::Vector3& first, const engine::Vector3& second);
 
     std::unique_ptr<::UndoManager> _undoManager = std::make_unique<::UndoManager>();
     engine::RectTransform* _rectTransform = nullptr;
@@ -137,4 +169,24 @@ private:
     float _baseZoomSize = 0.0f;
     bool _inputListening = false;
     bool _signalListening = false;
+
+    std::string _tempStickerGuid;  // the sticker of the pending placement record; empty for none
+    float _maxZoomFactor = 3.0f;
+    float _panLimitX = 0.35f;
+    float _panLimitY = 0.4f;
+    float _pinchStartTimeThreshold = 0.25f;
+    float _pointerDownTime = 0.0f;
+    bool _pinchDisabled = false;
+    engine::Vector3 _pinch1;
+    engine::Vector3 _pinch2;
+    // The main camera's screen-to-world mapping at the pinch start (orthographic, so affine):
+    // the world point of the starting midpoint and world units per pixel.
+    engine::Vector3 _pinchStartMidWorld;
+    float _pinchWorldPerPixel = 0.0f;
+    engine::Vector3 _startCameraPanPosition;
+    float _startPinchZoomFactor = 1.0f;
+    float _tweenStartZoomFactor = 1.0f;
+    float _tweenEndZoomFactor = 1.0f;
+    engine::Vector3 _tweenStartPanPos;
+    engine::Vector3 _tweenEndPanPos;
 };

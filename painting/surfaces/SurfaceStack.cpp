@@ -9,6 +9,7 @@
 #include "painting/surfaces/ColoringPageLinesSurface.h"
 #include "painting/surfaces/ColoringSurface.h"
 #include "painting/surfaces/EffectSurface.h"
+#include "painting/surfaces/Sticker.h"
 #include "painting/surfaces/StickerSurface.h"
 #include "painting/surfaces/SurfaceManager.h"
 
@@ -44,9 +45,22 @@ SurfaceManager* SurfaceStack::Build(bool full, const BrushItem& defaultBrush) {
     coloring->DefaultBrush = defaultBrush;
     manager->Coloring = coloring;
 
-    engine::GameObject* stickers = Layer("Stickers", root)->gameObject();
-    manager->Stickers = stickers->AddComponent<StickerSurface>();
+    engine::RectTransform* stickerLayer = Layer("Stickers", root);
+    engine::GameObject* stickers = stickerLayer->gameObject();
+    auto* stickerSurface = stickers->AddComponent<StickerSurface>();
+    manager->Stickers = stickerSurface;
     manager->StickerCanvas = stickers;
+    stickerSurface->StickersContainer = Layer("StickersContainer", stickerLayer);
+    // The mask spans the canvas with its pivot at the top-left corner.
+    engine::RectTransform* mask = Layer("CanvasMask", stickerLayer);
+    mask->SetPivot(engine::Vector2(0.0f, 1.0f));
+    mask->SetAnchoredPosition(engine::Vector2(-manager->SurfaceBaseWidth / 2.0f, manager->SurfaceBaseHeight / 2.0f));
+    stickerSurface->CanvasMask = mask;
+    stickerSurface->Template = Sticker::Build(stickerLayer, "StickerTemplate")->gameObject();
+    stickerSurface->StickerStartSize = 120.0f;
+    stickerSurface->KeepStickersSelectable = true;
+    manager->PinchAllowed = true;
+    manager->MinZoomFactor = 1.0f;
 
     if (full) {
         manager->Lines = Layer("Lines", root)->gameObject()->AddComponent<ColoringPageLinesSurface>();
@@ -63,6 +77,7 @@ SurfaceManager* SurfaceStack::Build(bool full, const BrushItem& defaultBrush) {
     main->SetDepth(1.0f);
     main->SetClearFlags(engine::CameraClearFlags::Depth);
     manager->MainCamera = main;
+    stickerSurface->MainCamera = main;
     engine::Camera* capture = OrthographicCamera("CaptureCamera", root);
     capture->SetEnabled(false);
     manager->CaptureCamera = capture;

@@ -29,3 +29,7 @@ void UndoManager::Clear() {
     _undoStack.clear();
     _redoStack.clear();
 }
+
+void UndoManager::CancelLastUndo() {
+    if (!_undoStack.empty()) _undoStack.pop_back();
+}

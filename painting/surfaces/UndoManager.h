@@ -16,6 +16,13 @@ public:
     void Undo();
     void Redo();
     void Clear();
+    // The top of the undo stack, or none; dropping it runs neither Undo nor Redo.
+    UndoItem* PeekLastUndo() const { return _undoStack.empty() ? nullptr : _undoStack.back().get(); }
+    void CancelLastUndo();
+    // The undo stack's item that many places below the top, or none.
+    UndoItem* UndoItemFromTop(size_t depth) const {
+        return depth < _undoStack.size() ? _undoStack[_undoStack.size() - 1 - depth].get() : nullptr;
+    }
 
     size_t UndoCount() const { return _undoStack.size(); }
     size_t RedoCount() const { return _redoStack.size(); }
