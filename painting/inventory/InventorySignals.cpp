@@ -1,6 +1,7 @@
 // Makers of the `signal` command for the kinds whose payload is a painting record: the record
-// comes from the active painting stack's inventory by id ("SelectColor" "39"); a sticker may be
-// given a screen position X Y, (0, 0) when left out.
+// comes from the active painting stack's inventory by id ("SelectColor" "39"); a sticker (or a
+// line-art page, placed as one) may be given a screen position X Y, (0, 0) when left out, and
+// `signal "SelectSticker" "ID"` places it as a drawer tap would.
 
 #include <cstdlib>
 #include <memory>
@@ -40,6 +41,16 @@ std::shared_ptr<T> Find(InvType type, const std::string& id, std::string& why) {
     return item;
 }
 
+// A sticker, or a line-art page (which is placed as a sticker).
+std::shared_ptr<StickerItem> FindSticker(const std::string& id, std::string& why) {
+    ColoringAssets* assets = ActiveInventory(why);
+    if (assets == nullptr) return nullptr;
+    std::shared_ptr<StickerItem> item = assets->GetItem<StickerItem>(InvType::Sticker, id);
+    if (!item) item = assets->GetItem<StickerItem>(InvType::LineArt, id);
+    if (!item) why = "the inventory has no sticker \"" + id + "\"";
+    return item;
+}
+
 bool ReadNumber(const std::string& word, float& value) {
     char* end = nullptr;
     value = std::strtof(word.c_str(), &end);
@@ -68,9 +79,20 @@ bool SendSelectSticker(const std::vector<std::string>& words, std::string& why) 
         why = "X and Y must be numbers";
         return false;
     }
-    std::shared_ptr<StickerItem> item = Find<StickerItem>(InvType::Sticker, words[0], why);
+    std::shared_ptr<StickerItem> item = FindSticker(words[0], why);
     if (!item) return false;
     Signal::Send<SignalType::SelectSticker>(*item, position);
+    return true;
+}
+
+bool SendDragSticker(const std::vector<std::string>& words, std::string& why) {
+    if (words.size() != 1) {
+        why = "needs one id";
+        return false;
+    }
+    std::shared_ptr<StickerItem> item = FindSticker(words[0], why);
+    if (!item) return false;
+    Signal::Send<SignalType::DragSticker>(*item);
     return true;
 }
 
@@ -81,8 +103,7 @@ const bool kStampColor = SignalMakers::Add(SignalType::SelectStampColor, "COLORI
 const bool kStamp =
     SignalMakers::Add(SignalType::SelectStamp, "STAMPID", &SendById<SignalType::SelectStamp, StampItem, InvType::Stamp>);
 const bool kSticker = SignalMakers::Add(SignalType::SelectSticker, "STICKERID [X Y]", &SendSelectSticker);
-const bool kDragSticker = SignalMakers::Add(SignalType::DragSticker, "STICKERID",
-                                            &SendById<SignalType::DragSticker, StickerItem, InvType::Sticker>);
+const bool kDragSticker = SignalMakers::Add(SignalType::DragSticker, "STICKERID", &SendDragSticker);
 const bool kEffect = SignalMakers::Add(SignalType::SelectEffect, "EFFECTID",
                                        &SendById<SignalType::SelectEffect, EffectItem, InvType::Effect>);
 
