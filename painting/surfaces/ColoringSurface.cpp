@@ -477,7 +477,8 @@ void ColoringSurface::RedrawStrokes(int start, int end) {
         SetBrush(live.Brush);
         _current->ApplyBrushColor(live.Color);
     }
-    _current->DabCount = 0;
+    // A redo goes on counting from the live strokes' dabs; a repaint counts afresh.
+    _current->DabCount = end > _currStrokeIndex ? live.DabCount : 0;
     for (int i = start; i <= end; ++i) RedrawStroke(_strokeDataList[static_cast<size_t>(i)]);
     const int64_t dabs = _current->DabCount;
     _current = _liveBrushContext.get();
@@ -489,7 +490,7 @@ void ColoringSurface::RedrawStrokes(int start, int end) {
     live.PlaceholderStrokeData.PatternId = patternId;
     live.PlaceholderStrokeData.StampId = stampId;
     live.ReapplyAll();
-    live.DabCount += dabs;
+    live.DabCount = dabs;
 }
 
 void ColoringSurface::RedrawStroke(const StrokeData& stroke) {
