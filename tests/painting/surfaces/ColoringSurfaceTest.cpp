@@ -192,6 +192,15 @@ protected:
         Step(4);
     }
 
+    // A stroke on the right that has painted and not ended.
+    void Unfinished() {
+        coloring->StartStroke(Vector3(1.0f, -1.0f, 0.0f));
+        for (const Vector3& p : {Vector3(1.5f, 0.0f, 0.0f), Vector3(2.0f, 1.0f, 0.0f), Vector3(2.5f, 2.0f, 0.0f), Vector3(3.0f, 2.5f, 0.0f)}) {
+            coloring->AddToStroke(p);
+            Step();
+        }
+    }
+
     // The pixels whose alpha is above 0, as rows of '#' and '.', top row first.
     std::string Coverage() {
         RenderTexture& t = *coloring->PaintTexture();
@@ -263,10 +272,9 @@ TEST_F(ColoringSurfaceTest, CancelledStrokesLeaveThePictureAsItWas) {
     ASSERT_EQ(coloring->Strokes().size(), 1u);
 
     coloring->HandleBrushChange("2");
-    coloring->StartStroke(Vector3(2.0f, 0.0f, 0.0f));
-    coloring->AddToStroke(Vector3(3.0f, 1.0f, 0.0f));
-    Step(2);
+    Unfinished();
     EXPECT_TRUE(coloring->DrawingToStroke());
+    EXPECT_GT(coloring->CurrentBrushContext()->DabCount, 1);
     EXPECT_EQ(Coverage(), before);  // nothing reaches the picture before the end
     coloring->CancelStroke();
     Step(2);
@@ -274,9 +282,7 @@ TEST_F(ColoringSurfaceTest, CancelledStrokesLeaveThePictureAsItWas) {
     EXPECT_EQ(Coverage(), before);
 
     coloring->HandleBrushChange("12");
-    coloring->StartStroke(Vector3(2.0f, 0.0f, 0.0f));
-    coloring->AddToStroke(Vector3(3.0f, 1.0f, 0.0f));
-    Step(2);
+    Unfinished();
     EXPECT_NE(Coverage(), before);
     coloring->CancelStroke();
     Step(2);
