@@ -19,8 +19,9 @@ using engine::ShaderPass;
 using engine::ShaderPropertyType;
 
 Color Unpack(uint32_t packed) {
-    return Color(static_cast<float>(packed & 0xFF) / 255.0f, static_cast<float>((packed >> 8) & 0xFF) / 255.0f,
-                 static_cast<float>((packed >> 16) & 0xFF) / 255.0f, static_cast<float>(packed >> 24) / 255.0f);
+    constexpr float k = 1.0f / 255.0f;
+    return Color(static_cast<float>(packed & 0xFF) * k, static_cast<float>((packed >> 8) & 0xFF) * k,
+                 static_cast<float>((packed >> 16) & 0xFF) * k, static_cast<float>(packed >> 24) * k);
 }
 
 int Id(const char* name) { return Shader::PropertyToID(name); }

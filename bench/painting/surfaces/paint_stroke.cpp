@@ -108,6 +108,8 @@ void Play(Scene& scene, const std::vector<Vector3>& points) {
 
 void BM_DirectStroke(benchmark::State& state) {
     Scene scene;
+    // The glitter layer's update after the stroke is measured with the stroke-material end.
+    scene.coloring->GlitterMask = engine::Ref<GlitterMask>();
     scene.coloring->HandleBrushChange("12");
     const std::vector<Vector3> points = Input();
     int64_t dabs = 0;
