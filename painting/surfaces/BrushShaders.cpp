@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "engine/math/Vector4.h"
 #include "engine/render/Material.h"
@@ -22,6 +24,21 @@ Color Unpack(uint32_t packed) {
     constexpr float k = 1.0f / 255.0f;
     return Color(static_cast<float>(packed & 0xFF) * k, static_cast<float>((packed >> 8) & 0xFF) * k,
                  static_cast<float>((packed >> 16) & 0xFF) * k, static_cast<float>(packed >> 24) * k);
+}
+
+// The texture at the pixel's coordinates: the texel itself when the texture lies pixel for pixel
+// over the target (what bilinear filtering would give there), else a filtered sample.
+uint32_t Read(const engine::Texture& texture, const PixelInput& in) {
+    const int w = texture.width(), h = texture.height();
+    const std::vector<uint8_t>& data = texture.pixelData();
+    if (in.x < w && in.y < h && std::fabs(in.uv.x * static_cast<float>(w) - (static_cast<float>(in.x) + 0.5f)) < 1e-3f &&
+        std::fabs(in.uv.y * static_cast<float>(h) - (static_cast<float>(in.y) + 0.5f)) < 1e-3f &&
+        data.size() >= static_cast<size_t>(w) * static_cast<size_t>(h) * 4u) {
+        const uint8_t* p = &data[(static_cast<size_t>(in.y) * static_cast<size_t>(w) + static_cast<size_t>(in.x)) * 4u];
+        return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+               static_cast<uint32_t>(p[3]) << 24;
+    }
+    return texture.Sample(in.uv.x, in.uv.y);
 }
 
 int Id(const char* name) { return Shader::PropertyToID(name); }
@@ -59,24 +76,24 @@ Color DabPixel(const PixelInput& in) {
 
 Color StrokePixel(const PixelInput& in) {
     static const int kOpacity = Id("_Opacity");
-    const Color s = in.source ? Unpack(in.source->Sample(in.uv.x, in.uv.y)) : Color(0, 0, 0, 0);
+    const Color s = in.source ? Unpack(Read(*in.source, in)) : Color(0, 0, 0, 0);
     Color c = WithPattern(in, s);
     c.a *= in.material->GetFloat(kOpacity);
     return c;
 }
 
-Color CopyPixel(const PixelInput& in) { return in.source ? Unpack(in.source->Sample(in.uv.x, in.uv.y)) : Color(0, 0, 0, 0); }
+Color CopyPixel(const PixelInput& in) { return in.source ? Unpack(Read(*in.source, in)) : Color(0, 0, 0, 0); }
 
 // The alpha of "_Mask" at the pixel (the mask texture covers the whole target).
 float MaskAlpha(const PixelInput& in) {
     static const int kMask = Id("_Mask");
     const std::shared_ptr<engine::Texture> mask = in.material->GetTexture(kMask);
-    return mask ? static_cast<float>(mask->Sample(in.uv.x, in.uv.y) >> 24) / 255.0f : 0.0f;
+    return mask ? static_cast<float>(Read(*mask, in) >> 24) / 255.0f : 0.0f;
 }
 
 template <int Pass>
 Color GlitterPixel(const PixelInput& in) {
-    const float m = in.source ? static_cast<float>(in.source->Sample(in.uv.x, in.uv.y) >> 24) / 255.0f : 0.0f;
+    const float m = in.source ? static_cast<float>(Read(*in.source, in) >> 24) / 255.0f : 0.0f;
     const float a = MaskAlpha(in);
     float out = 0.0f;
     if constexpr (Pass == 0) out = m * (1.0f - a);
