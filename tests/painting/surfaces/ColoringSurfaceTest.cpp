@@ -9,12 +9,14 @@
 
 #include "content/inventory/InvType.h"
 #include "content/tables/ColorsData.h"
+#include "engine/assets/ContentCatalog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector4.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/SystemInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
@@ -28,6 +30,7 @@
 #include "painting/surfaces/GlitterMask.h"
 #include "painting/surfaces/SurfaceManager.h"
 #include "painting/surfaces/SurfaceStack.h"
+#include "tests/places/PlacesTestKit.h"
 #include "tests/places/framework/PlaceTestKit.h"
 
 namespace {
@@ -165,6 +168,7 @@ protected:
         coloring->SetBrushColor(Color(1, 0, 0, 1));
     }
 
+public:
     static std::shared_ptr<BrushItem> Brush(const char* id, const char* shader, const char* stroke, float size,
                                             bool glitter = false) {
         auto brush = std::make_shared<BrushItem>();
@@ -181,6 +185,7 @@ protected:
         return brush;
     }
 
+protected:
     // A tap or a straight stroke, played as frames would.
     void Stroke(std::vector<Vector3> points) {
         coloring->StartStroke(points.front());
@@ -378,6 +383,66 @@ TEST_F(ColoringSurfaceTest, RenderTextureSizesFitTheScreen) {
         coloring->CalculateRenderTextureSize(w, h, c.highRes);
         EXPECT_EQ(w, c.w);
         EXPECT_EQ(h, c.h);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A device whose graphics interface has a replacement row for a brush paints with the
+// replacement, and its strokes record the replacement's id.
+class ReplacementBrushTest : public PlacesTestKit {
+protected:
+    ReplacementBrushTest() {
+        Only({"AssetManager", "DataManager", "SoundManager", "DialogManager", "LocationManager"});
+        ScreenSize(8, 6);
+    }
+
+    void SetUp() override {
+        PlacesTestKit::SetUp();
+        UseEmptyAssets();
+        engine::ContentCatalog::RegisterText("BrushesData", R"({"Id": "BrushesData", "Brushes": [],
+            "ReplacementBrushes": [{"GraphicsDeviceType": "OpenGLES2", "BrushId": "2", "ReplacementBrushId": "12"}]})",
+                                             {"Data"});
+        ASSERT_TRUE(InitializeAll());
+        manager = SurfaceStack::Build(false);
+        manager->SurfaceBaseWidth = 8.0f;
+        manager->SurfaceBaseHeight = 6.0f;
+        manager->Initialize();
+        coloring = manager->Coloring.Get();
+        manager->Assets->AddItem(InvType::Brush, ColoringSurfaceTest::Brush("12", BrushShaders::kDab, nullptr, 2.0f));
+        manager->Assets->AddItem(InvType::Brush, ColoringSurfaceTest::Brush("2", BrushShaders::kStrokeDab, "stroke", 2.0f));
+    }
+
+    void TearDown() override {
+        engine::SystemInfo::SetGraphicsDeviceType("Null");
+        PlacesTestKit::TearDown();
+    }
+
+    SurfaceManager* manager = nullptr;
+    ColoringSurface* coloring = nullptr;
+};
+
+TEST_F(ReplacementBrushTest, TheReplacementPaintsAndIsRecorded) {
+    struct Case {
+        const char* api;
+        const char* brush;
+        bool throughStroke;
+    };
+    for (const Case c : {Case{"Null", "2", true}, Case{"OpenGLES2", "12", false}}) {
+        SCOPED_TRACE(c.api);
+        engine::SystemInfo::SetGraphicsDeviceType(c.api);
+        coloring->HandleBrushChange("2");
+        EXPECT_EQ(coloring->CurrentBrushContext()->Brush.Id, c.brush);
+        coloring->SetBrushColor(Color(0, 0, 1, 1));
+        coloring->StartStroke(Vector3(0.0f, 0.0f, 0.0f));
+        EXPECT_EQ(coloring->DrawingToStroke(), c.throughStroke);
+        coloring->EndingStroke(Vector3(0.0f, 0.0f, 0.0f));
+        Step(4);
+        ASSERT_FALSE(coloring->Strokes().empty());
+        EXPECT_EQ(coloring->Strokes().back().ToolId, c.brush);
+        ExpectNear(PixelOf(*coloring->PaintTexture(), 4, 3), Color(0, 0, 1, 1));
     }
 }
 
