@@ -366,6 +366,29 @@ TEST_F(ColoringSurfaceTest, GlitterFollowsTheStrokesAndIsLostWhenDisabled) {
     EXPECT_EQ(glitter->CoveredPixels(), 0);
 }
 
+// Saving keeps the strokes up to the current index; loading replays them on a cleared picture.
+TEST_F(ColoringSurfaceTest, ASavedDrawingLoadsAsItWasPainted) {
+    coloring->HandleBrushChange("12");
+    Stroke({Vector3(-2.0f, 0.0f, 0.0f), Vector3(-2.0f, 0.0f, 0.0f)});
+    coloring->HandleBrushChange("2");
+    coloring->SetBrushColor(Color(0, 1, 0, 1));
+    Stroke({Vector3(2.0f, 1.0f, 0.0f), Vector3(2.0f, 1.0f, 0.0f)});
+    const std::string painted = Coverage();
+    const Color green = PixelOf(*coloring->PaintTexture(), 5, 3);
+    std::vector<StrokeData> saved;
+    ASSERT_TRUE(RunOn(coloring, coloring->Serialize(saved)));
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[1].ToolId, "2");
+
+    coloring->RefreshColoringPage();
+    EXPECT_EQ(Coverage().find('#'), std::string::npos);
+    ASSERT_TRUE(RunOn(coloring, coloring->Deserialize(saved)));
+    EXPECT_EQ(coloring->CurrentStrokeIndex(), 1);
+    EXPECT_EQ(Coverage(), painted);
+    ExpectNear(PixelOf(*coloring->PaintTexture(), 5, 3), green);
+    EXPECT_EQ(coloring->LiveBrushContext()->Brush.Id, "2");  // the live brush is chosen again
+}
+
 // The render textures fit the canvas's aspect inside the screen, doubled for high resolution.
 TEST_F(ColoringSurfaceTest, RenderTextureSizesFitTheScreen) {
     manager->SurfaceBaseWidth = 800.0f;
