@@ -1,7 +1,7 @@
 // The catalogue entries made in code that the colouring inventory loads: the tool icons
 // ("Tool_Icon_" + a tool row's Asset: a plain model whose first child is the tinted tool image;
 // the stamp tools' third child is the stamp preview), the brush quad "BrushMesh_Quad", the brush
-// and stroke materials (plain "Unlit/Texture" materials) and, until the wand effects are built,
+// and stroke materials (on the painting shaders) and, until the wand effects are built,
 // empty stand-ins of the wand effect templates.
 
 #include <memory>
@@ -16,6 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SpriteRenderer.h"
+#include "painting/surfaces/BrushShaders.h"
 
 namespace {
 
@@ -62,17 +63,39 @@ bool AddTools() {
     return true;
 }
 
+// The brush materials on the painting shaders: a dab into the picture, a dab clearing it, or a
+// dab into the stroke texture for brushes with a stroke material; the stroke materials composite.
 bool AddMaterials() {
-    const char* keys[] = {"BrushMat_Crayon",        "BrushMat_Eraser",       "BrushMat_FillBucket",
-                          "BrushMat_GlitterDot",    "BrushMat_GlitterDotBasic", "BrushMat_GlitterPatternRoller",
-                          "BrushMat_Marker",        "BrushMat_MarkerBasic",  "BrushMat_PaintBrush",
-                          "BrushMat_PatternRoller", "BrushMat_Pen",          "BrushMat_Pencil",
-                          "BrushMat_Stamp",         "BrushMat_WandSparkle",  "BrushMat_WandTrail",
-                          "Stroke_Glitter",         "Stroke_Marker",         "Stroke_Paint",
-                          "Stroke_Pattern",         "Stroke_PatternGlitter"};
-    for (const std::string key : keys)
+    struct Look {
+        const char* Key;
+        const char* Shader;
+    };
+    const Look looks[] = {{"BrushMat_Crayon", BrushShaders::kDab},
+                          {"BrushMat_Eraser", BrushShaders::kDabErase},
+                          {"BrushMat_FillBucket", BrushShaders::kDab},
+                          {"BrushMat_GlitterDot", BrushShaders::kStrokeDab},
+                          {"BrushMat_GlitterDotBasic", BrushShaders::kDab},
+                          {"BrushMat_GlitterPatternRoller", BrushShaders::kStrokeDab},
+                          {"BrushMat_Marker", BrushShaders::kStrokeDab},
+                          {"BrushMat_MarkerBasic", BrushShaders::kDab},
+                          {"BrushMat_PaintBrush", BrushShaders::kStrokeDab},
+                          {"BrushMat_PatternRoller", BrushShaders::kStrokeDab},
+                          {"BrushMat_Pen", BrushShaders::kDab},
+                          {"BrushMat_Pencil", BrushShaders::kDab},
+                          {"BrushMat_Stamp", BrushShaders::kDab},
+                          {"BrushMat_WandSparkle", BrushShaders::kStrokeDab},
+                          {"BrushMat_WandTrail", BrushShaders::kStrokeDab},
+                          {"Stroke_Glitter", BrushShaders::kStroke},
+                          {"Stroke_Marker", BrushShaders::kStroke},
+                          {"Stroke_Paint", BrushShaders::kStroke},
+                          {"Stroke_Pattern", BrushShaders::kStroke},
+                          {"Stroke_PatternGlitter", BrushShaders::kStroke}};
+    for (const Look look : looks) {
+        const std::string key = look.Key;
+        const std::string shader = look.Shader;
         engine::ContentCatalog::AddStandardAsset<engine::Material>(
-            key, [key] { return engine::Material::Create(engine::Shader::Find("Unlit/Texture"), key); });
+            key, [key, shader] { return engine::Material::Create(engine::Shader::Find(shader), key); });
+    }
     return true;
 }
 

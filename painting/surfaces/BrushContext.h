@@ -13,6 +13,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Material.h"
+#include "painting/surfaces/StrokeData.h"
 
 class BrushContext {
 public:
@@ -28,6 +29,8 @@ public:
     engine::Vector2 FirstEndingPoint;
     Easing::Function TaperEaseFunc = nullptr;
     std::shared_ptr<engine::Material> StrokeMaterialInstance;
+    // The settings of the stroke being drawn (its points stay empty).
+    StrokeData PlaceholderStrokeData;
     int64_t DabCount = 0;  // dabs painted since the last snapshot
     float PatternScaleAdjustment = 1.0f;
 

@@ -1,5 +1,5 @@
-// State printers of the painting stack: the manager, the colouring surface, the sticker layer with
-// its stickers, and the effect layer.
+// State printers of the painting stack: the manager, the colouring surface and its glitter
+// layer, the sticker layer with its stickers, and the effect layer.
 
 #include <cmath>
 #include <cstdio>
@@ -12,12 +12,16 @@
 #include "engine/console/StateFields.h"
 #include "engine/console/StateTable.h"
 #include "engine/core/GameObject.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "painting/surfaces/ColoringInputHandler.h"
 #include "painting/surfaces/ColoringSurface.h"
 #include "painting/surfaces/EffectSurface.h"
+#include "painting/surfaces/GlitterMask.h"
 #include "painting/surfaces/Sticker.h"
 #include "painting/surfaces/StickerSurface.h"
 #include "painting/surfaces/SurfaceManager.h"
@@ -93,6 +97,25 @@ void PrintColoring(engine::GameObject& object, std::vector<engine::StateFields>&
             .Whole("dabs", context != nullptr ? context->DabCount : 0)
             .Whole("strokes", static_cast<long long>(coloring->Strokes().size()))
             .Whole("index", coloring->CurrentStrokeIndex());
+        const std::shared_ptr<engine::RenderTexture>& paint = coloring->PaintTexture();
+        const std::string id = context != nullptr ? context->Brush.Id : "";
+        out.back()
+            .Word("rt", paint ? Joined({static_cast<double>(paint->width()), static_cast<double>(paint->height())}) : "none")
+            .Word("brush", id.empty() ? "none" : id)
+            .Word("color", context != nullptr ? context->Color.ToHexRGBA() : "none")
+            .Word("target", coloring->DrawingToStroke() ? "stroke" : "paint");
+    }
+}
+
+void PrintGlitter(engine::GameObject& object, std::vector<engine::StateFields>& out) {
+    for (GlitterMask* glitter : object.GetComponents<GlitterMask>()) {
+        const std::shared_ptr<engine::Texture2D>& mask = glitter->Mask();
+        const engine::ParticleSystem* system = glitter->ParticleSystemA.Get();
+        out.emplace_back()
+            .Flag("mask", mask != nullptr)
+            .Word("size", mask ? Joined({static_cast<double>(mask->width()), static_cast<double>(mask->height())}) : "none")
+            .Whole("covered", glitter->CoveredPixels())
+            .Flag("systems", system != nullptr && system->gameObject()->activeInHierarchy());
     }
 }
 
@@ -141,6 +164,7 @@ void PrintEffects(engine::GameObject& object, std::vector<engine::StateFields>& 
 
 const bool kManagerState = engine::StateTable::Add({"SurfaceManager", PrintManagers});
 const bool kColoringState = engine::StateTable::Add({"ColoringSurface", PrintColoring});
+const bool kGlitterState = engine::StateTable::Add({"GlitterMask", PrintGlitter});
 const bool kStickerState = engine::StateTable::Add({"StickerSurface", PrintStickers});
 const bool kStickerItemState = engine::StateTable::Add({"Sticker", PrintSticker});
 const bool kEffectState = engine::StateTable::Add({"EffectSurface", PrintEffects});

@@ -1,14 +1,24 @@
 #include "painting/surfaces/SurfaceStack.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Shader.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "painting/inventory/ColoringAssets.h"
+#include "painting/surfaces/BrushShaders.h"
 #include "painting/surfaces/ColoringInputHandler.h"
 #include "painting/surfaces/ColoringPageLinesSurface.h"
 #include "painting/surfaces/ColoringSurface.h"
 #include "painting/surfaces/EffectSurface.h"
+#include "painting/surfaces/GlitterMask.h"
 #include "painting/surfaces/Sticker.h"
 #include "painting/surfaces/StickerSurface.h"
 #include "painting/surfaces/SurfaceManager.h"
@@ -22,6 +32,25 @@ engine::Camera* OrthographicCamera(const char* name, engine::Transform* parent) 
     auto* camera = object->AddComponent<engine::Camera>();
     camera->SetOrthographic(true);
     return camera;
+}
+
+// A raw image that lets touches through to the input manager.
+engine::RawImage* PassiveImage(const char* name, engine::RectTransform* parent, const engine::Vector2& size) {
+    engine::RectTransform* rect = engine::RectTransform::Create(name, parent);
+    rect->SetSizeDelta(size);
+    auto* image = rect->gameObject()->AddComponent<engine::RawImage>();
+    image->SetRaycastTarget(false);
+    return image;
+}
+
+engine::ParticleSystem* Sparkles(const char* name, engine::Transform* parent, float rate) {
+    auto* system = engine::GameObject::Create(name, parent)->AddComponent<engine::ParticleSystem>();
+    system->main().startColor = engine::Color(1.0f, 0.97f, 0.8f, 1.0f);
+    system->emission().rateOverTime = rate;
+    system->shape().shapeType = engine::ParticleSystemShapeType::Sprite;
+    system->shape().textureClipThreshold = 0.5f;
+    system->gameObject()->SetActive(false);
+    return system;
 }
 
 engine::RectTransform* Layer(const char* name, engine::RectTransform* parent) {
@@ -44,6 +73,34 @@ SurfaceManager* SurfaceStack::Build(bool full, const BrushItem& defaultBrush) {
     coloring->ColoringInputHandler = paintInput;
     coloring->DefaultBrush = defaultBrush;
     manager->Coloring = coloring;
+
+    // What the canvas shows, drawn by the main camera on the canvas plane: the paper, the
+    // picture, the live stroke and the glitter sheen, all the size of the paint texture.
+    engine::Canvas* view = engine::Canvas::Create("PaintView", engine::RenderMode::ScreenSpaceCamera, 0, root);
+    engine::RectTransform* viewRect = view != nullptr ? engine::RectTransform::Of(view->transform()) : root;
+    int width = 0, height = 0;
+    coloring->CalculateRenderTextureSize(width, height, false);
+    const engine::Vector2 size(static_cast<float>(width), static_cast<float>(height));
+    engine::RectTransform* paperRect = engine::RectTransform::Create("Paper", viewRect);
+    paperRect->SetSizeDelta(size);
+    auto* paper = paperRect->gameObject()->AddComponent<engine::Image>();
+    paper->SetRaycastTarget(false);
+    coloring->PaperImage = paper;
+    coloring->ColoringSurfaceImage = PassiveImage("PaintImage", viewRect, size);
+    coloring->StrokeImage = PassiveImage("StrokeImage", viewRect, size);
+    coloring->StrokeMesh = engine::Mesh::Quad(1.0f, 1.0f);
+    coloring->DefaultBlitMaterial = engine::Material::Create(engine::Shader::Find(BrushShaders::kBlit), "SurfaceBlit");
+
+    engine::GameObject* glitterObject = engine::GameObject::Create("Glitter", paint->transform());
+    auto* glitter = glitterObject->AddComponent<GlitterMask>();
+    engine::RawImage* sheen = PassiveImage("GlitterImage", viewRect, size);
+    sheen->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.25f));
+    glitter->Image = sheen;
+    glitter->ParticleSystemA = Sparkles("SparklesA", glitterObject->transform(), 12.0f);
+    glitter->ParticleSystemB = Sparkles("SparklesB", glitterObject->transform(), 6.0f);
+    glitter->GlitterMaskMaterial = engine::Material::Create(engine::Shader::Find(BrushShaders::kGlitterMask), "GlitterMaskMaterial");
+    coloring->GlitterMask = glitter;
+
 
     engine::RectTransform* stickerLayer = Layer("Stickers", root);
     engine::GameObject* stickers = stickerLayer->gameObject();
@@ -82,7 +139,12 @@ SurfaceManager* SurfaceStack::Build(bool full, const BrushItem& defaultBrush) {
     capture->SetEnabled(false);
     manager->CaptureCamera = capture;
     engine::Camera* brush = OrthographicCamera("BrushCamera", root);
-    brush->SetEnabled(false);
+    brush->SetEnabled(false);  // enabled once it has its target
+    brush->SetClearFlags(engine::CameraClearFlags::Nothing);
+    if (view != nullptr) {
+        view->SetWorldCamera(main);
+        view->SetPlaneDistance(-kCameraZ);
+    }
     const int brushLayer = engine::LayerMask::NameToLayer("BrushLayer");
     if (brushLayer >= 0) brush->SetCullingMask(1 << brushLayer);
     coloring->BrushCamera = brush;

@@ -1,8 +1,10 @@
 // The probe place "PaintProbe" (parent "Lobby", no navigation bar): a painting stack with the
-// colouring and sticker surfaces only, as a salon's, whose colouring surface paints with a plain
-// round brush (size 20, spacing 0.25, no taper, no extra dots). The stack is initialised as the
-// place initialises and cleaned up when it terminates; `state "Surfaces"` and
-// `state "Surfaces/Paint"` show what touches did.
+// colouring and sticker surfaces only, as a salon's, on white paper, with the glitter layer. Its
+// colouring surface starts with a plain round brush (size 20, spacing 0.25, no taper, no extra
+// dots) that only counts its dabs; `signal "SelectBrush" "ID"` chooses a brush of the inventory,
+// which paints. The stack is initialised as the place initialises and cleaned up when it
+// terminates; `state "Surfaces"`, `state "Surfaces/Paint"` and `state "Surfaces/Paint/Glitter"`
+// show what touches did.
 
 #include <string>
 

@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/platform/Files.h"
+#include "engine/render/Texture2D.h"
 #include "tests/runner/RunnerProcess.h"
 
 namespace {
@@ -28,8 +33,8 @@ TEST(PaintProbeRunner, FingersBecomeStrokesOfDabsOnTheChosenSurface) {
         << run.output;
     // (-50, 0) to (52, 0): a dab every 5 units from -50 to 50; a tap adds one; a press left of the
     // canvas none; with the sticker tool a stroke adds none.
-    EXPECT_TRUE(Has(run, "state Paint ColoringSurface stroke=0 dabs=21 strokes=1 index=0\n")) << run.output;
-    EXPECT_EQ(CountOf(run.output, "state Paint ColoringSurface stroke=0 dabs=22 strokes=2 index=1\n"), 3) << run.output;
+    EXPECT_TRUE(Has(run, "state Paint ColoringSurface stroke=0 dabs=21 strokes=1 index=0 rt=1440,1080 brush=ProbeRound color=00000000 target=paint\n")) << run.output;
+    EXPECT_EQ(CountOf(run.output, "state Paint ColoringSurface stroke=0 dabs=22 strokes=2 index=1 rt=1440,1080 brush=ProbeRound color=00000000 target=paint\n"), 3) << run.output;
     EXPECT_TRUE(Has(run, surfaces + "input=stickers ")) << run.output;
     EXPECT_TRUE(Has(run, "state Stickers StickerSurface state=Rest count=0 current=none pending=none active=1\n"))
         << run.output;
@@ -94,6 +99,65 @@ TEST(PaintProbeRunner, TwoFingersZoomAndTheViewSettles) {
     EXPECT_EQ(run.output.compare(last, 33, " zoom=1.00 pan=0.00,0.00 pinch=1\n"), 0) << run.output;
 }
 
+engine::Texture2D Shot(const std::string& file) {
+    engine::Texture2D frame(0, 0);
+    std::optional<std::vector<uint8_t>> bytes = engine::Files::ReadAllBytes(file);
+    EXPECT_TRUE(bytes && frame.LoadImage(*bytes)) << file;
+    return frame;
+}
+
+// The pixel of canvas point (x, y).
+engine::Color32 At(const engine::Texture2D& frame, float x, float y) {
+    return frame.GetPixel32(static_cast<int>(960.0f + 1.8f * x), static_cast<int>(540.0f + 1.8f * y));
+}
+
+bool IsColour(engine::Color32 c, int r, int g, int b) { return std::abs(c.r - r) <= 1 && std::abs(c.g - g) <= 1 && std::abs(c.b - b) <= 1; }
+
+// Brush "12" in colour "0" (D7263D) paints a line over the white paper; the eraser "13" brings the
+// paper back where it goes; the glitter brush "9" leaves glitter only where it painted.
+TEST(PaintProbeRunner, BrushesPaintEraseAndLeaveGlitter) {
+    const std::string dir = MakeTempDir("paintshots");
+    const std::string painted = dir + "/painted.png", erased = dir + "/erased.png";
+    const std::string script = std::string(kPaintStart) +
+                               "signal \"SelectBrush\" \"12\"\nsignal \"SelectColor\" \"0\"\n"
+                               "drag 600 540 1320 540 0.5\nframes 5\nstate \"Surfaces/Paint\"\n"
+                               "screenshot \"" + painted + "\"\n"
+                               "signal \"SelectBrush\" \"13\"\ndrag 852 540 1068 540 0.3\nframes 5\n"
+                               "screenshot \"" + erased + "\"\n"
+                               "signal \"SelectBrush\" \"9\"\ndrag 600 900 1320 900 0.5\nframes 5\n"
+                               "state \"Surfaces/Paint\"\nstate \"Surfaces/Paint/Glitter\"\n";
+    ProcessResult run = RunPetapp("--data '" + MakeTempDir("data") + "' --scene PaintProbe --screen 1920x1080 --script -",
+                                  script);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(Has(run, "strokes=1 index=0 rt=1440,1080 brush=12 color=D7263DFF target=paint\n")) << run.output;
+    EXPECT_TRUE(Has(run, "strokes=3 index=2 rt=1440,1080 brush=9 color=D7263DFF target=paint\n")) << run.output;
+    const engine::Texture2D first = Shot(painted), second = Shot(erased);
+    ASSERT_EQ(first.width(), 1920);
+    for (float x : {-150.0f, 0.0f, 150.0f}) EXPECT_TRUE(IsColour(At(first, x, 0.0f), 0xD7, 0x26, 0x3D)) << x;
+    for (float x : {-390.0f, 390.0f})
+        for (float y : {-290.0f, 290.0f}) EXPECT_TRUE(IsColour(At(first, x, y), 255, 255, 255)) << x << "," << y;
+    EXPECT_TRUE(IsColour(At(second, 0.0f, 0.0f), 255, 255, 255));
+    EXPECT_TRUE(IsColour(At(second, -150.0f, 0.0f), 0xD7, 0x26, 0x3D));
+
+    const std::string glitter = "state Glitter GlitterMask mask=1 size=1440,1080 covered=";
+    const size_t at = run.output.find(glitter);
+    ASSERT_NE(at, std::string::npos) << run.output;
+    const long long covered = std::stoll(run.output.substr(at + glitter.size()));
+    EXPECT_GT(covered, 1000);
+    EXPECT_LT(covered, 1440LL * 1080 / 10);
+    EXPECT_TRUE(Has(run, " systems=1\n")) << run.output;
+    EXPECT_EQ(run.output.find("ERROR"), std::string::npos) << run.output;
+}
+
+// A device on OpenGLES2 gets the basic marker in place of brush "2".
+TEST(PaintProbeRunner, AReplacementBrushStandsInOnItsGraphicsInterface) {
+    ProcessResult run = RunPetapp("--data '" + MakeTempDir("data") +
+                                      "' --scene PaintProbe --screen 1920x1080 --graphics-api OpenGLES2 --script -",
+                                  std::string(kPaintStart) + "signal \"SelectBrush\" \"2\"\nstate \"Surfaces/Paint\"\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(Has(run, " brush=12 ")) << run.output;
+}
+
 // What `signal` refuses, each with its reason.
 TEST(PaintProbeRunner, SignalNamesItsFaults) {
     struct Case {
@@ -105,8 +169,9 @@ TEST(PaintProbeRunner, SignalNamesItsFaults) {
                          Case{"signal \"SelectColoringTool\"", "needs one tool name"},
                          Case{"signal \"Undo\" \"x\"", "Undo takes no argument"},
                          Case{"signal \"SelectBrush\"", "SelectBrush takes one text"},
-                         Case{"signal \"SelectStamp\"", "needs one id"},
+                         Case{"signal \"SelectStamp\"", "SelectStamp STAMPID: needs one id"},
                          Case{"signal \"SelectColor\" \"39\"", "there is no painting inventory"},
+                         Case{"signal \"SelectTexture\"", "no maker is registered for the payload of SelectTexture"},
                          Case{"signal \"ControlARPet\"", "ControlARPet is never sent"}}) {
         SCOPED_TRACE(c.line);
         ProcessResult run = RunPetapp("--data '" + MakeTempDir("data") + "' --frames 1 --script -",

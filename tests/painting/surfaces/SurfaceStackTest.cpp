@@ -133,7 +133,7 @@ TEST_F(SurfaceStackTest, OneFingerBecomesAStroke) {
     Step(3);
     EXPECT_FALSE(coloring->StrokeStarted());
     ASSERT_EQ(coloring->Strokes().size(), 1u);
-    const std::vector<Vector2>& saved = coloring->Strokes()[0];
+    const std::vector<Vector2>& saved = coloring->Strokes()[0].StrokePoints;
     ASSERT_EQ(saved.size(), 4u);
     EXPECT_NEAR(saved[2].x, 450.0f, 1e-3f);
     EXPECT_NEAR(saved[3].x, 460.0f, 1e-3f);
@@ -152,7 +152,7 @@ TEST_F(SurfaceStackTest, ToolSwitchEndsTheStrokeAndPinchCancelsIt) {
     manager->OnUpdate(At(90.0f, 0.0f));
     Step(3);
     ASSERT_EQ(coloring->Strokes().size(), 1u);
-    EXPECT_NEAR(coloring->Strokes()[0].back().x, 30.0f, 1e-3f);
+    EXPECT_NEAR(coloring->Strokes()[0].StrokePoints.back().x, 30.0f, 1e-3f);
     EXPECT_EQ(coloring->CurrentBrushContext()->DabCount, 7);
 
     Signal::Send<SignalType::SelectColoringTool>(ToolType::Crayon);
