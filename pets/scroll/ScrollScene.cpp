@@ -183,9 +183,11 @@ void ScrollScene::MoveCamera(const engine::Vector3& delta) {
 
 void ScrollScene::StartCameraMove(const engine::Vector3& to, float time, EaseType ease, const std::string& tag,
                                   EndAction endAction) {
-    if (_cameraSlide) {
+    // A force-ended slide's end action may start another camera move: end that one too.
+    for (int i = 0; i < 4 && _cameraSlide; ++i) {
         const std::shared_ptr<LumoTweenSet> running = _cameraSlide;
         running->ForceEnd();
+        if (_cameraSlide == running) _cameraSlide.reset();
     }
     if (!EnvCam) {
         if (endAction) endAction();

@@ -111,6 +111,9 @@ public:
     PetController* GetCurrentPetController() const;
     const std::string& CurrentPet() const { return _currentPet; }
     bool VerifyInFrustum(const engine::Transform* t) const;
+    // Switches each registered pet's tier glow on when it is near the screen, off otherwise (the
+    // per-frame step runs it once a second).
+    void FrustumPass();
     int GetHabitatOfPosition(const engine::Vector3& pos) const;
     engine::Vector3 GetHabitatPosFromIndex(int index) const;
 
@@ -132,7 +135,6 @@ private:
     template <class T>
     T* CheckRay(const engine::Vector3& position, engine::Vector3& hitPoint) const;
     void PetIntro(PetController* pet, float focusPetXOffset, EndAction endAction);
-    void FrustumPass();
     bool InCamRect(const engine::Vector3& world, const engine::Rect& rect) const;
     engine::Rect NearScreenRect() const;
     void PickUpObject(const engine::Vector3& position, SceneObject* object);
