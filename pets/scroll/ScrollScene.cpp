@@ -260,6 +260,25 @@ void ScrollScene::OverrideCameraPosition(engine::Transform* target) {
     cam->SetPosition(p);
 }
 
+engine::Vector3 ScrollScene::SlideCameraForEdgeDrag() {
+    if (!EnvCam) return engine::Vector3(0, 0, 0);
+    engine::Transform* cam = EnvCam->transform();
+    if (!_currentObject) return cam->position();
+    if (_edgeDragChecked) return engine::Vector3(0, 0, 0);
+    _edgeDragChecked = true;
+    const float vx = EnvCam->WorldToViewportPoint(_currentObject->transform()->position()).x;
+    float step = 0.0f;
+    if (vx > 0.8f && cam->position().x < _camRightEdge)
+        step = engine::Mathf::InverseLerp(0.8f, 1.0f, vx) * 0.2f;
+    else if (vx < 0.2f && cam->position().x > _camLeftEdge)
+        step = -(1.0f - engine::Mathf::InverseLerp(0.0f, 0.2f, vx)) * 0.2f;
+    if (step == 0.0f) return engine::Vector3(0, 0, 0);
+    engine::Vector3 p = cam->position();
+    p.x += step;
+    cam->SetPosition(p);
+    return engine::Vector3(step, 0, 0);
+}
+
 // ---- Touch routing
 
 template <class T>
@@ -307,7 +326,10 @@ void ScrollScene::OnDragStart(const engine::Vector3& position) {
 
 void ScrollScene::OnDragUpdate(const engine::Vector3& position, const engine::Vector3& delta) {
     if (_currentInteraction == InteractType::Drag) {
-        if (_currentObject) _currentObject->Drag(position, delta);
+        if (_currentObject) {
+            _currentObject->Drag(position, delta);
+            SlideCameraForEdgeDrag();
+        }
         return;
     }
     _currentInteraction = InteractType::Move;

@@ -75,6 +75,9 @@ public:
     void SetUpEnvironmentConstraints();
     void SlideCameraToTarget(const engine::Vector3& target, float time, EndAction endAction = {});
     void OverrideCameraPosition(engine::Transform* target);
+    // While carrying, near a screen side: moves the camera that way, at most once a frame; the
+    // step taken (zero when none; the camera's position when nothing is carried).
+    engine::Vector3 SlideCameraForEdgeDrag();
     // One pan step by a finger movement in pixels.
     void MoveCamera(const engine::Vector3& delta);
     float CamLeftEdge() const { return _camLeftEdge; }

@@ -14,6 +14,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -484,6 +486,44 @@ TEST_F(ScrollSceneTest, EnteringTheHabitatWithAPetToReactEndsAfterASecondAndUnfo
     StepSeconds(0.5f);  // 1.5 s after the slide: unfocused
     EXPECT_EQ(habitat->GetFocusedPet(), nullptr);
     EXPECT_TRUE(pet->IsBehaviorEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScrollSceneTest, ACarriedObjectNearASideScrollsTheCameraOnceAFrame) {
+    if (engine::LayerMask::NameToLayer("SceneObject") < 0) engine::LayerMask::SetLayerName(8, "SceneObject");
+    auto* go = engine::GameObject::Create("Carried");
+    go->SetLayer(engine::LayerMask::NameToLayer("SceneObject"));
+    auto* box = go->AddComponent<engine::BoxCollider>();
+    box->SetIsTrigger(true);
+    auto* movable = go->AddComponent<SceneMovable>();
+    go->AddComponent<SceneObject>()->ObjCollider = box;
+    Step(2);
+    EXPECT_EQ(scroll->SlideCameraForEdgeDrag(), cam->position());  // nothing carried
+
+    struct Case {
+        const char* name;
+        float viewportX, step;
+    };
+    const Case cases[] = {{"right side", 0.9f, 0.1f}, {"left side", 0.1f, -0.1f}, {"middle", 0.5f, 0.0f}};
+    for (const Case& c : cases) {
+        SetCamX(0.0f);
+        Step();  // a new frame clears the once-a-frame flag
+        go->transform()->SetPosition(scroll->EnvCam->ViewportToWorldPoint(engine::Vector3(c.viewportX, 0.5f, 9.0f)));
+        const engine::Vector3 at = scroll->EnvCam->WorldToScreenPoint(go->transform()->position());
+        scroll->OnDragStart(at);
+        ASSERT_EQ(scroll->CurrentInteraction(), InteractType::Drag) << c.name;
+        EXPECT_TRUE(movable->IsDragged());
+        scroll->OnDragUpdate(at, engine::Vector3(0, 0, 0));
+        scroll->OnDragUpdate(at, engine::Vector3(0, 0, 0));  // same frame: no second step
+        EXPECT_NEAR(CamX(), c.step, 1e-4f) << c.name;
+        scroll->OnDragEnd(at);
+        scroll->OnUp(at);
+        EXPECT_EQ(scroll->CurrentInteraction(), InteractType::None);
+        EXPECT_FALSE(movable->IsDragged());
+    }
 }
 
 }  // namespace
