@@ -14,6 +14,8 @@
 #include "engine/core/Ref.h"
 #include "pets/builder/PetBuilder.h"
 #include "pets/live/PetController.h"
+#include "pets/scroll/ScrollScene.h"
+#include "places/framework/LocationManager.h"
 
 namespace {
 
@@ -36,7 +38,8 @@ std::string IdThenNumbers(const CommandArgs& args, size_t numbers) {
 
 const bool kSpawn = engine::CommandTable::Add({
     "spawn", "spawn \"PETID\" [X Y Z]",
-    "builds a pet with its behaviour on (under \"PetsContainer\" when there is one); logs \"[petapp] spawned ID\" "
+    "builds a pet with its behaviour on (under \"PetsContainer\" when there is one, registered with the active "
+    "scroll scene); logs \"[petapp] spawned ID\" "
     "or \"[petapp] spawn failed: ID\"",
     [](const CommandArgs& args) { return IdThenNumbers(args, 3); },
     [](const CommandArgs& args, CommandContext&, std::string& why) {
@@ -52,6 +55,8 @@ const bool kSpawn = engine::CommandTable::Add({
             id, container ? container->transform() : nullptr, at,
             [id](PetController* pet) {
                 engine::Log::Info(pet ? "[petapp] spawned " + pet->Id : "[petapp] spawn failed: " + id);
+                LocationManager* places = Manager::LocationManager();
+                if (pet && places && places->ActiveScrollScene) places->ActiveScrollScene->RegisterPet(pet);
             },
             true, false));
         return true;

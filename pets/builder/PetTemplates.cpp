@@ -9,7 +9,9 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/ParticleSystemRenderer.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -23,6 +25,7 @@
 #include "pets/live/PetStateMachine.h"
 #include "pets/live/PetController.h"
 #include "pets/live/PetDrag.h"
+#include "pets/scroll/SceneClickable.h"
 #include "pets/scroll/SceneObject.h"
 
 using engine::GameObject;
@@ -191,8 +194,17 @@ GameObject* PetTemplates::Build(const std::string& id, Family family, Transform*
     auto* brain = root->AddComponent<CharacterBrain>();
     auto* drag = root->AddComponent<PetDrag>();
     auto* object = root->AddComponent<SceneObject>();
+    object->Id = id;
     object->Movable = drag;
-    object->ObjCollider = capsule;
+    // The touch collider: a trigger box on the root, on the layer the scroll scene's ray sees.
+    const int touchLayer = engine::LayerMask::NameToLayer("SceneObject");
+    if (touchLayer >= 0) root->SetLayer(touchLayer);
+    auto* touch = root->AddComponent<engine::BoxCollider>();
+    touch->SetIsTrigger(true);
+    touch->SetCenter(Vector3(0, 0.6f, 0));
+    touch->SetSize(Vector3(0.9f, 1.2f, 0.9f));
+    object->ObjCollider = touch;
+    auto* click = root->AddComponent<SceneClickable>();
 
     auto* pet = root->AddComponent<PetController>();
     pet->Id = id;
@@ -215,6 +227,9 @@ GameObject* PetTemplates::Build(const std::string& id, Family family, Transform*
     pet->tierThreeEffect = TierThreeEffect();
     pet->tierThreeGlowHeadEffect = GlowHeadEffect();
     pet->tierThreeGlowJointEffect = GlowJointEffect();
+    click->Action = [petRef = engine::Ref<PetController>(pet)] {
+        if (petRef) petRef->SelectHabitatPet();
+    };
     root->SetActive(true);
     return root;
 }

@@ -1,10 +1,10 @@
 #pragma once
-// The movable part of a pet in a scroll scene. For now it stands in with whether a drop target
-// holds it.
+// The movable part of a pet in a scroll scene. For now it stands in as a movable that marks
+// itself a pet's; the drag life cycle of the live pet comes with pet movement.
 
-#include "engine/core/Component.h"
+#include "pets/scroll/SceneMovable.h"
 
-class PetDrag : public engine::Component {
+class PetDrag : public SceneMovable {
 public:
-    bool HeldByDropTarget = false;
+    void Initialize() override { IsPet = true; }
 };

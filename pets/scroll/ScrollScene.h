@@ -1,19 +1,168 @@
 #pragma once
-// The side-scrolling scene of a place: camera, touch routing, carrying, dropping and depth
-// sorting. For now it stands in: the place manager holds a handle to it, and pets read its back
-// wall for their depth sort and ask it to focus them.
+// The side-scrolling 2.5D scene of a place (the habitat, the lobby, the gallery): it owns the
+// scene camera and scrolls it along x between two edge markers with an elastic overshoot, a
+// snap back and a glide; it routes the child's touches to the scene objects through a ray on the
+// layer "SceneObject"; it keeps the scene's pets, focuses one, plays the place's intro, remembers
+// the pets' poses when left and switches their tier glow for the pets near the screen.
+//
+// x is the scroll axis, y up, z depth (larger z further back). Touch positions are screen pixels.
+// Only one camera animation runs at a time: starting one force-ends the previous one, so its end
+// actions still run. Carrying, tossing and dropping stand in: a carried object is handed the
+// drag and dropped where it is.
+//
+// Every link to a pet is a Ref: a destroyed pet is skipped by the finders, the near-screen pass
+// and the memory, and a destroyed focused pet only clears the focus. Characters is never pruned.
 
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "core/input/InputInterfaces.h"
+#include "core/tween/Easing.h"
+#include "core/util/RingBuffer.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector3.h"
+#include "pets/scroll/InteractType.h"
 
+namespace engine {
+class Camera;
+class GameObject;
+class Transform;
+}  // namespace engine
+class LumoTweenSet;
 class PetController;
+class SceneObject;
 
-class ScrollScene : public engine::Component {
+class ScrollScene : public engine::Component, public InputInterfaces::IDragListener {
 public:
-    // The z of the back wall that the depth rule measures from (scene data).
-    float SpriteSortBackWall = 0.0f;
+    using EndAction = std::function<void()>;
 
-    // Brings the pet into focus; for now it only marks it focused and runs the end action.
-    void FocusPet(PetController* pet, std::function<void()> endAction);
+    // Scene data.
+    engine::Ref<engine::Camera> EnvCam;
+    engine::Ref<engine::Transform> LeftEdge;
+    engine::Ref<engine::Transform> RightEdge;
+    float DragFocusDistance = 10.0f;
+    float CameraDeceleration = 0.5f;
+    float CameraElasticity = 0.5f;  // 0..1; 1 pans past the markers freely
+    float MinDropEdge = 0.0f;
+    float RightDropEdge = 0.0f;
+    float LeftDropEdge = 0.0f;
+    engine::Ref<engine::GameObject> InstantiatedObjects;
+    float SpriteSortBackWall = 0.0f;  // z of the back wall that the depth rule measures from
+    engine::Ref<engine::Transform> PetsContainer;
+
+    // The live pets registered with the scene, in registration order.
+    std::vector<engine::Ref<PetController>> Characters;
+    bool Initialized = false;
+
+    ScrollScene();
+    ~ScrollScene() override;
+
+    // Life cycle, run by the place.
+    engine::Routine Initialize();
+    // The place's intro; endAction (may be empty) runs when it is done.
+    void Enter(EndAction endAction, float slideOffsetMultiplier, float focusPetXOffset);
+    // Stores the pet memory, then runs endAction at once.
+    void Exit(EndAction endAction);
+    engine::Routine LoadCharacters();
+    void ToggleEnableInputs(bool enable);
+
+    // Camera.
+    void SetUpEnvironmentConstraints();
+    void SlideCameraToTarget(const engine::Vector3& target, float time, EndAction endAction = {});
+    void OverrideCameraPosition(engine::Transform* target);
+    // While carrying, near a screen side: moves the camera that way, at most once a frame; the
+    // step taken (zero when none; the camera's position when nothing is carried).
+    engine::Vector3 SlideCameraForEdgeDrag();
+    // One pan step by a finger movement in pixels.
+    void MoveCamera(const engine::Vector3& delta);
+    float CamLeftEdge() const { return _camLeftEdge; }
+    float CamRightEdge() const { return _camRightEdge; }
+    float WorldWidth() const { return _worldWidth; }
+    float DragScale() const { return _dragScale; }
+    InteractType CurrentInteraction() const { return _currentInteraction; }
+    SceneObject* CurrentObject() const { return _currentObject.Get(); }
+    const std::shared_ptr<LumoTweenSet>& CameraSlide() const { return _cameraSlide; }
+
+    // Touch handlers (the input manager's down, up, tap and drag events).
+    void OnDown(const engine::Vector3& position);
+    void OnUp(const engine::Vector3& position);
+    void OnTap(const engine::Vector3& position);
+    void OnDragStart(const engine::Vector3& position) override;
+    void OnDragUpdate(const engine::Vector3& position, const engine::Vector3& delta) override;
+    void OnDragEnd(const engine::Vector3& position) override;
+
+    // Scene objects.
+    void RegisterEnvObject(SceneObject* object);
+    void RemoveEnvObject(SceneObject* object);
+    const std::vector<engine::Ref<SceneObject>>& EnvObjects() const { return _objects; }
+    const std::vector<engine::Ref<SceneObject>>& FoundSceneObjects() const { return _sceneObjects; }
+
+    // Pets.
+    void RegisterPet(PetController* pet);
+    void FocusPet(PetController* pet, EndAction endAction);
+    void UnFocusPet();
+    PetController* GetFocusedPet() const;
+    void SetIntroCameraTarget(const engine::Vector3& target, PetController* pet);
+    PetController* GetClosestCharacter(const engine::Vector3& position, float range, bool filterIntercepted,
+                                       bool filterEngaged) const;
+    std::vector<PetController*> GetAllPetsInView(bool filterIntercepted, bool filterDragged) const;
+    PetController* GetCurrentPetController() const;
+    const std::string& CurrentPet() const { return _currentPet; }
+    bool VerifyInFrustum(const engine::Transform* t) const;
+    // Switches each registered pet's tier glow on when it is near the screen, off otherwise (the
+    // per-frame step runs it once a second).
+    void FrustumPass();
+    int GetHabitatOfPosition(const engine::Vector3& pos) const;
+    engine::Vector3 GetHabitatPosFromIndex(int index) const;
+
+    // The near-screen rectangle of the last pass.
+    const engine::Rect& CamRect() const { return camRect; }
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    // The viewport x of a marker by the scene camera (0 without either).
+    float ViewportX(const engine::Transform* marker) const;
+    // x clamped to [lo, hi]; the midpoint when the range is inverted.
+    static float ClampOrMiddle(float x, float lo, float hi);
+    // Moves the camera by dx in time with ease, as the one camera animation.
+    void StartCameraMove(const engine::Vector3& to, float time, EaseType ease, const std::string& tag, EndAction endAction);
+    void ReleasePan();
+    template <class T>
+    T* CheckRay(const engine::Vector3& position, engine::Vector3& hitPoint) const;
+    void PetIntro(PetController* pet, float focusPetXOffset, EndAction endAction);
+    bool InCamRect(const engine::Vector3& world, const engine::Rect& rect) const;
+    engine::Rect NearScreenRect() const;
+    void PickUpObject(const engine::Vector3& position, SceneObject* object);
+    void DropObject(const engine::Vector3& position);
+
+    std::vector<engine::Ref<SceneObject>> _sceneObjects;
+    std::vector<engine::Ref<SceneObject>> _objects;
+    float _dragScale = 0.0f;
+    float _lastDragDist = 0.0f;
+    std::shared_ptr<LumoTweenSet> _cameraSlide;
+    RingBuffer<float> _buffer{6};
+    float _worldWidth = 0.0f;
+    float _camLeftEdge = 0.0f;
+    float _camRightEdge = 0.0f;
+    engine::Ref<SceneObject> _currentObject;
+    InteractType _currentInteraction = InteractType::None;
+    bool _edgeDragChecked = false;
+    bool _hasIntroCamTarget = false;
+    engine::Vector3 _introCamTarget;
+    engine::Ref<PetController> _introPet;
+    bool _inputsActive = false;
+    bool _listening = false;
+    engine::Rect camRect;
+    std::string _currentPet;
+    float _currentFrustumCheck = 0.0f;
+    float _frustumCheck = 1.0f;
+    engine::Ref<PetController> _focusedPet;
 };

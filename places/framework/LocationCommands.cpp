@@ -26,7 +26,17 @@ LocationManager* Places(std::string& why) {
 void PrintPlaces(engine::GameObject& object, std::vector<engine::StateFields>& out) {
     for (LocationManager* places : object.GetComponents<LocationManager>()) {
         const std::string name = places->CurrentLocationName();
-        out.emplace_back().Text("place", name.empty() ? "none" : name).Text("state", places->StateName());
+        std::string memory;  // ID:X,Y,Z:TILE;... by id
+        for (const auto& [id, pose] : places->GetPetPositions()) {
+            if (!memory.empty()) memory += ";";
+            memory += id + ":" + engine::StateFields::NumberText(pose.Position.x) + "," +
+                      engine::StateFields::NumberText(pose.Position.y) + "," +
+                      engine::StateFields::NumberText(pose.Position.z) + ":" + std::to_string(pose.HabitatIndex);
+        }
+        out.emplace_back()
+            .Text("place", name.empty() ? "none" : name)
+            .Text("state", places->StateName())
+            .Word("memory", memory.empty() ? "none" : memory);
     }
 }
 
