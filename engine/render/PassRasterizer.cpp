@@ -193,6 +193,32 @@ uint64_t ShadeSpan(const SpanTarget& t, int y, int lo, int hi, Attributes attr, 
     return written;
 }
 
+// A mask pass's span: depth 0 on the pixels the function keeps (alpha above 0), colour untouched.
+template <DepthTest Test, class Attributes>
+uint64_t MaskSpan(const SpanTarget& t, int y, int lo, int hi, Attributes attr, PixelInput& in) {
+    const auto& f = ByteToFloat();
+    const size_t row = static_cast<size_t>(y) * t.width;
+    const uint8_t* px = t.pixels + (row + static_cast<size_t>(lo)) * 4;
+    float* stored = t.depth ? t.depth + row + static_cast<size_t>(lo) : nullptr;
+    const bool depthWrite = stored && t.depthWrite;
+    in.y = y;
+    uint64_t written = 0;
+    for (int x = lo; x <= hi; ++x, px += 4, attr.Next()) {
+        const float z = attr.z();
+        if constexpr (Test != DepthTest::Always) {
+            if (stored && !DepthTestPasses(Test, z, stored[x - lo])) continue;
+        }
+        in.uv = attr.uv();
+        in.color = ToColor(attr.color());
+        in.x = x;
+        in.destination = Color(f[px[0]], f[px[1]], f[px[2]], f[px[3]]);
+        if (!((*t.pixel)(in).a > 0.0f)) continue;
+        if (depthWrite) stored[x - lo] = 0.0f;
+        ++written;
+    }
+    return written;
+}
+
 template <class Attributes>
 using SpanFunction = uint64_t (*)(const SpanTarget&, int, int, int, Attributes, PixelInput&);
 
@@ -210,10 +236,17 @@ constexpr std::array<SpanFunction<Attributes>, sizeof...(I)> SpanTable(std::inte
 }
 
 // The span shader of a pass, its blend, depth test and pixel function fixed.
+template <class Attributes, int... T>
+constexpr std::array<SpanFunction<Attributes>, sizeof...(T)> MaskTable(std::integer_sequence<int, T...>) {
+    return {&MaskSpan<static_cast<DepthTest>(T), Attributes>...};
+}
+
 template <class Attributes>
 SpanFunction<Attributes> SpanFor(const ShaderPass& pass) {
     static constexpr auto table = SpanTable<Attributes>(std::make_integer_sequence<int, kBlends * kTests * 2>());
+    static constexpr auto masks = MaskTable<Attributes>(std::make_integer_sequence<int, kTests>());
     const int blend = static_cast<int>(pass.blend), test = static_cast<int>(pass.depthTest);
+    if (pass.maskOnly && pass.pixel) return masks[static_cast<size_t>(test >= 0 && test < kTests ? test : 0)];
     if (blend < 0 || blend >= kBlends || test < 0 || test >= kTests) return table[static_cast<size_t>(pass.pixel ? 1 : 0)];
     return table[static_cast<size_t>((blend * kTests + test) * 2 + (pass.pixel ? 1 : 0))];
 }

@@ -11,6 +11,9 @@
 //   Additive        out.rgb = d.rgb + s.rgb s.a, out.a = d.a + s.a (each kept within 1)
 // A depth test compares the pixel's depth with the stored one (Less: drawn when nearer); a
 // target without a depth plane passes every test. With depthWrite, a drawn pixel stores its depth.
+// A mask pass (maskOnly, with a pixel function) leaves the colour alone: a pixel whose function
+// gives alpha above 0 runs the depth test and, with depthWrite, stores depth 0 (the nearest, so
+// that later draws tested Less or LessEqual miss it); any other pixel is dropped.
 
 #include <functional>
 
@@ -45,6 +48,7 @@ struct ShaderPass {
     PassBlend blend = PassBlend::Replace;
     DepthTest depthTest = DepthTest::Always;
     bool depthWrite = false;
+    bool maskOnly = false;
 };
 
 }  // namespace engine
