@@ -298,7 +298,9 @@ TEST_F(PageLinesTest, UserPagesLoadFromTheDataFolder) {
         ASSERT_TRUE(Run(lines, lines->Deserialize(&record)));
         const auto objects = lines->CurrentLinesObjects();
         ASSERT_EQ(static_cast<int>(objects.size()), c.objects);
-        if (c.objects > 0) EXPECT_TRUE(objects[0]->GetComponent<engine::Image>()->sprite());
+        if (c.objects > 0) {
+            EXPECT_TRUE(objects[0]->GetComponent<engine::Image>()->sprite());
+        }
         EXPECT_EQ(lines->LinesData().ColoringLinesAsset, c.shown);
         EXPECT_EQ(lines->LinesData().LinesType, c.type);
         EXPECT_FALSE(lines->LinesData().IsVector);
