@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -107,6 +108,7 @@ struct SpanTarget {
     bool depthWrite;
     ShaderPass::PixelFunction const* pixel;  // null: vertex colour times tint
     Color tint;
+    ShaderPass::MaskSpanFunction const* maskSpan;  // a mask pass's, or null
 };
 
 // A triangle's attributes along a row, stepped by their x gradients (the same additions, lane
@@ -119,6 +121,8 @@ struct TriangleAttributes {
     float z() const { return uvz[2]; }
     Vector2 uv() const { return Vector2(uvz[0], uvz[1]); }
     Float4 color() const { return rgba; }
+    Vector2 uvStep() const { return Vector2(uvzStep[0], uvzStep[1]); }
+    Float4 colorStep() const { return rgbaStep; }
     void Next() {
         uvz += uvzStep;
         rgba += rgbaStep;
@@ -131,6 +135,8 @@ struct BlitAttributes {
     float z() const { return 0.0f; }
     Vector2 uv() const { return Vector2(xc * iw, vc); }
     Float4 color() const { return Float4{1.0f, 1.0f, 1.0f, 1.0f}; }
+    Vector2 uvStep() const { return Vector2(iw, 0.0f); }
+    Float4 colorStep() const { return Float4{0.0f, 0.0f, 0.0f, 0.0f}; }
     void Next() { xc += 1.0f; }
 };
 
@@ -219,6 +225,45 @@ uint64_t MaskSpan(const SpanTarget& t, int y, int lo, int hi, Attributes attr, P
     return written;
 }
 
+// A mask pass's span decided by its span function in one call.
+template <DepthTest Test, class Attributes>
+uint64_t MaskSpanRun(const SpanTarget& t, int y, int lo, int hi, Attributes attr, PixelInput& in) {
+    thread_local std::vector<uint8_t> keep;
+    const int count = hi - lo + 1;
+    keep.resize(static_cast<size_t>(count));
+    MaskSpanInput run;
+    run.material = in.material;
+    run.source = in.source;
+    run.x0 = lo;
+    run.y = y;
+    run.count = count;
+    run.uv = attr.uv();
+    run.uvStep = attr.uvStep();
+    run.color = ToColor(attr.color());
+    run.colorStep = ToColor(attr.colorStep());
+    (*t.maskSpan)(run, keep.data());
+    const size_t row = static_cast<size_t>(y) * t.width;
+    float* stored = t.depth ? t.depth + row + static_cast<size_t>(lo) : nullptr;
+    const bool depthWrite = stored && t.depthWrite;
+    uint64_t written = 0;
+    if constexpr (Test == DepthTest::Always) {
+        const uint8_t* k = keep.data();
+        if (depthWrite)
+            for (int i = 0; i < count; ++i) stored[i] = k[i] ? 0.0f : stored[i];
+        for (int i = 0; i < count; ++i) written += k[i];
+        return written;
+    }
+    for (int i = 0; i < count; ++i, attr.Next()) {
+        if (!keep[static_cast<size_t>(i)]) continue;
+        if constexpr (Test != DepthTest::Always) {
+            if (stored && !DepthTestPasses(Test, attr.z(), stored[i])) continue;
+        }
+        if (depthWrite) stored[i] = 0.0f;
+        ++written;
+    }
+    return written;
+}
+
 template <class Attributes>
 using SpanFunction = uint64_t (*)(const SpanTarget&, int, int, int, Attributes, PixelInput&);
 
@@ -241,12 +286,20 @@ constexpr std::array<SpanFunction<Attributes>, sizeof...(T)> MaskTable(std::inte
     return {&MaskSpan<static_cast<DepthTest>(T), Attributes>...};
 }
 
+template <class Attributes, int... T>
+constexpr std::array<SpanFunction<Attributes>, sizeof...(T)> MaskRunTable(std::integer_sequence<int, T...>) {
+    return {&MaskSpanRun<static_cast<DepthTest>(T), Attributes>...};
+}
+
 template <class Attributes>
 SpanFunction<Attributes> SpanFor(const ShaderPass& pass) {
     static constexpr auto table = SpanTable<Attributes>(std::make_integer_sequence<int, kBlends * kTests * 2>());
     static constexpr auto masks = MaskTable<Attributes>(std::make_integer_sequence<int, kTests>());
     const int blend = static_cast<int>(pass.blend), test = static_cast<int>(pass.depthTest);
-    if (pass.maskOnly && pass.pixel) return masks[static_cast<size_t>(test >= 0 && test < kTests ? test : 0)];
+    static constexpr auto runs = MaskRunTable<Attributes>(std::make_integer_sequence<int, kTests>());
+    const size_t maskTest = static_cast<size_t>(test >= 0 && test < kTests ? test : 0);
+    if (pass.maskOnly && pass.maskSpan) return runs[maskTest];
+    if (pass.maskOnly && pass.pixel) return masks[maskTest];
     if (blend < 0 || blend >= kBlends || test < 0 || test >= kTests) return table[static_cast<size_t>(pass.pixel ? 1 : 0)];
     return table[static_cast<size_t>((blend * kTests + test) * 2 + (pass.pixel ? 1 : 0))];
 }
@@ -302,7 +355,7 @@ void PassRasterizer::DrawTriangle(const Vertex& a0, const Vertex& b0, const Vert
     const int y0 = std::max(_y0, static_cast<int>(std::floor(minY - 0.5f))), y1 = std::min(_y1 - 1, static_cast<int>(std::ceil(maxY)));
     const int xLo = std::max(_x0, static_cast<int>(std::floor(minX - 0.5f))), xHi = std::min(_x1 - 1, static_cast<int>(std::ceil(maxX)));
     const SpanTarget target{_pixels, _depth, static_cast<size_t>(_width), pass.depthWrite, pass.pixel ? &pass.pixel : nullptr,
-                            pass.pixel ? Color::White() : material.color()};
+                            pass.pixel ? Color::White() : material.color(), pass.maskSpan ? &pass.maskSpan : nullptr};
     const SpanFunction<TriangleAttributes> span = SpanFor<TriangleAttributes>(pass);
     PixelInput in;
     in.material = &material;
@@ -328,7 +381,7 @@ void PassRasterizer::DrawTriangle(const Vertex& a0, const Vertex& b0, const Vert
 void PassRasterizer::Blit(const Material& material, const ShaderPass& pass, const Texture* source) {
     const float iw = 1.0f / static_cast<float>(std::max(1, _width)), ih = 1.0f / static_cast<float>(std::max(1, _height));
     const SpanTarget target{_pixels, _depth, static_cast<size_t>(_width), pass.depthWrite, pass.pixel ? &pass.pixel : nullptr,
-                            pass.pixel ? Color::White() : material.color()};
+                            pass.pixel ? Color::White() : material.color(), pass.maskSpan ? &pass.maskSpan : nullptr};
     const SpanFunction<BlitAttributes> span = SpanFor<BlitAttributes>(pass);
     PixelInput in;
     in.material = &material;

@@ -13,8 +13,10 @@
 // target without a depth plane passes every test. With depthWrite, a drawn pixel stores its depth.
 // A mask pass (maskOnly, with a pixel function) leaves the colour alone: a pixel whose function
 // gives alpha above 0 runs the depth test and, with depthWrite, stores depth 0 (the nearest, so
-// that later draws tested Less or LessEqual miss it); any other pixel is dropped.
+// that later draws tested Less or LessEqual miss it); any other pixel is dropped. A mask pass with
+// a span function (maskSpan) decides a whole row's run of pixels in one call instead.
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/math/Color.h"
@@ -40,8 +42,24 @@ struct PixelInput {
     Color destination;
 };
 
+// One row's run of pixels for a mask pass's span function: its attributes at the first pixel
+// and their step from one pixel to the next.
+struct MaskSpanInput {
+    const Material* material = nullptr;
+    const Texture* source = nullptr;
+    int x0 = 0;
+    int y = 0;
+    int count = 0;
+    Vector2 uv;
+    Vector2 uvStep;
+    Color color = Color::White();
+    Color colorStep = Color(0, 0, 0, 0);
+};
+
 struct ShaderPass {
     using PixelFunction = std::function<Color(const PixelInput& in)>;
+    // Sets keep[i] to 1 for the pixels of the run to keep (x0 + i), 0 for the others.
+    using MaskSpanFunction = std::function<void(const MaskSpanInput& in, uint8_t* keep)>;
 
     // Empty gives the vertex colour times the material's colour.
     PixelFunction pixel;
@@ -49,6 +67,7 @@ struct ShaderPass {
     DepthTest depthTest = DepthTest::Always;
     bool depthWrite = false;
     bool maskOnly = false;
+    MaskSpanFunction maskSpan;
 };
 
 }  // namespace engine

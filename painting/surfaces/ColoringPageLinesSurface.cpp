@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "content/assets/AssetManager.h"
 #include "core/managers/Manager.h"
@@ -65,9 +66,50 @@ engine::Color MarkPixel(const engine::PixelInput& in) {
     return engine::Color(0.0f, 0.0f, 0.0f, Differs(region, sample) ? 1.0f : 0.0f);
 }
 
+// The same a row at a time: the sample is read once, and a texture map's texels straight from its
+// row when the run stays on one.
+void MarkSpan(const engine::MaskSpanInput& in, uint8_t* keep) {
+    static const int selectId = engine::Shader::PropertyToID("_RegionSelectTex");
+    const std::shared_ptr<engine::Texture> select = in.material ? in.material->GetTexture(selectId) : nullptr;
+    const Rgba8 sample = select ? TexelAt(*select, engine::Vector2(0.5f, 0.5f)) : Rgba8{0, 0, 0, 0};
+    uint32_t sampleWord = 0;
+    if (select && !select->pixelData().empty()) std::memcpy(&sampleWord, select->pixelData().data(), 4);
+    const std::vector<uint8_t>* data = in.source ? &in.source->pixelData() : nullptr;
+    const int w = in.source ? in.source->width() : 0, h = in.source ? in.source->height() : 0;
+    if (data != nullptr && !data->empty() && w > 0 && h > 0 && in.uvStep.y == 0.0f) {
+        const int ty = std::clamp(static_cast<int>(std::floor(in.uv.y * static_cast<float>(h))), 0, h - 1);
+        const uint8_t* row = data->data() + static_cast<size_t>(ty) * static_cast<size_t>(w) * 4;
+        const float fw = static_cast<float>(w), u0 = in.uv.x * fw, du = in.uvStep.x * fw;
+        // Maps are flat: the last texel's answer serves the run of equal texels after it.
+        uint32_t lastWord = sampleWord;
+        uint8_t lastKeep = 0;
+        for (int i = 0; i < in.count; ++i) {
+            const int tx = std::clamp(static_cast<int>(u0 + du * static_cast<float>(i)), 0, w - 1);
+            const uint8_t* p = row + static_cast<size_t>(tx) * 4;
+            uint32_t word;
+            std::memcpy(&word, p, 4);
+            if (word != lastWord) {
+                lastWord = word;
+                lastKeep = word != sampleWord && Differs(Rgba8{p[0], p[1], p[2], p[3]}, sample);
+            }
+            keep[i] = lastKeep;
+        }
+        return;
+    }
+    for (int i = 0; i < in.count; ++i) {
+        const float k = static_cast<float>(i);
+        const engine::Vector2 uv(in.uv.x + in.uvStep.x * k, in.uv.y + in.uvStep.y * k);
+        const Rgba8 region = in.source ? TexelAt(*in.source, uv)
+                                       : Rgba8{ToByte(in.color.r + in.colorStep.r * k), ToByte(in.color.g + in.colorStep.g * k),
+                                               ToByte(in.color.b + in.colorStep.b * k), ToByte(in.color.a + in.colorStep.a * k)};
+        keep[i] = Differs(region, sample);
+    }
+}
+
 const bool kMarkShader = [] {
     engine::ShaderPass pass;
     pass.pixel = MarkPixel;
+    pass.maskSpan = MarkSpan;
     pass.maskOnly = true;
     pass.depthWrite = true;
     return engine::Shader::Register(

@@ -69,6 +69,7 @@ struct Scene {
         regions->AddComponent<MeshRenderer>()->SetSharedMaterial(look);
         regions->SetActive(false);
         target->Create();
+        target->ClearDepth(1.0f);
     }
 
     static Camera* MakeCamera(const char* name, float size, std::shared_ptr<RenderTexture> texture) {
@@ -82,8 +83,8 @@ struct Scene {
         return camera;
     }
 
+    // The target's depth stays as the colouring surface left it (cleared once here).
     void StrokeStart(float x, float y) {
-        target->ClearDepth(1.0f);
         regions->SetActive(true);
         selection->transform()->SetPosition(Vector3(x, y, -10));
         selection->Render();
