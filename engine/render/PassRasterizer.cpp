@@ -228,38 +228,39 @@ uint64_t MaskSpan(const SpanTarget& t, int y, int lo, int hi, Attributes attr, P
 // A mask pass's span decided by its span function in one call.
 template <DepthTest Test, class Attributes>
 uint64_t MaskSpanRun(const SpanTarget& t, int y, int lo, int hi, Attributes attr, PixelInput& in) {
-    thread_local std::vector<uint8_t> keep;
-    const int count = hi - lo + 1;
-    keep.resize(static_cast<size_t>(count));
+    thread_local std::vector<MaskKept> kept;
+    kept.clear();
     MaskSpanInput run;
     run.material = in.material;
     run.source = in.source;
     run.x0 = lo;
     run.y = y;
-    run.count = count;
+    run.count = hi - lo + 1;
     run.uv = attr.uv();
     run.uvStep = attr.uvStep();
     run.color = ToColor(attr.color());
     run.colorStep = ToColor(attr.colorStep());
-    (*t.maskSpan)(run, keep.data());
+    (*t.maskSpan)(run, kept);
     const size_t row = static_cast<size_t>(y) * t.width;
     float* stored = t.depth ? t.depth + row + static_cast<size_t>(lo) : nullptr;
     const bool depthWrite = stored && t.depthWrite;
     uint64_t written = 0;
-    if constexpr (Test == DepthTest::Always) {
-        const uint8_t* k = keep.data();
-        if (depthWrite)
-            for (int i = 0; i < count; ++i) stored[i] = k[i] ? 0.0f : stored[i];
-        for (int i = 0; i < count; ++i) written += k[i];
-        return written;
-    }
-    for (int i = 0; i < count; ++i, attr.Next()) {
-        if (!keep[static_cast<size_t>(i)]) continue;
-        if constexpr (Test != DepthTest::Always) {
-            if (stored && !DepthTestPasses(Test, attr.z(), stored[i])) continue;
+    int at = 0;  // the pixel attr stands at
+    for (const MaskKept& k : kept) {
+        const int first = std::max(k.first, at), last = std::min(k.first + k.count, run.count);
+        if (first >= last) continue;
+        if constexpr (Test == DepthTest::Always) {
+            if (depthWrite) std::fill(stored + first, stored + last, 0.0f);
+            written += static_cast<uint64_t>(last - first);
+        } else {
+            for (; at < first; ++at) attr.Next();
+            for (int i = first; i < last; ++i, ++at, attr.Next()) {
+                if (stored && !DepthTestPasses(Test, attr.z(), stored[i])) continue;
+                if (depthWrite) stored[i] = 0.0f;
+                ++written;
+            }
         }
-        if (depthWrite) stored[i] = 0.0f;
-        ++written;
+        at = std::max(at, last);
     }
     return written;
 }

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -56,10 +57,15 @@ struct MaskSpanInput {
     Color colorStep = Color(0, 0, 0, 0);
 };
 
+struct MaskKept {
+    int first = 0;
+    int count = 0;
+};
+
 struct ShaderPass {
     using PixelFunction = std::function<Color(const PixelInput& in)>;
-    // Sets keep[i] to 1 for the pixels of the run to keep (x0 + i), 0 for the others.
-    using MaskSpanFunction = std::function<void(const MaskSpanInput& in, uint8_t* keep)>;
+    // Appends the pixels of the run to keep as runs (first, count) of offsets from x0, in order.
+    using MaskSpanFunction = std::function<void(const MaskSpanInput& in, std::vector<MaskKept>& kept)>;
 
     // Empty gives the vertex colour times the material's colour.
     PixelFunction pixel;

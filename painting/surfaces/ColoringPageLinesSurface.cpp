@@ -66,9 +66,17 @@ engine::Color MarkPixel(const engine::PixelInput& in) {
     return engine::Color(0.0f, 0.0f, 0.0f, Differs(region, sample) ? 1.0f : 0.0f);
 }
 
+// Adds pixel i to the kept runs.
+void Keep(std::vector<engine::MaskKept>& kept, int i) {
+    if (!kept.empty() && kept.back().first + kept.back().count == i)
+        ++kept.back().count;
+    else
+        kept.push_back({i, 1});
+}
+
 // The same a row at a time: the sample is read once, and a texture map's texels straight from its
 // row when the run stays on one.
-void MarkSpan(const engine::MaskSpanInput& in, uint8_t* keep) {
+void MarkSpan(const engine::MaskSpanInput& in, std::vector<engine::MaskKept>& kept) {
     static const int selectId = engine::Shader::PropertyToID("_RegionSelectTex");
     const std::shared_ptr<engine::Texture> select = in.material ? in.material->GetTexture(selectId) : nullptr;
     const Rgba8 sample = select ? TexelAt(*select, engine::Vector2(0.5f, 0.5f)) : Rgba8{0, 0, 0, 0};
@@ -80,19 +88,40 @@ void MarkSpan(const engine::MaskSpanInput& in, uint8_t* keep) {
         const int ty = std::clamp(static_cast<int>(std::floor(in.uv.y * static_cast<float>(h))), 0, h - 1);
         const uint8_t* row = data->data() + static_cast<size_t>(ty) * static_cast<size_t>(w) * 4;
         const float fw = static_cast<float>(w), u0 = in.uv.x * fw, du = in.uvStep.x * fw;
-        // Maps are flat: the last texel's answer serves the run of equal texels after it.
-        uint32_t lastWord = sampleWord;
-        uint8_t lastKeep = 0;
-        for (int i = 0; i < in.count; ++i) {
-            const int tx = std::clamp(static_cast<int>(u0 + du * static_cast<float>(i)), 0, w - 1);
-            const uint8_t* p = row + static_cast<size_t>(tx) * 4;
+        auto texelOf = [&](int i) { return std::clamp(static_cast<int>(u0 + du * static_cast<float>(i)), 0, w - 1); };
+        auto wordAt = [row](int tx) {
             uint32_t word;
-            std::memcpy(&word, p, 4);
-            if (word != lastWord) {
-                lastWord = word;
-                lastKeep = word != sampleWord && Differs(Rgba8{p[0], p[1], p[2], p[3]}, sample);
+            std::memcpy(&word, row + static_cast<size_t>(tx) * 4, 4);
+            return word;
+        };
+        if (du > 0.0f) {
+            // Maps are flat: one answer for each run of equal texels, and the pixels it covers.
+            const int lastTexel = texelOf(in.count - 1);
+            for (int i = 0; i < in.count;) {
+                const int tx = texelOf(i);
+                const uint32_t word = wordAt(tx);
+                int end = tx;
+                while (end < lastTexel && wordAt(end + 1) == word) ++end;
+                int next = end >= lastTexel ? in.count
+                                            : static_cast<int>(std::ceil((static_cast<float>(end + 1) - u0) / du));
+                next = std::clamp(next, i + 1, in.count);
+                while (next < in.count && texelOf(next) <= end) ++next;
+                while (next - 1 > i && texelOf(next - 1) > end) --next;
+                const uint8_t* p = row + static_cast<size_t>(tx) * 4;
+                if (word != sampleWord && Differs(Rgba8{p[0], p[1], p[2], p[3]}, sample)) {
+                    if (!kept.empty() && kept.back().first + kept.back().count == i)
+                        kept.back().count += next - i;
+                    else
+                        kept.push_back({i, next - i});
+                }
+                i = next;
             }
-            keep[i] = lastKeep;
+            return;
+        }
+        for (int i = 0; i < in.count; ++i) {
+            const int tx = texelOf(i);
+            const uint8_t* p = row + static_cast<size_t>(tx) * 4;
+            if (wordAt(tx) != sampleWord && Differs(Rgba8{p[0], p[1], p[2], p[3]}, sample)) Keep(kept, i);
         }
         return;
     }
@@ -102,7 +131,7 @@ void MarkSpan(const engine::MaskSpanInput& in, uint8_t* keep) {
         const Rgba8 region = in.source ? TexelAt(*in.source, uv)
                                        : Rgba8{ToByte(in.color.r + in.colorStep.r * k), ToByte(in.color.g + in.colorStep.g * k),
                                                ToByte(in.color.b + in.colorStep.b * k), ToByte(in.color.a + in.colorStep.a * k)};
-        keep[i] = Differs(region, sample);
+        if (Differs(region, sample)) Keep(kept, i);
     }
 }
 
