@@ -186,6 +186,34 @@ TEST_F(PageLinesTest, AStrokeStaysInTheAreaWhereItStarts) {
     }
 }
 
+// A map whose texels do not line up with the target's pixels (37 texels over 80 columns, areas
+// of one to three texels): every column is painted exactly when the texel under its centre is
+// of the sampled area.
+TEST_F(PageLinesTest, AnUnevenMapIsMarkedColumnByColumn) {
+    const char* areas = "AABABBBAABAAABBABAAABBBABABBAAABABBBA";
+    engine::ContentCatalog::RegisterAsset<engine::Texture2D>("Uneven_Regions", [areas] {
+        auto texture = engine::Texture2D::Create(37, 1, "Uneven_Regions");
+        std::vector<engine::Color32> pixels;
+        for (int x = 0; x < 37; ++x) pixels.push_back(areas[x] == 'A' ? kAreaA : kAreaB);
+        texture->SetPixels32(pixels);
+        return texture;
+    });
+    Show("", false, "Uneven_Regions", false);
+    target->Create();
+    StrokeAt(-400 + 800 * 0.5f / 37, 0);  // the middle of texel 0, area A
+    std::string expected, run;
+    int start = -1;
+    for (int x = 0; x <= 80; ++x) {
+        const bool open = x < 80 && areas[(2 * x + 1) * 37 / 160] == 'A';
+        if (open && start < 0) start = x;
+        if (!open && start >= 0) {
+            expected += (expected.empty() ? "" : ",") + std::to_string(start) + "-" + std::to_string(x - 1);
+            start = -1;
+        }
+    }
+    EXPECT_EQ(PaintedColumns(), expected);
+}
+
 TEST_F(PageLinesTest, WithoutARegionMapStrokesPaintUnconfined) {
     Show("ColoringPage_01_Lines", true, "", true);
     target->Create();
