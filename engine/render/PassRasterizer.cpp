@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -107,6 +108,7 @@ struct SpanTarget {
     bool depthWrite;
     ShaderPass::PixelFunction const* pixel;  // null: vertex colour times tint
     Color tint;
+    ShaderPass::MaskSpanFunction const* maskSpan;  // a mask pass's, or null
 };
 
 // A triangle's attributes along a row, stepped by their x gradients (the same additions, lane
@@ -119,6 +121,8 @@ struct TriangleAttributes {
     float z() const { return uvz[2]; }
     Vector2 uv() const { return Vector2(uvz[0], uvz[1]); }
     Float4 color() const { return rgba; }
+    Vector2 uvStep() const { return Vector2(uvzStep[0], uvzStep[1]); }
+    Float4 colorStep() const { return rgbaStep; }
     void Next() {
         uvz += uvzStep;
         rgba += rgbaStep;
@@ -131,6 +135,8 @@ struct BlitAttributes {
     float z() const { return 0.0f; }
     Vector2 uv() const { return Vector2(xc * iw, vc); }
     Float4 color() const { return Float4{1.0f, 1.0f, 1.0f, 1.0f}; }
+    Vector2 uvStep() const { return Vector2(iw, 0.0f); }
+    Float4 colorStep() const { return Float4{0.0f, 0.0f, 0.0f, 0.0f}; }
     void Next() { xc += 1.0f; }
 };
 
@@ -193,6 +199,72 @@ uint64_t ShadeSpan(const SpanTarget& t, int y, int lo, int hi, Attributes attr, 
     return written;
 }
 
+// A mask pass's span: depth 0 on the pixels the function keeps (alpha above 0), colour untouched.
+template <DepthTest Test, class Attributes>
+uint64_t MaskSpan(const SpanTarget& t, int y, int lo, int hi, Attributes attr, PixelInput& in) {
+    const auto& f = ByteToFloat();
+    const size_t row = static_cast<size_t>(y) * t.width;
+    const uint8_t* px = t.pixels + (row + static_cast<size_t>(lo)) * 4;
+    float* stored = t.depth ? t.depth + row + static_cast<size_t>(lo) : nullptr;
+    const bool depthWrite = stored && t.depthWrite;
+    in.y = y;
+    uint64_t written = 0;
+    for (int x = lo; x <= hi; ++x, px += 4, attr.Next()) {
+        const float z = attr.z();
+        if constexpr (Test != DepthTest::Always) {
+            if (stored && !DepthTestPasses(Test, z, stored[x - lo])) continue;
+        }
+        in.uv = attr.uv();
+        in.color = ToColor(attr.color());
+        in.x = x;
+        in.destination = Color(f[px[0]], f[px[1]], f[px[2]], f[px[3]]);
+        if (!((*t.pixel)(in).a > 0.0f)) continue;
+        if (depthWrite) stored[x - lo] = 0.0f;
+        ++written;
+    }
+    return written;
+}
+
+// A mask pass's span decided by its span function in one call.
+template <DepthTest Test, class Attributes>
+uint64_t MaskSpanRun(const SpanTarget& t, int y, int lo, int hi, Attributes attr, PixelInput& in) {
+    thread_local std::vector<MaskKept> kept;
+    kept.clear();
+    MaskSpanInput run;
+    run.material = in.material;
+    run.source = in.source;
+    run.x0 = lo;
+    run.y = y;
+    run.count = hi - lo + 1;
+    run.uv = attr.uv();
+    run.uvStep = attr.uvStep();
+    run.color = ToColor(attr.color());
+    run.colorStep = ToColor(attr.colorStep());
+    (*t.maskSpan)(run, kept);
+    const size_t row = static_cast<size_t>(y) * t.width;
+    float* stored = t.depth ? t.depth + row + static_cast<size_t>(lo) : nullptr;
+    const bool depthWrite = stored && t.depthWrite;
+    uint64_t written = 0;
+    int at = 0;  // the pixel attr stands at
+    for (const MaskKept& k : kept) {
+        const int first = std::max(k.first, at), last = std::min(k.first + k.count, run.count);
+        if (first >= last) continue;
+        if constexpr (Test == DepthTest::Always) {
+            if (depthWrite) std::fill(stored + first, stored + last, 0.0f);
+            written += static_cast<uint64_t>(last - first);
+        } else {
+            for (; at < first; ++at) attr.Next();
+            for (int i = first; i < last; ++i, ++at, attr.Next()) {
+                if (stored && !DepthTestPasses(Test, attr.z(), stored[i])) continue;
+                if (depthWrite) stored[i] = 0.0f;
+                ++written;
+            }
+        }
+        at = std::max(at, last);
+    }
+    return written;
+}
+
 template <class Attributes>
 using SpanFunction = uint64_t (*)(const SpanTarget&, int, int, int, Attributes, PixelInput&);
 
@@ -210,10 +282,25 @@ constexpr std::array<SpanFunction<Attributes>, sizeof...(I)> SpanTable(std::inte
 }
 
 // The span shader of a pass, its blend, depth test and pixel function fixed.
+template <class Attributes, int... T>
+constexpr std::array<SpanFunction<Attributes>, sizeof...(T)> MaskTable(std::integer_sequence<int, T...>) {
+    return {&MaskSpan<static_cast<DepthTest>(T), Attributes>...};
+}
+
+template <class Attributes, int... T>
+constexpr std::array<SpanFunction<Attributes>, sizeof...(T)> MaskRunTable(std::integer_sequence<int, T...>) {
+    return {&MaskSpanRun<static_cast<DepthTest>(T), Attributes>...};
+}
+
 template <class Attributes>
 SpanFunction<Attributes> SpanFor(const ShaderPass& pass) {
     static constexpr auto table = SpanTable<Attributes>(std::make_integer_sequence<int, kBlends * kTests * 2>());
+    static constexpr auto masks = MaskTable<Attributes>(std::make_integer_sequence<int, kTests>());
     const int blend = static_cast<int>(pass.blend), test = static_cast<int>(pass.depthTest);
+    static constexpr auto runs = MaskRunTable<Attributes>(std::make_integer_sequence<int, kTests>());
+    const size_t maskTest = static_cast<size_t>(test >= 0 && test < kTests ? test : 0);
+    if (pass.maskOnly && pass.maskSpan) return runs[maskTest];
+    if (pass.maskOnly && pass.pixel) return masks[maskTest];
     if (blend < 0 || blend >= kBlends || test < 0 || test >= kTests) return table[static_cast<size_t>(pass.pixel ? 1 : 0)];
     return table[static_cast<size_t>((blend * kTests + test) * 2 + (pass.pixel ? 1 : 0))];
 }
@@ -269,7 +356,7 @@ void PassRasterizer::DrawTriangle(const Vertex& a0, const Vertex& b0, const Vert
     const int y0 = std::max(_y0, static_cast<int>(std::floor(minY - 0.5f))), y1 = std::min(_y1 - 1, static_cast<int>(std::ceil(maxY)));
     const int xLo = std::max(_x0, static_cast<int>(std::floor(minX - 0.5f))), xHi = std::min(_x1 - 1, static_cast<int>(std::ceil(maxX)));
     const SpanTarget target{_pixels, _depth, static_cast<size_t>(_width), pass.depthWrite, pass.pixel ? &pass.pixel : nullptr,
-                            pass.pixel ? Color::White() : material.color()};
+                            pass.pixel ? Color::White() : material.color(), pass.maskSpan ? &pass.maskSpan : nullptr};
     const SpanFunction<TriangleAttributes> span = SpanFor<TriangleAttributes>(pass);
     PixelInput in;
     in.material = &material;
@@ -295,7 +382,7 @@ void PassRasterizer::DrawTriangle(const Vertex& a0, const Vertex& b0, const Vert
 void PassRasterizer::Blit(const Material& material, const ShaderPass& pass, const Texture* source) {
     const float iw = 1.0f / static_cast<float>(std::max(1, _width)), ih = 1.0f / static_cast<float>(std::max(1, _height));
     const SpanTarget target{_pixels, _depth, static_cast<size_t>(_width), pass.depthWrite, pass.pixel ? &pass.pixel : nullptr,
-                            pass.pixel ? Color::White() : material.color()};
+                            pass.pixel ? Color::White() : material.color(), pass.maskSpan ? &pass.maskSpan : nullptr};
     const SpanFunction<BlitAttributes> span = SpanFor<BlitAttributes>(pass);
     PixelInput in;
     in.material = &material;

@@ -11,8 +11,14 @@
 //   Additive        out.rgb = d.rgb + s.rgb s.a, out.a = d.a + s.a (each kept within 1)
 // A depth test compares the pixel's depth with the stored one (Less: drawn when nearer); a
 // target without a depth plane passes every test. With depthWrite, a drawn pixel stores its depth.
+// A mask pass (maskOnly, with a pixel function) leaves the colour alone: a pixel whose function
+// gives alpha above 0 runs the depth test and, with depthWrite, stores depth 0 (the nearest, so
+// that later draws tested Less or LessEqual miss it); any other pixel is dropped. A mask pass with
+// a span function (maskSpan) decides a whole row's run of pixels in one call instead.
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -37,14 +43,37 @@ struct PixelInput {
     Color destination;
 };
 
+// One row's run of pixels for a mask pass's span function: its attributes at the first pixel
+// and their step from one pixel to the next.
+struct MaskSpanInput {
+    const Material* material = nullptr;
+    const Texture* source = nullptr;
+    int x0 = 0;
+    int y = 0;
+    int count = 0;
+    Vector2 uv;
+    Vector2 uvStep;
+    Color color = Color::White();
+    Color colorStep = Color(0, 0, 0, 0);
+};
+
+struct MaskKept {
+    int first = 0;
+    int count = 0;
+};
+
 struct ShaderPass {
     using PixelFunction = std::function<Color(const PixelInput& in)>;
+    // Appends the pixels of the run to keep as runs (first, count) of offsets from x0, in order.
+    using MaskSpanFunction = std::function<void(const MaskSpanInput& in, std::vector<MaskKept>& kept)>;
 
     // Empty gives the vertex colour times the material's colour.
     PixelFunction pixel;
     PassBlend blend = PassBlend::Replace;
     DepthTest depthTest = DepthTest::Always;
     bool depthWrite = false;
+    bool maskOnly = false;
+    MaskSpanFunction maskSpan;
 };
 
 }  // namespace engine

@@ -4,7 +4,8 @@
 // no line art, the studio's tools) and unloads when it terminates. Its parent is the page
 // browser it was opened from ("TracingBrowser" for a tracing page, "ColoringMap" otherwise). When
 // it exits it tells the habitat it was left for the colouring station. For now a stand-in that
-// also initialises its painting stack as it initialises and cleans it up when it terminates.
+// also initialises its painting stack as it initialises (showing the book's default page) and
+// cleans it up when it terminates.
 
 #include <string>
 
@@ -27,4 +28,7 @@ public:
 protected:
     engine::Routine Prepare() override;
     void OnExit() override;
+
+private:
+    void ShowDefaultPage(::SurfaceManager& surfaces);
 };

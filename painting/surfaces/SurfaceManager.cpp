@@ -291,6 +291,12 @@ void SurfaceManager::DisableSurfaces() {
     DisableEffectSurface();
 }
 
+void SurfaceManager::SetColoringLines(const ColoringPageData& page, ColoringType originType) {
+    if (!_skb) return;
+    if (ColoringPageLinesSurface* lines = Lines.Get())
+        lines->SetColoringPage(page.PageAsset, page.Vector, page.RegionsAsset, page.Vector, originType);
+}
+
 // Saving and loading.
 void SurfaceManager::SetColoringSavePageId(const std::string& pageId, bool needsLoad) {
     _coloringSavePageId = pageId;

@@ -18,6 +18,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "content/tables/ColoringPagesData.h"
+#include "painting/art/ColoringType.h"
 #include "painting/inventory/ColoringAssets.h"
 #include "painting/surfaces/ISurfaceInputHandler.h"
 #include "painting/surfaces/UndoManager.h"
@@ -94,6 +96,8 @@ public:
     // Minimum edges inside, maximum edges outside.
     bool IsPointInsideSurface(const engine::Vector3& surfacePoint) const;
 
+    // Colouring place only: the lines surface shows the page (its Vector flag for lines and regions).
+    void SetColoringLines(const ColoringPageData& page, ColoringType originType);
     void SetColoringSavePageId(const std::string& pageId, bool needsLoad);
     const std::string& ColoringSavePageId() const { return _coloringSavePageId; }
     void Serialize(const ResultCallback& callback);

@@ -120,7 +120,7 @@ SurfaceManager* SurfaceStack::Build(bool full, const BrushItem& defaultBrush) {
     manager->MinZoomFactor = 1.0f;
 
     if (full) {
-        manager->Lines = Layer("Lines", root)->gameObject()->AddComponent<ColoringPageLinesSurface>();
+        manager->Lines = ColoringPageLinesSurface::Build(Layer("Lines", root));
         engine::GameObject* effects = Layer("Effects", root)->gameObject();
         auto* effectSurface = effects->AddComponent<EffectSurface>();
         auto* effectInput = effects->AddComponent<ColoringInputHandler>();
