@@ -62,14 +62,15 @@ protected:
         std::sort(order.begin(), order.end(), [this](int a, int b) { return SlotX(a) > SlotX(b); });
         return order;
     }
-    // Every neighbour pair on screen is a pitch apart, plus the gap where the right one opens a group.
+    // Every neighbour pair on screen is a pitch apart, plus the gap where the left one opens a
+    // group (its divider stands in the gap on its right).
     void ExpectGaps() const {
         const auto order = ByX();
         for (size_t i = 0; i + 1 < order.size(); ++i) {
-            InfiniteScrollModule* right = grouped->Panel(order[i]);
-            ASSERT_NE(right, nullptr);
-            const float want = 100.0f + (right->HasDivider() ? 40.0f : 0.0f);
-            EXPECT_NEAR(SlotX(order[i]) - SlotX(order[i + 1]), want, 0.01f) << right->Id();
+            InfiniteScrollModule* left = grouped->Panel(order[i + 1]);
+            ASSERT_NE(left, nullptr);
+            const float want = 100.0f + (left->HasDivider() ? 40.0f : 0.0f);
+            EXPECT_NEAR(SlotX(order[i]) - SlotX(order[i + 1]), want, 0.01f) << left->Id();
         }
     }
     void ExpectDividersOnGroupStarts() const {
@@ -173,7 +174,7 @@ TEST_F(GroupScrollTest, DividersAndGapsHoldWhileTheRingWraps) {
     ExpectDividersOnGroupStarts();
     ExpectGaps();
     for (float step : {-35.0f, 35.0f, 35.0f}) {
-        Swipe(step, 60);
+        Swipe(step, 40);
         ExpectDividersOnGroupStarts();
         ExpectGaps();
     }
