@@ -189,8 +189,8 @@ struct DeleteCase {
 };
 
 const DeleteCase kDeletes[] = {
-    {"OnlyItemOfItsGroup", "b0", true, "a:3 c:3", nullptr},
-    {"FirstItemHandsOnTheDivider", "c0", true, "a:3 b:1 c:2", nullptr},
+    {"OnlyItemOfItsGroup", "b0", true, "a:3 b:0 c:3 -1:10", nullptr},
+    {"FirstItemHandsOnTheDivider", "c0", true, "a:3 b:1 c:2 -1:10", nullptr},
     {"NotOnScreen", "z4", false, "a:3 b:1 c:3 -1:10", "The infinite scroll module for page: z4 is not present."},
     {"Unknown", "qq", false, "a:3 b:1 c:3 -1:10", "The item data could not be found for page: qq It cannot be deleted."},
 };
