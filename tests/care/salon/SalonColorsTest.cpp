@@ -4,7 +4,15 @@
 
 #include "care/salon/ColorCluster.h"
 #include "care/salon/ColorPicker_Ctrl.h"
+#include "content/tables/ColorsData.h"
+#include "content/tables/DataManager.h"
+#include "core/managers/Manager.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "painting/inventory/ColoringAssets.h"
+#include "painting/surfaces/SurfaceManager.h"
+#include "places/framework/LocationManager.h"
+#include "tests/places/PlacesTestKit.h"
 
 namespace {
 
@@ -56,6 +64,32 @@ TEST(ColorPickerInsets, FollowTheAspect) {
         EXPECT_NEAR(hi.x, -c.x, 0.01f);
         EXPECT_EQ(hi.y, 180.0f);
     }
+}
+
+// The shipped palette's EggColors over an inventory that lacks all but the first two.
+class PickerDataTest : public PlacesTestKit {
+protected:
+    PickerDataTest() { Only({"AssetManager", "DataManager", "DialogManager", "LocationManager"}); }
+};
+
+TEST_F(PickerDataTest, MissingEggColoursAreLeftOut) {
+    ASSERT_TRUE(InitializeAll());
+    const ColorsData* colors = Manager::DataManager()->GetData<ColorsData>();
+    ASSERT_NE(colors, nullptr);
+    ASSERT_GE(colors->EggColors.size(), 3u);
+    engine::GameObject* stack = engine::GameObject::Create("Stack");
+    auto* surfaces = stack->AddComponent<SurfaceManager>();
+    surfaces->Assets = stack->AddComponent<ColoringAssets>();
+    for (int i : {1, 0})
+        surfaces->Assets->AddItem(InvType::Color, std::make_shared<SwatchData>("FFFFFF", colors->EggColors[i]));
+    Manager::LocationManager()->ActiveSurfaceManager = surfaces;
+    auto* picker = engine::GameObject::Create("Picker")->AddComponent<ColorPicker_Ctrl>();
+    engine::LogCapture log;
+    picker->LoadData();
+    ASSERT_EQ(picker->ColorsData().size(), 2u);
+    EXPECT_EQ(picker->ColorsData()[0]->Id, colors->EggColors[0]);
+    EXPECT_EQ(picker->ColorsData()[1]->Id, colors->EggColors[1]);
+    EXPECT_EQ(log.Count("it is left out of the strip"), static_cast<int>(colors->EggColors.size()) - 2);
 }
 
 }  // namespace
