@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "painting/lists/InfiniteGroupScroll.h"
 #include "painting/lists/InfiniteScroll.h"
 #include "painting/lists/InfiniteScrollModule.h"
 
@@ -43,6 +44,15 @@ void PrintScrolls(engine::GameObject& object, std::vector<engine::StateFields>& 
 void PrintPanels(engine::GameObject& object, std::vector<engine::StateFields>& out) {
     for (InfiniteScrollModule* panel : object.GetComponents<InfiniteScrollModule>()) {
         InfiniteScroll* list = panel->GetComponentInParent<InfiniteScroll>(true);
+        // The group of a grouped list's panel, and whether it opens it.
+        std::string group = "none";
+        bool first = false;
+        if (auto* grouped = dynamic_cast<InfiniteGroupScroll*>(list)) {
+            int g = -1, k = -1;
+            grouped->GetGroupAndIndexOfDataItem(panel->Id(), g, k);
+            if (g >= 0) group = grouped->Groups()[g].Id;
+            first = k == 0;
+        }
         engine::Canvas* canvas = panel->GetComponentInParent<engine::Canvas>(true);
         const engine::Vector2 screen = engine::RectTransformUtility::WorldToScreenPoint(
             canvas ? canvas->eventCamera() : nullptr, panel->transform()->position());
@@ -51,6 +61,8 @@ void PrintPanels(engine::GameObject& object, std::vector<engine::StateFields>& o
             .Word("id", panel->Id().empty() ? std::string("none") : panel->Id())
             .Whole("slot", list ? list->SlotOf(panel) : -1)
             .Flag("selected", panel->IsSelected())
+            .Word("group", group)
+            .Flag("first", first)
             .Numbers("screen", {screen.x, screen.y});
     }
 }

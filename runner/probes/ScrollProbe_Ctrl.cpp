@@ -5,6 +5,9 @@
 
 #include "content/tables/ColorsData.h"
 #include "content/tables/DataManager.h"
+#include "content/inventory/StickerItem.h"
+#include "content/tables/StickersData.h"
+#include "painting/lists/ItemPanelTemplates.h"
 #include "core/managers/Manager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -42,7 +45,8 @@ engine::GameObject* BuildSwatch(engine::Transform* parent) {
 }
 
 // A list across its parent at height y, taking the presses on a faint band.
-InfiniteScroll* BuildList(const std::string& name, engine::Transform* parent, float y, int width) {
+template <class List = InfiniteScroll>
+List* BuildList(const std::string& name, engine::Transform* parent, float y, int width) {
     engine::RectTransform* rect = engine::RectTransform::Create(name, parent);
     rect->SetAnchorMin(engine::Vector2(0.0f, 0.5f));
     rect->SetAnchorMax(engine::Vector2(1.0f, 0.5f));
@@ -53,7 +57,7 @@ InfiniteScroll* BuildList(const std::string& name, engine::Transform* parent, fl
     engine::RectTransform* container = engine::RectTransform::Create("Container", rect);
     container->SetSizeDelta(engine::Vector2(0.0f, 0.0f));
     rect->gameObject()->AddComponent<engine::EventTrigger>();
-    auto* list = rect->gameObject()->AddComponent<InfiniteScroll>();
+    auto* list = rect->gameObject()->AddComponent<List>();
     list->Container = container;
     list->Width = width;
     list->HorzSpacing = kPitch;
@@ -71,10 +75,14 @@ void BuildProbe(ScrollProbe_Ctrl& screen) {
     list->CenterWhenSelected = true;
     screen.List = list;
     screen.FewList = BuildList("ProbeFewList", screen.transform(), -300.0f, 5);
+    InfiniteGroupScroll* grouped = BuildList<InfiniteGroupScroll>("ProbeGroupList", screen.transform(), 250.0f, 11);
+    grouped->HorzSpacing = 120.0f;
+    grouped->DividerSize = 40.0f;
+    screen.GroupList = grouped;
 
     StandardButton* jump = StandardButtonTemplate::Build("ProbeJump", screen.transform(), StandardColor::Blue,
                                                          ButtonIcon::Custom, engine::Vector2(160.0f, 160.0f));
-    engine::RectTransform::Of(jump->transform())->SetAnchoredPosition(engine::Vector2(0.0f, 300.0f));
+    engine::RectTransform::Of(jump->transform())->SetAnchoredPosition(engine::Vector2(0.0f, 420.0f));
     engine::Ref<ScrollProbe_Ctrl> self(&screen);
     jump->OnClick.AddListener([self](engine::PointerEventData&) {
         if (self) self->JumpOn();
@@ -82,7 +90,8 @@ void BuildProbe(ScrollProbe_Ctrl& screen) {
 }
 
 const bool kRegistered =
-    DialogScreenTable::Add<ScrollProbe_Ctrl>(70, {{kSwatch, &BuildSwatch}}, &BuildProbe);
+    DialogScreenTable::Add<ScrollProbe_Ctrl>(70, {{kSwatch, &BuildSwatch}, {"Sticker_Swatch", &ItemPanelTemplates::BuildSticker}},
+                                             &BuildProbe);
 
 }  // namespace
 
@@ -98,6 +107,13 @@ engine::Routine ScrollProbe_Ctrl::Initialize() {
     if (List) List->SetItems(items, this, InvType::Color, kSwatch, items.front());
     InfiniteScroll::Items few(items.begin(), items.begin() + std::min<size_t>(5, items.size()));
     if (FewList) FewList->SetItems(few, this, InvType::Color, kSwatch, few.front());
+    const StickersData* stickers = data->GetData<StickersData>();
+    if (GroupList && stickers != nullptr && !stickers->Stickers.empty()) {
+        InfiniteScroll::Items rows;
+        for (const StickerData& row : stickers->Stickers) rows.push_back(std::make_shared<StickerItem>(row));
+        std::vector<InventoryGroupData> groups = stickers->Groups;
+        GroupList->SetGroupedItems(rows, groups, this, InvType::Sticker, "Sticker_Swatch", rows.front());
+    }
     co_return;
 }
 

@@ -1,0 +1,1 @@
+#include "painting/lists/MarkerDoodleEffect.h"
