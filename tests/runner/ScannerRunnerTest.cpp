@@ -14,11 +14,12 @@ namespace {
 
 const std::string kFixtures = std::string(PETAPP_SOURCE_DIR) + "/tests/fixtures/barcodes/";
 
-// Started, the camera filming `fixture` (none: the test pattern), the reveal and the scanner shown.
+// Started, the camera filming `fixture` (none: the test pattern), the reveal's scan road opened
+// as the title screen's add-pets button does and its camera button pressed.
 std::string ScannerScript(const std::string& fixture) {
     std::string script = "until \"[StartMgr] StartUp Successful.\" 20\n";
     if (!fixture.empty()) script += "camera \"" + kFixtures + fixture + "\"\n";
-    return script + "show \"PetReveal_Ctrl\" \"ModalCanvas\"\nshow \"Scan_Ctrl\"\n";
+    return script + "scan-package\nseconds 2\npress \"CamButton\"\n";
 }
 
 ProcessResult RunScanner(const std::string& data, const std::string& script) {
