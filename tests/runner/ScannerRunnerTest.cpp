@@ -49,6 +49,35 @@ TEST(ScannerRunner, AProductFrameRecordsItsPetsAtTierOneByScan) {
     }
 }
 
+TEST(ScannerRunner, TappingThroughTheBundleRecordsItsPetsAsRecentlyUnlocked) {
+    const std::string data = MakeTempDir("scanbundle");
+    const ProcessResult r = RunPetapp("--permission camera=granted --log-signals --data '" + data + "' --script -",
+                                      ScannerScript("ean13-5060120200013-camera.jpg") +
+                                          "until \"Unlocking: elephant\" 10\nseconds 4\ndialogs\n"
+                                          "press \"ClickToOpen\"\nseconds 1\npress \"ClickToOpen\"\nseconds 1\n"
+                                          "press \"ClickToOpen\"\nseconds 3\ndialogs\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_LT(r.output.find("[Signal] AddPetOpened"), r.output.find("[Signal] ScanDialogOpened")) << r.output;
+    EXPECT_TRUE(Has(r, "DECODED TEXT FROM Barcode: 5060120200013"));
+    EXPECT_TRUE(Has(r, "Unlocking: lion"));
+    // The scanner went 2 s after the pets showed; the last tap closed the reveal.
+    const size_t first = r.output.find("CURRENT DIALOGS"), second = r.output.find("CURRENT DIALOGS", first + 1);
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_EQ(r.output.substr(first, second - first).find("Scan_Ctrl"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.substr(first, second - first).find("PetReveal_Ctrl"), std::string::npos);
+    EXPECT_EQ(r.output.find("PetReveal_Ctrl", second), std::string::npos) << r.output;
+    const nlohmann::json save = PlayerSave(data);
+    ASSERT_EQ(save["Unlocked"].size(), 3u) << save.dump();
+    for (const auto& pet : save["Unlocked"]) {
+        EXPECT_EQ(pet["tier"], 1);
+        EXPECT_EQ(pet["UnlockType"], 2);  // Scan
+        EXPECT_EQ(pet["RecentlyUnlocked"], true);
+        EXPECT_EQ(pet["FirstTimeUnlock"], false);
+    }
+    EXPECT_EQ(save["LastUnlockedPet"], "elephant");
+    EXPECT_EQ(save["NewlyUnlockedPets"], 3);
+}
+
 TEST(ScannerRunner, AnUnlistedCodeIsRefusedAndRecordsNothing) {
     const std::string data = MakeTempDir("scanunlisted");
     const ProcessResult r = RunScanner(data, ScannerScript("ean13-4006381333931-camera.jpg") +
