@@ -8,6 +8,10 @@
 #include <string>
 
 #include "collection/reveal/PetRevealSetUp.h"
+#include "collection/scan/Scan_Ctrl.h"
+#include "collection/shelf/PetInventoryLocation.h"
+#include "core/signals/Signal.h"
+#include "pets/habitat/HabitatLocation.h"
 #include "collection/reveal/PetReveal_Ctrl.h"
 #include "collection/unlocks/UnlockManager.h"
 #include "content/localization/LocalizationManager.h"
@@ -21,6 +25,11 @@
 #include "tests/collection/CollectionTestKit.h"
 
 namespace {
+
+struct ScanOpenedNotes {
+    int heard = 0;
+    void Heard() { ++heard; }
+};
 
 class PetReveal_CtrlTest : public CollectionTestKit {
 protected:
@@ -148,6 +157,61 @@ TEST_F(PetReveal_CtrlTest, AScannedPetThatCannotBeBuiltIsSkippedAndWithNoneTheRe
     unlocks->HandleScanSuccess({{"nosuchpet", 0}}, UnlockMethod::Manual, false);
     ASSERT_TRUE(Closed());
     EXPECT_TRUE(saves->IsPetUnlocked("nosuchpet"));  // recorded before the reveal
+}
+
+TEST_F(PetReveal_CtrlTest, TheCameraButtonOpensTheScannerUnderneathAndOnTheShelfBackRemovesBoth) {
+    LocationManager* places = Get<LocationManager>("LocationManager");
+    places->GoTo("PetInventory");
+    ASSERT_TRUE(StepUntil([&] { return places->GetCurrentLocation<PetInventoryLocation>() != nullptr; }));
+    ScanOpenedNotes notes;
+    Signal::AddListener<SignalType::ScanDialogOpened, &ScanOpenedNotes::Heard>(&notes);
+    dialogs->Show<PetReveal_Ctrl>("ModalCanvas", std::make_shared<PetRevealSetUp>("", UnlockMethod::Scan, true, 0));
+    ASSERT_TRUE(StepUntil([&] { return dialogs->IsDialogActive<PetReveal_Ctrl>(); }));
+    PetReveal_Ctrl* reveal = dialogs->GetActiveDialog<PetReveal_Ctrl>();
+    EXPECT_TRUE(reveal->InstructionContainer->gameObject()->activeSelf());
+    reveal->GoToCamera();
+    EXPECT_EQ(reveal->RevealState(), PetReveal_Ctrl::State::Scan);
+    EXPECT_EQ(notes.heard, 1);
+    Signal::RemoveListener<SignalType::ScanDialogOpened>(&notes, &ScanOpenedNotes::Heard);
+    ASSERT_TRUE(StepUntil([&] { return dialogs->IsDialogActive<Scan_Ctrl>(); }));
+    Scan_Ctrl* scanner = dialogs->GetActiveDialog<Scan_Ctrl>();
+    EXPECT_EQ(scanner->Canvas(), DialogManager::kDefaultCanvasId);
+    EXPECT_TRUE(scanner->CloseButton->activeSelf());
+    StepSeconds(1.0f);
+    EXPECT_FLOAT_EQ(reveal->InstructionContainer->localScale().x, 0.0f);
+    EXPECT_FALSE(reveal->TouchBlocker->activeSelf());
+
+    PetInventoryLocation* shelf = places->GetCurrentLocation<PetInventoryLocation>();
+    ASSERT_TRUE(static_cast<bool>(shelf->BackOverride));
+    EXPECT_TRUE(shelf->GoBackOverride());
+    EXPECT_FALSE(static_cast<bool>(shelf->BackOverride));
+    ASSERT_TRUE(Closed());
+    EXPECT_TRUE(StepUntil([&] { return dialogs->GetDialog<Scan_Ctrl>() == nullptr; }));
+}
+
+TEST_F(PetReveal_CtrlTest, InTheHabitatNewPetsSpawnTheLastNewOneAndUpgradesFocusTheLastResult) {
+    LocationManager* places = Get<LocationManager>("LocationManager");
+    places->GoTo("Habitat");
+    ASSERT_TRUE(StepUntil([&] { return places->GetCurrentLocation<HabitatLocation>() != nullptr; }));
+    HabitatLocation* habitat = places->GetCurrentLocation<HabitatLocation>();
+    struct Case {
+        std::vector<RevealResult> results;
+        std::string spawned, focused;
+    };
+    const Case cases[] = {
+        {{{"lion", 0}, {"tiger", 0}}, "tiger", ""},     // both new
+        {{{"tiger", 0}, {"lion", 0}}, "tiger", "lion"},  // both owned now: upgrades only
+    };
+    for (const Case& c : cases) {
+        PetReveal_Ctrl* reveal = ShowReveal("", UnlockMethod::Manual, 0);
+        ASSERT_NE(reveal, nullptr);
+        unlocks->HandleScanSuccess(c.results, UnlockMethod::Manual, false);
+        ASSERT_TRUE(StepUntil([&] { return reveal->RevealState() == PetReveal_Ctrl::State::Pet; }));
+        dialogs->Remove<PetReveal_Ctrl>();
+        ASSERT_TRUE(Closed());
+        EXPECT_EQ(habitat->SpawnedPet(), c.spawned);
+        EXPECT_EQ(habitat->FocusedPet(), c.focused);
+    }
 }
 
 }  // namespace
