@@ -211,9 +211,14 @@ engine::Routine PetReveal_Ctrl::Initialize() {
         co_await BuildPets(true);
         if (_buildFailed) co_return;
     }
-    DotGrid.Load(*this, BackgroundContainer.Get());
+    LoadBackground();
     co_await engine::NextFrame();
 }
+
+void PetReveal_Ctrl::LoadBackground() { DotGrid.Load(*this, BackgroundContainer.Get()); }
+void PetReveal_Ctrl::StartbackgroundReveal() { DotGrid.StartReveal(); }
+void PetReveal_Ctrl::ChangeBackground(bool hideFirst) { DotGrid.Change(hideFirst, FlatBackground.Get(), _coverBkgColor); }
+void PetReveal_Ctrl::HideBackground(float d) { DotGrid.Hide(d, FlatBackground.Get()); }
 
 PetController* PetReveal_Ctrl::PetOf(const std::string& id) const {
     auto it = _pets.find(id);
@@ -270,7 +275,7 @@ engine::Routine PetReveal_Ctrl::BuildPets(bool failInitialization) {
 }
 
 void PetReveal_Ctrl::Enter() {
-    DotGrid.StartReveal();
+    StartbackgroundReveal();
     _timer = 0.0f;
     _hasCliked = false;
     engine::Ref<PetReveal_Ctrl> self(this);
@@ -340,7 +345,7 @@ void PetReveal_Ctrl::GoToCamera() {
             LumoTween::KillTweensWithTag("Open");
             unblock();
         }
-        self->DotGrid.Hide(0.35f, self->FlatBackground.Get());
+        self->HideBackground(0.35f);
         if (self->CamButton)
             LumoTween::UIMoveBy(engine::RectTransform::Of(self->CamButton->transform()),
                                 engine::Vector3(0.0f, -kCamButtonSlide, 0.0f), 0.25f, EaseType::EaseOutQuad);
@@ -383,7 +388,7 @@ engine::Routine PetReveal_Ctrl::ScanComplete(std::vector<RevealResult> results, 
         CloseWithoutPets();
         co_return;
     }
-    DotGrid.Change(false, FlatBackground.Get(), _coverBkgColor);
+    ChangeBackground(false);
     co_await engine::WaitSeconds(0.75f);
     if (_petIds.size() == 1) {
         if (_mysteryReveal)
@@ -477,7 +482,7 @@ void PetReveal_Ctrl::OpenBox() {
     engine::GameObject* box = PetBox ? PetBox->gameObject() : gameObject();
     LumoTweenTrack* track = set->Track(0);
     track->AddScaleTo(box, 1.2f, 0.25f, EaseType::EaseInOutQuad)->SetEndAction([self] {
-        if (self) self->DotGrid.Change(true, self->FlatBackground.Get(), self->_coverBkgColor);
+        if (self) self->ChangeBackground(true);
     });
     track->AddScaleTo(box, 0.0f, 0.3f, EaseType::EaseInQuad)->SetEndAction([self] {
         if (!self) return;

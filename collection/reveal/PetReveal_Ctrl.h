@@ -84,6 +84,13 @@ public:
     int CurrentFocusIndex() const { return _currentFocusIndex; }
     bool MysteryReveal() const { return _mysteryReveal; }
 
+    // The dot grid behind the pets: added under BackgroundContainer, opened, recoloured ring by
+    // ring (the flat cover first taking its colour when hideFirst), folded away after d.
+    void LoadBackground();
+    void StartbackgroundReveal();
+    void ChangeBackground(bool hideFirst);
+    void HideBackground(float d);
+
     // Where a built pet stands and how big it is, by the screen's aspect class.
     static void PetPlacement(AspectType aspect, float& y, float& scale);
 

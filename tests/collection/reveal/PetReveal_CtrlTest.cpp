@@ -11,7 +11,11 @@
 #include "collection/scan/Scan_Ctrl.h"
 #include "collection/shelf/PetInventoryLocation.h"
 #include "core/signals/Signal.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
 #include "pets/habitat/HabitatLocation.h"
+#include "places/framework/LocationSceneTable.h"
+#include "places/framework/LocationStandIn.h"
 #include "collection/reveal/PetReveal_Ctrl.h"
 #include "collection/unlocks/UnlockManager.h"
 #include "content/localization/LocalizationManager.h"
@@ -25,6 +29,14 @@
 #include "tests/collection/CollectionTestKit.h"
 
 namespace {
+
+// The theater's place as far as the reveal sees it: its name and its light.
+class RevealTheaterStandIn : public LocationStandIn {
+public:
+    std::string Parent() const override { return "Lobby"; }
+    void Terminate() override {}
+};
+const bool kRevealTheater = LocationSceneTable::Add<RevealTheaterStandIn>({.Scene = "Theater"});
 
 struct ScanOpenedNotes {
     int heard = 0;
@@ -212,6 +224,31 @@ TEST_F(PetReveal_CtrlTest, InTheHabitatNewPetsSpawnTheLastNewOneAndUpgradesFocus
         EXPECT_EQ(habitat->SpawnedPet(), c.spawned);
         EXPECT_EQ(habitat->FocusedPet(), c.focused);
     }
+}
+
+TEST_F(PetReveal_CtrlTest, ARewardInTheTheaterDarkensItsLightOnlyWhileTheScreenIsOpen) {
+    LocationManager* places = Get<LocationManager>("LocationManager");
+    places->GoTo("Theater");
+    ASSERT_TRUE(StepUntil([&] { return places->GetCurrentLocation<RevealTheaterStandIn>() != nullptr; }));
+    auto* light = engine::GameObject::Create("TheaterLight")->AddComponent<engine::Light>();
+    light->transform()->SetLocalEulerAngles(engine::Vector3(10.0f, 20.0f, 0.0f));
+    places->CurrentLocation()->SetLight(light);
+    const engine::Color sky(0.9f, 0.8f, 0.7f, 1.0f);
+    engine::RenderSettings::SetAmbientSkyColor(sky);
+    const engine::Vector3 angles = light->transform()->localEulerAngles();
+
+    saves->UnlockPet("terrier", UnlockMethod::Debug, "", 0, false);
+    PetReveal_Ctrl* reveal = ShowReveal("lion", UnlockMethod::Reward, 0);
+    ASSERT_NE(reveal, nullptr);
+    EXPECT_EQ(engine::RenderSettings::ambientSkyColor(), engine::Color(0.4f, 0.5f, 0.6f, 1.0f));
+    EXPECT_NEAR(light->transform()->localEulerAngles().x, 33.0f, 0.01f);
+    reveal->HandleClickToOpen();
+    StepSeconds(1.2f);
+    reveal->HandleClickToOpen();
+    ASSERT_TRUE(Closed());
+    EXPECT_EQ(engine::RenderSettings::ambientSkyColor(), sky);
+    EXPECT_NEAR(light->transform()->localEulerAngles().x, angles.x, 0.01f);
+    EXPECT_NEAR(light->transform()->localEulerAngles().y, angles.y, 0.01f);
 }
 
 }  // namespace
