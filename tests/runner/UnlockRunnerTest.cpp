@@ -59,4 +59,23 @@ TEST(UnlockRunner, AnAwardRecordsThePetOnceByDebug) {
     EXPECT_EQ(CountOf(r.output, "This pet is already unlocked."), 1) << r.output;
 }
 
+TEST(UnlockRunner, TheStartersRevealGoesOnToTheSalonWithoutTheTitleScreen) {
+    const std::string data = MakeTempDir("startersalon");
+    const ProcessResult r = RunPetapp("--data '" + data + "' --script -",
+                                      "until \"[StartMgr] StartUp Successful.\" 20\nseconds 1\ndialogs\nprogress Fill\n"
+                                      "until \"Meter is Full!!!\" 5\nseconds 4\npress \"ClickToOpen\"\nseconds 2\n"
+                                      "press \"ClickToOpen\"\nuntil \"First unlock! 1\" 5\nseconds 8\nplace\ndialogs\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(Has(r, "place: PetSalon Ready")) << r.output;
+    const size_t before = r.output.find("CURRENT DIALOGS"), after = r.output.rfind("CURRENT DIALOGS");
+    ASSERT_NE(before, after);
+    EXPECT_NE(r.output.substr(before, after - before).find("Landing_Ctrl"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("Landing_Ctrl", after), std::string::npos) << r.output;
+    const nlohmann::json save = UnlockRunSave(data);
+    const nlohmann::json* terrier = PetRecord(save, "terrier");
+    ASSERT_NE(terrier, nullptr);
+    EXPECT_EQ((*terrier)["tier"], 0);  // stored once its text showed
+    EXPECT_EQ((*terrier)["RecentlyUnlocked"], true);
+}
+
 }  // namespace
