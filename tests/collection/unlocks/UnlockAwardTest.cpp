@@ -14,9 +14,20 @@
 #include "engine/core/Log.h"
 #include "pets/builder/PetBuilder.h"
 #include "places/dialogs/DialogManager.h"
+#include "places/framework/LocationManager.h"
+#include "places/framework/LocationSceneTable.h"
+#include "places/framework/LocationStandIn.h"
 #include "tests/collection/CollectionTestKit.h"
 
 namespace {
+
+// The lobby as far as the meter sees it: its name.
+class AwardLobbyStandIn : public LocationStandIn {
+public:
+    std::string Parent() const override { return ""; }
+    void Terminate() override {}
+};
+const bool kAwardLobby = LocationSceneTable::Add<AwardLobbyStandIn>({.Scene = "Lobby"});
 
 class UnlockAwardTest : public CollectionTestKit {
 protected:
@@ -214,6 +225,24 @@ TEST_F(UnlockAwardTest, AStoredIndexBeyondTheListIsItsLastAndAnEmptyListKeepsThe
     Own(3);
     unlocks->RewardPet("lion", UnlockMethod::Reward);
     EXPECT_EQ(unlocks->ProgressModifierIndex(), -1);
+}
+
+TEST_F(UnlockAwardTest, BelowTheCapTheMeterGoesAfterTheBurstExceptInTheLobby) {
+    Own(2);
+    unlocks->AddProgress(ProgressType::Small, engine::Vector2(0.5f, 0.5f), false);
+    ASSERT_TRUE(StepUntil([&] { return log.Contains("Fill Meter to "); }));
+    ASSERT_TRUE(StepUntil([&] { return !unlocks->IsAwardingProgress(); }));
+    EXPECT_EQ(dialogs->GetDialog<Progress_Ctrl>(), nullptr);
+
+    LocationManager* places = Get<LocationManager>("LocationManager");
+    places->GoTo("Lobby");
+    ASSERT_TRUE(StepUntil([&] { return places->GetCurrentLocation<AwardLobbyStandIn>() != nullptr; }));
+    unlocks->AddProgress(ProgressType::Small, engine::Vector2(0.5f, 0.5f), true);
+    ASSERT_TRUE(StepUntil([&] { return !unlocks->IsAwardingProgress(); }));
+    EXPECT_FALSE(unlocks->BlockNavigation());
+    EXPECT_EQ(unlocks->CurrentPoints(), 2 * unlocks->SmallValue);
+    Step(120);
+    EXPECT_TRUE(dialogs->IsDialogActive<Progress_Ctrl>());
 }
 
 }  // namespace
