@@ -13,9 +13,20 @@ const bool kRegistered = LocationSceneTable::Add<PetInventoryLocation>(
 }  // namespace
 
 void PetInventoryLocation::RemoveScanCtrl() {
+    BackOverride = nullptr;
     DialogManager* dialogs = Manager::DialogManager();
     if (dialogs == nullptr) return;
-    dialogs->Remove<PetReveal_Ctrl>();
-    dialogs->Remove<Scan_Ctrl>();
-    dialogs->Remove<ScanError_Ctrl>();
+    dialogs->Remove<PetReveal_Ctrl>([](AsyncResult) {
+        if (DialogManager* dialogs = Manager::DialogManager()) {
+            dialogs->Remove<Scan_Ctrl>();
+            dialogs->Remove<ScanError_Ctrl>();
+        }
+    });
+}
+
+void PetInventoryLocation::SetBackOverrideToMyPets() {
+    engine::Ref<PetInventoryLocation> self(this);
+    BackOverride = [self] {
+        if (self) self->RemoveScanCtrl();
+    };
 }

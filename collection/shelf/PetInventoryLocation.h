@@ -11,8 +11,10 @@ public:
     std::string Parent() const override { return _returnLocation; }
     void Terminate() override {}
 
-    // Removes the reveal, the scanner and the scanner's message.
+    // Removes the reveal, then the scanner and the scanner's message; clears the back action.
     void RemoveScanCtrl();
+    // Makes the back action RemoveScanCtrl.
+    void SetBackOverrideToMyPets();
 
 protected:
     engine::Routine Prepare() override {

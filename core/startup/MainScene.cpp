@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "collection/unlocks/ProgressEffects.h"
 #include "collection/unlocks/UnlockManager.h"
 #include "content/analytics/AnalyticsManager.h"
 #include "content/analytics/MiniGameManager.h"
@@ -108,7 +109,7 @@ void BuildManagers() {
             engine::GameObject::Create("DefaultAudioListener")->AddComponent<engine::AudioListener>());
     PetTemplates::SetUpBuilder(*AddManager<PetBuilder>(parent, "PetBuilder", table));
     AddManager<PetBubbleManager>(parent, "PetBubbleManager", table);
-    AddManager<UnlockManager>(parent, "UnlockManager", table);
+    ProgressEffects::SetUp(*AddManager<UnlockManager>(parent, "UnlockManager", table));
     AddManager<ArtOrganizer>(parent, "ArtOrganizer", table);
     AddManager<OnboardingManager>(parent, "OnboardingManager", table);
     AddManager<OnBoardingManager>(parent, "OnBoardingManager", table);

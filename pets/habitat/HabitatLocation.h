@@ -19,6 +19,13 @@ public:
     const std::string& PetReactOnIntro() const { return _petReactOnIntro; }
     bool FromColoringStation() const { return _coloringStation; }
 
+    // A newly unlocked pet walks in, an upgraded one is brought into focus. For now both only
+    // remember the pet asked for.
+    void SpawnUnlockedPet(const std::string& petId) { _spawnedPet = petId; }
+    void FocusUpgradedPet(const std::string& petId) { _focusedPet = petId; }
+    const std::string& SpawnedPet() const { return _spawnedPet; }
+    const std::string& FocusedPet() const { return _focusedPet; }
+
 protected:
     engine::Routine Prepare() override;
     void OnEnter() override { ReadDestination("ColoringStation", _coloringStation); }
@@ -26,4 +33,6 @@ protected:
 private:
     std::string _petReactOnIntro;
     bool _coloringStation = false;
+    std::string _spawnedPet;
+    std::string _focusedPet;
 };

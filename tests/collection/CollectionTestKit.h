@@ -2,6 +2,7 @@
 // The app test kit of the collection layer: the pets kit's engine and managers, then the
 // collection layer's manager of "Main" (UnlockManager) as the start-up builds it.
 
+#include "collection/unlocks/ProgressEffects.h"
 #include "collection/unlocks/UnlockManager.h"
 #include "tests/pets/PetsTestKit.h"
 
@@ -10,6 +11,6 @@ protected:
     void AddManagers() override {
         PetsTestKit::AddManagers();
         Manager::Wire<UnlockManager>();
-        Add<UnlockManager>("UnlockManager");
+        Add<UnlockManager>("UnlockManager", [](UnlockManager* unlocks) { ProgressEffects::SetUp(*unlocks); });
     }
 };

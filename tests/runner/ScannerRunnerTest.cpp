@@ -14,11 +14,12 @@ namespace {
 
 const std::string kFixtures = std::string(PETAPP_SOURCE_DIR) + "/tests/fixtures/barcodes/";
 
-// Started, the camera filming `fixture` (none: the test pattern), the reveal and the scanner shown.
+// Started, the camera filming `fixture` (none: the test pattern), the reveal's scan road opened
+// as the title screen's add-pets button does and its camera button pressed.
 std::string ScannerScript(const std::string& fixture) {
     std::string script = "until \"[StartMgr] StartUp Successful.\" 20\n";
     if (!fixture.empty()) script += "camera \"" + kFixtures + fixture + "\"\n";
-    return script + "show \"PetReveal_Ctrl\" \"ModalCanvas\"\nshow \"Scan_Ctrl\"\n";
+    return script + "scan-package\nseconds 2\npress \"CamButton\"\n";
 }
 
 ProcessResult RunScanner(const std::string& data, const std::string& script) {
@@ -46,6 +47,35 @@ TEST(ScannerRunner, AProductFrameRecordsItsPetsAtTierOneByScan) {
         EXPECT_EQ(save["Unlocked"][i]["UnlockType"], 2);  // Scan
         EXPECT_EQ(save["Unlocked"][i]["UnlockCode"], "");
     }
+}
+
+TEST(ScannerRunner, TappingThroughTheBundleRecordsItsPetsAsRecentlyUnlocked) {
+    const std::string data = MakeTempDir("scanbundle");
+    const ProcessResult r = RunPetapp("--permission camera=granted --log-signals --data '" + data + "' --script -",
+                                      ScannerScript("ean13-5060120200013-camera.jpg") +
+                                          "until \"Unlocking: elephant\" 10\nseconds 4\ndialogs\n"
+                                          "press \"ClickToOpen\"\nseconds 1\npress \"ClickToOpen\"\nseconds 1\n"
+                                          "press \"ClickToOpen\"\nseconds 3\ndialogs\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_LT(r.output.find("[Signal] AddPetOpened"), r.output.find("[Signal] ScanDialogOpened")) << r.output;
+    EXPECT_TRUE(Has(r, "DECODED TEXT FROM Barcode: 5060120200013"));
+    EXPECT_TRUE(Has(r, "Unlocking: lion"));
+    // The scanner went 2 s after the pets showed; the last tap closed the reveal.
+    const size_t first = r.output.find("CURRENT DIALOGS"), second = r.output.find("CURRENT DIALOGS", first + 1);
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_EQ(r.output.substr(first, second - first).find("Scan_Ctrl"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.substr(first, second - first).find("PetReveal_Ctrl"), std::string::npos);
+    EXPECT_EQ(r.output.find("PetReveal_Ctrl", second), std::string::npos) << r.output;
+    const nlohmann::json save = PlayerSave(data);
+    ASSERT_EQ(save["Unlocked"].size(), 3u) << save.dump();
+    for (const auto& pet : save["Unlocked"]) {
+        EXPECT_EQ(pet["tier"], 1);
+        EXPECT_EQ(pet["UnlockType"], 2);  // Scan
+        EXPECT_EQ(pet["RecentlyUnlocked"], true);
+        EXPECT_EQ(pet["FirstTimeUnlock"], false);
+    }
+    EXPECT_EQ(save["LastUnlockedPet"], "elephant");
+    EXPECT_EQ(save["NewlyUnlockedPets"], 3);
 }
 
 TEST(ScannerRunner, AnUnlistedCodeIsRefusedAndRecordsNothing) {

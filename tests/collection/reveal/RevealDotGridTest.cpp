@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "collection/reveal/PetRevealSetUp.h"
 #include "collection/reveal/PetReveal_Ctrl.h"
 #include "collection/reveal/RevealDotGrid.h"
 #include "core/tween/LumoTweenSet.h"
@@ -57,7 +58,7 @@ protected:
         UseShippedAssets();
         ASSERT_TRUE(InitializeAll());
         dialogs = Get<DialogManager>("DialogManager");
-        dialogs->Show<PetReveal_Ctrl>("ModalCanvas");
+        dialogs->Show<PetReveal_Ctrl>("ModalCanvas", std::make_shared<PetRevealSetUp>("", UnlockMethod::Manual, true, 0));
         for (int i = 0; i < 60 && !dialogs->IsDialogActive<PetReveal_Ctrl>(); ++i) Step();
         screen = dialogs->GetActiveDialog<PetReveal_Ctrl>();
         ASSERT_NE(screen, nullptr);

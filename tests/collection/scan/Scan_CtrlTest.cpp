@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "collection/reveal/PetRevealSetUp.h"
 #include "collection/reveal/PetReveal_Ctrl.h"
 #include "collection/scan/ScanError_Ctrl.h"
 #include "collection/scan/ScanSetupData.h"
@@ -57,7 +58,8 @@ protected:
 
     // The reveal, then the scanner under it; the scanner once its camera is open.
     Scan_Ctrl* OpenScanner(bool showClose = true) {
-        dialogs->Show<PetReveal_Ctrl>("ModalCanvas");
+        dialogs->Show<PetReveal_Ctrl>("ModalCanvas", std::make_shared<PetRevealSetUp>("", UnlockMethod::Scan, true, 0));
+        for (int i = 0; i < 120 && !dialogs->IsDialogActive<PetReveal_Ctrl>(); ++i) Step();
         auto setup = std::make_shared<ScanSetupData>();
         setup->ShowCloseButton = showClose;
         dialogs->Show<Scan_Ctrl>(DialogManager::kDefaultCanvasId, setup);
@@ -280,7 +282,7 @@ TEST_F(Scan_CtrlTest, ScannedPetsAreRecordedAtTierOneOnlyWhileTheRevealIsOpen) {
     EXPECT_FALSE(saves->IsPetUnlocked("tiger"));
 
     // With the reveal: an owned tier-0 pet and a new one, both at tier 1, handed on in order.
-    dialogs->Show<PetReveal_Ctrl>("ModalCanvas");
+    dialogs->Show<PetReveal_Ctrl>("ModalCanvas", std::make_shared<PetRevealSetUp>("", UnlockMethod::Scan, true, 0));
     ASSERT_TRUE(StepUntil([&] { return dialogs->IsDialogActive<PetReveal_Ctrl>(); }));
     unlocks->HandleScanSuccess({{"tiger", 0}, {"lion", 1}}, UnlockMethod::Scan, true);
     EXPECT_EQ(TierOf("tiger"), 1);
@@ -298,7 +300,7 @@ namespace {
 
 TEST_F(Scan_CtrlTest, WithoutTheCameraPermissionTheScannerStaysOpenWithoutATimeOut) {
     engine::Permissions::Set(engine::Permissions::kCamera, engine::PermissionAnswer::Denied);
-    dialogs->Show<PetReveal_Ctrl>("ModalCanvas");
+    dialogs->Show<PetReveal_Ctrl>("ModalCanvas", std::make_shared<PetRevealSetUp>("", UnlockMethod::Scan, true, 0));
     dialogs->Show<Scan_Ctrl>();
     ASSERT_TRUE(StepUntil([&] { return dialogs->IsDialogActive<Scan_Ctrl>(); }));
     Scan_Ctrl* scanner = dialogs->GetActiveDialog<Scan_Ctrl>();

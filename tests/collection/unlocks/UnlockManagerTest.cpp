@@ -25,6 +25,10 @@ TEST(UnlockManagerTest, ANewSessionIsMoreThanSevenHoursOfDayAway) {
         {UtcTicks(24, 3), UtcTicks(26, 4), false},        // two days later, one hour of day apart
         {0, UtcTicks(24, 3), false},                      // never exited: midnight of year 1
         {0, UtcTicks(24, 12), true},
+        {UtcTicks(24, 22), UtcTicks(25, 5), true},        // 17
+        {UtcTicks(24, 22), UtcTicks(25, 14), true},       // 8
+        {UtcTicks(24, 22), UtcTicks(25, 15), false},      // 7
+        {0, UtcTicks(24, 8), true},                       // never stored: hour 0
     };
     for (const Case& c : cases)
         EXPECT_EQ(UnlockManager::IsNewSession(c.exit, c.now), c.newSession)
