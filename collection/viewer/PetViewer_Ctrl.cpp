@@ -45,7 +45,7 @@ constexpr float kPetWidth = 230.0f;
 constexpr float kPetHeight = 90.0f;
 constexpr float kPetPitchX = 250.0f;
 constexpr float kPetPitchY = 106.0f;
-constexpr int kPetColumns = 6;
+constexpr int kPetColumns = 5;
 constexpr float kCornerButton = 150.0f;
 
 const engine::Color kInactive(0.93f, 0.93f, 0.95f, 1.0f);
@@ -323,7 +323,12 @@ void PetViewer_Ctrl::BuildAnimationList() {
     _activeAnimationBtn.Reset();
     if (!_animationData || !AnimationButtonsContainer) return;
     const auto& states = _animationData->States;
-    SetHeight(AnimationButtonsContainer.Get(), static_cast<float>(states.size()) * kAnimPitch + kAnimTop);
+    const float height = static_cast<float>(states.size()) * kAnimPitch + kAnimTop;
+    SetHeight(AnimationButtonsContainer.Get(), height);
+    // A list taller than the screen is shrunk to fit it.
+    const float room = MainPanel() != nullptr ? MainPanel()->rect().height - kSideMargin : height;
+    const float scale = room > 0.0f && height > room ? room / height : 1.0f;
+    AnimationButtonsContainer->SetLocalScale(engine::Vector3(scale, scale, 1.0f));
     for (size_t i = 0; i < states.size(); ++i) {
         const CharacterAnimatorState& state = states[i];
         if (_animationBtns.count(state.Type)) continue;
