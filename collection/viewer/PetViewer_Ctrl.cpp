@@ -457,6 +457,8 @@ void PetViewer_Ctrl::HandleSelectAnimation(AnimType type, bool loop) {
 }
 
 void PetViewer_Ctrl::ReturnToIdle(AnimType type) {
+    // The state left for the chosen one reports its end too; only the chosen kind's end counts.
+    if (_activeAnimationBtn && _activeAnimationBtn->Type() != type) return;
     StopListening();
     auto ended = _animationBtns.find(type);
     if (ended != _animationBtns.end() && ended->second) ended->second->SetActive(false);

@@ -62,7 +62,7 @@ public:
     void HandleSelectPet(const std::string& id);
     void HandleSelectTexture(const std::string& id);
     void HandleSelectAnimation(AnimType type, bool loop);
-    // PetAnimationEnd while an animation plays.
+    // PetAnimationEnd while an animation plays: the chosen kind's end moves the highlight to Idle.
     void ReturnToIdle(AnimType type);
 
     // Called by the place once a new pet stands on the turntable.

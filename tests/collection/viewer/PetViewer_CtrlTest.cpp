@@ -142,6 +142,10 @@ TEST_F(PetViewerTest, AnAnimationThatEndsReturnsTheHighlightToIdle) {
     EXPECT_TRUE(happy->IsActive());
     EXPECT_FALSE(idle->IsActive());
 
+    // The end of the state it left does not move the highlight.
+    Signal::Send<SignalType::PetAnimationEnd>(AnimType::Idle);
+    EXPECT_TRUE(happy->IsActive());
+    EXPECT_FALSE(idle->IsActive());
     Signal::Send<SignalType::PetAnimationEnd>(AnimType::Happy);
     EXPECT_FALSE(happy->IsActive());
     EXPECT_TRUE(idle->IsActive());
