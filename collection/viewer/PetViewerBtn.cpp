@@ -20,9 +20,11 @@ void PetViewerBtn::SetUp(const std::string& id, const std::string& label, bool a
         engine::Log::Warning("[PetsViewer] No asset manager: the pet button " + id + " stays disabled.");
         return;
     }
+    // Only the latest set-up's answer counts.
+    const int check = ++_check;
     engine::Ref<PetViewerBtn> self(this);
-    StartRoutine(assets->ValidateKey(contentKey, [self](bool known) {
-        if (self) self->ApplyValidity(known);
+    StartRoutine(assets->ValidateKey(contentKey, [self, check](bool known) {
+        if (self && self->_check == check) self->ApplyValidity(known);
     }));
 }
 

@@ -35,6 +35,7 @@ private:
 
     std::string _id;
     PressHandler _onPress;
+    int _check = 0;
     bool _valid = false;
     bool _active = false;
 };

@@ -29,7 +29,10 @@ TEST(PetsViewerRunner, ATerrierIsChosenAnimatedMirroredAndTheCloseButtonLeadsToT
                                       "press \"PetBtn_terrier\"\n"
                                       "seconds 1\n"
                                       "press \"AnimBtn_Happy\"\n"
+                                      "materials \"terrier\"\n"
                                       "press \"MirrorBtn\"\n"
+                                      "place\n"
+                                      "materials \"terrier\"\n"
                                       "seconds 1\n"
                                       "animate \"terrier\" Happy\n"
                                       "until \"[petapp] animation Happy ended for terrier\" 10\n"
@@ -46,6 +49,11 @@ TEST(PetsViewerRunner, ATerrierIsChosenAnimatedMirroredAndTheCloseButtonLeadsToT
                                  "[petapp] animation Happy ended for terrier", "last=Happy",
                                  "Attempt Transition to: Lobby", "place: Lobby"});
     EXPECT_EQ(CountOf(r.output, "Instantiating Pet: "), 1);
+    // The mirror button switches the skin's mirrored mapping off.
+    const size_t pressed = r.output.find("place: PetsViewer");
+    ASSERT_NE(pressed, std::string::npos);
+    EXPECT_LT(r.output.find("scale (2.000, 2.000)"), pressed) << r.output;
+    EXPECT_EQ(r.output.find("scale (2.000, 2.000)", pressed), std::string::npos) << r.output;
 }
 
 }  // namespace
