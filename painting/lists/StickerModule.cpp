@@ -11,8 +11,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "painting/coloring/ColoringTools_Ctrl.h"
+#include "painting/surfaces/StickerSurface.h"
+#include "painting/surfaces/SurfaceManager.h"
 #include "places/dialogs/DialogController.h"
 #include "places/dialogs/DialogManager.h"
+#include "places/framework/LocationManager.h"
 
 namespace {
 
@@ -26,10 +29,12 @@ float Fraction(float local, float size) {
     return local < 0.0f ? -f : f;
 }
 
-// The sticker layer's commit of its pending sticker goes here once the layer offers it
-// (StickerSurface.DrawSticker of the active surfaces); until then SelectSticker alone hands
-// the sticker over.
-void CommitPendingSticker() {}
+// The active sticker layer finalizes its pending sticker before a new one is handed over.
+void CommitPendingSticker() {
+    LocationManager* places = Manager::LocationManager();
+    SurfaceManager* surfaces = places != nullptr ? places->ActiveSurfaceManager.Get() : nullptr;
+    if (StickerSurface* stickers = surfaces != nullptr ? surfaces->Stickers.Get() : nullptr) stickers->DrawSticker();
+}
 
 }  // namespace
 
