@@ -33,6 +33,7 @@
 #include "painting/inventory/ColoringAssets.h"
 #include "painting/surfaces/BrushShaders.h"
 #include "painting/surfaces/ColoringInputHandler.h"
+#include "painting/surfaces/ColoringPageLinesSurface.h"
 #include "painting/surfaces/ColoringUtils.h"
 #include "painting/surfaces/GlitterMask.h"
 #include "painting/surfaces/SurfaceManager.h"
@@ -309,6 +310,9 @@ void ColoringSurface::StartStroke(const engine::Vector3& surfacePoint) {
     }
     _current->StartStroke();
     ClearTargetDepth();
+    // The page region under the start point keeps the stroke inside it.
+    if (SurfaceManager* manager = Manager())
+        if (ColoringPageLinesSurface* lines = manager->Lines.Get()) lines->ApplyColoringRegions(surfacePoint);
 }
 
 void ColoringSurface::AddToStroke(const engine::Vector3& surfacePoint) { _strokeBuilder.AddToStroke(surfacePoint); }
