@@ -168,11 +168,13 @@ engine::Routine FeedLocation::CreatePetTreatFlavorItem(PetTreatFlavorData row,
     _building.push_back(flavor);
     CoroutineJoin join(this);
     using SpriteField = std::shared_ptr<engine::Sprite> PetTreatFlavorItem::*;
-    for (const auto& [name, field] : {std::pair<const std::string&, SpriteField>{row.Icon, &PetTreatFlavorItem::Icon},
-                                      {row.Icon2, &PetTreatFlavorItem::Icon2},
-                                      {row.Background, &PetTreatFlavorItem::Background},
-                                      {row.Particle, &PetTreatFlavorItem::Particle}})
-        LoadSpriteForData(name, row, join, [flavor, field](std::shared_ptr<engine::Sprite> sprite) { (*flavor).*field = std::move(sprite); });
+    for (const auto& entry : {std::pair<const std::string&, SpriteField>{row.Icon, &PetTreatFlavorItem::Icon},
+                              {row.Icon2, &PetTreatFlavorItem::Icon2},
+                              {row.Background, &PetTreatFlavorItem::Background},
+                              {row.Particle, &PetTreatFlavorItem::Particle}}) {
+        const SpriteField field = entry.second;
+        LoadSpriteForData(entry.first, row, join, [flavor, field](std::shared_ptr<engine::Sprite> sprite) { (*flavor).*field = std::move(sprite); });
+    }
     LoadTextureForData(row.TreatTexture, row, join,
                        [flavor](std::shared_ptr<engine::Texture2D> texture) { flavor->TreatTexture = std::move(texture); });
     LoadPrefabForData(row.EffectsPrefab, row, join,

@@ -86,10 +86,10 @@ class PetTreat;
 // Records.
 struct ReactInfo;
 struct InvestigateInfo;
-struct SwatchData;
-struct StampItem;
-struct StickerItem;
-struct EffectItem;
+class SwatchData;
+class StampItem;
+class StickerItem;
+class EffectItem;
 struct PetReaction;
 
 // Enumerations.
