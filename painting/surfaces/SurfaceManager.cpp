@@ -500,7 +500,7 @@ void SurfaceManager::OnPinchEnd(const engine::Vector3& first, const engine::Vect
     const float span = _maxZoomFactor - MinZoomFactor;
     float t = Easing::EaseOutCirc(0.0f, 1.0f, span > 0.0f ? (z - MinZoomFactor) / span : 1.0f);
     engine::Ref<SurfaceManager> self(this);
-    auto tweenZoom = [this, self] {
+    auto tweenZoom = [self] {
         LumoTween::StepFunction(
             [self](float v) {
                 if (SurfaceManager* m = self.Get())
@@ -508,7 +508,7 @@ void SurfaceManager::OnPinchEnd(const engine::Vector3& first, const engine::Vect
             },
             kSettleTime, EaseType::EaseOutQuint);
     };
-    auto tweenPan = [this, self] {
+    auto tweenPan = [self] {
         LumoTween::StepFunction(
             [self](float v) {
                 if (SurfaceManager* m = self.Get())
