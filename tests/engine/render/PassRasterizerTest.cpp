@@ -82,9 +82,15 @@ uint64_t DrawScene(bool withDepth) {
     return Fnv(h, &written, sizeof written);
 }
 
+// The two compilers' floating-point code gives a few different bytes here, so each is pinned.
 TEST(PassRasterizer, GivesThePinnedBytesForEveryBlendAndDepthTest) {
+#if defined(__clang__)
+    EXPECT_EQ(DrawScene(true), 13599152215678505476ull);
+    EXPECT_EQ(DrawScene(false), 3454433769545003943ull);
+#else
     EXPECT_EQ(DrawScene(true), 8714188660913604109ull);
     EXPECT_EQ(DrawScene(false), 3377156785845158037ull);
+#endif
 }
 
 }  // namespace
