@@ -105,7 +105,9 @@ void FeedLocation::OnDestroy() {
     LocationStandIn::OnDestroy();
 }
 
-engine::Routine FeedLocation::LoadPetTreats() {
+template <typename Row, typename Built>
+engine::Routine FeedLocation::LoadTreatRows(std::vector<Row> PetTreatsData::*rows, InvType type,
+                                            engine::Routine (FeedLocation::*create)(Row, std::function<void(std::shared_ptr<Built>)>)) {
     DataManager* data = Manager::DataManager();
     const PetTreatsData* table = data ? data->GetData<PetTreatsData>() : nullptr;
     if (table == nullptr) {
@@ -114,32 +116,22 @@ engine::Routine FeedLocation::LoadPetTreats() {
     }
     const uint64_t generation = _generation;
     CoroutineJoin join(this);
-    for (const PetTreatData& row : table->Treats)
-        join.StartSubtask(CreatePetTreatItem(row, [this, generation](std::shared_ptr<PetTreatItem> treat) {
+    for (const Row& row : table->*rows)
+        join.StartSubtask((this->*create)(row, [this, generation, type](std::shared_ptr<Built> built) {
             if (_generation != generation) return;
             // The later of two rows of one id stays; the earlier one's assets go back.
-            ReleaseItem(GetItem(InvType::PetTreat, treat->Id));
-            AddItem(InvType::PetTreat, std::move(treat));
+            ReleaseItem(GetItem(type, built->Id));
+            AddItem(type, std::move(built));
         }));
     co_await join.WaitForAll();
 }
 
+engine::Routine FeedLocation::LoadPetTreats() {
+    return LoadTreatRows(&PetTreatsData::Treats, InvType::PetTreat, &FeedLocation::CreatePetTreatItem);
+}
+
 engine::Routine FeedLocation::LoadPetTreatFlavors() {
-    DataManager* data = Manager::DataManager();
-    const PetTreatsData* table = data ? data->GetData<PetTreatsData>() : nullptr;
-    if (table == nullptr) {
-        engine::Log::Error("PetTreatsData is not found.");
-        co_return;
-    }
-    const uint64_t generation = _generation;
-    CoroutineJoin join(this);
-    for (const PetTreatFlavorData& row : table->Flavors)
-        join.StartSubtask(CreatePetTreatFlavorItem(row, [this, generation](std::shared_ptr<PetTreatFlavorItem> flavor) {
-            if (_generation != generation) return;
-            ReleaseItem(GetItem(InvType::PetTreatFlavor, flavor->Id));
-            AddItem(InvType::PetTreatFlavor, std::move(flavor));
-        }));
-    co_await join.WaitForAll();
+    return LoadTreatRows(&PetTreatsData::Flavors, InvType::PetTreatFlavor, &FeedLocation::CreatePetTreatFlavorItem);
 }
 
 engine::Routine FeedLocation::CreatePetTreatItem(PetTreatData row, std::function<void(std::shared_ptr<PetTreatItem>)> finished) {
