@@ -6,6 +6,7 @@
 
 #include "care/feed/PetTreat.h"
 #include "content/assets/AssetManager.h"
+#include "content/assets/AssetRelease.h"
 #include "content/tables/DataManager.h"
 #include "core/managers/Manager.h"
 #include "engine/console/StateTable.h"
@@ -34,19 +35,6 @@ void PrintFeed(engine::GameObject& object, std::vector<engine::StateFields>& out
 }
 
 const bool kState = engine::StateTable::Add({"FeedLocation", PrintFeed});
-
-template <typename T>
-void Release(const std::shared_ptr<T>& asset) {
-    if (!asset) return;
-    if (AssetManager* assets = Manager::AssetManager())
-        assets->Unload(asset);
-    else
-        engine::ContentCatalog::Release(asset);
-}
-
-void ReleaseSprite(const std::shared_ptr<engine::Sprite>& sprite) {
-    if (sprite) Release(sprite->texture());
-}
 
 // The colour of a table's hexadecimal text without "#"; white when it is none.
 engine::Color ParseColor(const std::string& text) {
@@ -199,7 +187,7 @@ void FeedLocation::LoadForData(const std::string& assetName, const BaseData& row
         *done = true;
         FeedLocation* place = self.Get();
         if (place == nullptr || place->_generation != generation) {
-            Release(asset);
+            AssetRelease::Release(asset);
             return;
         }
         if (!asset) {
@@ -257,19 +245,19 @@ void FeedLocation::UnloadPetTreatFlavors() {
 
 void FeedLocation::ReleaseItem(const Item& item) {
     if (auto* treat = dynamic_cast<PetTreatItem*>(item.get())) {
-        ReleaseSprite(treat->Icon);
-        ReleaseSprite(treat->Thumbnail);
-        Release(treat->TreatPrefab);
+        AssetRelease::ReleaseSprite(treat->Icon);
+        AssetRelease::ReleaseSprite(treat->Thumbnail);
+        AssetRelease::Release(treat->TreatPrefab);
         treat->Icon = treat->Thumbnail = nullptr;
         treat->TreatPrefab = nullptr;
     }
     if (auto* flavor = dynamic_cast<PetTreatFlavorItem*>(item.get())) {
         for (auto* sprite : {&flavor->Icon, &flavor->Icon2, &flavor->Background, &flavor->Particle}) {
-            ReleaseSprite(*sprite);
+            AssetRelease::ReleaseSprite(*sprite);
             *sprite = nullptr;
         }
-        Release(flavor->TreatTexture);
-        Release(flavor->EffectsPrefab);
+        AssetRelease::Release(flavor->TreatTexture);
+        AssetRelease::Release(flavor->EffectsPrefab);
         flavor->TreatTexture = nullptr;
         flavor->EffectsPrefab = nullptr;
     }
