@@ -16,8 +16,8 @@ import json
 import math
 import os
 import random
-import struct
-import zlib
+
+import pngfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(HERE, "..", "assets")
@@ -26,19 +26,8 @@ FOLDER = "Inventory"
 
 def write_png(path, width, height, pixels):
     """pixels: list of rows (top first) of (r, g, b, a) tuples of 0..255."""
-    raw = b"".join(b"\x00" + bytes(c for px in row for c in px) for row in pixels)
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(raw, 9))
-    png += chunk(b"IEND", b"")
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(png)
+    pngfile.write_png(path, width, height, (bytes(c for px in row for c in px) for row in pixels))
 
 
 # Distance functions over the unit square (x right, y down); negative inside.

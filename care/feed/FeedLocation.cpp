@@ -6,6 +6,7 @@
 
 #include "care/feed/PetTreat.h"
 #include "content/assets/AssetManager.h"
+#include "content/assets/AssetRelease.h"
 #include "content/tables/DataManager.h"
 #include "core/managers/Manager.h"
 #include "engine/console/StateTable.h"
@@ -34,19 +35,6 @@ void PrintFeed(engine::GameObject& object, std::vector<engine::StateFields>& out
 }
 
 const bool kState = engine::StateTable::Add({"FeedLocation", PrintFeed});
-
-template <typename T>
-void Release(const std::shared_ptr<T>& asset) {
-    if (!asset) return;
-    if (AssetManager* assets = Manager::AssetManager())
-        assets->Unload(asset);
-    else
-        engine::ContentCatalog::Release(asset);
-}
-
-void ReleaseSprite(const std::shared_ptr<engine::Sprite>& sprite) {
-    if (sprite) Release(sprite->texture());
-}
 
 // The colour of a table's hexadecimal text without "#"; white when it is none.
 engine::Color ParseColor(const std::string& text) {
@@ -105,7 +93,9 @@ void FeedLocation::OnDestroy() {
     LocationStandIn::OnDestroy();
 }
 
-engine::Routine FeedLocation::LoadPetTreats() {
+template <typename Row, typename Built>
+engine::Routine FeedLocation::LoadTreatRows(std::vector<Row> PetTreatsData::*rows, InvType type,
+                                            engine::Routine (FeedLocation::*create)(Row, std::function<void(std::shared_ptr<Built>)>)) {
     DataManager* data = Manager::DataManager();
     const PetTreatsData* table = data ? data->GetData<PetTreatsData>() : nullptr;
     if (table == nullptr) {
@@ -114,32 +104,22 @@ engine::Routine FeedLocation::LoadPetTreats() {
     }
     const uint64_t generation = _generation;
     CoroutineJoin join(this);
-    for (const PetTreatData& row : table->Treats)
-        join.StartSubtask(CreatePetTreatItem(row, [this, generation](std::shared_ptr<PetTreatItem> treat) {
+    for (const Row& row : table->*rows)
+        join.StartSubtask((this->*create)(row, [this, generation, type](std::shared_ptr<Built> built) {
             if (_generation != generation) return;
             // The later of two rows of one id stays; the earlier one's assets go back.
-            ReleaseItem(GetItem(InvType::PetTreat, treat->Id));
-            AddItem(InvType::PetTreat, std::move(treat));
+            ReleaseItem(GetItem(type, built->Id));
+            AddItem(type, std::move(built));
         }));
     co_await join.WaitForAll();
 }
 
+engine::Routine FeedLocation::LoadPetTreats() {
+    return LoadTreatRows(&PetTreatsData::Treats, InvType::PetTreat, &FeedLocation::CreatePetTreatItem);
+}
+
 engine::Routine FeedLocation::LoadPetTreatFlavors() {
-    DataManager* data = Manager::DataManager();
-    const PetTreatsData* table = data ? data->GetData<PetTreatsData>() : nullptr;
-    if (table == nullptr) {
-        engine::Log::Error("PetTreatsData is not found.");
-        co_return;
-    }
-    const uint64_t generation = _generation;
-    CoroutineJoin join(this);
-    for (const PetTreatFlavorData& row : table->Flavors)
-        join.StartSubtask(CreatePetTreatFlavorItem(row, [this, generation](std::shared_ptr<PetTreatFlavorItem> flavor) {
-            if (_generation != generation) return;
-            ReleaseItem(GetItem(InvType::PetTreatFlavor, flavor->Id));
-            AddItem(InvType::PetTreatFlavor, std::move(flavor));
-        }));
-    co_await join.WaitForAll();
+    return LoadTreatRows(&PetTreatsData::Flavors, InvType::PetTreatFlavor, &FeedLocation::CreatePetTreatFlavorItem);
 }
 
 engine::Routine FeedLocation::CreatePetTreatItem(PetTreatData row, std::function<void(std::shared_ptr<PetTreatItem>)> finished) {
@@ -209,7 +189,7 @@ void FeedLocation::LoadForData(const std::string& assetName, const BaseData& row
         *done = true;
         FeedLocation* place = self.Get();
         if (place == nullptr || place->_generation != generation) {
-            Release(asset);
+            AssetRelease::Release(asset);
             return;
         }
         if (!asset) {
@@ -267,19 +247,19 @@ void FeedLocation::UnloadPetTreatFlavors() {
 
 void FeedLocation::ReleaseItem(const Item& item) {
     if (auto* treat = dynamic_cast<PetTreatItem*>(item.get())) {
-        ReleaseSprite(treat->Icon);
-        ReleaseSprite(treat->Thumbnail);
-        Release(treat->TreatPrefab);
+        AssetRelease::ReleaseSprite(treat->Icon);
+        AssetRelease::ReleaseSprite(treat->Thumbnail);
+        AssetRelease::Release(treat->TreatPrefab);
         treat->Icon = treat->Thumbnail = nullptr;
         treat->TreatPrefab = nullptr;
     }
     if (auto* flavor = dynamic_cast<PetTreatFlavorItem*>(item.get())) {
         for (auto* sprite : {&flavor->Icon, &flavor->Icon2, &flavor->Background, &flavor->Particle}) {
-            ReleaseSprite(*sprite);
+            AssetRelease::ReleaseSprite(*sprite);
             *sprite = nullptr;
         }
-        Release(flavor->TreatTexture);
-        Release(flavor->EffectsPrefab);
+        AssetRelease::Release(flavor->TreatTexture);
+        AssetRelease::Release(flavor->EffectsPrefab);
         flavor->TreatTexture = nullptr;
         flavor->EffectsPrefab = nullptr;
     }

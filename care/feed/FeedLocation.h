@@ -91,6 +91,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Builds each row of the table's list `rows` with `create` and files it under `type`.
+    template <typename Row, typename Built>
+    engine::Routine LoadTreatRows(std::vector<Row> PetTreatsData::*rows, InvType type,
+                                  engine::Routine (FeedLocation::*create)(Row, std::function<void(std::shared_ptr<Built>)>));
     template <typename T>
     void LoadForData(const std::string& assetName, const BaseData& row, CoroutineJoin& join, const char* warning,
                      std::function<void(std::shared_ptr<T>)> success);

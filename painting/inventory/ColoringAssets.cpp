@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "content/assets/AssetManager.h"
+#include "content/assets/AssetRelease.h"
 #include "content/inventory/StampItem.h"
 #include "content/inventory/StickerItem.h"
 #include "content/inventory/ToolItem.h"
@@ -41,20 +42,6 @@ void PrintInventory(engine::GameObject& object, std::vector<engine::StateFields>
 
 const bool kState = engine::StateTable::Add({"ColoringAssets", PrintInventory});
 
-// Gives an asset back to the catalogue; an empty one is ignored.
-template <typename T>
-void Release(const std::shared_ptr<T>& asset) {
-    if (!asset) return;
-    if (AssetManager* assets = Manager::AssetManager())
-        assets->Unload(asset);
-    else
-        engine::ContentCatalog::Release(asset);
-}
-
-void ReleaseSprite(const std::shared_ptr<engine::Sprite>& sprite) {
-    if (sprite) Release(sprite->texture());
-}
-
 template <typename T>
 const T* Table() {
     DataManager* data = Manager::DataManager();
@@ -77,12 +64,12 @@ std::shared_ptr<engine::Mesh> MeshOf(const Template& build) {
 }
 
 void ReleaseBrush(BrushItem& brush) {
-    Release(brush.BrushMaterial);
-    Release(brush.BrushMeshPrefab);
-    Release(brush.Tip);
-    Release(brush.Pattern);
-    Release(brush.ExtraImage);
-    Release(brush.StrokeMaterial);
+    AssetRelease::Release(brush.BrushMaterial);
+    AssetRelease::Release(brush.BrushMeshPrefab);
+    AssetRelease::Release(brush.Tip);
+    AssetRelease::Release(brush.Pattern);
+    AssetRelease::Release(brush.ExtraImage);
+    AssetRelease::Release(brush.StrokeMaterial);
     brush.BrushMaterial = nullptr;
     brush.BrushMesh = nullptr;
     brush.BrushMeshPrefab = nullptr;
@@ -91,17 +78,17 @@ void ReleaseBrush(BrushItem& brush) {
 }
 
 void ReleasePattern(PatternItem& pattern) {
-    Release(pattern.TemplateImage);
-    ReleaseSprite(pattern.Thumbnail);
-    ReleaseSprite(pattern.Roller);
+    AssetRelease::Release(pattern.TemplateImage);
+    AssetRelease::ReleaseSprite(pattern.Thumbnail);
+    AssetRelease::ReleaseSprite(pattern.Roller);
     pattern.TemplateImage = nullptr;
     pattern.Thumbnail = pattern.Roller = nullptr;
 }
 
 void ReleaseEffect(EffectItem& effect) {
-    Release(effect.SpawnEffect);
-    Release(effect.FollowEffect);
-    ReleaseSprite(effect.Thumb);
+    AssetRelease::Release(effect.SpawnEffect);
+    AssetRelease::Release(effect.FollowEffect);
+    AssetRelease::ReleaseSprite(effect.Thumb);
     effect.SpawnEffect = effect.FollowEffect = nullptr;
     effect.Thumb = nullptr;
 }
@@ -132,7 +119,7 @@ void ColoringAssets::Request(const std::string& key, const std::string& pendingK
         pending->erase(pendingKey);
         ColoringAssets* inventory = self.Get();
         if (inventory == nullptr || inventory->_generation != generation) {
-            Release(asset);
+            AssetRelease::Release(asset);
             return;
         }
         arrive(std::move(asset));
@@ -328,13 +315,13 @@ engine::Routine ColoringAssets::LoadStickers() {
         // A texture for a sticker that another row of its id replaced meanwhile is given back.
         Request<engine::Texture2D>(row.Asset, row.Asset, pending, [this, sticker, key, row](std::shared_ptr<engine::Texture2D> tex) {
             if (!tex) engine::Log::Warning("Could not find Sprite for Sticker: " + row.Asset);
-            if (tex && _inventory.Find(key) != sticker) return Release(tex);
+            if (tex && _inventory.Find(key) != sticker) return AssetRelease::Release(tex);
             sticker->Sticker = sticker->Thumb = MakeSprite(tex);
         });
         Request<engine::Texture2D>(sticker->IconId, sticker->IconId, pending,
                                    [this, sticker, key](std::shared_ptr<engine::Texture2D> tex) {
                                        if (!tex) engine::Log::Warning("Could not find Sprite for Sticker Icon: " + sticker->IconId);
-                                       if (tex && _inventory.Find(key) != sticker) return Release(tex);
+                                       if (tex && _inventory.Find(key) != sticker) return AssetRelease::Release(tex);
                                        sticker->StickerIcon = MakeSprite(tex);
                                    });
     }
@@ -431,7 +418,7 @@ void ColoringAssets::UnloadColoringAssets() {
 
 void ColoringAssets::UnloadTools() {
     for (const InventoryKey& key : GetInventoryKeyList(InvType::Tool)) {
-        if (auto tool = std::dynamic_pointer_cast<ToolItem>(_inventory.Find(key))) Release(tool->Prefab);
+        if (auto tool = std::dynamic_pointer_cast<ToolItem>(_inventory.Find(key))) AssetRelease::Release(tool->Prefab);
         _inventory.Remove(key);
     }
 }
@@ -462,7 +449,7 @@ void ColoringAssets::UnloadStamps() {
             engine::Log::Error("Stamp Item: " + key.ID().value_or("") + " is null. Cannot Unload Stamp");
             continue;
         }
-        ReleaseSprite(stamp->Stamp);
+        AssetRelease::ReleaseSprite(stamp->Stamp);
         _inventory.Remove(key);
     }
 }
@@ -474,8 +461,8 @@ void ColoringAssets::UnloadStickers() {
             engine::Log::Error("Sticker Item: " + key.ID().value_or("") + " is null. Cannot Unload Sticker");
             continue;
         }
-        ReleaseSprite(sticker->Sticker);
-        ReleaseSprite(sticker->StickerIcon);
+        AssetRelease::ReleaseSprite(sticker->Sticker);
+        AssetRelease::ReleaseSprite(sticker->StickerIcon);
         _inventory.Remove(key);
     }
 }
@@ -487,7 +474,7 @@ void ColoringAssets::UnloadLineArt() {
             engine::Log::Error("LineArt Item: " + key.ID().value_or("") + " is null. Cannot Unload Sticker");
             continue;
         }
-        ReleaseSprite(page->Sticker);
+        AssetRelease::ReleaseSprite(page->Sticker);
         _inventory.Remove(key);
     }
 }
@@ -519,13 +506,13 @@ void ColoringAssets::Store(InvType type, Item item) {
 
 void ColoringAssets::ReleaseItem(const Item& item) {
     if (!item) return;
-    if (auto* tool = dynamic_cast<ToolItem*>(item.get())) Release(tool->Prefab);
+    if (auto* tool = dynamic_cast<ToolItem*>(item.get())) AssetRelease::Release(tool->Prefab);
     if (auto* brush = dynamic_cast<BrushItem*>(item.get())) ReleaseBrush(*brush);
     if (auto* pattern = dynamic_cast<PatternItem*>(item.get())) ReleasePattern(*pattern);
-    if (auto* stamp = dynamic_cast<StampItem*>(item.get())) ReleaseSprite(stamp->Stamp);
+    if (auto* stamp = dynamic_cast<StampItem*>(item.get())) AssetRelease::ReleaseSprite(stamp->Stamp);
     if (auto* sticker = dynamic_cast<StickerItem*>(item.get())) {
-        ReleaseSprite(sticker->Sticker);
-        ReleaseSprite(sticker->StickerIcon);
+        AssetRelease::ReleaseSprite(sticker->Sticker);
+        AssetRelease::ReleaseSprite(sticker->StickerIcon);
         sticker->Sticker = sticker->Thumb = sticker->StickerIcon = nullptr;
     }
     if (auto* effect = dynamic_cast<EffectItem*>(item.get())) ReleaseEffect(*effect);

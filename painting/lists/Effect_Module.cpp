@@ -13,16 +13,9 @@ void Show(engine::RectTransform* rect, bool on) {
 void Effect_Module::Initialize() { Show(Highlight.Get(), false); }
 
 void Effect_Module::SetData(const Item& item) {
-    auto effect = std::dynamic_pointer_cast<EffectItem>(item);
-    if (!effect) {
-        Data.reset();
-        engine::Log::Error("Error: Could not convert data to EffectItem.");
-        return;
-    }
+    auto effect = BindAs<EffectItem>(item, "Error: Could not convert data to EffectItem.");
     Data = effect;
-    gameObject()->SetName(effect->Id);
-    BaseData = item;
-    _id = effect->Id;
+    if (!effect) return;
     if (!Fill) return;
     if (effect->Thumb)
         Fill->SetSprite(effect->Thumb);

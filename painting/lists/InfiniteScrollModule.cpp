@@ -8,6 +8,14 @@
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 
+void InfiniteScrollModule::Bind(const Item& item) {
+    gameObject()->SetName(item->Id);
+    BaseData = item;
+    _id = item->Id;
+}
+
+void InfiniteScrollModule::LogBindError(const char* error) { engine::Log::Error(error); }
+
 bool InfiniteScrollModule::HasDivider() const { return Divider && Divider->activeInHierarchy(); }
 
 void InfiniteScrollModule::Reset() { _selected = false; }

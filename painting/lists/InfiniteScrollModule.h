@@ -60,8 +60,24 @@ public:
     void DefaultUnselectAnim();
 
 protected:
+    // The item as a T, bound to this panel (BaseData, _id, the object's name); null, with `error`
+    // logged and nothing bound, when it is not a T.
+    template <typename T>
+    std::shared_ptr<T> BindAs(const Item& item, const char* error) {
+        auto data = std::dynamic_pointer_cast<T>(item);
+        if (data)
+            Bind(item);
+        else
+            LogBindError(error);
+        return data;
+    }
+
     bool _selected = false;
     std::string _id;
     bool _soloDragging = false;
     bool _returnOnRelease = true;
+
+private:
+    void Bind(const Item& item);
+    static void LogBindError(const char* error);
 };

@@ -13,16 +13,9 @@ void Show(engine::RectTransform* rect, bool on) {
 void Pattern_Module::Initialize() { Show(Highlight.Get(), false); }
 
 void Pattern_Module::SetData(const Item& item) {
-    auto pattern = std::dynamic_pointer_cast<PatternItem>(item);
-    if (!pattern) {
-        Data.reset();
-        engine::Log::Error("Error: Could not convert data to PatternData.");
-        return;
-    }
+    auto pattern = BindAs<PatternItem>(item, "Error: Could not convert data to PatternData.");
     Data = pattern;
-    gameObject()->SetName(pattern->Id);
-    BaseData = item;
-    _id = pattern->Id;
+    if (!pattern) return;
     if (!Fill) return;
     if (pattern->Thumbnail) {
         Fill->SetSprite(pattern->Thumbnail);

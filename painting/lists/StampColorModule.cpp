@@ -12,16 +12,9 @@ void Show(engine::Image* image, bool on) {
 }  // namespace
 
 void StampColorModule::SetData(const Item& item) {
-    auto swatch = std::dynamic_pointer_cast<SwatchData>(item);
-    if (!swatch) {
-        Data.reset();
-        engine::Log::Error("Error: Could not convert data to SwatchData.");
-        return;
-    }
+    auto swatch = BindAs<SwatchData>(item, "Error: Could not convert data to SwatchData.");
     Data = swatch;
-    gameObject()->SetName(swatch->Id);
-    BaseData = item;
-    _id = swatch->Id;
+    if (!swatch) return;
     engine::Color color;
     if (engine::Color::TryParseHex("#" + swatch->Color, color)) {
         if (Fill) Fill->SetColor(color);

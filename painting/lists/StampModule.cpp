@@ -14,16 +14,9 @@ void Show(engine::RectTransform* rect, bool on) {
 void StampModule::Initialize() {}
 
 void StampModule::SetData(const Item& item) {
-    auto stamp = std::dynamic_pointer_cast<StampItem>(item);
-    if (!stamp) {
-        Data.reset();
-        engine::Log::Error("Error: Could not convert data to StampData.");
-        return;
-    }
+    auto stamp = BindAs<StampItem>(item, "Error: Could not convert data to StampData.");
     Data = stamp;
-    gameObject()->SetName(stamp->Id);
-    BaseData = item;
-    _id = stamp->Id;
+    if (!stamp) return;
     if (!Fill) return;
     Fill->SetSprite(stamp->Stamp);
     // The colouring HUD holds no selected colour yet; stamps show untinted.

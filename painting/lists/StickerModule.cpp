@@ -49,16 +49,9 @@ void StickerModule::Initialize() {
 }
 
 void StickerModule::SetData(const Item& item) {
-    auto sticker = std::dynamic_pointer_cast<StickerItem>(item);
-    if (!sticker) {
-        Data.reset();
-        engine::Log::Error("Error: Could not convert data to StickerData.");
-        return;
-    }
+    auto sticker = BindAs<StickerItem>(item, "Error: Could not convert data to StickerData.");
     Data = sticker;
-    gameObject()->SetName(sticker->Id);
-    BaseData = item;
-    _id = sticker->Id;
+    if (!sticker) return;
     if (Fill) Fill->SetSprite(sticker->StickerIcon);
     if (Divider) Divider->SetActive(false);
     _ready = true;

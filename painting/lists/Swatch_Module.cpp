@@ -14,16 +14,9 @@ void Show(engine::RectTransform* rect, bool on) {
 void Swatch_Module::Initialize() { Show(Highlight.Get(), false); }
 
 void Swatch_Module::SetData(const Item& item) {
-    auto swatch = std::dynamic_pointer_cast<SwatchData>(item);
-    if (!swatch) {
-        Data.reset();
-        engine::Log::Error("Error");
-        return;
-    }
+    auto swatch = BindAs<SwatchData>(item, "Error");
     Data = swatch;
-    gameObject()->SetName(swatch->Id);
-    BaseData = item;
-    _id = swatch->Id;
+    if (!swatch) return;
     engine::Color color;
     if (Fill && engine::Color::TryParseHex("#" + swatch->Color, color)) Fill->SetColor(color);
 }

@@ -52,16 +52,9 @@ void Tool_Module::StopListening() {
 }
 
 void Tool_Module::SetData(const Item& item) {
-    auto tool = std::dynamic_pointer_cast<ToolItem>(item);
-    if (!tool) {
-        Data.reset();
-        engine::Log::Error("Error: Data for this module is null");
-        return;
-    }
+    auto tool = BindAs<ToolItem>(item, "Error: Data for this module is null");
     Data = tool;
-    gameObject()->SetName(tool->Id);
-    BaseData = item;
-    _id = tool->Id;
+    if (!tool) return;
     if (_tool) Destroy(_tool.Get());
     _tool.Reset();
     if (tool->Prefab && ToolContainer) {

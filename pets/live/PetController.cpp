@@ -28,6 +28,7 @@
 #include "pets/brain/CharacterBrain.h"
 #include "pets/builder/PetBuilder.h"
 #include "pets/habitat/Habitat.h"
+#include "pets/live/PetBoneMaps.h"
 #include "pets/live/PetDrag.h"
 #include "pets/live/PetSocketNames.h"
 #include "pets/scroll/SceneObject.h"
@@ -75,24 +76,7 @@ void PetController::Awake() {
 
 void PetController::BuildBoneMaps() {
     _socketNameMap = PetSocketNames::Table();
-    _boneMap.clear();
-    _socketTransformMap.clear();
-    engine::Transform* root = SkeletonRoot ? SkeletonRoot.Get() : transform();
-    // Hierarchy order: the root, then depth first.
-    std::vector<engine::Transform*> stack{root};
-    while (!stack.empty()) {
-        engine::Transform* t = stack.back();
-        stack.pop_back();
-        const std::string& name = t->name();
-        auto socket = _socketNameMap.find(name);
-        if (socket != _socketNameMap.end() && !_socketTransformMap.count(socket->second))
-            _socketTransformMap[socket->second] = t;
-        if (_boneMap.count(name))
-            engine::Log::Error("Multiple bones/transforms of the same name: '" + name + "'!");
-        else
-            _boneMap[name] = t;
-        for (int i = t->childCount() - 1; i >= 0; --i) stack.push_back(t->GetChild(i));
-    }
+    PetBoneMaps::Build(SkeletonRoot ? SkeletonRoot.Get() : transform(), _socketNameMap, _boneMap, _socketTransformMap);
 }
 
 engine::Routine PetController::Initialize() {

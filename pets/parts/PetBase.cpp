@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "pets/live/PetBoneMaps.h"
 #include "pets/parts/PetAccessory.h"
 #include "pets/parts/PetPart.h"
 
@@ -24,23 +25,7 @@ engine::Transform* PetBase::FindBone(const std::string& name) const {
 }
 
 void PetBase::InitBoneMap() {
-    _boneMap.clear();
-    _socketTransformMap.clear();
-    engine::Transform* root = SkeletonRoot ? SkeletonRoot.Get() : transform();
-    std::vector<engine::Transform*> stack{root};
-    while (!stack.empty()) {
-        engine::Transform* t = stack.back();
-        stack.pop_back();
-        const std::string& name = t->name();
-        auto socket = _socketNameMap.find(name);
-        if (socket != _socketNameMap.end() && !_socketTransformMap.count(socket->second))
-            _socketTransformMap[socket->second] = t;
-        if (_boneMap.count(name))
-            engine::Log::Error("Multiple bones/transforms of the same name: '" + name + "'!");
-        else
-            _boneMap[name] = t;
-        for (int i = t->childCount() - 1; i >= 0; --i) stack.push_back(t->GetChild(i));
-    }
+    PetBoneMaps::Build(SkeletonRoot ? SkeletonRoot.Get() : transform(), _socketNameMap, _boneMap, _socketTransformMap);
 }
 
 // --- parts ----------------------------------------------------------------------------------------

@@ -4,21 +4,19 @@
 // of the same execution), six results over 500 records under 16.7 ms.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/core/managers/BenchManagers.h"
 #include "collection/unlocks/UnlockManager.h"
 #include "content/saves/SaveManager.h"
 #include "core/managers/Manager.h"
 #include "core/managers/ManagerDirector.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/Files.h"
 
 namespace {
 
@@ -32,14 +30,7 @@ struct RecordWorld {
     bool ready = false;
 
     RecordWorld() {
-        const std::filesystem::path shm("/dev/shm");
-        dir = ((std::filesystem::exists(shm) ? shm : std::filesystem::temp_directory_path()) /
-               ("petapp_record_bench_" + std::to_string(::getpid())))
-                  .string();
-        std::filesystem::remove_all(dir);
-        engine::Files::WriteAllText(engine::Files::Combine(dir, "assets/manifest.json"), R"({"assets": []})");
-        engine::Application::SetStreamingAssetsPath(engine::Files::Combine(dir, "assets"));
-        engine::Application::SetPersistentDataPath(engine::Files::Combine(dir, "data"));
+        dir = BenchManagers::MakeDataFolder("petapp_record_bench");
         Manager::Wire<SaveManager>();
         Manager::Wire<UnlockManager>();
         engine::GameObject* root = engine::GameObject::Create("ManagerDirector");
@@ -47,13 +38,7 @@ struct RecordWorld {
         saves = engine::GameObject::Create("SaveManager", root->transform())->AddComponent<SaveManager>();
         unlocks = engine::GameObject::Create("UnlockManager", root->transform())->AddComponent<UnlockManager>();
         director->InitializationSequence.Groups = {{"Saves", {saves}}, {"Features", {unlocks}}};
-        director->RegisterManagers();
-        bool done = false;
-        director->StartRoutine(director->InitializeManagers([this, &done](InitResult result, const std::string&) {
-            ready = result == InitResult::Success;
-            done = true;
-        }));
-        for (int i = 0; i < 600 && !done; ++i) eng->Step();
+        ready = BenchManagers::Start(*director, *eng);
     }
     ~RecordWorld() {
         eng.reset();

@@ -17,82 +17,21 @@
 #include <memory>
 #include <string>
 
-#include "core/tween/LumoTween.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/PointerEventData.h"
+#include "bench/painting/lists/ScrollBenchWorld.h"
 #include "engine/ui/RectTransform.h"
 #include "painting/lists/InfiniteScroll.h"
 #include "painting/lists/InfiniteScrollModule.h"
-#include "places/dialogs/DialogController.h"
 
 namespace {
 
-class BenchPanel : public InfiniteScrollModule {
-public:
-    void SetData(const Item& item) override {
-        BaseData = item;
-        _id = item ? item->Id : std::string();
-    }
-    bool Select(std::string&) override { return _selected = true; }
-    void Unselect() override { _selected = false; }
-    void MarkSelected() override { _selected = true; }
-};
-
-class BenchOwner : public DialogController {
-public:
-    engine::Routine Initialize() override { co_return; }
-    void Terminate() override {}
-    void Enter() override { Entered(); }
-    void Exit() override { Exited(); }
-};
-
-engine::GameObject* BuildBenchPanel(engine::Transform* parent) {
-    engine::RectTransform* rect = engine::RectTransform::Create("Panel", parent);
-    rect->SetSizeDelta(engine::Vector2(90.0f, 90.0f));
-    rect->gameObject()->AddComponent<BenchPanel>();
-    return rect->gameObject();
-}
-
 // The engine, an owner screen on a canvas and a filled list of 11 slots over 200 items, pressed.
-struct Ring {
-    engine::Engine engine;
-    BenchOwner* owner = nullptr;
-    InfiniteScroll* list = nullptr;
-
-    Ring() {
-        engine::GameObject::Create("LumoTween")->AddComponent<LumoTween>();
-        engine::Canvas* canvas = engine::Canvas::Create("Canvas");
-        engine::RectTransform* ownerRect = engine::RectTransform::Create("Owner", canvas->transform());
-        ownerRect->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
-        ownerRect->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
-        ownerRect->SetSizeDelta(engine::Vector2(0.0f, 0.0f));
-        owner = ownerRect->gameObject()->AddComponent<BenchOwner>();
-        owner->Modules = {{"Panel", &BuildBenchPanel}};
-        engine::RectTransform* listRect = engine::RectTransform::Create("List", ownerRect);
-        listRect->SetSizeDelta(engine::Vector2(1800.0f, 200.0f));
-        engine::RectTransform* container = engine::RectTransform::Create("Container", listRect);
-        list = listRect->gameObject()->AddComponent<InfiniteScroll>();
-        list->Container = container;
-        list->Width = 11;
-        list->HorzSpacing = 100.0f;
-        list->VerticalSpacing = 100.0f;
-        InfiniteScroll::Items items;
-        for (int i = 0; i < 200; ++i) items.push_back(std::make_shared<BaseInventoryData>(std::to_string(i)));
-        list->SetItems(items, owner, InvType::Color, "Panel", items[0]);
-        engine.Step();
-        engine::PointerEventData press(nullptr);
-        press.position = engine::Vector2(100.0f, 100.0f);
-        list->OnPress(press);
-    }
-
-    void Drag(float dx) {
-        engine::PointerEventData step(nullptr);
-        step.delta = engine::Vector2(dx, 0.0f);
-        step.dragging = true;
-        list->OnDragStep(step);
-    }
+struct Ring : scroll_bench::BenchRing<InfiniteScroll> {
+    Ring()
+        : BenchRing(&scroll_bench::BuildBenchPanel, [](InfiniteScroll* list, scroll_bench::BenchOwner* owner) {
+              InfiniteScroll::Items items;
+              for (int i = 0; i < 200; ++i) items.push_back(std::make_shared<BaseInventoryData>(std::to_string(i)));
+              list->SetItems(items, owner, InvType::Color, "Panel", items[0]);
+          }) {}
 };
 
 void BM_ScrollMovingFrame(benchmark::State& state) {

@@ -107,6 +107,19 @@ void BM_StrokeGeometry(benchmark::State& state) {
 }
 BENCHMARK(BM_StrokeGeometry);
 
+// One curve point of the plain walks: a dab every `step` along the way from pos to target.
+inline void WalkTo(const Vector2& target, float step, Vector2& pos, float& leftover, long long& dabs) {
+    float d = Vector2::Distance(pos, target);
+    while (leftover + d >= step) {
+        pos = Vector2::MoveTowards(pos, target, step - leftover);
+        ++dabs;
+        leftover = 0.0f;
+        d = Vector2::Distance(pos, target);
+    }
+    leftover += d;
+    pos = target;
+}
+
 // The same frames' curve points walked at the fixed step of 5 with the count inline.
 void BM_PlainStepLoop(benchmark::State& state) {
     StrokeBuilder builder;
@@ -121,17 +134,7 @@ void BM_PlainStepLoop(benchmark::State& state) {
         float leftover = step + 0.1f;
         Vector2 pos = curves.front().front();
         for (const std::vector<Vector2>& curve : curves) {
-            for (const Vector2& target : curve) {
-                float d = Vector2::Distance(pos, target);
-                while (leftover + d >= step) {
-                    pos = Vector2::MoveTowards(pos, target, step - leftover);
-                    ++dabs;
-                    leftover = 0.0f;
-                    d = Vector2::Distance(pos, target);
-                }
-                leftover += d;
-                pos = target;
-            }
+            for (const Vector2& target : curve) WalkTo(target, step, pos, leftover, dabs);
         }
         benchmark::DoNotOptimize(dabs);
     }
@@ -177,15 +180,7 @@ void BM_PlainCurveAndStepLoop(benchmark::State& state) {
                 const float t = static_cast<float>(s) / 8.0f;
                 const Vector2 target(c[0][0] + t * (c[0][1] + t * (c[0][2] + t * c[0][3])),
                                      c[1][0] + t * (c[1][1] + t * (c[1][2] + t * c[1][3])));
-                float d = Vector2::Distance(pos, target);
-                while (leftover + d >= step) {
-                    pos = Vector2::MoveTowards(pos, target, step - leftover);
-                    ++dabs;
-                    leftover = 0.0f;
-                    d = Vector2::Distance(pos, target);
-                }
-                leftover += d;
-                pos = target;
+                WalkTo(target, step, pos, leftover, dabs);
             }
         }
         benchmark::DoNotOptimize(dabs);

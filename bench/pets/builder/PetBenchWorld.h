@@ -3,12 +3,11 @@
 // the way the start-up starts them, on a catalogue of the shipped templates and a small PetsData
 // table, with a data folder of its own (in /dev/shm when there is one).
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bench/core/managers/BenchManagers.h"
 #include "content/assets/AssetManager.h"
 #include "content/tables/DataManager.h"
 #include "core/managers/Manager.h"
@@ -16,8 +15,6 @@
 #include "engine/assets/ContentCatalog.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/Files.h"
 #include "pets/builder/PetBuilder.h"
 #include "pets/builder/PetTemplates.h"
 
@@ -28,14 +25,7 @@ struct PetBenchWorld {
     bool ready = false;
 
     PetBenchWorld() {
-        const std::filesystem::path shm("/dev/shm");
-        dir = ((std::filesystem::exists(shm) ? shm : std::filesystem::temp_directory_path()) /
-               ("petapp_pet_bench_" + std::to_string(::getpid())))
-                  .string();
-        std::filesystem::remove_all(dir);
-        engine::Files::WriteAllText(engine::Files::Combine(dir, "assets/manifest.json"), R"({"assets": []})");
-        engine::Application::SetStreamingAssetsPath(engine::Files::Combine(dir, "assets"));
-        engine::Application::SetPersistentDataPath(engine::Files::Combine(dir, "data"));
+        dir = BenchManagers::MakeDataFolder("petapp_pet_bench");
         engine::ContentCatalog::RegisterText(
             "PetsData",
             R"({"Id": "PetsData", "Version": 1, "Tag": "", "DefaultPet": "terrier", "Pets": [
@@ -52,13 +42,7 @@ struct PetBenchWorld {
         builder = engine::GameObject::Create("PetBuilder", root->transform())->AddComponent<PetBuilder>();
         PetTemplates::SetUpBuilder(*builder);
         director->InitializationSequence.Groups = {{"Core", {assets}}, {"Data", {data}}, {"Features", {builder}}};
-        director->RegisterManagers();
-        bool done = false;
-        director->StartRoutine(director->InitializeManagers([this, &done](InitResult result, const std::string&) {
-            ready = result == InitResult::Success;
-            done = true;
-        }));
-        for (int i = 0; i < 600 && !done; ++i) eng->Step();
+        ready = BenchManagers::Start(*director, *eng);
     }
 
     ~PetBenchWorld() {

@@ -125,32 +125,44 @@ EyeMovementInfo Info(const char* name, const char* mesh, const char* bone) {
     return info;
 }
 
-void BM_PetLatePass(benchmark::State& state) {
+// Steps frames of state.range(0) rigs (animators off) moved by the driver. setUp runs once the
+// driver is made and returns what dresses each rig before it joins.
+template <class SetUp>
+void StepRigs(benchmark::State& state, SetUp setUp) {
     const int pets = static_cast<int>(state.range(0));
     engine::Engine engine;
     auto controller = SpeedController();
     std::vector<PetRig> rigs;
     auto* driver = engine::GameObject::Create("Driver")->AddComponent<Driver>();
     driver->rigs = &rigs;
+    auto dress = setUp(driver);
     for (int i = 0; i < pets; ++i) {
         PetRig r = MakeRig(i, controller);
         r.animator->SetEnabled(false);
-        auto* animation = r.root->AddComponent<PetAnimatorController>();
-        animation->SetAnimationDataManually(LiveTable());
-        driver->controllers.push_back(animation);
-        auto* look = r.root->AddComponent<HeadLookController>();
-        look->HeadTransform = r.head;
-        look->LeftEyeTransform = r.eyeL;
-        look->RightEyeTransform = r.eyeR;
-        look->SetTargetTransform(r.target);
-        look->effect = 1.0f;
-        auto* eyes = r.root->AddComponent<EyeMovement>();
-        eyes->EyeMovementInfos = {Info("Left", "EyeMeshL", "EyeBoneL"), Info("Right", "EyeMeshR", "EyeBoneR")};
+        dress(r);
         rigs.push_back(r);
     }
     engine.StepFrames(2);
     for (auto _ : state) engine.Step();
     state.SetItemsProcessed(state.iterations() * pets);
+}
+
+void BM_PetLatePass(benchmark::State& state) {
+    StepRigs(state, [](Driver* driver) {
+        return [driver](PetRig& r) {
+            auto* animation = r.root->AddComponent<PetAnimatorController>();
+            animation->SetAnimationDataManually(LiveTable());
+            driver->controllers.push_back(animation);
+            auto* look = r.root->AddComponent<HeadLookController>();
+            look->HeadTransform = r.head;
+            look->LeftEyeTransform = r.eyeL;
+            look->RightEyeTransform = r.eyeR;
+            look->SetTargetTransform(r.target);
+            look->effect = 1.0f;
+            auto* eyes = r.root->AddComponent<EyeMovement>();
+            eyes->EyeMovementInfos = {Info("Left", "EyeMeshL", "EyeBoneL"), Info("Right", "EyeMeshR", "EyeBoneR")};
+        };
+    });
 }
 BENCHMARK(BM_PetLatePass)->Arg(10)->Arg(30)->Arg(100);
 
@@ -194,48 +206,26 @@ protected:
 };
 
 void BM_FlatLatePassBaseline(benchmark::State& state) {
-    const int pets = static_cast<int>(state.range(0));
-    engine::Engine engine;
-    auto controller = SpeedController();
-    std::vector<PetRig> rigs;
-    auto* driver = engine::GameObject::Create("Driver")->AddComponent<Driver>();
-    driver->rigs = &rigs;
-    auto* flat = engine::GameObject::Create("FlatLook")->AddComponent<FlatLook>();
-    for (int i = 0; i < pets; ++i) {
-        PetRig r = MakeRig(i, controller);
-        r.animator->SetEnabled(false);
-        flat->heads.push_back(r.head);
-        flat->eyesL.push_back(r.eyeL);
-        flat->eyesR.push_back(r.eyeR);
-        flat->targets.push_back(r.target);
-        flat->bones.push_back(r.boneL);
-        flat->mats.push_back(r.matL.get());
-        flat->bones.push_back(r.boneR);
-        flat->mats.push_back(r.matR.get());
-        rigs.push_back(r);
-    }
-    engine.StepFrames(2);
-    for (auto _ : state) engine.Step();
-    state.SetItemsProcessed(state.iterations() * pets);
+    StepRigs(state, [](Driver*) {
+        auto* flat = engine::GameObject::Create("FlatLook")->AddComponent<FlatLook>();
+        return [flat](PetRig& r) {
+            flat->heads.push_back(r.head);
+            flat->eyesL.push_back(r.eyeL);
+            flat->eyesR.push_back(r.eyeR);
+            flat->targets.push_back(r.target);
+            flat->bones.push_back(r.boneL);
+            flat->mats.push_back(r.matL.get());
+            flat->bones.push_back(r.boneR);
+            flat->mats.push_back(r.matR.get());
+        };
+    });
 }
 BENCHMARK(BM_FlatLatePassBaseline)->Arg(10)->Arg(30)->Arg(100);
 
 // The frame without the late work (the rigs, the driver's target moves and parameter writes):
 // what both figures above share.
 void BM_RigsOnly(benchmark::State& state) {
-    const int pets = static_cast<int>(state.range(0));
-    engine::Engine engine;
-    auto controller = SpeedController();
-    std::vector<PetRig> rigs;
-    auto* driver = engine::GameObject::Create("Driver")->AddComponent<Driver>();
-    driver->rigs = &rigs;
-    for (int i = 0; i < pets; ++i) {
-        rigs.push_back(MakeRig(i, controller));
-        rigs.back().animator->SetEnabled(false);
-    }
-    engine.StepFrames(2);
-    for (auto _ : state) engine.Step();
-    state.SetItemsProcessed(state.iterations() * pets);
+    StepRigs(state, [](Driver*) { return [](PetRig&) {}; });
 }
 BENCHMARK(BM_RigsOnly)->Arg(10)->Arg(30)->Arg(100);
 
