@@ -83,12 +83,14 @@ void BuildReveal(PetReveal_Ctrl& reveal) {
     reveal.FlatBackground = Fill(cover, engine::Color(0.36f, 0.2f, 0.55f, 1.0f));
     reveal.BackgroundContainer = Rect("BackgroundContainer", root, engine::Vector2(0.0f, 0.0f));
 
-    engine::RectTransform* instructions = Rect("InstructionContainer", root, engine::Vector2(1100.0f, 700.0f),
-                                               engine::Vector2(0.0f, 100.0f));
-    Fill(instructions, engine::Color(1.0f, 1.0f, 1.0f, 0.95f));
+    // The panel holds the instruction text where it comes to rest (its box centred 250 up) under
+    // the back button; dark so that the white text reads on it.
+    engine::RectTransform* instructions = Rect("InstructionContainer", root, engine::Vector2(1200.0f, 720.0f),
+                                               engine::Vector2(0.0f, 300.0f));
+    Fill(instructions, engine::Color(0.2f, 0.11f, 0.36f, 0.95f));
     StandardButton* back = StandardButtonTemplate::Build("BackButton", instructions, StandardColor::Red,
                                                          ButtonIcon::Back, engine::Vector2(160.0f, 160.0f));
-    engine::RectTransform::Of(back->transform())->SetAnchoredPosition(engine::Vector2(-480.0f, 280.0f));
+    engine::RectTransform::Of(back->transform())->SetAnchoredPosition(engine::Vector2(-510.0f, 270.0f));
     back->OnClick.AddListener([self](engine::PointerEventData&) {
         if (self) self->GoBackFromInstructions();
     });
@@ -135,10 +137,12 @@ void BuildReveal(PetReveal_Ctrl& reveal) {
         if (self) self->HandleClickToOpen();
     });
 
+    // Stands on the bottom edge when shown (0, 0) and wholly below it at (0, -250).
     StandardButton* cam = StandardButtonTemplate::Build("CamButton", root, StandardColor::Green, ButtonIcon::Custom,
-                                                        engine::Vector2(260.0f, 260.0f));
+                                                        engine::Vector2(240.0f, 240.0f));
     engine::RectTransform::Of(cam->transform())->SetAnchorMin(engine::Vector2(0.5f, 0.0f));
     engine::RectTransform::Of(cam->transform())->SetAnchorMax(engine::Vector2(0.5f, 0.0f));
+    engine::RectTransform::Of(cam->transform())->SetPivot(engine::Vector2(0.5f, 0.0f));
     cam->OnClick.AddListener([self](engine::PointerEventData&) {
         if (self) self->GoToCamera();
     });

@@ -63,6 +63,9 @@ void RevealTextModule::HideMystery() { HidePetTexts({}); }
 
 void RevealTextModule::SetPetName(const PetData& pet) {
     if (!BottomText) return;
+    if (engine::RectTransform* rect = engine::RectTransform::Of(BottomText->transform()))
+        rect->SetSizeDelta(engine::Vector2(kNameWidth, kNameHeight));
+    BottomText->SetResizeTextForBestFit(false);
     BottomText->SetFontSize(160);
     BottomText->SetText(Translate("PetName_" + pet.Name) + "<sup>tm</sup>");
 }
@@ -104,7 +107,14 @@ void RevealTextModule::ShowMultipleNewPet(const std::vector<PetData>& pets, cons
 void RevealTextModule::ShowInstructions() {
     Show(MainContainer, true);
     if (BottomText) {
-        BottomText->SetFontSize(120);
+        // The sentence wraps to several lines: its box holds them all, and the size comes down
+        // where a language's sentence would not fit at the full size.
+        if (engine::RectTransform* rect = engine::RectTransform::Of(BottomText->transform()))
+            rect->SetSizeDelta(engine::Vector2(kInstructionWidth, kInstructionHeight));
+        BottomText->SetFontSize(kInstructionSize);
+        BottomText->SetResizeTextForBestFit(true);
+        BottomText->SetResizeTextMinSize(kInstructionMinSize);
+        BottomText->SetResizeTextMaxSize(kInstructionSize);
         BottomText->SetText(Translate("MyPets_PetRevealDialogScanInstructions"));
     }
     if (Toptext) Toptext->SetText("");
@@ -114,7 +124,11 @@ void RevealTextModule::ShowInstructions() {
 }
 
 void RevealTextModule::HideInstructions() {
-    Slide(BottomContainer.Get(), -kInstructionSlide, 0.25f, EaseType::EaseInQuad, 0.25f);
+    // Slid back down the text would still stand over the scanner's screens: it goes once there.
+    engine::Ref<engine::GameObject> main = MainContainer;
+    Slide(BottomContainer.Get(), -kInstructionSlide, 0.25f, EaseType::EaseInQuad, 0.25f, [main] {
+        if (main) main->SetActive(false);
+    });
 }
 
 void RevealTextModule::AdvanceFocusPet(int index, const std::vector<RevealResult>& results) {

@@ -21,6 +21,11 @@ public:
     static constexpr float kTopSlide = 400.0f;
     static constexpr float kBottomSlide = 200.0f;
     static constexpr float kInstructionSlide = 450.0f;
+    // The bottom text's box for pet names and, inside the instructions panel, for the
+    // instructions (sized down to fit it, at most the instructions' size).
+    static constexpr float kNameWidth = 1400.0f, kNameHeight = 200.0f;
+    static constexpr float kInstructionWidth = 1000.0f, kInstructionHeight = 440.0f;
+    static constexpr int kInstructionSize = 120, kInstructionMinSize = 48;
 
     engine::Ref<engine::GameObject> MainContainer;
     engine::Ref<engine::RectTransform> TopContainer;

@@ -26,6 +26,8 @@
 #include "pets/scroll/ScrollScene.h"
 #include "places/dialogs/DialogManager.h"
 #include "places/framework/LocationManager.h"
+#include "places/widgets/StandardButton.h"
+#include "content/localization/Language.h"
 #include "tests/collection/CollectionTestKit.h"
 
 namespace {
@@ -252,3 +254,41 @@ TEST_F(PetReveal_CtrlTest, ARewardInTheTheaterDarkensItsLightOnlyWhileTheScreenI
 }
 
 }  // namespace
+
+// The scan instructions, once slid in, are laid out whole inside their panel in each language
+// (no line clipped away), the camera button stands on the bottom edge, and the text is gone once
+// the scanner is up.
+TEST_F(PetReveal_CtrlTest, TheScanInstructionsFitTheirPanelAndGoWithIt) {
+    for (const Language language : {Language::English, Language::German}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        engine::RoutineHandle change = texts->StartRoutine(texts->SetNewLanguage(language, "", false));
+        ASSERT_TRUE(StepUntil([&] { return change.IsDone(); }));
+        dialogs->Show<PetReveal_Ctrl>("ModalCanvas", std::make_shared<PetRevealSetUp>("", UnlockMethod::Scan, true, 0));
+        ASSERT_TRUE(StepUntil([&] { return dialogs->IsDialogActive<PetReveal_Ctrl>(); }));
+        PetReveal_Ctrl* reveal = dialogs->GetActiveDialog<PetReveal_Ctrl>();
+        StepSeconds(1.5f);
+        engine::Text* text = reveal->RevealText->BottomText.Get();
+        ASSERT_NE(text->text(), "");
+        EXPECT_EQ(text->text(), texts->GetTranslation("MyPets_PetRevealDialogScanInstructions"));
+        EXPECT_TRUE(text->fits());
+        EXPECT_LE(text->fitSize(), 120);
+        const auto inner = engine::RectTransform::Of(text->transform())->GetWorldCorners();
+        const auto panel = reveal->InstructionContainer->GetWorldCorners();
+        EXPECT_GE(inner[0].x, panel[0].x);
+        EXPECT_GE(inner[0].y, panel[0].y);
+        EXPECT_LE(inner[2].x, panel[2].x);
+        EXPECT_LE(inner[2].y, panel[2].y);
+        engine::RectTransform* cam = engine::RectTransform::Of(reveal->CamButton->transform());
+        EXPECT_NEAR(cam->anchoredPosition().y, 0.0f, 0.5f);
+        EXPECT_FLOAT_EQ(cam->pivot().y, 0.0f);
+
+        reveal->GoToCamera();
+        ASSERT_TRUE(StepUntil([&] { return dialogs->IsDialogActive<Scan_Ctrl>(); }));
+        StepSeconds(1.0f);
+        EXPECT_FALSE(reveal->RevealText->MainContainer->activeSelf());
+        dialogs->Remove<PetReveal_Ctrl>();
+        ASSERT_TRUE(Closed());
+        dialogs->Remove<Scan_Ctrl>();
+        ASSERT_TRUE(StepUntil([&] { return dialogs->GetDialog<Scan_Ctrl>() == nullptr; }));
+    }
+}
