@@ -48,26 +48,72 @@ double SaveFileWriter::Float(float value) {
     return std::strtod(buffer, nullptr);
 }
 
+void SaveFileWriter::AppendImage(std::string& out, const std::shared_ptr<engine::Texture2D>& image) {
+    out += "{\"instanceID\":";
+    AppendInteger(out, ImageNumber(image));
+    out += '}';
+}
+
+void SaveFileWriter::AppendText(std::string& out, const std::string& text) {
+    // Plain printable ASCII needs no escaping; anything else goes through the JSON writer.
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte > 0x7E || c == '"' || c == '\\') {
+            out += Dump(Json(text));
+            return;
+        }
+    }
+    out += '"';
+    out += text;
+    out += '"';
+}
+
+void SaveFileWriter::AppendInteger(std::string& out, int64_t value) {
+    char buffer[24];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
+
+void SaveFileWriter::AppendColor(std::string& out, const engine::Color& color) {
+    const char* const keys[] = {"{\"r\":", ",\"g\":", ",\"b\":", ",\"a\":"};
+    const float values[] = {color.r, color.g, color.b, color.a};
+    for (int i = 0; i < 4; ++i) {
+        out += keys[i];
+        const double value = Float(values[i]);
+        // Whole numbers the JSON writer writes as their digits and ".0" ("-0.0" included).
+        if (value == 0.0) {
+            out += std::signbit(value) ? "-0.0" : "0.0";
+        } else if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+            AppendInteger(out, static_cast<int64_t>(value));
+            out += ".0";
+        } else {
+            out += Dump(Json(value));
+        }
+    }
+    out += '}';
+}
+
 SaveFileWriter::Json SaveFileWriter::ImageReference(const std::shared_ptr<engine::Texture2D>& image) {
+    Json json = Json::object();
+    json["instanceID"] = ImageNumber(image);
+    return json;
+}
+
+int SaveFileWriter::ImageNumber(const std::shared_ptr<engine::Texture2D>& image) {
+    if (!image) return 0;
     // An entry whose image is gone is renumbered, so a new image at a reused address never takes
     // over an old number.
     ImageNumbers& numbers = engine::Services::Get<ImageNumbers>();
     auto& ids = numbers.ids;
-    Json json = Json::object();
-    int id = 0;
-    if (image) {
-        ImageNumbers::Numbered& entry = ids[image.get()];
-        if (entry.id == 0 || entry.image.expired()) {
-            for (auto it = ids.begin(); it != ids.end();) {
-                if (it->first != image.get() && it->second.image.expired()) it = ids.erase(it);
-                else ++it;
-            }
-            entry = ImageNumbers::Numbered{image, ++numbers.lastId};
+    ImageNumbers::Numbered& entry = ids[image.get()];
+    if (entry.id == 0 || entry.image.expired()) {
+        for (auto it = ids.begin(); it != ids.end();) {
+            if (it->first != image.get() && it->second.image.expired()) it = ids.erase(it);
+            else ++it;
         }
-        id = entry.id;
+        entry = ImageNumbers::Numbered{image, ++numbers.lastId};
     }
-    json["instanceID"] = id;
-    return json;
+    return entry.id;
 }
 
 std::string SaveFileWriter::Dump(const Json& json) {

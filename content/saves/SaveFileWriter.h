@@ -59,6 +59,14 @@ public:
     }
     // Compact text; text that is not valid UTF-8 is written with replacement characters.
     static std::string Dump(const Json& json);
+    // Dump(Write(record)), byte for byte, written straight from the fields without building the
+    // tree (images are numbered and bad numbers warned about in the same order).
+    template <class Record, class J = Json>
+    static std::string Text(const Record& record) {
+        std::string out;
+        AppendRecord<Record, J>(out, record);
+        return out;
+    }
     // Indented over several lines.
     static std::string DumpPretty(const Json& json);
 
@@ -70,6 +78,77 @@ private:
             typename T::value_type;
             requires std::is_class_v<typename T::value_type>;
         };
+
+    static void AppendText(std::string& out, const std::string& text);
+    static void AppendInteger(std::string& out, int64_t value);
+    static void AppendColor(std::string& out, const engine::Color& color);
+    static int ImageNumber(const std::shared_ptr<engine::Texture2D>& image);
+    static void AppendImage(std::string& out, const std::shared_ptr<engine::Texture2D>& image);
+
+    template <class Record, class J>
+    static void AppendRecord(std::string& out, const Record& record) {
+        out += '{';
+        TextWriter<J> writer{out};
+        Record::Fields(record, writer);
+        out += '}';
+    }
+
+    template <class J>
+    struct TextWriter {
+        std::string& out;
+        bool first = true;
+
+        template <class T>
+        void operator()(const char* key, const T& value) {
+            if (!first) out += ',';
+            first = false;
+            AppendText(out, key);
+            out += ':';
+            Value(value);
+        }
+        template <class T>
+        void WrittenOnly(const char* key, const T& value) {
+            (*this)(key, value);
+        }
+
+        template <class T>
+        void Value(const T& value) {
+            if constexpr (std::is_same_v<T, bool>) {
+                out += value ? "true" : "false";
+            } else if constexpr (std::is_enum_v<T>) {
+                AppendInteger(out, static_cast<int32_t>(value));
+            } else if constexpr (std::is_integral_v<T> && sizeof(T) <= sizeof(int64_t) &&
+                                 (std::is_signed_v<T> || sizeof(T) < sizeof(int64_t))) {
+                AppendInteger(out, static_cast<int64_t>(value));
+            } else if constexpr (std::is_same_v<T, std::string>) {
+                AppendText(out, value);
+            } else if constexpr (std::is_same_v<T, engine::Color>) {
+                AppendColor(out, value);
+            } else if constexpr (std::is_same_v<T, std::shared_ptr<engine::Texture2D>>) {
+                AppendImage(out, value);
+            } else if constexpr (IsRecordList<T>) {
+                out += '[';
+                bool firstRecord = true;
+                for (const auto& record : value) {
+                    if (!firstRecord) out += ',';
+                    firstRecord = false;
+                    AppendRecord<typename T::value_type, J>(out, record);
+                }
+                out += ']';
+            } else if constexpr (requires { typename T::value_type; }) {
+                out += '[';
+                bool firstValue = true;
+                for (const auto& element : value) {
+                    if (!firstValue) out += ',';
+                    firstValue = false;
+                    Value(element);
+                }
+                out += ']';
+            } else {
+                out += Dump(J(value));
+            }
+        }
+    };
 
     template <class J>
     struct FieldWriter {

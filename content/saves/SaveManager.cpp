@@ -253,7 +253,7 @@ bool SaveManager::WritePlayerData() {
         engine::Log::Error("[SaveMgr] The player save file has not been read yet; nothing written.");
         return false;
     }
-    if (!WriteChanged(SaveFileWriter::Dump(_playerSave.ToJson()), SaveFilePath(), _playerWrittenPath,
+    if (!WriteChanged(SaveFileWriter::Text(_playerSave), SaveFilePath(), _playerWrittenPath,
                       _playerWrittenText)) {
         engine::Log::Error("File Saving Failed.");
         _playerDataDirty = true;
@@ -268,7 +268,7 @@ bool SaveManager::WriteDeviceData() {
         engine::Log::Error("[SaveMgr] The device save file has not been read yet; nothing written.");
         return false;
     }
-    if (!WriteChanged(SaveFileWriter::Dump(_deviceSave.ToJson()), DeviceFilePath(), _deviceWrittenPath,
+    if (!WriteChanged(SaveFileWriter::Text(_deviceSave), DeviceFilePath(), _deviceWrittenPath,
                       _deviceWrittenText)) {
         engine::Log::Error("File Saving Failed.");
         _deviceDataDirty = true;
@@ -285,7 +285,7 @@ bool SaveManager::SaveDeviceData() {
         engine::Log::Error("[SaveMgr] Error Writing Device Data to Device: the device save file has not been read yet");
         return false;
     }
-    std::string json = SaveFileWriter::Dump(_deviceSave.ToJson());
+    std::string json = SaveFileWriter::Text(_deviceSave);
     if (path == _deviceWrittenPath && json == _deviceWrittenText && engine::Files::Exists(path)) return true;
     _deviceWrittenPath.clear();
     _deviceWrittenText.clear();
