@@ -175,3 +175,12 @@ engine::Vector2 Progress_Ctrl::CapPosition(float f) {
 }
 
 float Progress_Ctrl::CapWidthScale(float f) { return f < 0.02f ? std::max(f, 0.0f) / 0.02f : 1.0f; }
+
+void Progress_Ctrl::OnTriggerEnter(engine::Collider* other) {
+    if (other != nullptr && other->gameObject() != gameObject()) engine::Object::Destroy(other->gameObject());
+}
+
+void Progress_Ctrl::OnCollisionEnter(const engine::Collision& collision) {
+    engine::GameObject* other = collision.gameObject();
+    if (other != nullptr && other != gameObject()) engine::Object::Destroy(other);
+}

@@ -15,6 +15,8 @@
 #include "engine/core/Routine.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/math/Vector2.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "places/dialogs/DialogController.h"
@@ -55,6 +57,9 @@ public:
 
 protected:
     void Update() override;
+    // Whatever flies into the meter's colliders is used up.
+    void OnTriggerEnter(engine::Collider* other) override;
+    void OnCollisionEnter(const engine::Collision& collision) override;
 
 private:
     // One step towards the target, then the bar and cap drawn.

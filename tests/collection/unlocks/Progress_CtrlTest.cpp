@@ -8,7 +8,11 @@
 #include "collection/unlocks/Progress_Ctrl.h"
 #include "content/saves/SaveManager.h"
 #include "core/signals/Signal.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "places/dialogs/DialogManager.h"
 #include "tests/collection/CollectionTestKit.h"
 
@@ -115,6 +119,23 @@ TEST_F(Progress_CtrlTest, EnteringAtOrAboveTheCapShowsTheMeterFullAtOnce) {
     EXPECT_GE(shown, meter->FullPercent);
     Step(10);
     EXPECT_FLOAT_EQ(meter->CurrentFill(), shown);
+}
+
+TEST_F(Progress_CtrlTest, WhatHitsTheMeterIsUsedUp) {
+    Progress_Ctrl* meter = ShowMeter();
+    ASSERT_NE(meter, nullptr);
+    auto* zone = meter->gameObject()->AddComponent<engine::BoxCollider>();
+    zone->SetSize(engine::Vector3(4000.0f, 4000.0f, 4000.0f));
+    zone->SetIsTrigger(true);
+    engine::GameObject* spark = engine::GameObject::Create("Spark");
+    spark->transform()->SetPosition(meter->transform()->position());
+    spark->AddComponent<engine::BoxCollider>();
+    spark->AddComponent<engine::Rigidbody>()->SetUseGravity(false);
+    const engine::Ref<engine::GameObject> flying(spark);
+    Step(3);
+    EXPECT_FALSE(flying);
+    EXPECT_TRUE(meter->gameObject() != nullptr);
+    EXPECT_NE(dialogs->GetActiveDialog<Progress_Ctrl>(), nullptr);
 }
 
 TEST(Progress_CtrlCapTest, TheCapRidesAWaveAndGrowsInFromAnEmptyBar) {
