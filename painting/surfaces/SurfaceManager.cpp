@@ -435,13 +435,14 @@ bool SurfaceManager::StickersBusy() const {
     return stickers != nullptr && stickers->SurfaceState() != StickerSurface::State::Rest;
 }
 
-void SurfaceManager::ForwardPinch(void (ISurfaceInputHandler::*call)(const engine::Vector3&, const engine::Vector3&),
-                                  const engine::Vector3& first, const engine::Vector3& second) {
+// The pinch to the colouring and effect layers (the sticker layer has its own rule).
+template <typename F>
+void SurfaceManager::ForwardPinch(F&& call) {
     if (ColoringSurface* coloring = Coloring.Get())
-        if (ISurfaceInputHandler* handler = coloring->SurfaceInputHandler()) (handler->*call)(first, second);
+        if (ISurfaceInputHandler* handler = coloring->SurfaceInputHandler()) call(*handler);
     if (!_skb) return;
     if (EffectSurface* effects = Effects.Get())
-        if (ISurfaceInputHandler* handler = effects->SurfaceInputHandler()) (handler->*call)(first, second);
+        if (ISurfaceInputHandler* handler = effects->SurfaceInputHandler()) call(*handler);
 }
 
 void SurfaceManager::OnPinchStart(const engine::Vector3& first, const engine::Vector3& second) {
@@ -460,7 +461,7 @@ void SurfaceManager::OnPinchStart(const engine::Vector3& first, const engine::Ve
     }
     _startCameraPanPosition = GetPanPosition();
     _startPinchZoomFactor = GetZoomFactor();
-    ForwardPinch(&ISurfaceInputHandler::OnPinchStart, first, second);
+    ForwardPinch([&](ISurfaceInputHandler& handler) { handler.OnPinchStart(first, second); });
 }
 
 void SurfaceManager::OnPinchUpdate(const engine::Vector3& first, const engine::Vector3& second) {
@@ -485,7 +486,7 @@ void SurfaceManager::OnPinchUpdate(const engine::Vector3& first, const engine::V
             SetPanPosition(engine::Vector3(target.x, target.y, _startCameraPanPosition.z));
         }
     }
-    ForwardPinch(&ISurfaceInputHandler::OnPinchUpdate, first, second);
+    ForwardPinch([&](ISurfaceInputHandler& handler) { handler.OnPinchUpdate(first, second); });
 }
 
 void SurfaceManager::OnPinchEnd(const engine::Vector3& first, const engine::Vector3& second) {
@@ -538,5 +539,5 @@ void SurfaceManager::OnPinchEnd(const engine::Vector3& first, const engine::Vect
             tweenPan();
         }
     }
-    ForwardPinch(&ISurfaceInputHandler::OnPinchEnd, first, second);
+    ForwardPinch([&](ISurfaceInputHandler& handler) { handler.OnPinchEnd(first, second); });
 }

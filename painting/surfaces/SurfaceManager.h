@@ -161,8 +161,8 @@ private:
     // The pending placement record, while it is still in the undo stack.
     UndoSticker* PendingPlacement() const;
     bool StickersBusy() const;
-    void ForwardPinch(void (ISurfaceInputHandler::*call)(const engine::Vector3&, const engine::Vector3&),
-                      const engine::Vector3& first, const engine::Vector3& second);
+    template <typename F>
+    void ForwardPinch(F&& call);
 
     std::unique_ptr<::UndoManager> _undoManager = std::make_unique<::UndoManager>();
     engine::RectTransform* _rectTransform = nullptr;
