@@ -30,10 +30,10 @@ protected:
         return made;
     }
 
-    // Items "<group><n>" for a spec like {{"a", 3}, {"", 1}}.
-    static Items Grouped(std::initializer_list<std::pair<const char*, int>> spec) {
+    // Items "<group><n>" for group sizes like {{"a", 3}, {"", 1}}.
+    static Items Grouped(std::initializer_list<std::pair<const char*, int>> sizes) {
         Items items;
-        for (const auto& [group, n] : spec)
+        for (const auto& [group, n] : sizes)
             for (int i = 0; i < n; ++i) {
                 auto item = std::make_shared<BaseInventoryData>(std::string(*group ? group : "none") + std::to_string(i));
                 item->Group = group;
