@@ -63,9 +63,7 @@ public:
     // Every item of the kind as a T (null slots for others), in inventory order.
     template <typename T>
     std::vector<std::shared_ptr<T>> GetItemList(InvType type) const {
-        std::vector<std::shared_ptr<T>> list;
-        for (const Item& item : _petInventory.Items(type)) list.push_back(std::dynamic_pointer_cast<T>(item));
-        return list;
+        return _petInventory.ItemsAs<T>(type);
     }
     std::vector<InventoryKey> GetInventoryKeyList(InvType type) const { return _petInventory.Keys(type); }
     int Count(InvType type) const { return _petInventory.Count(type); }

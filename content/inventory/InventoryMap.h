@@ -24,6 +24,13 @@ public:
     std::vector<InventoryKey> Keys(InvType type) const;
     // The items of that kind in map order.
     std::vector<Item> Items(InvType type) const;
+    // The same as Ts; an item that is not a T gives a null slot.
+    template <typename T>
+    std::vector<std::shared_ptr<T>> ItemsAs(InvType type) const {
+        std::vector<std::shared_ptr<T>> list;
+        for (const Item& item : Items(type)) list.push_back(std::dynamic_pointer_cast<T>(item));
+        return list;
+    }
     int Count(InvType type) const;
     bool Remove(const InventoryKey& key);
     void RemoveType(InvType type);

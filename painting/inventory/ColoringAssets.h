@@ -58,9 +58,7 @@ public:
     // Every item of the kind in map order; an item that is not a T gives a null slot.
     template <typename T>
     std::vector<std::shared_ptr<T>> GetItemList(InvType type) const {
-        std::vector<std::shared_ptr<T>> list;
-        for (const Item& item : _inventory.Items(type)) list.push_back(std::dynamic_pointer_cast<T>(item));
-        return list;
+        return _inventory.ItemsAs<T>(type);
     }
     // Key (type, item's Id): replaces the item of an existing key, else adds the key at the end.
     void AddItem(InvType type, Item item);
