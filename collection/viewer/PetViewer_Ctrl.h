@@ -73,6 +73,8 @@ public:
 
     // Queries.
     PetController* ActivePet() const { return _activePet.Get(); }
+    TextureViewerBtn* ActiveTextureButton() const { return _activeTextureBtn.Get(); }
+    AnimViewerBtn* ActiveAnimationButton() const { return _activeAnimationBtn.Get(); }
     bool PetsShowing() const { return _petsShowing; }
     bool Sliding() const { return _anim != nullptr; }
     PetViewerBtn* PetButton(const std::string& id) const;

@@ -29,6 +29,7 @@ TEST(PetsViewerRunner, ATerrierIsChosenAnimatedMirroredAndTheCloseButtonLeadsToT
                                       "press \"PetBtn_terrier\"\n"
                                       "seconds 1\n"
                                       "press \"AnimBtn_Happy\"\n"
+                                      "objects \"PetViewer_Ctrl\"\n"
                                       "materials \"terrier\"\n"
                                       "press \"MirrorBtn\"\n"
                                       "place\n"
@@ -49,6 +50,7 @@ TEST(PetsViewerRunner, ATerrierIsChosenAnimatedMirroredAndTheCloseButtonLeadsToT
                                  "[petapp] animation Happy ended for terrier", "last=Happy",
                                  "Attempt Transition to: Lobby", "place: Lobby"});
     EXPECT_EQ(CountOf(r.output, "Instantiating Pet: "), 1);
+    EXPECT_TRUE(Has(r, "PetViewer_Ctrl pet=terrier texture=none anim=Happy pets=0 sliding=0\n")) << r.output;
     // The mirror button switches the skin's mirrored mapping off.
     const size_t pressed = r.output.find("place: PetsViewer");
     ASSERT_NE(pressed, std::string::npos);
