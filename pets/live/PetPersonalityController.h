@@ -1,6 +1,9 @@
 #pragma once
-// The pet's reactions and personality. For now it stands in: made with the pet, it holds
-// nothing but the pet it belongs to.
+// The pet's reactions and personality. For now it stands in: made with the pet, it holds the
+// pet it belongs to and remembers the last reaction asked of it.
+
+#include "pets/live/PetReactTrigger.h"
+#include "pets/live/PetReaction.h"
 
 class PetController;
 
@@ -11,6 +14,25 @@ public:
     void OnDestroy() { _pet = nullptr; }
     PetController* Pet() const { return _pet; }
 
+    // Starts a reaction; the template may be none.
+    void ReactTo(PetReactTrigger trigger, const PetReaction* reaction) {
+        _last = trigger;
+        _lastReaction = PetReaction::FromTemplate(reaction);
+        _lastReaction.Trigger = trigger;
+        ++_count;
+    }
+    // Drops the pending reaction of that trigger without its callback.
+    void StopReactTo(PetReactTrigger trigger) {
+        if (_last == trigger) _last = PetReactTrigger::None;
+    }
+
+    PetReactTrigger LastTrigger() const { return _last; }
+    const PetReaction& LastReaction() const { return _lastReaction; }
+    int ReactionCount() const { return _count; }
+
 private:
     PetController* _pet = nullptr;
+    PetReactTrigger _last = PetReactTrigger::None;
+    PetReaction _lastReaction;
+    int _count = 0;
 };
