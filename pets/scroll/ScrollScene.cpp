@@ -470,7 +470,7 @@ void ScrollScene::MoveObject(const engine::Vector3& position, const engine::Vect
     SceneMovable* movable = CarriedMovable();
     if (movable == nullptr) {
         // The carried object is gone: the carry ends here.
-        if (object != nullptr || _currentObject != nullptr) SetEnvObjectInteraction(InteractType::None, nullptr);
+        SetEnvObjectInteraction(InteractType::None, nullptr);
         return;
     }
     object->Drag(position, delta);

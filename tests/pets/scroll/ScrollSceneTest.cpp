@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/platform/Screen.h"
@@ -524,6 +525,7 @@ TEST_F(ScrollSceneTest, ACarriedObjectNearASideScrollsTheCameraOnceAFrame) {
         scroll->OnUp(at);
         EXPECT_EQ(scroll->CurrentInteraction(), InteractType::None);
         EXPECT_FALSE(movable->IsDragged());
+        StepSeconds(1.0f);  // the toss lands before the next pick-up
     }
 }
 
