@@ -374,7 +374,9 @@ void ScrollScene::OnDragStart(const engine::Vector3& position) {
     engine::Vector3 hitPoint;
     SceneMovable* movable = CheckRay<SceneMovable>(position, hitPoint);
     if (movable != nullptr && movable->CanMove() && movable->SceneObject) {
-        SetEnvObjectInteraction(InteractType::Drag, movable->SceneObject.Get());
+        // The pick-up switches the interaction (and the lights) itself.
+        _currentInteraction = InteractType::Drag;
+        _currentObject = movable->SceneObject;
         PickUpObject(position, movable);
     }
 }
