@@ -118,4 +118,25 @@ TEST_F(DragInterceptTest, WithoutAnInsideTheObjectStaysWhereItWasAndTheDoneHookD
     EXPECT_FALSE(seat->IsFull());
 }
 
+TEST_F(DragInterceptTest, InTheHabitatTheHighlightSitsOnThePlatformOnceUntilRemoved) {
+    places->GoTo("Habitat");
+    for (int i = 0; i < 200 && places->CurrentLocationName() != "Habitat"; ++i) Step();
+    ASSERT_EQ(places->CurrentLocationName(), "Habitat");
+    auto* lamp = engine::GameObject::Create("Lamp")->AddComponent<DragIntercept>();
+    lamp->TargetPlatform = engine::GameObject::Create("LampPlatform")->transform();
+    lamp->TargetPlatform->SetPosition(engine::Vector3(1, 2, 3));
+    lamp->ShowHighlight();
+    lamp->ShowHighlight();
+    EXPECT_TRUE(lamp->IsHighlighted);
+    EXPECT_EQ(log.Count("INstantiating highlight for object: Lamp"), 1);
+    ASSERT_NE(lamp->Highlight(), nullptr);
+    EXPECT_EQ(lamp->Highlight()->transform()->parent(), lamp->TargetPlatform.Get());
+    EXPECT_NEAR(engine::Vector3::Distance(lamp->Highlight()->transform()->position(), engine::Vector3(1, 2, 3)), 0.0f, 1e-5f);
+    lamp->RemoveHighlight();
+    Step();
+    EXPECT_FALSE(lamp->IsHighlighted);
+    EXPECT_EQ(lamp->Highlight(), nullptr);
+    EXPECT_EQ(lamp->TargetPlatform->childCount(), 0);
+}
+
 }  // namespace
