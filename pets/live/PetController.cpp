@@ -8,6 +8,7 @@
 #include "core/managers/Manager.h"
 #include "core/tween/LumoTween.h"
 #include "core/tween/LumoTweenSet.h"
+#include "core/util/MathUtils.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -20,6 +21,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -101,11 +103,24 @@ void PetController::Start() {
 }
 
 void PetController::Update() {
-    _currentEffectSortUpdate += engine::Time::deltaTime();
-    if (_currentEffectSortUpdate >= _effectSortUpdate) {
-        _currentEffectSortUpdate = 0.0f;
-        UpdateEffectSpriteOrder();
+    if (NavMeshAgent) {
+        if (_navigationEnabled)
+            UpdateMovement();
+        else
+            NavMeshAgent->Warp(transform()->position());
+        if (IsDraggedNow()) {
+            CheckShake();
+            UpdateEffectSpriteOrder();
+        } else {
+            _changeDirectionCount = 0;
+            _currentEffectSortUpdate += engine::Time::deltaTime();
+            if (_currentEffectSortUpdate >= _effectSortUpdate) {
+                _currentEffectSortUpdate = 0.0f;
+                UpdateEffectSpriteOrder();
+            }
+        }
     }
+    _previousPosition = transform()->position();
 }
 
 void PetController::OnDestroy() {
@@ -170,7 +185,7 @@ bool PetController::HasEyeLids() const { return RightEyeSkin && LeftEyeSkin; }
 void PetController::SelectHabitatPet() {
     engine::Log::Info("Selected: " + Id);
     if (IsFocused) return;
-    if (!Object || !Object->Movable || Object->Movable->HeldByDropTarget) return;
+    if (!Object || !Object->Movable || Object->Movable->IsIntercepted()) return;
     FocusSelectPet();
 }
 
@@ -437,4 +452,151 @@ std::string PetController::GetLabelAudioAddressables() const {
         case PetWeight::ExtraHeavy: return "ExtraLarge";
     }
     return "";
+}
+
+// --- movement ----------------------------------------------------------------------------------
+
+bool PetController::IsDraggedNow() const {
+    const SceneMovable* movable = Object ? Object->Movable.Get() : nullptr;
+    return movable != nullptr && movable->IsDragged();
+}
+
+void PetController::UpdateMovement() {
+    engine::NavMeshAgent* agent = NavMeshAgent.Get();
+    const engine::Vector3 p = transform()->position();
+    const engine::Vector3 d = p - _prevPos;
+    const engine::Vector3 v = agent->velocity();
+    const float s = v.Magnitude() * SpeedParamScale;
+    _smoothedVelocity = MathUtils::SmoothedVector(_smoothedVelocity, v, VelocitySmoothFactor, engine::Time::deltaTime());
+    const bool still = d.Magnitude() < MoveDistThreshold && s < VelocityThreshold;
+    bool stopped = _prevStopped;
+    if (_prevStopped) {
+        if (!still) {
+            stopped = false;
+            CheckArrival();
+            if (AnimationController) AnimationController->GoToState(AnimType::Moving, 1.0f);
+            if (NavMeshAgent) NavMeshAgent->SetUpdatePosition(true);
+            FaceDirection(d.Normalized());
+            if (AnimationController) AnimationController->UpdateLiveParam(SpeedParamName, s);
+        }
+    } else if (_smoothedVelocity.Magnitude() < SmoothedVelocityThreshold || still) {
+        stopped = true;
+        CheckArrival();
+        if (AnimationController && AnimationController->GetBoolParam("Moving"))
+            AnimationController->GoToState(AnimType::Idle, 1.0f);
+        if (NavMeshAgent) NavMeshAgent->SetUpdatePosition(false);
+        if (AnimationController) AnimationController->UpdateLiveParam(SpeedParamName, 0.0f);
+    } else {
+        FaceDirection(d.Normalized());
+        if (AnimationController) AnimationController->UpdateLiveParam(SpeedParamName, s);
+    }
+    // The arrival action may have switched navigation, which leaves the pet stopped where it is.
+    if (!_navigationEnabled) return;
+    _prevPos = transform()->position();
+    _prevStopped = stopped;
+}
+
+void PetController::CheckArrival() {
+    engine::NavMeshAgent* agent = NavMeshAgent.Get();
+    if (agent == nullptr || agent->pathPending() || !_arriveAction) return;
+    if (agent->remainingDistance() > agent->stoppingDistance()) return;
+    if (agent->hasPath() && agent->velocity().SqrMagnitude() != 0.0f) return;
+    engine::Log::Info(Id + " arrived at Destination.");
+    // Taken before it runs: an action that sends the pet on with a new one keeps the new one.
+    std::function<void()> action = std::move(_arriveAction);
+    _arriveAction = nullptr;
+    action();
+}
+
+void PetController::CheckShake() {
+    const float x = transform()->position().x;
+    const float px = _previousPosition.x;
+    if (px < x) {
+        if (!_isMovingLeft) return;
+        _isMovingLeft = false;
+        ++_changeDirectionCount;
+        if (_changeDirectionCount % 10 == 8) _personalityController.ReactTo(PetReactTrigger::Shake, nullptr);
+    } else {
+        if (_isMovingLeft) return;
+        _isMovingLeft = true;
+        ++_changeDirectionCount;
+        if (_changeDirectionCount % 10 == 9) _personalityController.ReactTo(PetReactTrigger::Shake, nullptr);
+    }
+}
+
+void PetController::SetNavigationEnabled(bool enabled) {
+    engine::NavMeshAgent* agent = NavMeshAgent.Get();
+    const engine::Vector3 here = transform()->position();
+    if (enabled && IsDraggedNow() && !_navigationEnabled) {
+        if (agent != nullptr && agent->isOnNavMesh()) {
+            agent->SetIsStopped(true);
+            SetDestination(here, 1.5f, nullptr);
+        }
+        return;
+    }
+    if (agent != nullptr && enabled && !agent->isActiveAndEnabled()) agent->SetEnabled(true);
+    _navigationEnabled = enabled;
+    if (agent != nullptr) {
+        agent->Warp(here);
+        if (agent->isOnNavMesh()) {
+            agent->SetIsStopped(!enabled);
+            SetDestination(here, 1.5f, nullptr);
+        }
+        agent->SetUpdatePosition(enabled);
+    }
+    _prevPos = here;
+    _prevStopped = true;
+    if (enabled) AdjustOrientationToSurface();
+}
+
+void PetController::SetDestination(const engine::Vector3& dest, float speed, std::function<void()> arriveAction) {
+    if (!NavMeshAgent || !NavMeshAgent->isActiveAndEnabled()) return;
+    _arriveAction = std::move(arriveAction);
+    NavMeshAgent->SetSpeed(speed);
+    if (NavMeshAgent->isOnNavMesh()) NavMeshAgent->SetDestination(dest);
+}
+
+engine::Vector3 PetController::SurfaceNormal() const {
+    if (!NavMeshAgent) return engine::Vector3::Up();
+    const float radius = NavMeshAgent->radius();
+    const engine::Vector3 from = NavMeshAgent->nextPosition() + engine::Vector3(0, radius * 0.25f, 0);
+    engine::RaycastHit hit;
+    if (engine::Physics::Raycast(from, engine::Vector3::Down(), hit, radius, _floorLayerMask)) return hit.normal;
+    return engine::Vector3::Up();
+}
+
+void PetController::FaceDirection(const engine::Vector3& targetForward) {
+    const engine::Vector3 f = engine::Vector3::ProjectOnPlane(targetForward, engine::Vector3::Up()).Normalized();
+    if (f.Magnitude() < 0.00001f) return;
+    const engine::Vector3 n = SurfaceNormal();
+    RotateTowards(engine::Vector3::ProjectOnPlane(f, n), n);
+}
+
+void PetController::RotateTowards(const engine::Vector3& targetForward, const engine::Vector3& normal) {
+    const engine::Quaternion target = engine::Quaternion::LookRotation(targetForward, normal);
+    transform()->SetRotation(MathUtils::SmoothedRotation(transform()->rotation(), target, _rotationSmoothFactor,
+                                                         engine::Time::deltaTime()));
+}
+
+void PetController::AdjustOrientationToSurface() {
+    const engine::Vector3 n = SurfaceNormal();
+    const engine::Vector3 f = engine::Vector3::ProjectOnPlane(transform()->forward(), n);
+    if (f.SqrMagnitude() < 1e-10f) return;
+    transform()->SetRotation(engine::Quaternion::LookRotation(f, n));
+}
+
+void PetController::SetSpeedOverride(float speed) {
+    if (NavMeshAgent) NavMeshAgent->SetSpeed(speed);
+}
+
+void PetController::ClearSpeedOverride() {
+    if (NavMeshAgent) NavMeshAgent->SetSpeed(_baseSpeed);
+}
+
+void PetController::ResetNavMeshAreas() {
+    if (NavMeshAgent) NavMeshAgent->SetAreaMask(7);
+}
+
+void PetController::AllowPetInteractNavMeshArea() {
+    if (NavMeshAgent) NavMeshAgent->SetAreaMask(-1);
 }

@@ -18,6 +18,7 @@
 // Everything the pet hands to tweens and callbacks holds an engine::Ref to it, so a step that
 // finds the pet gone does nothing.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,6 +29,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 #include "pets/bubbles/PetBubbleController.h"
 #include "pets/bubbles/PetBubbleType.h"
 #include "pets/live/PetAnimatorController.h"
@@ -113,9 +115,26 @@ public:
 
     void SetBehaviorEnabled(bool enabled);
     bool IsBehaviorEnabled() const;
-    // Navigation on or off (the movement's own switch).
-    void SetNavigationEnabled(bool enabled) { _navigationEnabled = enabled; }
+    // Navigation on or off; either way the pet is left stopped where it stands. While the pet is
+    // carried, enabling keeps navigation off and only stops the agent.
+    void SetNavigationEnabled(bool enabled);
     bool NavigationEnabled() const { return _navigationEnabled; }
+    // Sends the pet walking at that speed; arriveAction runs once when it arrives. Does nothing
+    // without an active, enabled agent.
+    void SetDestination(const engine::Vector3& dest, float speed, std::function<void()> arriveAction);
+    // Turns smoothly toward a horizontal direction laid on the floor.
+    void FaceDirection(const engine::Vector3& targetForward);
+    // One smoothing step of the rotation toward forward with that up.
+    void RotateTowards(const engine::Vector3& targetForward, const engine::Vector3& normal);
+    // Aligns the pet to the floor under it at once.
+    void AdjustOrientationToSurface();
+    float GetBaseSpeed() const { return _baseSpeed; }
+    void SetSpeedOverride(float speed);
+    void ClearSpeedOverride();
+    // Walkable areas 0, 1 and 2 only; or every area (interaction spots included).
+    void ResetNavMeshAreas();
+    void AllowPetInteractNavMeshArea();
+    bool IsMoving() const { return !_prevStopped; }
     void EnablePetCollider(bool enabled);
     void SetColliderActive(bool active);
     engine::Transform* GetSocketTransform(PetSocket socket) const;
@@ -185,6 +204,12 @@ private:
     // The colour with its HSV value raised to 1 for a tier-2 pet; itself otherwise.
     engine::Color Brightened(const engine::Color& color) const;
     int RecordTier() const;
+    bool IsDraggedNow() const;
+    void UpdateMovement();
+    void CheckArrival();
+    void CheckShake();
+    // The floor's normal under the agent, or world up.
+    engine::Vector3 SurfaceNormal() const;
 
     PetData _data;
     PetBubbleController _bubbleController;
@@ -207,5 +232,10 @@ private:
     bool _prevStopped = true;
     float _baseSpeed = 0.0f;
     int _floorLayerMask = 0;
+    engine::Vector3 _smoothedVelocity;
+    std::function<void()> _arriveAction;
+    int _changeDirectionCount = 0;
+    engine::Vector3 _previousPosition;
+    bool _isMovingLeft = false;
     std::shared_ptr<LumoTweenSet> _requestTurn;
 };
