@@ -179,17 +179,14 @@ std::shared_ptr<engine::Sprite> ArtOrganizer::CreateSpriteFromFile(const std::st
     std::string why;
     const std::optional<std::vector<uint8_t>> bytes =
         engine::Files::ReadAllBytes(imagePath, engine::Files::kMaxReadBytes, why);
-    engine::ImageCodec::Image image;
-    if (!bytes || !engine::ImageCodec::Decode(*bytes, engine::Texture2D::kMaxSize, image, why) || image.width <= 0 ||
-        image.height <= 0) {
-        engine::Log::Warning("[ArtOrganizer] The image " + imagePath + " could not be read: " + why);
+    std::shared_ptr<engine::Texture2D> texture = engine::Texture2D::Create(0, 0, engine::Files::StemOf(imagePath));
+    if (!bytes || !texture->LoadImage(*bytes) || texture->width() <= 0 || texture->height() <= 0) {
+        engine::Log::Warning("[ArtOrganizer] The image " + imagePath + " could not be read" +
+                             (why.empty() ? std::string() : ": " + why) + "; it has no sprite.");
         return nullptr;
     }
-    std::shared_ptr<engine::Texture2D> texture =
-        engine::Texture2D::Create(image.width, image.height, engine::Files::StemOf(imagePath));
-    texture->GetRawTextureData() = std::move(image.rgba);
     return engine::Sprite::Create(
-        texture, engine::Rect(0, 0, static_cast<float>(image.width), static_cast<float>(image.height)),
+        texture, engine::Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
         engine::Vector2(0.5f, 0.5f), 100.0f, texture->name());
 }
 
