@@ -1,7 +1,8 @@
 // The art organizer's start over a catalogue of 40 pages, each with a saved drawing and its
 // 640 x 480 thumbnail (JPEG, quality 90) on disk: the catalogue built from the table, every
 // save found, dated and its thumbnail made a sprite, and the recent saves ordered; beside 40
-// bare libjpeg-turbo decodes of the same thumbnails' bytes, in the same run.
+// bare libjpeg-turbo decodes of the same thumbnails' bytes, their 40 pictures kept until the next
+// start as the organizer keeps its sprites, in the same run.
 // Target: the start within 1.2x of the bare decodes.
 
 #include <benchmark/benchmark.h>
@@ -106,10 +107,9 @@ BENCHMARK(BM_OrganizerStart)->Unit(benchmark::kMillisecond);
 void BM_BareDecodes(benchmark::State& state) {
     World& world = TheWorld();
     for (auto _ : state) {
-        for (const std::vector<uint8_t>& jpeg : world.thumbnails) {
-            std::vector<uint8_t> rgba;
-            benchmark::DoNotOptimize(BareDecode(jpeg, rgba));
-        }
+        // The pictures are kept until the next start, as the organizer keeps its sprites.
+        std::vector<std::vector<uint8_t>> pictures(world.thumbnails.size());
+        for (size_t i = 0; i < pictures.size(); ++i) benchmark::DoNotOptimize(BareDecode(world.thumbnails[i], pictures[i]));
     }
 }
 BENCHMARK(BM_BareDecodes)->Unit(benchmark::kMillisecond);
