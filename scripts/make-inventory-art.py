@@ -5,8 +5,8 @@ the data tables use.
 
 Colouring: brush tips (soft white discs and shapes), the paper grain and the glitter noise, the
 patterns with their "_Roller" strips and thumbnails, the stamps (white shapes), the stickers and
-their "_Icon" versions, the line-art pages (dark outlines on clear) and the wand effect
-thumbnails. Feeding: treat icons and thumbnails, and per flavour its two icons, background,
+their "_Icon" versions, the line-art pages (dark outlines on clear), the colouring pages'
+thumbnails (a motif on a white card) and the wand effect thumbnails. Feeding: treat icons and thumbnails, and per flavour its two icons, background,
 particle and treat texture. Every image is plain shapes from distance functions, one sample a
 pixel with a one-pixel soft edge; noise comes from a fixed-seed generator, so a run always
 writes the same bytes. Run from anywhere: scripts/make-inventory-art.py; the output is committed.
@@ -246,6 +246,17 @@ def coloring():
         name = row["Asset"].replace("LineArt_", "")
         outline = ring(SHAPES[art.get(name, "Circle")], 0.015)
         save("LineArt", row["Asset"], 256, 256, draw(256, [(outline, INK)]))
+
+    # Page thumbnails: the page's motif outlined on a white card; "ColoringPage_00" stands for a
+    # page without a row.
+    motifs = {"Terrier": "Paw", "Kitten": "Heart", "Safari": "Sun", "Unicorn": "Rainbow", "Ocean": "Fish",
+              "Dragon": "Crown", "Penguin": "Drop", "Pet": "Bow"}
+    thumbs = [(row["PageThumb"], motifs.get(row["Name"].split(" ")[0], "Circle"))
+              for row in table("ColoringPagesData")["Pages"]] + [("ColoringPage_00", "Circle")]
+    for key, motif in thumbs:
+        card = box(0.5, 0.5, 0.46, 0.46)
+        save("Pages", key, 128, 128, draw(128, [(card, WHITE), (ring(card, 0.01), INK),
+                                                (ring(SHAPES[motif], 0.02), INK)]))
 
     looks = {"Sparkles": "Star", "Bubbles": "Bubbles", "Hearts": "Heart", "Stars": "Star", "Confetti": "Diamond"}
     for row in table("EffectsData")["Effects"]:

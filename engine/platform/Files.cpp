@@ -303,6 +303,38 @@ std::vector<std::string> Files::ListFiles(const std::string& dir, std::string_vi
     return out;
 }
 
+std::optional<DateTime> Files::GetLastWriteTimeUtc(const std::string& path) {
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    const int64_t ticks = DateTime::UnixEpochTicks + static_cast<int64_t>(st.st_mtim.tv_sec) * DateTime::TicksPerSecond +
+                          static_cast<int64_t>(st.st_mtim.tv_nsec) / 100;
+    return DateTime(ticks, DateTimeKind::Utc);
+}
+
+bool Files::SetLastWriteTimeUtc(const std::string& path, const DateTime& utc) {
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        Log::Error("[Files] Could not set the write time of " + path + ": no such file");
+        return false;
+    }
+    const int64_t sinceEpoch = utc.Ticks() - DateTime::UnixEpochTicks;
+    int64_t seconds = sinceEpoch / DateTime::TicksPerSecond;
+    int64_t rest = sinceEpoch % DateTime::TicksPerSecond;
+    if (rest < 0) {
+        rest += DateTime::TicksPerSecond;
+        --seconds;
+    }
+    struct timespec times[2];
+    times[0].tv_sec = static_cast<time_t>(seconds);
+    times[0].tv_nsec = static_cast<long>(rest * 100);
+    times[1] = times[0];
+    if (::utimensat(AT_FDCWD, path.c_str(), times, 0) != 0) {
+        Log::Error("[Files] Could not set the write time of " + path + ": " + std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
 std::string Files::KeepBad(const std::string& path) {
     std::string bad = path + ".bad";
     std::error_code ec;

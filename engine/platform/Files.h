@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/DateTime.h"
+
 namespace engine {
 
 class Files {
@@ -46,6 +48,13 @@ public:
     // by the name's ending ("json" and ".json" are the same); empty lists every file. A missing
     // folder gives an empty list.
     static std::vector<std::string> ListFiles(const std::string& dir, std::string_view extension = {});
+
+    // A file's last write time as a UTC date-time (to the tick, 100 ns), or nothing when no
+    // regular file is at the path.
+    static std::optional<DateTime> GetLastWriteTimeUtc(const std::string& path);
+    // Sets a regular file's last write (and access) time; a Local or Unspecified value is taken
+    // as UTC. False, with the reason logged, when there is no such file or it cannot be changed.
+    static bool SetLastWriteTimeUtc(const std::string& path, const DateTime& utc);
 
     // Moves a broken file aside to path + ".bad" (replacing an older one) so the next write can
     // start clean while the broken data stays for inspection. Returns the new path, or an empty

@@ -137,6 +137,8 @@ int DecodeJpegInto(JpegDecodeState* s, const uint8_t* data, size_t size, int max
     *height = static_cast<int>(s->info.output_height);
     const size_t rowBytes = static_cast<size_t>(*width) * 4;
     const size_t total = rowBytes * static_cast<size_t>(*height);
+    // Pictures up to 16 MiB get their whole buffer at once; larger ones grow as rows arrive.
+    rgba->reserve(std::min(total, size_t{16} << 20));
     // Top row first as in the file; turned bottom first at the end.
     while (!s->error.warned && s->info.output_scanline < s->info.output_height) {
         const size_t need = rowBytes * (s->info.output_scanline + 1);
@@ -173,8 +175,14 @@ bool DecodeJpeg(const std::vector<uint8_t>& data, int maxSize, ImageCodec::Image
         return false;
     }
     const size_t rowBytes = static_cast<size_t>(width) * 4;
-    for (size_t top = 0, bottom = static_cast<size_t>(height) - 1; top < bottom; ++top, --bottom)
-        std::swap_ranges(rgba.begin() + top * rowBytes, rgba.begin() + (top + 1) * rowBytes, rgba.begin() + bottom * rowBytes);
+    std::vector<uint8_t> row(rowBytes);
+    for (size_t top = 0, bottom = static_cast<size_t>(height) - 1; top < bottom; ++top, --bottom) {
+        uint8_t* a = rgba.data() + top * rowBytes;
+        uint8_t* b = rgba.data() + bottom * rowBytes;
+        std::memcpy(row.data(), a, rowBytes);
+        std::memcpy(a, b, rowBytes);
+        std::memcpy(b, row.data(), rowBytes);
+    }
     out.width = width;
     out.height = height;
     out.rgba = std::move(rgba);

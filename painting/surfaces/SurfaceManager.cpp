@@ -16,6 +16,9 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "painting/art/ArtOrganizer.h"
+#include "painting/art/ColoringPage.h"
+#include "painting/art/ColoringSerialization.h"
 #include "painting/surfaces/ColoringInputHandler.h"
 #include "painting/surfaces/ColoringPageLinesSurface.h"
 #include "painting/surfaces/ColoringSurface.h"
@@ -297,6 +300,12 @@ void SurfaceManager::SetColoringLines(const ColoringPageData& page, ColoringType
         lines->SetColoringPage(page.PageAsset, page.Vector, page.RegionsAsset, page.Vector, originType);
 }
 
+void SurfaceManager::SetColoringLines(const ColoringPage& page) {
+    if (!_skb) return;
+    if (ColoringPageLinesSurface* lines = Lines.Get())
+        lines->SetColoringPage(page.Asset, page.Vector, page.RegionsAsset, page.Vector, page.OriginType);
+}
+
 // Saving and loading.
 void SurfaceManager::SetColoringSavePageId(const std::string& pageId, bool needsLoad) {
     _coloringSavePageId = pageId;
@@ -309,10 +318,13 @@ void SurfaceManager::Serialize(const ResultCallback& callback) {
         if (callback) callback(false);
         return;
     }
-    // Colouring save files are not written yet: nothing is saved, so say so.
-    engine::Log::Warning("SurfaceManager.Serialize - colouring saves are not available; " + _coloringSavePageId +
-                         " not saved");
-    if (callback) callback(false);
+    if (StickerSurface* stickers = Stickers.Get()) stickers->DeselectSticker();
+    const std::string id = _coloringSavePageId;
+    ColoringSerialization::Serialize(*this, id, [id, callback](bool success, const std::string& savePath,
+                                                               const std::string& thumbPath) {
+        if (ArtOrganizer* art = Manager::ArtOrganizer()) art->AddToArtWorkSaveHistory(id, savePath, thumbPath);
+        if (callback) callback(success);
+    });
 }
 
 void SurfaceManager::Deserialize(const ResultCallback& callback) {
@@ -324,9 +336,15 @@ void SurfaceManager::Deserialize(const ResultCallback& callback) {
         if (callback) callback(false);
         return;
     }
-    engine::Log::Warning("SurfaceManager.Deserialize - colouring saves are not available; " + _coloringSavePageId +
-                         " not loaded");
-    if (callback) callback(false);
+    ColoringSerialization::Deserialize(*this, _coloringSavePageId, [callback](bool success) {
+        if (callback) callback(success);
+    });
+}
+
+void SurfaceManager::DeleteColoringSave(const std::string& coloringSavePageId) {
+    ColoringSerialization::DeleteColoringSaveFiles(coloringSavePageId);
+    if (ArtOrganizer* art = Manager::ArtOrganizer())
+        art->RemoveFromArtWorkSaveHistory(coloringSavePageId, ColoringType::Coloring, true);
 }
 
 // Refresh, undo and redo.

@@ -24,6 +24,7 @@
 #include "painting/surfaces/ISurfaceInputHandler.h"
 #include "painting/surfaces/UndoManager.h"
 
+class ColoringPage;
 class ColoringSurface;
 class Sticker;
 class StickerSurface;
@@ -98,10 +99,19 @@ public:
 
     // Colouring place only: the lines surface shows the page (its Vector flag for lines and regions).
     void SetColoringLines(const ColoringPageData& page, ColoringType originType);
+    // The same for a catalogue page: its Asset, RegionsAsset, Vector flag and OriginType.
+    void SetColoringLines(const ColoringPage& page);
     void SetColoringSavePageId(const std::string& pageId, bool needsLoad);
     const std::string& ColoringSavePageId() const { return _coloringSavePageId; }
+    // Saves the drawing under the save id (refused without one) after deselecting the active
+    // sticker; once the save reports, the art history records it whatever the outcome, and then
+    // the outcome is reported. Over the next frames, as a routine of this component.
     void Serialize(const ResultCallback& callback);
+    // Loads the save when a load was requested: false without a save id or when the save cannot
+    // be read (no surface changed); true at once when no load was requested.
     void Deserialize(const ResultCallback& callback = {});
+    // Deletes the save and its thumbnail and forgets it in the art history.
+    static void DeleteColoringSave(const std::string& coloringSavePageId);
 
     // Signal handlers.
     void HandleToolChanged(ToolType tool);

@@ -41,7 +41,7 @@ const char* kDetScript =
 // When a change is meant, refresh it deliberately: run
 //     build/test_runner --gtest_filter='DeterminismTest.*'
 // read the log the failure prints, and when it is right copy the digest it names here.
-constexpr uint64_t kPinnedDigest = 0xffc76068aeb8bb4aull;
+constexpr uint64_t kPinnedDigest = 0x462b3ad15af87a8eull;
 
 // A run's output and every file of its data folder (relative path to bytes; folders end in "/").
 struct DetRun {

@@ -91,7 +91,7 @@ TEST(FailuresRunner, LinesThatCannotDoTheirWorkFailWithTheReason) {
         {"", "frames 5\nbarcode \"" + dir + "\"", "cannot read the picture \"" + dir + "\""},
         {"", "frames 5\nstate \"Nothing\"", "no object is named \"Nothing\""},
         {"", "frames 5\nanimate \"terrier\" Happy", "no live pet \"terrier\""},
-        {"", "frames 5\nobjects \"Nothing\"", "no component \"Nothing\" has a state printer (Animator, AudioSource, "},
+        {"", "frames 5\nobjects \"Nothing\"", "no component \"Nothing\" has a state printer (Animator, ArtOrganizer, AudioSource, "},
         {"", "frames 5\ntap-object \"Nothing\"", "no object is named \"Nothing\""},
         {"", std::string(kFailStarted) + "tap-object \"Splash\"", "\"Splash\" is inactive"},
         {"--scene AudioProbe", "frames 5\ntap-object \"Speaker\"", "\"Speaker\" is drawn by no enabled camera"},

@@ -137,6 +137,30 @@ TEST(FilesTest, ListFilesFiltersByEndingAndSorts) {
     EXPECT_TRUE(Files::ListFiles(dir / "missing", "json").empty());
 }
 
+// Write times to the tick, before the Unix epoch too; missing files and folders are refused.
+TEST(FilesTest, LastWriteTimesAreSetAndReadInUtcTicks) {
+    TempDir dir;
+    Files::WriteAllText(dir / "a.gz", "x");
+    const engine::DateTime cases[] = {
+        engine::DateTime(2026, 12, 29, 11, 41, 50, 123, engine::DateTimeKind::Utc),
+        engine::DateTime(engine::DateTime(2026, 1, 1).Ticks() + 1234567, engine::DateTimeKind::Utc),
+        engine::DateTime(1969, 12, 31, 23, 59, 59, 500, engine::DateTimeKind::Utc),
+    };
+    for (const engine::DateTime& when : cases) {
+        ASSERT_TRUE(Files::SetLastWriteTimeUtc(dir / "a.gz", when)) << when.ToIso8601();
+        const std::optional<engine::DateTime> read = Files::GetLastWriteTimeUtc(dir / "a.gz");
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(read->Ticks(), when.Ticks()) << when.ToIso8601();
+        EXPECT_EQ(read->Kind(), engine::DateTimeKind::Utc);
+    }
+    engine::LogCapture log;
+    EXPECT_FALSE(Files::SetLastWriteTimeUtc(dir / "missing.gz", cases[0]));
+    EXPECT_FALSE(Files::SetLastWriteTimeUtc(dir.Path(), cases[0]));
+    EXPECT_EQ(log.Count("Could not set the write time of"), 2);
+    EXPECT_FALSE(Files::GetLastWriteTimeUtc(dir / "missing.gz").has_value());
+    EXPECT_FALSE(Files::GetLastWriteTimeUtc(dir.Path()).has_value());
+}
+
 TEST(FilesTest, KeepBadMovesTheFileAsideReplacingAnOlderCopy) {
     TempDir dir;
     const std::string path = dir / "device.json";
