@@ -127,6 +127,7 @@ void FeedLocation::OnPetBuilt(PetController* pet) {
         return;
     }
     _pet = pet;
+    if (_petId.empty()) _petId = pet->Id;  // the builder's default pet
     pet->gameObject()->SetActive(true);
     _headLook = pet->GetComponentInChildren<HeadLookController>(true);
     if (_headLook) {
@@ -380,7 +381,7 @@ void FeedLocation::TreatReaction(const std::vector<PetTreat*>& eatenTreats) {
         AnalyticsParameters parameters;
         parameters.Set(AnalyticsStrings::ACTIVITY_NAME, kActivity);
         PetBuilder* builder = Manager::PetBuilder();
-        parameters.Set(AnalyticsStrings::PET_NAME, builder ? builder->GetPetData(_petId).Name : std::string());
+        parameters.Set(AnalyticsStrings::PET_NAME, builder ? builder->GetPetData(pet->Id).Name : std::string());
         UnlockManager* unlocks = Manager::UnlockManager();
         parameters.Set(AnalyticsStrings::POINTS_AWARDED, unlocks ? unlocks->MedAmountValue() : 0);
         if (MiniGameManager* tracker = Manager::MiniGameManager()) tracker->EndTracking(kActivity, true, &parameters);
