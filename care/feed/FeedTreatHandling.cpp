@@ -393,7 +393,11 @@ engine::Routine FeedLocation::Chomp() {
         co_return;
     }
     int eaten = 0;
-    for (PetTreat* treat : ChompTrigger->GetContainedTreats()) {
+    // A copy by weak handle: a treat destroyed while others are eaten is skipped.
+    const std::vector<PetTreat*> inMouth = ChompTrigger->GetContainedTreats();
+    const std::vector<engine::Ref<PetTreat>> bite(inMouth.begin(), inMouth.end());
+    for (const engine::Ref<PetTreat>& held : bite) {
+        PetTreat* treat = held.Get();
         if (treat == nullptr) continue;
         EatTreat(treat);
         --_treatCount;
@@ -417,10 +421,10 @@ engine::Routine FeedLocation::Chomp() {
         });
     chew->Play();
     co_await engine::WaitSeconds(2.0f);
-    std::vector<PetTreat*> bite;
+    std::vector<PetTreat*> eatenTreats;
     for (const engine::Ref<PetTreat>& treat : _eatenTreats)
-        if (treat) bite.push_back(treat.Get());
-    TreatReaction(bite);
+        if (treat) eatenTreats.push_back(treat.Get());
+    TreatReaction(eatenTreats);
     ClearEatenTreats();
     co_await engine::WaitSeconds(1.0f);
     _chomping = false;

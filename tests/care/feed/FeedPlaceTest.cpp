@@ -11,9 +11,13 @@
 #include "care/feed/PetTreat.h"
 #include "care/feed/TreatActionButton.h"
 #include "care/feed/TreatDispenser.h"
+#include "care/feed/TreatDropPredictor.h"
 #include "care/feed/TreatTrigger.h"
+#include "content/audio/AudioItem.h"
 #include "core/tween/LumoTween.h"
 #include "engine/assets/ContentCatalog.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -119,6 +123,15 @@ protected:
         for (const char* id : kFlavorNames)
             if (id != feed->FlavorRequest()) return id;
         return "";
+    }
+
+    // Sound items of the place's label "Feed", so their plays show in the audio log.
+    void AddFeedSounds(const std::vector<std::string>& names) {
+        for (const std::string& name : names) {
+            auto item = std::make_shared<AudioItem>(name);
+            item->Clips.push_back(engine::AudioClip::Create(name + "_0", 1, 1000, std::vector<float>(100, 0.5f)));
+            engine::ContentCatalog::RegisterAsset<AudioItem>("Audio/Feed/" + name, [item] { return item; }, {"Feed"});
+        }
     }
 
     LocationManager* places_ = nullptr;
@@ -433,8 +446,11 @@ TEST_F(FeedPlaceTest, AnInedibleTreatInTheMouthWaitsUntilAnInstantChomp) {
     EXPECT_FALSE(held);  // destroyed after the bite was judged
 }
 
-// Two treats in one bite: both eaten, the bite judged once.
+// Two treats in one bite: both eaten, the bite judged once, and each treat's own judged sound
+// 2 s after it was eaten.
 TEST_F(FeedPlaceTest, TwoTreatsInOneBiteAreJudgedOnce) {
+    AddFeedSounds({"Feeding_Correct", "Feeding_WrongShape", "Feeding_WrongFlavor", "Feeding_Wrong"});
+    engine::AudioLog::SetEnabled(true);
     Start();
     FeedLocation* feed = Visit();
     ASSERT_NE(feed, nullptr);
@@ -451,9 +467,52 @@ TEST_F(FeedPlaceTest, TwoTreatsInOneBiteAreJudgedOnce) {
     StepSeconds(0.3f);
     EXPECT_FALSE(second->gameObject()->activeSelf());
     EXPECT_EQ(feed->TreatCount(), -2);  // these two were never dispensed
+    EXPECT_FALSE(log.Contains("Feeding_Wrong"));
     StepSeconds(2.4f);
     EXPECT_EQ(pet->PersonalityController().ReactionCount(), reactions + 1);
     EXPECT_EQ(pet->PersonalityController().LastTrigger(), PetReactTrigger::TreatTasty);
+    EXPECT_EQ(log.Count("[Audio] play Feeding_WrongFlavor_"), 1);  // the asked shape, unsprayed
+    EXPECT_EQ(log.Count("[Audio] play Feeding_WrongShape_"), 1);  // the other shape in the asked flavour
+    EXPECT_EQ(log.Count("[Audio] play Feeding_Correct_"), 0);
+    engine::AudioLog::SetEnabled(false);
+}
+
+// A second spray replaces the first flavour; the landing marker starts a chomp only in the mouth.
+TEST_F(FeedPlaceTest, SpraysReplaceTheFlavourAndOnlyTheMouthBitesAtTheMarker) {
+    Start();
+    FeedLocation* feed = Visit();
+    ASSERT_NE(feed, nullptr);
+    const Vector3 nozzle = feed->FlavorTargetArea->Collider->bounds().center;
+    PetTreat* treat = Treat(feed, "bone", "", nozzle);
+    Step(3);
+    ASSERT_TRUE(feed->FlavorTargetArea->ContainsTreat(treat));
+    feed->ApplyFlavor(nullptr);
+    EXPECT_EQ(treat->FlavorId, kFlavorNames[0]);
+    feed->NextFlavor(nullptr);
+    StepSeconds(0.5f);
+    feed->ApplyFlavor(nullptr);
+    EXPECT_EQ(treat->FlavorId, kFlavorNames[1]);
+
+    engine::LogCapture log;
+    feed->Predictor->SetActive(true);
+    // Inside each zone, and for the interest zone outside the mouth within it.
+    const struct {
+        const char* zone;
+        Vector3 offset;
+    } spots[] = {{"FlavorTargetArea", {0, 0, 0}}, {"InterestTrigger", {-1.5f, -1.5f, 0}}, {"ChompTrigger", {0, 0, 0}}};
+    for (const auto& [zone, offset] : spots) {
+        SCOPED_TRACE(zone);
+        TreatTrigger* trigger = engine::GameObject::Find(zone)->GetComponent<TreatTrigger>();
+        const Vector3 at = trigger->Collider->bounds().center + offset;
+        ASSERT_TRUE(trigger->ContainsPos(at));
+        ASSERT_EQ(feed->ChompTrigger->ContainsPos(at), std::string(zone) == "ChompTrigger");
+        feed->Predictor->transform()->SetPosition(at);
+        Step(3);
+        EXPECT_EQ(log.Count("Drop Chomp"), std::string(zone) == "ChompTrigger" ? 1 : 0);
+        feed->Predictor->transform()->SetPosition(Vector3(0, 20, 0));
+        Step(3);
+    }
+    EXPECT_EQ(log.Count("START CHOMP!"), 1);
 }
 
 // At 250 live treats a button dispenses nothing; eating one allows one more.
