@@ -66,7 +66,7 @@ protected:
         engine::ContentCatalog::RegisterText("PetAnimationData", text.str(), {"Data"});
     }
 
-    void Start(int treats = 8, int flavors = 3) {
+    void Start(int treats = 8, int flavors = 3, const std::string& flavorIcon = "Icon_A") {
         std::string table = R"({"Id": "PetTreatsData", "Treats": [)";
         for (int i = 0; i < treats; ++i)
             table += std::string(i ? "," : "") + R"({"Id": ")" + Lower(kTreatNames[i]) + R"(", "Icon": "Icon_A", "TreatPrefab": "Treat_)" +
@@ -74,10 +74,13 @@ protected:
         table += R"(], "Flavors": [)";
         for (int i = 0; i < flavors; ++i)
             table += std::string(i ? "," : "") + R"({"Id": ")" + kFlavorNames[i] +
-                     R"(", "Icon": "Icon_A", "Icon2": "Icon_A", "BaseColor": "FF0000", "AccentColor": "00FF00", "ShadeColor": "0000FF"})";
+                     R"(", "Icon": ")" + flavorIcon + R"(", "Icon2": "Icon_A", "BaseColor": "FF0000", "AccentColor": "00FF00", "ShadeColor": "0000FF"})";
         table += "]}";
         engine::ContentCatalog::RegisterText("PetTreatsData", table, {"Data"});
         engine::ContentCatalog::RegisterAsset<engine::Texture2D>("Icon_A", [] { return engine::Texture2D::Create(64, 64, "Icon_A"); });
+        // 1.8 and 3.6 units tall at 100 pixels a unit.
+        engine::ContentCatalog::RegisterAsset<engine::Texture2D>("Icon_180", [] { return engine::Texture2D::Create(32, 180, "Icon_180"); });
+        engine::ContentCatalog::RegisterAsset<engine::Texture2D>("Icon_360", [] { return engine::Texture2D::Create(32, 360, "Icon_360"); });
         ASSERT_TRUE(InitializeAll());
         places_ = Get<LocationManager>("LocationManager");
     }
@@ -571,6 +574,61 @@ TEST_F(FeedPlaceTest, APetDestroyedMeanwhileIsSkipped) {
     feed->ShowRequestBubbles();
     Leave();
     EXPECT_EQ(log.Count("Add Progress"), 0);
+}
+
+// A flavour icon taller than 1.8 units shrinks the flavour bubble's icon to fit 1.8 units.
+TEST_F(FeedPlaceTest, TallFlavourIconsAreScaledToFit) {
+    struct Case {
+        const char* icon;
+        float scale;
+    };
+    for (const Case c : {Case{"Icon_A", 0.3f}, Case{"Icon_180", 0.3f}, Case{"Icon_360", 0.15f}}) {
+        SCOPED_TRACE(c.icon);
+        TearDown();
+        SetUp();
+        Start(2, 1, c.icon);
+        FeedLocation* feed = Visit();
+        ASSERT_NE(feed, nullptr);
+        PetSpeechBubble* bubble = feed->LivePet()->BubbleController().GetBubble(PetBubbleType::Flavor);
+        ASSERT_NE(bubble, nullptr);
+        EXPECT_NEAR(bubble->IconScale, c.scale, 1e-5);
+        EXPECT_TRUE(bubble->Shown());
+        ASSERT_NE(bubble->Icon(), nullptr);
+        EXPECT_EQ(bubble->IconColor(), engine::Color(1, 0, 0, 1));  // the flavour's base colour
+    }
+}
+
+// The hand prompts chain: the first dispensed treat completes the tap step and queues the spray
+// step, a spray reaching a treat completes it and queues the feed step, an eaten treat completes
+// that; a later visit in the run shows none of them again.
+TEST_F(FeedPlaceTest, TheHandPromptsChainAndAreNotShownAgainOnceDone) {
+    using FeedStep = FeedLocation::PetFeedOnboardingStep;
+    Start();
+    FeedLocation* feed = Visit();
+    ASSERT_NE(feed, nullptr);
+    EXPECT_TRUE(feed->PromptPending(FeedStep::TapForTreat));
+    feed->SpawnSelection(feed->TreatButtons[0].Get());
+    EXPECT_TRUE(feed->StepCompleted(FeedStep::TapForTreat));
+    EXPECT_FALSE(feed->PromptPending(FeedStep::TapForTreat));
+    EXPECT_TRUE(feed->PromptPending(FeedStep::DragAndTapSpray));
+    EXPECT_FALSE(feed->PromptPending(FeedStep::DragTreatToFeed));
+    feed->ApplyFlavor(nullptr);  // nothing under the nozzle
+    EXPECT_FALSE(feed->StepCompleted(FeedStep::DragAndTapSpray));
+    PetTreat* treat = Treat(feed, "bone", "", feed->FlavorTargetArea->Collider->bounds().center);
+    Step(3);
+    feed->ApplyFlavor(nullptr);
+    EXPECT_TRUE(feed->StepCompleted(FeedStep::DragAndTapSpray));
+    EXPECT_TRUE(feed->PromptPending(FeedStep::DragTreatToFeed));
+    treat->transform()->SetPosition(feed->ChompTrigger->Collider->bounds().center);
+    Step(3);
+    feed->TriggerChomp(nullptr);
+    StepSeconds(0.3f);
+    EXPECT_TRUE(feed->StepCompleted(FeedStep::DragTreatToFeed));
+    EXPECT_FALSE(feed->PromptPending(FeedStep::DragTreatToFeed));
+    Leave();
+    feed = Visit();
+    ASSERT_NE(feed, nullptr);
+    for (const FeedStep step : {FeedStep::TapForTreat, FeedStep::DragAndTapSpray, FeedStep::DragTreatToFeed}) EXPECT_FALSE(feed->PromptPending(step));
 }
 
 // The prediction steps a free fall with the fixed step and the body's drag; a time it never
