@@ -22,6 +22,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture2D.h"
 #include "pets/bubbles/PetSpeechBubble.h"
@@ -629,6 +630,54 @@ TEST_F(FeedPlaceTest, TheHandPromptsChainAndAreNotShownAgainOnceDone) {
     feed = Visit();
     ASSERT_NE(feed, nullptr);
     for (const FeedStep step : {FeedStep::TapForTreat, FeedStep::DragAndTapSpray, FeedStep::DragTreatToFeed}) EXPECT_FALSE(feed->PromptPending(step));
+}
+
+// A held button is let go without its action once the touch moves more than 10 units.
+TEST_F(FeedPlaceTest, AButtonHeldAndDraggedAwayDispensesNothing) {
+    Start();
+    FeedLocation* feed = Visit();
+    ASSERT_NE(feed, nullptr);
+    TreatActionButton* button = feed->TreatButtons[0].Get();
+    struct Case {
+        float move;
+        int dispensed;
+    };
+    int before = 0;
+    for (const Case c : {Case{10.5f, 0}, Case{9.5f, 1}, Case{0.0f, 1}}) {
+        SCOPED_TRACE(c.move);
+        const Vector3 at = ScreenOf(feed, button->transform()->position());
+        feed->OnDown(at);
+        EXPECT_EQ(button->Button->sprite(), button->Pressed);
+        feed->OnDragUpdate(at + Vector3(c.move, 0, 0), Vector3(c.move, 0, 0));
+        feed->OnUp(at + Vector3(c.move, 0, 0));
+        EXPECT_EQ(button->Button->sprite(), button->Normal);
+        EXPECT_EQ(feed->TreatCount(), before + c.dispensed);
+        before = feed->TreatCount();
+        StepSeconds(0.3f);  // the container's kick is over: ready to shake again
+    }
+}
+
+// The machines move apart on wide screens, by at most a unit each; the floor guard shows only
+// beyond an aspect of 2.
+TEST_F(FeedPlaceTest, TheMachinesAreLaidOutForTheScreensShape) {
+    struct Case {
+        int width, height;
+        float shift;
+        bool guard;
+    };
+    for (const Case c : {Case{1024, 1024, 0.0f, false}, Case{2048, 1536, 0.0333f, false}, Case{2000, 1000, 0.7f, false},
+                         Case{2436, 1125, 0.8654f, true}, Case{3000, 1000, 1.0f, true}}) {
+        SCOPED_TRACE(c.width);
+        TearDown();
+        SetUp();
+        engine::Screen::SetResolution(c.width, c.height);
+        Start();
+        FeedLocation* feed = Visit();
+        ASSERT_NE(feed, nullptr);
+        EXPECT_NEAR(feed->Treats->transform()->position().x, -3.6f - c.shift, 1e-3);
+        EXPECT_NEAR(feed->Flavor->transform()->position().x, 3.6f + c.shift, 1e-3);
+        EXPECT_EQ(feed->iPhoneXFloorGuard->activeSelf(), c.guard);
+    }
 }
 
 // The prediction steps a free fall with the fixed step and the body's drag; a time it never
