@@ -43,7 +43,7 @@ const char* kFeedPets = R"({"Id": "PetsData", "Version": 1, "Tag": "", "DefaultP
 const char* kTreatNames[] = {"Bone", "Fish", "Cookie", "Carrot", "Donut", "Cupcake", "Pretzel", "Apple"};
 const char* kFlavorNames[] = {"mint", "lemon", "grape"};
 
-std::string Lower(std::string text) {
+std::string FeedLower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
 }
@@ -70,7 +70,7 @@ protected:
     void Start(int treats = 8, int flavors = 3, const std::string& flavorIcon = "Icon_A") {
         std::string table = R"({"Id": "PetTreatsData", "Treats": [)";
         for (int i = 0; i < treats; ++i)
-            table += std::string(i ? "," : "") + R"({"Id": ")" + Lower(kTreatNames[i]) + R"(", "Icon": "Icon_A", "TreatPrefab": "Treat_)" +
+            table += std::string(i ? "," : "") + R"({"Id": ")" + FeedLower(kTreatNames[i]) + R"(", "Icon": "Icon_A", "TreatPrefab": "Treat_)" +
                      kTreatNames[i] + R"("})";
         table += R"(], "Flavors": [)";
         for (int i = 0; i < flavors; ++i)
