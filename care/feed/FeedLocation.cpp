@@ -21,21 +21,6 @@ namespace {
 
 using Template = engine::ObjectTemplate;
 
-const bool kRegistered = LocationSceneTable::Add<FeedLocation>({.Scene = "PetFeed",
-                                                                .DisableNavigation = true,
-                                                                .NavigationStyle = NavigationButtonType::Cancel,
-                                                                .MusicId = MusicId::Music_GameBouncy,
-                                                                .Background = engine::Color(0.99f, 0.7f, 0.55f, 1.0f)});
-
-void PrintFeed(engine::GameObject& object, std::vector<engine::StateFields>& out) {
-    for (FeedLocation* feed : object.GetComponents<FeedLocation>())
-        out.emplace_back()
-            .Whole("PetTreat", feed->Count(InvType::PetTreat))
-            .Whole("PetTreatFlavor", feed->Count(InvType::PetTreatFlavor));
-}
-
-const bool kState = engine::StateTable::Add({"FeedLocation", PrintFeed});
-
 // The colour of a table's hexadecimal text without "#"; white when it is none.
 engine::Color ParseColor(const std::string& text) {
     engine::Color color;
@@ -61,37 +46,6 @@ void StampTreatId(Template& prefab, const std::string& id) {
 }
 
 }  // namespace
-
-engine::Routine FeedLocation::Prepare() {
-    std::string returnLocation;
-    ReadDestination("ReturnLocation", returnLocation);
-    if (!returnLocation.empty()) _returnLocation = returnLocation;
-    ReadDestination("PetId", _pet);
-    if (_pet.empty()) ReadDestination("pet", _pet);
-    if (_pet.empty())
-        if (LocationManager* places = Manager::LocationManager()) _pet = places->FocusPet;
-    CoroutineJoin join(this);
-    join.StartSubtask(LoadPetTreats());
-    join.StartSubtask(LoadPetTreatFlavors());
-    co_await join.WaitForAll();
-}
-
-void FeedLocation::OnExit() {
-    if (LocationManager* places = Manager::LocationManager()) places->SetDestinationData("FocusPet", _pet);
-}
-
-void FeedLocation::Terminate() {
-    UnloadPetTreats();
-    UnloadPetTreatFlavors();
-    LocationStandIn::Terminate();
-}
-
-void FeedLocation::OnDestroy() {
-    // Gone without a Terminate: nothing it holds stays loaded.
-    UnloadPetTreats();
-    UnloadPetTreatFlavors();
-    LocationStandIn::OnDestroy();
-}
 
 template <typename Row, typename Built>
 engine::Routine FeedLocation::LoadTreatRows(std::vector<Row> PetTreatsData::*rows, InvType type,

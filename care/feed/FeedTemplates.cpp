@@ -1,5 +1,6 @@
 // The catalogue templates of the feeding place's inventory: the treats ("Treat_" + name, a plain
-// tinted model carrying PetTreat, named after its key) and the flavour effects ("FlavorFX_" +
+// tinted model carrying PetTreat, a box collider and a rigid body, on the treat layer 16, named
+// after its key) and the flavour effects ("FlavorFX_" +
 // name, an empty effect object named after its key).
 
 #include <memory>
@@ -9,6 +10,8 @@
 #include "engine/assets/ContentCatalog.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -29,6 +32,9 @@ engine::GameObject* BuildTreat(const std::string& key, const engine::Color& tint
     auto material = engine::Material::Create(engine::Shader::Find("Unlit/Color"), key);
     material->SetColor("_Color", tint);
     treat->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
+    treat->AddComponent<engine::BoxCollider>()->SetSize(engine::Vector3(0.6f, 0.3f, 0.3f));
+    treat->AddComponent<engine::Rigidbody>();
+    treat->SetLayer(16);
     return treat;
 }
 

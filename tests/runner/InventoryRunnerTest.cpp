@@ -22,7 +22,7 @@ TEST(InventoryRunner, TheColouringBookAndTheFeedingPlaceLoadTheirWholeInventorie
     EXPECT_TRUE(Has(run, "state Surfaces ColoringAssets Tool=12 Brush=15 Pattern=8 Stamp=12 Sticker=13 Color=48 LineArt=0 "
                          "Effect=5\n"))
         << run.output;
-    EXPECT_EQ(CountOf(run.output, "state PetFeed FeedLocation PetTreat=8 PetTreatFlavor=6\n"), 2) << run.output;
+    EXPECT_EQ(CountOf(run.output, "state PetFeed FeedLocation PetTreat=8 PetTreatFlavor=6 round=0 "), 2) << run.output;
     // Leaving the feeding place gives its assets back: 8 treats of 3 and 6 flavours of 6.
     const size_t left = run.output.find("Attempt Transition to: Lobby");
     ASSERT_NE(left, std::string::npos) << run.output;
