@@ -4,12 +4,14 @@
 //   spacing 0.08, a round tip) in 100 strokes since the nearest snapshot: the picture cleared,
 //   the snapshot copied in, the 100 strokes replayed (target: under 100 ms), beside
 //   BM_DabPassesAlone, the same dabs queued and rendered stroke by stroke through the brush
-//   camera with the brush's material (target: the undo within 1.3x).
+//   camera with the brush's material (target: the undo within 1.3x). `painted` counts the
+//   pixels with paint afterwards; `snapshots` is 1 when the undo started from the snapshot.
 // - BM_HeldSnapshots: four snapshots taken of the paint texture; three are held, and the
 //   counter `copies` is what they hold over the paint texture's own bytes (target: 3).
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -121,22 +123,40 @@ struct Scene {
     }
 };
 
+// The counters every benchmark here reports (the CSV wants the same set in each).
+void Report(benchmark::State& state, double dabs, double painted, double snapshots, double copies) {
+    state.counters["dabs"] = dabs;
+    state.counters["painted"] = painted;
+    state.counters["snapshots"] = snapshots;
+    state.counters["copies"] = copies;
+}
+
+// Pixels of the picture with any paint.
+double Painted(ColoringSurface& c) {
+    const std::vector<uint8_t>& px = c.PaintTexture()->pixelBuffer();
+    double n = 0;
+    for (size_t i = 3; i < px.size(); i += 4) n += px[i] != 0 ? 1 : 0;
+    return n;
+}
+
+// The undo as the stroke item runs it (the bench has no place manager to find the stack by).
 void BM_UndoReplay(benchmark::State& state) {
     Scene scene;
     scene.History();
     ColoringSurface& c = *scene.coloring;
+    const int last = c.CurrentStrokeIndex();
     int64_t dabs = 0;
     for (auto _ : state) {
-        scene.manager->HandleUndo();
+        c.RestoreToStroke(last - 1, false);
         dabs = c.LiveBrushContext()->DabCount;
         benchmark::DoNotOptimize(c.PaintTexture()->pixelBuffer().data());
         state.PauseTiming();
-        scene.manager->HandleRedo();
+        c.RestoreToStroke(last, false);
         state.ResumeTiming();
     }
-    state.counters["dabs"] = static_cast<double>(dabs);
-    state.counters["snapshots"] = static_cast<double>(c.SnapshotStore().Count());
-    state.counters["from_snapshot"] = c.SnapshotStore().Count() == 1 && c.SnapshotStore().All()[0].StrokeIndex == 0;
+    c.RestoreToStroke(last - 1, false);
+    const Snapshot* from = c.SnapshotStore().GetNearestSnapshot(last - 1);
+    Report(state, static_cast<double>(dabs), Painted(c), from != nullptr && from->StrokeIndex == 0 ? 1.0 : 0.0, 0.0);
 }
 
 // The dabs the replay paints, found by the same curve and dab walk, then drawn alone.
@@ -170,7 +190,7 @@ void BM_DabPassesAlone(benchmark::State& state) {
         ColoringUtils::CalculateDabs(curve, walk, paint);
     }
     engine::Camera* camera = c.BrushCamera.Get();
-    const int layer = engine::LayerMask::NameToLayer("BrushLayer");
+    const int layer = std::max(0, engine::LayerMask::NameToLayer("BrushLayer"));
     size_t total = 0;
     for (const auto& s : strokes) total += s.size();
     for (auto _ : state) {
@@ -181,7 +201,7 @@ void BM_DabPassesAlone(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(c.PaintTexture()->pixelBuffer().data());
     }
-    state.counters["dabs"] = static_cast<double>(total);
+    Report(state, static_cast<double>(total), Painted(c), 0.0, 0.0);
 }
 
 void BM_HeldSnapshots(benchmark::State& state) {
@@ -196,7 +216,7 @@ void BM_HeldSnapshots(benchmark::State& state) {
         copies = static_cast<double>(store.HeldBytes()) / own;
         benchmark::DoNotOptimize(store.All().data());
     }
-    state.counters["copies"] = copies;
+    Report(state, 0.0, 0.0, 0.0, copies);
 }
 
 }  // namespace
