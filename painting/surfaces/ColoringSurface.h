@@ -11,6 +11,12 @@
 // texture). A stroke is idle -> in progress (StartStroke) -> ending (EndingStroke) -> finished
 // and saved once its last points are painted, or cancelled (nothing saved). Replays of saved
 // strokes run through the second brush context and render at once.
+//
+// History: the picture shows strokes 0 .. CurrentStrokeIndex of the list; later ones are the redo
+// tail, dropped by the next saved stroke. Each saved stroke pushes an UndoStroke on the stack's
+// undo manager. Undo rebuilds the picture from the nearest of at most three snapshots (copies of
+// the paint texture, one taken after about every SnapshotDabThreshold dabs) or from blank; redo
+// replays on top and never reads a snapshot.
 
 #include <cstdint>
 #include <memory>

@@ -344,6 +344,35 @@ TEST_F(UndoSnapshotTest, ARefreshClearsHistoryAndSnapshots) {
     EXPECT_TRUE(coloring->Strokes().empty());
     EXPECT_FALSE(manager->UndoAvailable());
     EXPECT_TRUE(Blank());
+
+    Tap(Vector3(-3.0f, 0.0f, 0.0f), kRed);
+    ASSERT_EQ(coloring->SnapshotStore().Count(), 1u);
+    std::shared_ptr<RenderTexture> held = coloring->SnapshotStore().All()[0].Texture;
+    coloring->Terminate();  // releases the snapshots with the textures
+    EXPECT_EQ(coloring->SnapshotStore().Count(), 0u);
+    EXPECT_FALSE(held->IsCreated());
+}
+
+// Tracing replays take the record's size; other replays paint at the brush's own size.
+TEST_F(UndoSnapshotTest, OnlyTracingReplaysTakeTheRecordedSize) {
+    StrokeData record;
+    record.SetTool("12");
+    record.StrokeColor = kRed;
+    record.StrokeSize = 4.0f;
+    record.StrokePoints = {engine::Vector2(0.0f, 0.0f), engine::Vector2(0.0f, 0.0f)};
+    struct Case {
+        bool tracing;
+        int covered;
+    };
+    for (const Case c : {Case{false, 4}, Case{true, 16}}) {
+        SCOPED_TRACE(c.tracing);
+        coloring->RefreshColoringPage();
+        coloring->RedrawStroke(record, c.tracing);
+        int covered = 0;
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 8; ++x) covered += Pixel(x, y).a > 0.0f ? 1 : 0;
+        EXPECT_EQ(covered, c.covered);
+    }
 }
 
 // Stroke items act on the active stack's colouring surface, and on nothing without one.
