@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/inventory/InvType.h"
@@ -61,6 +62,23 @@ protected:
         Armed = false;
         Signal::Send<SignalType::Undo>();
     }
+};
+
+// Writes each call it gets to a shared journal.
+class JournalItem : public UndoItem {
+public:
+    JournalItem(std::string name, std::string* journal) : _name(std::move(name)), _journal(journal) {}
+    void Undo() override { *_journal += "u" + _name; }
+    void Redo() override { *_journal += "r" + _name; }
+
+private:
+    std::string _name;
+    std::string* _journal;
+};
+
+struct AddedCount {
+    int added = 0;
+    void Added() { ++added; }
 };
 
 // An 8 x 6 canvas and screen, one canvas unit a pixel; pixel (i, j) has its centre at canvas
@@ -387,6 +405,42 @@ TEST_F(UndoSnapshotTest, StrokeItemsNeedAnActiveStack) {
     EXPECT_EQ(coloring->CurrentStrokeIndex(), -1);
     item.Redo();
     EXPECT_EQ(coloring->CurrentStrokeIndex(), 0);
+}
+
+// The stacks: a new item clears redo and is announced; undo and redo move items across and run
+// them; on an empty stack both do nothing; a cancelled item runs neither; none is refused.
+TEST_F(UndoSnapshotTest, TheUndoManagerMovesItemsBetweenItsStacks) {
+    UndoManager undo;
+    std::string journal;
+    AddedCount count;
+    Signal::AddListener<SignalType::UndoItemAdded, &AddedCount::Added>(&count);
+    undo.Undo();
+    undo.Redo();
+    EXPECT_EQ(undo.PeekLastUndo(), nullptr);
+    undo.AddUndoItem(std::make_unique<JournalItem>("A", &journal));
+    undo.AddUndoItem(std::make_unique<JournalItem>("B", &journal));
+    undo.AddUndoItem(nullptr);
+    EXPECT_EQ(count.added, 2);
+    undo.Undo();
+    undo.Undo();
+    undo.Undo();
+    undo.Redo();
+    EXPECT_EQ(journal, "uBuArA");
+    EXPECT_EQ(undo.UndoCount(), 1u);
+    EXPECT_EQ(undo.RedoCount(), 1u);
+    undo.AddUndoItem(std::make_unique<JournalItem>("C", &journal));
+    EXPECT_FALSE(undo.RedoAvailable());
+    UndoItem* top = undo.PeekLastUndo();
+    undo.CancelLastUndo();
+    EXPECT_NE(undo.PeekLastUndo(), top);
+    EXPECT_EQ(undo.UndoCount(), 1u);
+    EXPECT_EQ(journal, "uBuArA");
+    undo.Undo();
+    EXPECT_EQ(journal, "uBuArAuA");
+    undo.Clear();
+    EXPECT_FALSE(undo.UndoAvailable());
+    EXPECT_FALSE(undo.RedoAvailable());
+    Signal::RemoveListener<SignalType::UndoItemAdded, &AddedCount::Added>(&count);
 }
 
 // The store: one snapshot an index, the earliest taken dropped past three, the nearest at or
