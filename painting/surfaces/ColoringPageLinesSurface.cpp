@@ -14,7 +14,6 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -176,7 +175,8 @@ std::shared_ptr<engine::ObjectTemplate> MeshTemplate(const char* name, engine::C
 
 }  // namespace
 
-ColoringPageLinesSurface* ColoringPageLinesSurface::Build(engine::RectTransform* layer) {
+ColoringPageLinesSurface* ColoringPageLinesSurface::Build(engine::RectTransform* layer, engine::RectTransform* imageView,
+                                                          const engine::Vector2& imageSize) {
     auto* lines = layer->gameObject()->AddComponent<ColoringPageLinesSurface>();
     lines->LinesParent = layer;
     const engine::Vector2 size = layer->sizeDelta();
@@ -190,12 +190,18 @@ ColoringPageLinesSurface* ColoringPageLinesSurface::Build(engine::RectTransform*
         auto material = engine::Material::Create(engine::Shader::Find("Unlit/Texture"));
         return MeshObject("RegionsImage", parent, engine::Mesh::Quad(size.x, size.y), material, 0.0f, true);
     });
-    lines->LinesImagePlaceholderPrefab = engine::ObjectTemplate::Create("LinesImage", [size](engine::Transform* parent) {
-        engine::RectTransform* rect = engine::RectTransform::Create("LinesImage", parent);
-        rect->SetSizeDelta(size);
-        rect->gameObject()->AddComponent<engine::Image>();
-        return rect->gameObject();
-    });
+    // Image line art goes on top of the paint in the paint's own canvas, at the paint's size; a
+    // UI image anywhere else would not be drawn.
+    const engine::Ref<engine::RectTransform> view(imageView);
+    lines->LinesImagePlaceholderPrefab = engine::ObjectTemplate::Create(
+        "LinesImage", [size, view, imageSize](engine::Transform* parent) {
+            engine::RectTransform* into = view.Get();
+            engine::RectTransform* rect = engine::RectTransform::Create("LinesImage", into != nullptr ? into : parent);
+            rect->SetSizeDelta(into != nullptr ? imageSize : size);
+            auto* image = rect->gameObject()->AddComponent<engine::Image>();
+            image->SetRaycastTarget(false);
+            return rect->gameObject();
+        });
     lines->RegionStencilingMaterial = engine::Material::Create(engine::Shader::Find(kMarkShaderName), "RegionMark");
 
     // One pixel, one canvas unit wide, centred on the point it is moved to.
@@ -458,33 +464,15 @@ void ColoringPageLinesSurface::ApplyColoringRegions(const engine::Vector3& strok
     camera->Render();
     regions->SetActive(false);
     _regionStencilingMaterialInstance->SetTexture("_RegionSelectTex", _regionSelectionRenderTexture);
+    // Both draws go through the colouring surface into its brush target, rendered at once.
+    SurfaceManager* manager = Manager();
+    ColoringSurface* coloring = manager != nullptr ? manager->Coloring.Get() : nullptr;
+    if (coloring == nullptr) return;
     if (_regionsMesh) {
         engine::Transform* rt = regions->transform();
         _regionStencilingMaterialInstance->SetMainTexture(nullptr);
-        DrawMesh(_regionsMesh, engine::Matrix4x4::TRS(rt->position(), rt->rotation(), rt->localScale()));
+        coloring->DrawMesh(_regionsMesh, engine::Matrix4x4::TRS(rt->position(), rt->rotation(), rt->localScale()),
+                           _regionStencilingMaterialInstance);
     }
-    if (_regionsTexture) DrawFullscreenQuad(_regionsTexture);
-}
-
-// Stand-ins for the colouring surface's own draws into its brush target.
-void ColoringPageLinesSurface::DrawMesh(const std::shared_ptr<engine::Mesh>& mesh, const engine::Matrix4x4& matrix) {
-    SurfaceManager* manager = Manager();
-    ColoringSurface* coloring = manager != nullptr ? manager->Coloring.Get() : nullptr;
-    engine::Camera* brush = coloring != nullptr ? coloring->BrushCamera.Get() : nullptr;
-    const auto& material = _regionStencilingMaterialInstance;
-    if (brush == nullptr || !mesh || !material || material->shader() == nullptr || !material->shader()->isSupported())
-        return;
-    const int layer = engine::LayerMask::NameToLayer("BrushLayer");
-    engine::Graphics::DrawMesh(mesh, matrix, material, layer >= 0 ? layer : 0, brush);
-    brush->Render();
-}
-
-void ColoringPageLinesSurface::DrawFullscreenQuad(const std::shared_ptr<engine::Texture2D>& texture) {
-    SurfaceManager* manager = Manager();
-    if (manager == nullptr) return;
-    if (texture) _regionStencilingMaterialInstance->SetMainTexture(texture);
-    if (!_quad) _quad = engine::Mesh::Quad(1.0f, 1.0f);
-    const engine::Matrix4x4 scale = engine::Matrix4x4::Scale(
-        engine::Vector3(manager->SurfaceBaseWidth, manager->SurfaceBaseHeight, 1.0f));
-    DrawMesh(_quad, manager->transform()->localToWorldMatrix() * scale);
+    if (_regionsTexture) coloring->DrawFullscreenQuad(_regionsTexture, _regionStencilingMaterialInstance);
 }

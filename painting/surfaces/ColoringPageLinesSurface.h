@@ -25,6 +25,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineHandle.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "painting/art/ColoringType.h"
 #include "painting/surfaces/BaseSurface.h"
@@ -62,8 +63,10 @@ public:
     bool IsGlow = false;
 
     // The surface on a stack's layer with its scene data: the templates, the marking material and
-    // the selection camera under the layer.
-    static ColoringPageLinesSurface* Build(engine::RectTransform* layer);
+    // the selection camera under the layer. Image line art is made inside imageView (the paint's
+    // canvas) at imageSize when given, else under the layer at its size.
+    static ColoringPageLinesSurface* Build(engine::RectTransform* layer, engine::RectTransform* imageView = nullptr,
+                                           const engine::Vector2& imageSize = engine::Vector2());
 
     void Initialize(SurfaceManager* manager) override;
     // Releases the selection texture.
@@ -106,9 +109,6 @@ private:
     engine::Transform* Parent() const;
     engine::GameObject* Create(const std::shared_ptr<engine::ObjectTemplate>& prefab) const;
     void SetRegionsObject(engine::GameObject* object);
-    // The colouring surface's draws into its brush target, rendered at once.
-    void DrawMesh(const std::shared_ptr<engine::Mesh>& mesh, const engine::Matrix4x4& matrix);
-    void DrawFullscreenQuad(const std::shared_ptr<engine::Texture2D>& texture);
 
     ColoringLinesData _linesData;
     std::vector<engine::Ref<engine::GameObject>> _currentLinesObjects;
@@ -118,7 +118,6 @@ private:
     std::shared_ptr<engine::Mesh> _regionsMesh;
     std::shared_ptr<engine::RenderTexture> _regionSelectionRenderTexture;
     std::vector<engine::RoutineHandle> _loadCoroutines;
-    std::shared_ptr<engine::Mesh> _quad;
     // The latest lines and regions requests; a delivery of an older one is dropped.
     unsigned _linesRequest = 0;
     unsigned _regionsRequest = 0;

@@ -37,12 +37,11 @@
 #include "painting/surfaces/ColoringUtils.h"
 #include "painting/surfaces/GlitterMask.h"
 #include "painting/surfaces/SurfaceManager.h"
+#include "painting/surfaces/UndoStroke.h"
 #include "places/framework/LocationManager.h"
 
 namespace {
 constexpr int kDepthBits = 24;
-// A replay that has not finished after this many steps is cut short.
-constexpr int kMaxReplaySteps = 100000;
 }  // namespace
 
 // Set-up ------------------------------------------------------------------------------------
@@ -55,6 +54,8 @@ void ColoringSurface::Initialize(SurfaceManager* manager) {
     _strokeBuilder = StrokeBuilder();
     _strokeDataList.clear();
     _currStrokeIndex = -1;
+    _snapshots.ClearAll();
+    ++_historyStamp;
     SetBrush(DefaultBrush);
     AddSignalListeners();
 }
@@ -62,6 +63,8 @@ void ColoringSurface::Initialize(SurfaceManager* manager) {
 void ColoringSurface::Terminate() {
     if (_paintRenderTexture) _paintRenderTexture->Release();
     if (_strokeRenderTexture) _strokeRenderTexture->Release();
+    _snapshots.ClearAll();
+    ++_historyStamp;
     RemoveSignalListeners();
 }
 
@@ -340,6 +343,8 @@ void ColoringSurface::RefreshColoringPage() {
     ClearRenderTexture(_paintRenderTexture, ClearColor);
     _strokeDataList.clear();
     _currStrokeIndex = -1;
+    _snapshots.ClearAll();
+    ++_historyStamp;
 }
 
 void ColoringSurface::UpdateStroke() {
@@ -414,14 +419,37 @@ void ColoringSurface::UpdateGlitter() {
 }
 
 void ColoringSurface::SaveStroke() {
-    // A new stroke drops the undone ones after the current index.
-    const size_t keep = static_cast<size_t>(_currStrokeIndex + 1);
-    if (_strokeDataList.size() > keep) _strokeDataList.resize(keep);
     StrokeData record = _liveBrushContext->PlaceholderStrokeData;
     record.StrokePoints.clear();
     _strokeBuilder.GetStrokeInputPoints(record.StrokePoints);
+    // A new stroke drops the undone ones after the current index, and their snapshots.
+    const size_t keep = static_cast<size_t>(_currStrokeIndex + 1);
+    if (_strokeDataList.size() > keep) {
+        _strokeDataList.resize(keep);
+        _snapshots.ClearSnapshotsLaterThan(_currStrokeIndex);
+    }
     _strokeDataList.push_back(std::move(record));
     _currStrokeIndex = static_cast<int>(_strokeDataList.size()) - 1;
+    ++_historyStamp;
+    const int index = _currStrokeIndex;
+    const uint64_t stamp = _historyStamp;
+    Signal::Send<SignalType::ColoringStrokeSaved>();
+    if (SurfaceManager* manager = Manager()) manager->UndoManager().AddUndoItem(std::make_unique<UndoStroke>(index));
+    if (_liveBrushContext->DabCount > SnapshotDabThreshold) {
+        StartRoutine(SnapshotAtFrameEnd(index, stamp));
+        _liveBrushContext->DabCount = 0;
+    }
+}
+
+engine::Routine ColoringSurface::SnapshotAtFrameEnd(int strokeIndex, uint64_t historyStamp) {
+    co_await engine::EndOfFrame();
+    // An undo, redo, refresh or another stroke since would store a different picture.
+    if (historyStamp != _historyStamp) {
+        engine::Log::Info("Coloring Surface - snapshot of stroke " + std::to_string(strokeIndex) +
+                          " dropped: the history changed before the end of the frame");
+        co_return;
+    }
+    _snapshots.SaveSnapshot(_paintRenderTexture, strokeIndex);
 }
 
 // Drawing -----------------------------------------------------------------------------------
@@ -460,20 +488,43 @@ void ColoringSurface::DrawFullscreenTextureToSurface(const engine::Texture* text
 
 void ColoringSurface::RestoreToStroke(int strokeIndex, bool force) {
     const int count = static_cast<int>(_strokeDataList.size());
+    // Past the list the picture and the index would part ways.
     strokeIndex = std::clamp(strokeIndex, -1, count - 1);
-    if (strokeIndex == _currStrokeIndex && !force) return;
-    if (_currStrokeIndex < strokeIndex) {
-        RedrawStrokes(_currStrokeIndex + 1, strokeIndex);
+    // Unsaved dabs of a live stroke are on the picture: only a rebuild removes them.
+    const bool dropped = DropLiveStroke();
+    if (strokeIndex == _currStrokeIndex && !force && !dropped) return;
+    if (strokeIndex != _currStrokeIndex) ++_historyStamp;
+    if (_currStrokeIndex < strokeIndex && !dropped) {
+        // Redo: on top of the picture, never from a snapshot.
+        RedrawStrokes(_strokeDataList, _currStrokeIndex + 1, strokeIndex, true);
+    } else if (const Snapshot* snapshot = _snapshots.GetNearestSnapshot(strokeIndex)) {
+        const int from = snapshot->StrokeIndex;
+        ClearRenderTexture(_paintRenderTexture, ClearColor);
+        DrawFullscreenTextureToSurface(snapshot->Texture.get());
+        RedrawStrokes(_strokeDataList, from + 1, strokeIndex, false);
     } else {
         ClearRenderTexture(_paintRenderTexture, ClearColor);
-        RedrawStrokes(0, strokeIndex);
+        RedrawStrokes(_strokeDataList, 0, strokeIndex, true);
     }
     _currStrokeIndex = strokeIndex;
 }
 
-void ColoringSurface::RedrawStrokes(int start, int end) {
-    const int count = static_cast<int>(_strokeDataList.size());
+bool ColoringSurface::DropLiveStroke() {
+    if (!_strokeBuilder.StrokeActive()) return false;
+    engine::Log::Info("Coloring Surface - the stroke in progress is dropped for a replay");
+    RenderBrushCamera();
+    _strokeBuilder.FinalizeStroke();
+    _current->FinalizeStroke();
+    if (engine::RawImage* image = StrokeImage.Get()) image->SetEnabled(false);
+    SetCameraTarget(_paintRenderTexture);
+    return true;
+}
+
+void ColoringSurface::RedrawStrokes(const std::vector<StrokeData>& strokes, int start, int end, bool recreateSnapshots) {
+    const int count = static_cast<int>(strokes.size());
     if (count == 0 || start < 0 || start >= count || end < 0 || end >= count) return;
+    // The replay's StartStroke would otherwise finish and save the live stroke into the list.
+    DropLiveStroke();
     BrushContext& live = *_liveBrushContext;
     _current = _undoBrushContext.get();
     // A record without a brush id replays with the live brush.
@@ -483,7 +534,13 @@ void ColoringSurface::RedrawStrokes(int start, int end) {
     }
     // A redo goes on counting from the live strokes' dabs; a repaint counts afresh.
     _current->DabCount = end > _currStrokeIndex ? live.DabCount : 0;
-    for (int i = start; i <= end; ++i) RedrawStroke(_strokeDataList[static_cast<size_t>(i)]);
+    for (int i = start; i <= end; ++i) {
+        RedrawStroke(strokes[static_cast<size_t>(i)], false);
+        if (recreateSnapshots && _current->DabCount > SnapshotDabThreshold) {
+            _snapshots.SaveSnapshot(_paintRenderTexture, i);
+            _current->DabCount = 0;
+        }
+    }
     const int64_t dabs = _current->DabCount;
     _current = _liveBrushContext.get();
     // The live brush is chosen again: the replay may have left the camera's target or the
@@ -497,29 +554,43 @@ void ColoringSurface::RedrawStrokes(int start, int end) {
     live.DabCount = dabs;
 }
 
-void ColoringSurface::RedrawStroke(const StrokeData& stroke) {
-    const std::vector<engine::Vector2>& points = stroke.StrokePoints;
+void ColoringSurface::RedrawStroke(const StrokeData& strokeData, bool tracing) {
+    // 1. Nothing without points.
+    const std::vector<engine::Vector2>& points = strokeData.StrokePoints;
     if (points.empty()) return;
-    if (!stroke.ToolId.empty()) HandleBrushChange(stroke.ToolId);
-    SetBrushColor(stroke.StrokeColor);
+    // 2. The record's brush, colour, size when tracing, pattern and stamp when in the inventory.
+    if (!strokeData.ToolId.empty()) HandleBrushChange(strokeData.ToolId);
+    SetBrushColor(strokeData.StrokeColor);
+    if (tracing) SetBrushSize(strokeData.StrokeSize);
+    ColoringAssets* assets = nullptr;
+    if (LocationManager* places = Manager::LocationManager())
+        if (SurfaceManager* active = places->ActiveSurfaceManager.Get()) assets = active->Assets.Get();
+    if (assets != nullptr && !strokeData.PatternId.empty())
+        if (const auto pattern = assets->GetItem<PatternItem>(InvType::Pattern, strokeData.PatternId)) HandleSetPattern(*pattern);
+    if (assets != nullptr && !strokeData.StampId.empty())
+        if (const auto stamp = assets->GetItem<StampItem>(InvType::Stamp, strokeData.StampId)) HandleSetStamp(*stamp);
     auto at = [](const engine::Vector2& p) { return engine::Vector3(p.x, p.y, 0.0f); };
+    // 3, 4. The full start (region stencil included), then the points between first and last.
+    // The input goes in as it came live: a repeated first or last point would make the curve
+    // loop on itself there, and the replay would no longer be the stroke.
     StartStroke(at(points.front()));
-    for (size_t i = 0; i + 1 < points.size(); ++i) AddToStroke(at(points[i]));
-    AddToStroke(at(points.back()));
+    for (size_t i = 1; i + 1 < points.size(); ++i) AddToStroke(at(points[i]));
+    // 5. As one frame would, rendered at once.
+    PaintAvailablePoints();
+    RenderBrushCamera();
+    // 6, 7. The lift at the last point, painted and rendered.
     EndingStroke(at(points.back()));
-    // As frames would, at once.
-    for (int step = 0; step < kMaxReplaySteps && _strokeBuilder.StrokeActive(); ++step) {
-        if (_strokeBuilder.StrokeNeedsFinalizing()) {
-            FinalizeStrokeInternal(false);
-            break;
-        }
-        BrushContext& context = *_current;
-        context.StrokeSegmentPoints.clear();
-        _strokeBuilder.GetAvailableStrokePoints(context.StrokeSegmentPoints);
-        if (!context.StrokeSegmentPoints.empty()) PaintStrokeSegment(context.StrokeSegmentPoints, context);
-        RenderBrushCamera();
-    }
+    PaintAvailablePoints();
+    RenderBrushCamera();
+    // 8. Finished unsaved: the stroke material composited, the glitter updated.
     if (_strokeBuilder.StrokeActive()) FinalizeStrokeInternal(false);
+}
+
+void ColoringSurface::PaintAvailablePoints() {
+    BrushContext& context = *_current;
+    context.StrokeSegmentPoints.clear();
+    _strokeBuilder.GetAvailableStrokePoints(context.StrokeSegmentPoints);
+    if (!context.StrokeSegmentPoints.empty()) PaintStrokeSegment(context.StrokeSegmentPoints, context);
 }
 
 engine::Routine ColoringSurface::Serialize(std::vector<StrokeData>& strokes) {
@@ -531,7 +602,9 @@ engine::Routine ColoringSurface::Serialize(std::vector<StrokeData>& strokes) {
 engine::Routine ColoringSurface::Deserialize(const std::vector<StrokeData>& strokes) {
     _strokeDataList = strokes;
     _currStrokeIndex = static_cast<int>(_strokeDataList.size()) - 1;
+    _snapshots.ClearAll();
+    ++_historyStamp;
     ClearRenderTexture(_paintRenderTexture, ClearColor);
-    RedrawStrokes(0, _currStrokeIndex);
+    RedrawStrokes(_strokeDataList, 0, _currStrokeIndex, false);
     co_await engine::NextFrame();
 }

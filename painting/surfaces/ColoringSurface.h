@@ -11,7 +11,14 @@
 // texture). A stroke is idle -> in progress (StartStroke) -> ending (EndingStroke) -> finished
 // and saved once its last points are painted, or cancelled (nothing saved). Replays of saved
 // strokes run through the second brush context and render at once.
+//
+// History: the picture shows strokes 0 .. CurrentStrokeIndex of the list; later ones are the redo
+// tail, dropped by the next saved stroke. Each saved stroke pushes an UndoStroke on the stack's
+// undo manager. Undo rebuilds the picture from the nearest of at most three snapshots (copies of
+// the paint texture, one taken after about every SnapshotDabThreshold dabs) or from blank; redo
+// replays on top and never reads a snapshot.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +32,7 @@
 #include "painting/surfaces/BaseSurface.h"
 #include "painting/surfaces/BrushContext.h"
 #include "painting/surfaces/IStrokeHandler.h"
+#include "painting/surfaces/Snapshots.h"
 #include "painting/surfaces/StrokeBuilder.h"
 #include "painting/surfaces/StrokeData.h"
 
@@ -62,6 +70,9 @@ public:
     std::shared_ptr<engine::Material> DefaultBlitMaterial;
     engine::Ref<::GlitterMask> GlitterMask;
     bool WorldSpaceFix = false;
+    // A live stroke that brings the dabs since the last snapshot past this takes a snapshot at
+    // the end of its frame; so does a replay with snapshots.
+    int64_t SnapshotDabThreshold = 20000;
 
     void Initialize(SurfaceManager* manager) override;
     void Terminate() override;
@@ -108,8 +119,22 @@ public:
     engine::Routine Serialize(std::vector<StrokeData>& strokes);
     // The history becomes `strokes`, replayed on a cleared picture, then one frame.
     engine::Routine Deserialize(const std::vector<StrokeData>& strokes);
-    // Repaints the picture as it stood after the stroke at `strokeIndex` (-1: cleared).
+    // Shows the picture as it stood after the stroke at `strokeIndex` (-1: cleared; an index
+    // past the list counts as its last). Forward (a redo) the strokes are replayed on top;
+    // otherwise, or when forced, the picture is rebuilt from the nearest snapshot at or below
+    // the index, or from blank. A live stroke still in progress is dropped first, unsaved, and
+    // the picture rebuilt.
     void RestoreToStroke(int strokeIndex, bool force);
+    // Replays strokes[start..end] at once through the replay brush, then chooses the live brush
+    // again (its pattern and stamp ids kept). Nothing at all for a range outside the list. With
+    // recreateSnapshots, a snapshot is taken after each stroke that brings the dabs past the
+    // threshold.
+    void RedrawStrokes(const std::vector<StrokeData>& strokes, int start, int end, bool recreateSnapshots);
+    // One record, synchronously: its brush, colour (size when tracing), pattern and stamp (when
+    // in the inventory), then the stroke's points painted in two renders of the brush camera
+    // and finished unsaved.
+    void RedrawStroke(const StrokeData& strokeData, bool tracing);
+    const Snapshots& SnapshotStore() const { return _snapshots; }
 
     BrushContext* CurrentBrushContext() const { return _current; }
     BrushContext* LiveBrushContext() const { return _liveBrushContext.get(); }
@@ -138,8 +163,12 @@ private:
     void ClearTargetDepth();
     void SetCameraTarget(const std::shared_ptr<engine::RenderTexture>& texture);
     void RenderBrushCamera();
-    void RedrawStrokes(int start, int end);
-    void RedrawStroke(const StrokeData& stroke);
+    // Waits for the end of the frame, so the frame's dabs are in, then keeps the picture as the
+    // stroke's snapshot, unless the history changed meanwhile.
+    engine::Routine SnapshotAtFrameEnd(int strokeIndex, uint64_t historyStamp);
+    // Ends a live stroke without saving it; false when there is none.
+    bool DropLiveStroke();
+    void PaintAvailablePoints();
     std::shared_ptr<BrushItem> FindBrush(const std::string& id) const;
     void AddSignalListeners();
     void RemoveSignalListeners();
@@ -150,6 +179,9 @@ private:
     StrokeBuilder _strokeBuilder;
     std::vector<StrokeData> _strokeDataList;
     int _currStrokeIndex = -1;
+    Snapshots _snapshots;
+    // Goes up whenever the stroke list or the current index changes.
+    uint64_t _historyStamp = 0;
     std::shared_ptr<engine::RenderTexture> _paintRenderTexture;
     std::shared_ptr<engine::RenderTexture> _strokeRenderTexture;
     int _brushMeshLayer = 0;

@@ -1,5 +1,8 @@
 #include "painting/surfaces/EffectSurface.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
 #include "painting/surfaces/ColoringInputHandler.h"
 
 void EffectSurface::SurfaceSetup() {
@@ -23,4 +26,9 @@ void EffectSurface::Deactivate() {
 bool EffectSurface::InputActive() const {
     const ::ColoringInputHandler* handler = ColoringInputHandler.Get();
     return handler != nullptr && handler->InputActive();
+}
+
+void EffectSurface::AddEffects(const std::vector<EffectSaveData>& effects) {
+    engine::Log::Info("EffectSurface - " + std::to_string(effects.size()) + " effect records handed on");
+    ++_effectSteps;
 }

@@ -3,7 +3,10 @@
 // switched on by the wand tool. For now it only follows whether a stroke is in progress; it
 // places no effects.
 
+#include <vector>
+
 #include "engine/core/Ref.h"
+#include "painting/art/EffectSaveData.h"
 #include "painting/surfaces/BaseSurface.h"
 #include "painting/surfaces/IStrokeHandler.h"
 
@@ -17,6 +20,10 @@ public:
     void Activate() override;
     void Deactivate() override;
     void RefreshColoringPage() {}
+    // A wand history step: each record's effect placed at its position, or its cell cleared
+    // for an empty id. For now it only counts the steps it was handed.
+    void AddEffects(const std::vector<EffectSaveData>& effects);
+    int EffectStepsApplied() const { return _effectSteps; }
     // The input handler takes touches.
     bool InputActive() const;
 
@@ -29,4 +36,5 @@ public:
 
 private:
     bool _stroke = false;
+    int _effectSteps = 0;
 };

@@ -22,6 +22,7 @@
 #include "painting/surfaces/ColoringSurface.h"
 #include "painting/surfaces/EffectSurface.h"
 #include "painting/surfaces/GlitterMask.h"
+#include "painting/surfaces/Snapshot.h"
 #include "painting/surfaces/Sticker.h"
 #include "painting/surfaces/StickerSurface.h"
 #include "painting/surfaces/SurfaceManager.h"
@@ -104,6 +105,10 @@ void PrintColoring(engine::GameObject& object, std::vector<engine::StateFields>&
             .Word("brush", id.empty() ? "none" : id)
             .Word("color", context != nullptr ? context->Color.ToHexRGBA() : "none")
             .Word("target", coloring->DrawingToStroke() ? "stroke" : "paint");
+        std::string snapshots;
+        for (const Snapshot& snapshot : coloring->SnapshotStore().All())
+            snapshots += (snapshots.empty() ? "" : ",") + std::to_string(snapshot.StrokeIndex);
+        out.back().Word("snapshots", snapshots.empty() ? "none" : snapshots);
     }
 }
 

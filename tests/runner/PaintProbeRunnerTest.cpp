@@ -33,8 +33,8 @@ TEST(PaintProbeRunner, FingersBecomeStrokesOfDabsOnTheChosenSurface) {
         << run.output;
     // (-50, 0) to (52, 0): a dab every 5 units from -50 to 50; a tap adds one; a press left of the
     // canvas none; with the sticker tool a stroke adds none.
-    EXPECT_TRUE(Has(run, "state Paint ColoringSurface stroke=0 dabs=21 strokes=1 index=0 rt=1440,1080 brush=ProbeRound color=00000000 target=paint\n")) << run.output;
-    EXPECT_EQ(CountOf(run.output, "state Paint ColoringSurface stroke=0 dabs=22 strokes=2 index=1 rt=1440,1080 brush=ProbeRound color=00000000 target=paint\n"), 3) << run.output;
+    EXPECT_TRUE(Has(run, "state Paint ColoringSurface stroke=0 dabs=21 strokes=1 index=0 rt=1440,1080 brush=ProbeRound color=00000000 target=paint snapshots=none\n")) << run.output;
+    EXPECT_EQ(CountOf(run.output, "state Paint ColoringSurface stroke=0 dabs=22 strokes=2 index=1 rt=1440,1080 brush=ProbeRound color=00000000 target=paint snapshots=none\n"), 3) << run.output;
     EXPECT_TRUE(Has(run, surfaces + "input=stickers ")) << run.output;
     EXPECT_TRUE(Has(run, "state Stickers StickerSurface state=Rest count=0 current=none pending=none active=1\n"))
         << run.output;
@@ -129,8 +129,8 @@ TEST(PaintProbeRunner, BrushesPaintEraseAndLeaveGlitter) {
     ProcessResult run = RunPetapp("--data '" + MakeTempDir("data") + "' --scene PaintProbe --screen 1920x1080 --script -",
                                   script);
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_TRUE(Has(run, "strokes=1 index=0 rt=1440,1080 brush=12 color=D7263DFF target=paint\n")) << run.output;
-    EXPECT_TRUE(Has(run, "strokes=3 index=2 rt=1440,1080 brush=9 color=D7263DFF target=paint\n")) << run.output;
+    EXPECT_TRUE(Has(run, "strokes=1 index=0 rt=1440,1080 brush=12 color=D7263DFF target=paint snapshots=none\n")) << run.output;
+    EXPECT_TRUE(Has(run, "strokes=3 index=2 rt=1440,1080 brush=9 color=D7263DFF target=paint snapshots=none\n")) << run.output;
     const engine::Texture2D first = Shot(painted), second = Shot(erased);
     ASSERT_EQ(first.width(), 1920);
     for (float x : {-150.0f, 0.0f, 150.0f}) EXPECT_TRUE(IsColour(At(first, x, 0.0f), 0xD7, 0x26, 0x3D)) << x;

@@ -20,7 +20,10 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "painting/surfaces/ColoringPageLinesSurface.h"
 #include "painting/surfaces/ColoringSurface.h"
 #include "painting/surfaces/SurfaceManager.h"
@@ -328,6 +331,13 @@ TEST_F(PageLinesTest, UserPagesLoadFromTheDataFolder) {
         ASSERT_EQ(static_cast<int>(objects.size()), c.objects);
         if (c.objects > 0) {
             EXPECT_TRUE(objects[0]->GetComponent<engine::Image>()->sprite());
+            // Drawn where the paint is: in the paint's canvas under the main camera, at its size.
+            const auto* canvas = objects[0]->GetComponentInParent<engine::Canvas>();
+            ASSERT_NE(canvas, nullptr);
+            EXPECT_EQ(canvas, manager->Coloring->ColoringSurfaceImage->gameObject()->GetComponentInParent<engine::Canvas>());
+            EXPECT_EQ(canvas->worldCamera(), manager->MainCamera.Get());
+            EXPECT_EQ(engine::RectTransform::Of(objects[0]->transform())->sizeDelta(), engine::Vector2(1440.0f, 1080.0f));
+            EXPECT_FALSE(objects[0]->GetComponent<engine::Image>()->raycastTarget());
         }
         EXPECT_EQ(lines->LinesData().ColoringLinesAsset, c.shown);
         EXPECT_EQ(lines->LinesData().LinesType, c.type);
