@@ -18,6 +18,7 @@
 #include "collection/shelf/PetShelf.h"
 #include "collection/shelf/ScrollInventory.h"
 #include "collection/shelf/ShelfGraphicController.h"
+#include "collection/shelf/ThemeSelection_Ctrl.h"
 #include "engine/assets/TextAsset.h"
 #include "content/saves/SaveManager.h"
 #include "content/saves/UnlockMethod.h"
@@ -26,6 +27,7 @@
 #include "engine/core/Log.h"
 #include "pets/builder/PetBuilder.h"
 #include "pets/live/PetController.h"
+#include "places/dialogs/DialogManager.h"
 #include "places/framework/LocationManager.h"
 #include "tests/collection/CollectionTestKit.h"
 
@@ -334,6 +336,22 @@ TEST_F(PetShelfTest, TheBackStepLeadsToTheReturnLocationElseTheLobby) {
     log.Clear();
     ASSERT_TRUE(Open());
     EXPECT_EQ(Place()->Parent(), "Habitat");
+}
+
+// A shelf table without theme rows: the place still opens, with no shelf and no theme bar, and
+// the back step leads out.
+TEST_F(PetShelfTest, WithoutThemeRowsThePlaceEntersEmptyAndLeadsBack) {
+    UseThemes({});
+    DialogManager* dialogs = Get<DialogManager>("DialogManager");
+    places->GoTo("PetInventory");
+    ASSERT_TRUE(StepUntil([&] { return places->CurrentLocationName() == "PetInventory" && places->StateName() == "Ready"; }));
+    EXPECT_TRUE(log.Contains("[PetInventory] No shelf themes: the place opens without a shelf or theme bar."));
+    EXPECT_FALSE(dialogs->IsDialogActive<ThemeSelection_Ctrl>());
+    EXPECT_TRUE(Place()->PetsInventoryData().empty());
+    EXPECT_TRUE(Shelf()->InventoryPets().empty());
+    EXPECT_EQ(Place()->Parent(), "Lobby");
+    places->GoBack();
+    EXPECT_TRUE(StepUntil([&] { return places->CurrentLocationName() == "Lobby" && places->StateName() == "Ready"; }));
 }
 
 }  // namespace
