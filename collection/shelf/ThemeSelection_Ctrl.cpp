@@ -95,7 +95,7 @@ void BuildThemeBar(ThemeSelection_Ctrl& bar) {
     caption->SetAnchorMax(engine::Vector2(0.5f, 0.0f));
     caption->SetPivot(engine::Vector2(0.5f, 1.0f));
     caption->SetAnchoredPosition(engine::Vector2(0.0f, -4.0f));
-    caption->SetSizeDelta(engine::Vector2(320.0f, 60.0f));
+    caption->SetSizeDelta(engine::Vector2(520.0f, 60.0f));
     auto* text = caption->gameObject()->AddComponent<engine::Text>();
     text->SetFontSize(40);
     text->SetAlignment(engine::TextAnchor::UpperCenter);

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "collection/reveal/PetReveal_Ctrl.h"
 #include "collection/shelf/InventoryTheme.h"
 #include "collection/shelf/PetInventoryItem.h"
 #include "collection/shelf/PetInventoryLocation.h"
@@ -23,6 +24,7 @@
 #include "content/saves/SaveManager.h"
 #include "content/saves/UnlockMethod.h"
 #include "content/tables/DataManager.h"
+#include "core/signals/Signal.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "pets/builder/PetBuilder.h"
@@ -336,6 +338,30 @@ TEST_F(PetShelfTest, TheBackStepLeadsToTheReturnLocationElseTheLobby) {
     log.Clear();
     ASSERT_TRUE(Open());
     EXPECT_EQ(Place()->Parent(), "Habitat");
+}
+
+// The add-pets button opens the reveal's scan road and hides its objects a second later; the
+// scanner's opening hides its own a frame later; nothing shows them again.
+TEST_F(PetShelfTest, TheAddPetsButtonAndTheScannerHideTheirObjects) {
+    UseThemes({{"Pets", {"lion"}}});
+    ASSERT_TRUE(Open());
+    DialogManager* dialogs = Get<DialogManager>("DialogManager");
+    ThemeSelection_Ctrl* bar = dialogs->GetActiveDialog<ThemeSelection_Ctrl>();
+    ASSERT_NE(bar, nullptr);
+    engine::GameObject* tags = Shelf()->PetTagsParent->gameObject();
+    engine::GameObject* pets = Shelf()->PetsParent->gameObject();
+    bar->HandleScanBarCode();
+    StepSeconds(0.8f);
+    EXPECT_TRUE(tags->activeSelf());
+    StepSeconds(0.4f);
+    EXPECT_FALSE(tags->activeSelf());
+    EXPECT_TRUE(StepUntil([&] { return dialogs->IsDialogActive<PetReveal_Ctrl>(); }, 120));
+    EXPECT_TRUE(pets->activeSelf());
+    Signal::Send<SignalType::ScanDialogOpened>();
+    EXPECT_TRUE(pets->activeSelf());
+    Step(2);
+    EXPECT_FALSE(pets->activeSelf());
+    EXPECT_FALSE(Shelf()->ShelfGraphicParent->gameObject()->activeSelf());
 }
 
 // A shelf table without theme rows: the place still opens, with no shelf and no theme bar, and

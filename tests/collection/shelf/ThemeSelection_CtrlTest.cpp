@@ -10,6 +10,7 @@
 
 #include "collection/shelf/PetInventoryLocation.h"
 #include "collection/shelf/PetShelf.h"
+#include "collection/shelf/ScrollInventory.h"
 #include "collection/shelf/ThemeSelectionSetUpData.h"
 #include "collection/shelf/ThemeSelection_Ctrl.h"
 #include "content/saves/SaveManager.h"
@@ -66,6 +67,8 @@ TEST_F(ThemeSelection_CtrlTest, TheSameTabAndATabDuringASwitchAreRefused) {
 
     bar->SetTheme(1);
     EXPECT_FALSE(bar->FinishedThemeSetup());
+    ScrollInventory* scroll = places->GetCurrentLocation<PetInventoryLocation>()->scrollInventory.Get();
+    EXPECT_EQ(scroll->CurrentInteraction(), ScrollInventory::InteractionType::Deactivated);  // parked for the switch
     bar->SetTheme(2);  // refused: the switch to Safari runs
     EXPECT_EQ(bar->CurrentTheme(), 1);
     ASSERT_TRUE(StepUntil([&] { return bar->FinishedThemeSetup(); }));
@@ -73,6 +76,8 @@ TEST_F(ThemeSelection_CtrlTest, TheSameTabAndATabDuringASwitchAreRefused) {
     EXPECT_FALSE(log.Contains("SetupPetShelf - Start: WhimsyPets"));
     EXPECT_NEAR(SelectorX(bar), kFirstTab + ThemeSelection_Ctrl::kTabPitch, 1e-3f);
     EXPECT_FALSE(bar->loadingSpinner->enabled());
+    EXPECT_EQ(scroll->CurrentInteraction(), ScrollInventory::InteractionType::Scroll);
+    EXPECT_NEAR(scroll->InventoryCam->transform()->position().y, scroll->CameraTopPosition().y, 1e-3f);
     // The first press after the callback works.
     bar->SetTheme(2);
     ASSERT_TRUE(StepUntil([&] { return bar->FinishedThemeSetup(); }));
