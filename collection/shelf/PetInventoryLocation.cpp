@@ -19,6 +19,7 @@
 #include "core/managers/Manager.h"
 #include "core/signals/Signal.h"
 #include "engine/core/Log.h"
+#include "engine/core/RoutineHandle.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Rect.h"
 #include "places/dialogs/DialogManager.h"
@@ -66,7 +67,10 @@ engine::Routine PetInventoryLocation::Initialize() {
         setUp->_theme = static_cast<int>(currentInventoryTheme);
         dialogs->Show<ThemeSelection_Ctrl>(DialogManager::kDefaultCanvasId, setUp);
     }
-    if (petShelf) co_await petShelf->Initialize(themeName);
+    if (petShelf) {
+        engine::RoutineHandle firstShow = petShelf->StartRoutine(petShelf->Initialize(themeName));
+        co_await firstShow;
+    }
 
     // 3. The scroll list.
     if (scrollInventory) co_await scrollInventory->Initialize();
@@ -166,7 +170,11 @@ engine::Routine PetInventoryLocation::OnSwitchTheme(InventoryTheme newTheme, boo
         co_await scrollInventory->PrepareCameraForNextTheme();
     }
     if (!self) co_return;
-    if (petShelf) co_await petShelf->SwitchTheme(newTheme, right);
+    if (petShelf) {
+        // The switch runs on the shelf, so it stops with it.
+        engine::RoutineHandle running = petShelf->StartRoutine(petShelf->SwitchTheme(newTheme, right));
+        co_await running;
+    }
     if (!self) co_return;
     if (scrollInventory) scrollInventory->ResetScroll();
     if (ThemeRow(newTheme) != nullptr) currentInventoryTheme = newTheme;

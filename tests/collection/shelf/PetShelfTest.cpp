@@ -364,6 +364,25 @@ TEST_F(PetShelfTest, TheAddPetsButtonAndTheScannerHideTheirObjects) {
     EXPECT_FALSE(Shelf()->ShelfGraphicParent->gameObject()->activeSelf());
 }
 
+// Leaving the place in the middle of a switch: the switch stops with the shelf (or ends), and every
+// shelf pet is counted down.
+TEST_F(PetShelfTest, LeavingDuringASwitchStopsItAndCountsEveryPetDown) {
+    UseThemes({{"Pets", {"lion", "tiger", "zebra"}},
+               {"Safari", {"rhino", "bison", "boar", "hippo", "cheetah", "meerkat", "monkey", "giraffe"}}});
+    ASSERT_TRUE(Open());
+    PetBuilder* builder = Get<PetBuilder>("PetBuilder");
+    bool done = false;
+    Place()->StartRoutine(Place()->OnSwitchTheme(InventoryTheme::Safari, true, [&] { done = true; }));
+    ASSERT_TRUE(StepUntil([&] { return log.Contains("SetupPetShelf - Start: Safari"); }, 600));
+    places->GoTo("Lobby");
+    ASSERT_TRUE(StepUntil([&] { return places->CurrentLocationName() == "Lobby" && places->StateName() == "Ready"; }));
+    Step(5);
+    int live = 0;
+    for (const auto& [id, item] : builder->PetItems())
+        live += item.InstanceCount;
+    EXPECT_EQ(live, 0);
+}
+
 // A shelf table without theme rows: the place still opens, with no shelf and no theme bar, and
 // the back step leads out.
 TEST_F(PetShelfTest, WithoutThemeRowsThePlaceEntersEmptyAndLeadsBack) {
