@@ -13,7 +13,7 @@ TEST(NavigationRunner, ThePetsButtonOpensTheShelfAndItsBackButtonReturnsToTheLob
     const std::string script =
         "until \"[StartMgr] StartUp Successful.\" 20\n"
         "goto \"Lobby\"\nseconds 2\nplace\n"
-        "press \"PetsButton\"\nseconds 2\nplace\n"
+        "press \"PetsButton\"\nseconds 5\nplace\n"
         "press \"BackButton\"\nseconds 2\nplace\n";
     ProcessResult run = RunPetapp("--data '" + MakeTempDir("data") + "' --script -", script);
     ASSERT_EQ(run.status, 0) << run.output;

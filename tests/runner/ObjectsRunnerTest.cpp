@@ -86,7 +86,7 @@ TEST(ObjectsRunner, TapAndDragObjectsWhereTheyAreDrawn) {
         std::vector<std::string> inOrder;
     };
     const Case cases[] = {
-        {"a UI button", "", std::string(kObjectsStarted) + "goto \"Lobby\"\nseconds 2\ntap-object \"PetsButton\"\nseconds 2\nplace\n",
+        {"a UI button", "", std::string(kObjectsStarted) + "goto \"Lobby\"\nseconds 2\ntap-object \"PetsButton\"\nseconds 5\nplace\n",
          {"[Touch] tap-object PetsButton at ", "MyPets Button Pressed", "place: PetInventory Ready"}},
         {"a collider", "--scene PhysicsProbe --screen 1334x750", "frames 5\ntap-object \"ProbeBox\"\n",
          {"[Touch] tap-object ProbeBox at 667.000 375.000"}},

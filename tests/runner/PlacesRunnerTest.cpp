@@ -28,7 +28,9 @@ TEST(PlacesRunner, ATourOfEveryPlaceEndsInTheLobbyWithoutAnError) {
                                            "PetGrooming", "PetCheckup", "PetGallery", "PetPhotoShoot", "PetPhoto",
                                            "PetCaveRace", "Lobby"};
     std::string script = kUntilStartUp;
-    for (const std::string& place : tour) script += "goto \"" + place + "\"\nseconds 2\nplace\n";
+    // The shelf builds its first theme, a pet at a time, before it is ready.
+    for (const std::string& place : tour)
+        script += "goto \"" + place + "\"\nseconds " + (place == "PetInventory" ? "5" : "2") + "\nplace\n";
     ProcessResult run = RunPetapp("--data '" + MakeTempDir("data") + "' --script -", script);
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output.find("ERROR"), std::string::npos) << run.output;

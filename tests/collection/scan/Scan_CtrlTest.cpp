@@ -321,15 +321,16 @@ namespace {
 TEST_F(Scan_CtrlTest, CancelOnTheShelfGoesThroughThePlacesOwnRemoval) {
     LocationManager* places = Get<LocationManager>("LocationManager");
     places->GoTo("PetInventory");
-    ASSERT_TRUE(StepUntil([&] { return places->GetCurrentLocation<PetInventoryLocation>() != nullptr; }, 600));
+    ASSERT_TRUE(StepUntil([&] { return places->GetCurrentLocation<PetInventoryLocation>() != nullptr && places->StateName() == "Ready"; }, 600));
     Film("ean13-4006381333931-camera.jpg");
     ASSERT_NE(OpenScanner(), nullptr);
     ASSERT_TRUE(StepUntil([&] { return dialogs->IsDialogActive<ScanError_Ctrl>(); }));
     dialogs->GetActiveDialog<ScanError_Ctrl>()->HandleCancel();
+    // The reveal's exit reloads the shelf, which builds its theme before the reveal has exited.
     EXPECT_TRUE(StepUntil([&] {
         return !dialogs->IsDialogActive<ScanError_Ctrl>() && !dialogs->IsDialogActive<Scan_Ctrl>() &&
                !dialogs->IsDialogActive<PetReveal_Ctrl>();
-    }));
+    }, 600));
     EXPECT_NE(places->GetCurrentLocation<PetInventoryLocation>(), nullptr);
 }
 

@@ -167,8 +167,8 @@ TEST_F(PetViewerTest, APetBuiltAfterANewerChoiceOrAfterThePlaceWentIsDestroyedAt
     EXPECT_EQ(screen->ActivePet(), live[0]);
 
     viewer->ChangePet("beagle");
-    places->GoTo("PetInventory");
-    ASSERT_TRUE(StepUntil([this] { return places->CurrentLocationName() == "PetInventory" && places->StateName() == "Ready"; }, 600));
+    places->GoTo("Theater");  // a place that builds no pets of its own
+    ASSERT_TRUE(StepUntil([this] { return places->CurrentLocationName() == "Theater" && places->StateName() == "Ready"; }, 600));
     Step(30);
     EXPECT_TRUE(LivePets().empty());
     EXPECT_FALSE(dialogs->IsDialogActive<PetViewer_Ctrl>());

@@ -75,6 +75,8 @@ std::set<std::string> NeededKeys() {
         "MyPets_ScanErrorDialogAllPetsThemeScannedDescriptionPartOne",
         "MyPets_ScanErrorDialogAllPetsThemeScannedDescriptionPartTwo", "MyPets_ScanErrorDialogTimeoutTitle",
         "MyPets_ScanErrorDialogTimeoutDescription", "MyPets_ScanErrorRetry", "MyPets_ScanErrorCancel",
+        "MyPets_AddPets", "General_PetsInventoryThemeImg", "General_SafariPetsInventoryThemeImg",
+        "General_WhimsyPetsInventoryThemeImg", "General_OceanPetsInventoryThemeImg",
     };
     for (const auto& theme : ShippedDataTable<PetsInventoryData>("InventoryShelfData").Themes) keys.insert("General_" + theme.Name);
     for (const auto& pet : ShippedDataTable<PetsData>("PetsData").Pets) {

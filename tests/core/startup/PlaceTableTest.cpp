@@ -27,7 +27,7 @@ TEST_F(PlaceTableTest, EveryPlaceIsASceneWithItsParent) {
     const Row rows[] = {
         {"Landing", "Landing", true, false},     {"Lobby", "Landing", true, false},
         {"Theater", "Lobby", true, false},       {"Habitat", "Lobby", true, false},
-        {"PetInventory", "", true, false},       {"PetsViewer", "Root", true, false},
+        {"PetInventory", "Lobby", true, false},       {"PetsViewer", "Root", true, false},
         {"Coloring", "ColoringMap", false, true}, {"PetFeed", "Habitat", false, false},
         {"PetSalon", "Habitat", true, false},    {"PetWash", "Habitat", true, false},
         {"PetGrooming", "Habitat", true, false}, {"PetCheckup", "Habitat", true, false},
