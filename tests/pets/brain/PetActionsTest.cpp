@@ -321,7 +321,7 @@ TEST_F(PetActionsTest, FaceForwardWinsOverTheSource) {
     EXPECT_LT(facing.z, -0.9f);  // toward the camera, not toward +x
 }
 
-TEST_F(PetActionsTest, ACatchIsSentWithRangeThreeAndTheBrainChoosesFourSecondsLater) {
+TEST_F(PetActionsTest, ACatchIsSentWithRangeThreeAndCelebrated) {
     PetController* quarry = BuildPet("poodle", nullptr, false);
     ASSERT_NE(quarry, nullptr);
     quarry->transform()->SetPosition(PetAt() + engine::Vector3(1.0f, 0, 0));
@@ -384,6 +384,34 @@ TEST_F(PetActionsTest, TheBallsRequestCarriesItsValues) {
     EXPECT_FLOAT_EQ(info.ArriveDist, 2.0f);
     EXPECT_EQ(info.InvestigateAnimOverride, AnimType::Happy);
     EXPECT_FLOAT_EQ(info.WaitOverride, -1.0f);
+}
+
+TEST_F(PetActionsTest, TheShippedMindMostlyWandersRestsSometimesAndPutsRequestsFirst) {
+    EXPECT_GT(brain->WaitRange.x, 0.0f);
+    EXPECT_GT(brain->ChangeWaitRange.x, 0.0f);
+    EXPECT_EQ(brain->Traits.size(), 6u);
+    brain->SetEnabled(true);
+    auto winner = [this]() -> std::string {
+        const auto& options = brain->PotentialActions();
+        return options.empty() ? "none" : options.back().Action->KindName();
+    };
+    int wanders = 0, rests = 0;
+    for (int i = 0; i < 50; ++i) {
+        brain->ChooseAction();
+        if (winner() == "WanderAction") ++wanders;
+        if (winner() == "IdleAction") ++rests;
+    }
+    EXPECT_GE(wanders, 30);
+    EXPECT_GE(rests, 3);
+    EXPECT_EQ(wanders + rests, 50);
+
+    EnvObject* ball = Prop("Ball", PetAt() + engine::Vector3(2.0f, 0, 0));
+    ball->GetComponent<InvestigateComponent>()->TriggerInvestigate(ball->gameObject(), pet);
+    EXPECT_EQ(winner(), "InvestigateAction");
+    ReactInfo react;
+    react.Target = pet;
+    Signal::Send<SignalType::TriggerReaction>(react);
+    EXPECT_EQ(winner(), "ReactAction");
 }
 
 TEST_F(PetActionsTest, DebuggerTexts) {
