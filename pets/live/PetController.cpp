@@ -185,7 +185,7 @@ bool PetController::HasEyeLids() const { return RightEyeSkin && LeftEyeSkin; }
 void PetController::SelectHabitatPet() {
     engine::Log::Info("Selected: " + Id);
     if (IsFocused) return;
-    if (!Object || !Object->Movable || Object->Movable->HeldByDropTarget) return;
+    if (!Object || !Object->Movable || Object->Movable->IsIntercepted()) return;
     FocusSelectPet();
 }
 

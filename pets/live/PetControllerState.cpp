@@ -1,5 +1,7 @@
 // The live pet's state line:
 //     state NAME PetController id=ID active=0|1 behaviour=0|1 pos=X,Y,Z tier=N glow=MAIN/JOINTS/HEAD
+//         moving=0|1 nav=0|1 speed=S dragged=0|1 held=NAME|none
+// (speed: the agent's speed, 0 without one; held: the drop target holding the pet)
 
 #include <string>
 #include <vector>
@@ -7,7 +9,11 @@
 #include "engine/console/StateTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "pets/live/PetController.h"
+#include "pets/scroll/DragIntercept.h"
+#include "pets/scroll/SceneMovable.h"
+#include "pets/scroll/SceneObject.h"
 
 namespace {
 
@@ -15,6 +21,8 @@ const bool kState = engine::StateTable::Add({"PetController", [](engine::GameObj
                                                                   std::vector<engine::StateFields>& out) {
     for (PetController* pet : object.GetComponents<PetController>()) {
         const engine::Vector3 p = pet->transform()->position();
+        const SceneMovable* movable = pet->Object ? pet->Object->Movable.Get() : nullptr;
+        const DragIntercept* holder = movable != nullptr ? movable->InterceptedBy.Get() : nullptr;
         const std::string glow = std::to_string(pet->TierEffect() ? 1 : 0) + "/" +
                                  std::to_string(pet->JointGlows().size()) + "/" +
                                  std::to_string(pet->HeadGlow() ? 1 : 0);
@@ -24,7 +32,12 @@ const bool kState = engine::StateTable::Add({"PetController", [](engine::GameObj
             .Flag("behaviour", pet->IsBehaviorEnabled())
             .Numbers("pos", {p.x, p.y, p.z})
             .Whole("tier", pet->TierLevel())
-            .Word("glow", glow);
+            .Word("glow", glow)
+            .Flag("moving", pet->IsMoving())
+            .Flag("nav", pet->NavigationEnabled())
+            .Number("speed", pet->NavMeshAgent ? pet->NavMeshAgent->speed() : 0.0f)
+            .Flag("dragged", movable != nullptr && movable->IsDragged())
+            .Word("held", holder != nullptr ? holder->gameObject()->name() : "none");
     }
 }});
 

@@ -9,11 +9,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "pets/scroll/DragIntercept.h"
 #include "pets/scroll/InterceptSize.h"
 
 namespace engine {
 class GameObject;
 }
+class DragIntercept;
 class LumoTweenSet;
 class SceneObject;
 class ScrollScene;
@@ -32,13 +34,13 @@ public:
     engine::Ref<::SceneObject> SceneObject;
     std::shared_ptr<LumoTweenSet> DropAnimation;  // its running toss
     bool IsPet = false;
-    // Stands in for the drop target that holds it until drop targets exist.
-    bool HeldByDropTarget = false;
+    // The drop target that holds it (empty when none, or when that target is gone).
+    engine::Ref<DragIntercept> InterceptedBy;
 
     engine::Vector3 DragVelocity() const { return _dragVelocity; }
     // Caps y at 2 from above and x to [-3, 3].
     void SetDragVelocity(const engine::Vector3& velocity);
-    bool IsIntercepted() const { return HeldByDropTarget; }
+    bool IsIntercepted() const { return static_cast<bool>(InterceptedBy); }
     bool IsDragged() const { return _dragged; }
     bool EndedDrag() const { return _endedDrag; }
     bool IsAbleToDrop() const { return _isAbleToDrop; }

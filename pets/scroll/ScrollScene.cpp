@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/analytics/AnalyticsManager.h"
+#include "content/analytics/AnalyticsStrings.h"
+#include "content/analytics/SessionManager.h"
+#include "content/audio/SoundManager.h"
 #include "content/saves/SaveManager.h"
 #include "core/input/InputManager.h"
 #include "core/managers/Manager.h"
@@ -13,14 +17,23 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/math/Mathf.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshHit.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Ray.h"
+#include "core/shadows/ShadowComponent.h"
 #include "pets/habitat/HabitatLocation.h"
 #include "pets/live/PetAnimatorController.h"
 #include "pets/live/PetController.h"
+#include "pets/live/PetDrag.h"
+#include "pets/scroll/ColorizeFX.h"
+#include "pets/scroll/DragIntercept.h"
 #include "pets/scroll/SceneClickable.h"
 #include "pets/scroll/SceneMovable.h"
 #include "pets/scroll/SceneObject.h"
@@ -38,6 +51,46 @@ bool Alive(const PetController* pet) {
 
 bool HeldByDropTarget(const PetController* pet) {
     return pet->Object && pet->Object->Movable && pet->Object->Movable->IsIntercepted();
+}
+
+
+constexpr float kInterceptRay = 40.0f;
+constexpr float kMaxDragStep = 0.8f;
+constexpr float kNavSearchStep = 2.0f;
+constexpr int kNavSearchTries = 100;
+constexpr int kObstaclePasses = 10;
+constexpr int kWaterLayers = (1 << 24) | (1 << 25);
+
+int MaskOf(const char* layer) {
+    const int n = engine::LayerMask::NameToLayer(layer);
+    return n >= 0 ? 1 << n : 0;
+}
+
+engine::GameObject* MovedObject(const SceneMovable* movable) {
+    if (movable == nullptr) return nullptr;
+    return movable->MoveTarget ? movable->MoveTarget.Get() : movable->gameObject();
+}
+
+ShadowComponent* ShadowOf(const SceneMovable* movable) {
+    return movable != nullptr && movable->SceneObject ? movable->SceneObject->Shadow() : nullptr;
+}
+
+bool Gone(const engine::Component* c) {
+    return c == nullptr || c->IsDestroyPending() || c->gameObject() == nullptr || c->gameObject()->IsDestroyPending();
+}
+
+void KillSet(std::shared_ptr<LumoTweenSet>& set) {
+    if (!set) return;
+    const std::shared_ptr<LumoTweenSet> running = std::move(set);
+    set.reset();
+    running->Kill();
+}
+
+void ForceEndSet(std::shared_ptr<LumoTweenSet>& set) {
+    if (!set) return;
+    const std::shared_ptr<LumoTweenSet> running = std::move(set);
+    set.reset();
+    running->ForceEnd();
 }
 
 }  // namespace
@@ -74,7 +127,8 @@ engine::Routine ScrollScene::Initialize() {
     if (SaveManager* save = Manager::SaveManager()) _currentPet = save->GetLastColoredPet();
     // 10.
     if (LocationManager* places = Manager::LocationManager()) places->ActiveScrollScene = this;
-    // 11, 12. (Drop targets come with their issue.) Every scene object, each announced once.
+    // 11. Every drop target; 12. every scene object, each announced once.
+    FindIntercepts();
     _sceneObjects.clear();
     for (SceneObject* object : engine::Object::FindObjectsOfType<SceneObject>(true)) _sceneObjects.emplace_back(object);
     engine::Log::Info("Found " + std::to_string(_sceneObjects.size()) + " scene objects in the scene");
@@ -122,6 +176,7 @@ void ScrollScene::OnDestroy() {
     _listening = false;
     if (_cameraSlide) _cameraSlide->Kill();
     _cameraSlide.reset();
+    KillSet(_dragAnim);
     // Only while it still names this scene: the next place may have set its own.
     if (LocationManager* places = Manager::LocationManager())
         if (places->ActiveScrollScene.Get() == this) places->ActiveScrollScene = nullptr;
@@ -319,17 +374,16 @@ void ScrollScene::OnDragStart(const engine::Vector3& position) {
     engine::Vector3 hitPoint;
     SceneMovable* movable = CheckRay<SceneMovable>(position, hitPoint);
     if (movable != nullptr && movable->CanMove() && movable->SceneObject) {
+        // The pick-up switches the interaction (and the lights) itself.
         _currentInteraction = InteractType::Drag;
-        PickUpObject(position, movable->SceneObject.Get());
+        _currentObject = movable->SceneObject;
+        PickUpObject(position, movable);
     }
 }
 
 void ScrollScene::OnDragUpdate(const engine::Vector3& position, const engine::Vector3& delta) {
     if (_currentInteraction == InteractType::Drag) {
-        if (_currentObject) {
-            _currentObject->Drag(position, delta);
-            SlideCameraForEdgeDrag();
-        }
+        MoveObject(position, delta);
         return;
     }
     _currentInteraction = InteractType::Move;
@@ -337,6 +391,11 @@ void ScrollScene::OnDragUpdate(const engine::Vector3& position, const engine::Ve
 }
 
 void ScrollScene::OnDragEnd(const engine::Vector3& position) {
+    if (_dragAnim) {
+        const std::shared_ptr<LumoTweenSet> running = _dragAnim;
+        _dragAnim.reset();
+        running->Kill();
+    }
     if (_currentInteraction == InteractType::Drag) {
         DropObject(position);
         return;
@@ -345,24 +404,404 @@ void ScrollScene::OnDragEnd(const engine::Vector3& position) {
     _currentInteraction = InteractType::None;
 }
 
-void ScrollScene::OnUp(const engine::Vector3&) {
-    _currentInteraction = InteractType::None;
-    _currentObject = nullptr;
+void ScrollScene::OnUp(const engine::Vector3&) { SetEnvObjectInteraction(InteractType::None, nullptr); }
+
+// ---- Carrying and dropping
+
+DragIntercept* ScrollScene::CurrentInterceptor() const { return _currentInterceptor.Get(); }
+
+SceneMovable* ScrollScene::CarriedMovable() const {
+    SceneObject* object = _currentObject.Get();
+    if (object == nullptr || Gone(object)) return nullptr;
+    SceneMovable* movable = object->Movable.Get();
+    return movable != nullptr && !Gone(movable) ? movable : nullptr;
 }
 
-// Carrying stands in: the carried object gets the drag and is dropped where it is.
-void ScrollScene::PickUpObject(const engine::Vector3& position, SceneObject* object) {
+void ScrollScene::FindIntercepts() {
+    _intercepts.clear();
+    for (DragIntercept* target : engine::Object::FindObjectsOfType<DragIntercept>(true)) _intercepts.emplace_back(target);
+}
+
+void ScrollScene::SetEnvObjectInteraction(InteractType type, SceneObject* object) {
+    _currentInteraction = type;
     _currentObject = object;
-    object->StartDrag(position);
+    if (type != InteractType::Drag) {
+        ClearInterceptHighlights();
+        return;
+    }
+    if (object != nullptr && object->Movable && dynamic_cast<PetDrag*>(object->Movable.Get()) != nullptr)
+        HighlightIntercepts();
+}
+
+void ScrollScene::PickUpObject(const engine::Vector3& position, SceneMovable* movable) {
+    if (movable == nullptr) return;
+    // A new carry never inherits the last one's target.
+    _currentInterceptor = nullptr;
+    if (DragIntercept* holder = movable->InterceptedBy.Get()) holder->ReleaseObject(movable);
+    SetEnvObjectInteraction(InteractType::Drag, movable->SceneObject.Get());
+    if (movable->SceneObject) movable->SceneObject->StartDrag(position);
+    if (!movable->CanMove()) return;
+    movable->DisableColliders();
+    _dragFloat = 0.0f;
+    ForceEndSet(movable->DropAnimation);
+    ForceEndSet(_dragAnim);
+    engine::GameObject* target = MovedObject(movable);
+    engine::Ref<ScrollScene> self(this);
+    auto set = LumoTween::CreateSet("pickUp");
+    std::weak_ptr<LumoTweenSet> weak = set;
+    set->SetEndAction([self, weak] {
+        if (self && self->_dragAnim == weak.lock()) self->_dragAnim.reset();
+    });
+    set->Track(0)->AddScaleTo(target, engine::Vector3(1, 0.75f, 1), 0.15f, EaseType::EaseInOutQuad);
+    set->Track(0)->AddScaleTo(target, engine::Vector3(1, 1.15f, 1), 0.2f, EaseType::EaseInOutQuad);
+    set->Track(0)->AddScaleTo(target, engine::Vector3(1, 0.95f, 1), 0.1f, EaseType::EaseInOutQuad);
+    set->Track(0)->AddScaleTo(target, engine::Vector3(1, 1, 1), 0.1f, EaseType::EaseInOutQuad);
+    set->Track(1)->AddStepFunction([self](float v) { if (self) self->PickUpObjectUpdate(v); }, 0.25f,
+                                   EaseType::EaseOutQuad);
+    _dragAnim = set;
+    set->Play();
+}
+
+void ScrollScene::PickUpObjectUpdate(float v) {
+    _dragFloat = engine::Mathf::Lerp(0.0f, 0.8f, v);
+    if (ShadowComponent* shadow = ShadowOf(CarriedMovable())) shadow->UpdateShadow(false);
+}
+
+void ScrollScene::MoveObject(const engine::Vector3& position, const engine::Vector3& delta) {
+    SceneObject* object = _currentObject.Get();
+    SceneMovable* movable = CarriedMovable();
+    if (movable == nullptr) {
+        // The carried object is gone: the carry ends here.
+        SetEnvObjectInteraction(InteractType::None, nullptr);
+        return;
+    }
+    object->Drag(position, delta);
+    if (!movable->CanMove() || CarriedMovable() == nullptr) return;
+    const bool edge = IsEdgeDrag();
+    if (!edge || _currentInterceptor) {
+        if (CheckDragIntercept(position)) return;
+        if (!edge && CheckDragStack(position)) return;
+    }
+    engine::RaycastHit wall, floor;
+    const bool hitWall = CheckBarrierHit(position, "SceneWall", wall, false);
+    const bool hitFloor = CheckBarrierHit(position, "SceneFloor", floor, false);
+    if (hitFloor && (!hitWall || floor.distance < wall.distance)) {
+        const engine::Vector3 d = VerifyDestination(movable, floor.point, false);
+        PositionDragObject(d, d);
+    } else if (hitWall) {
+        const engine::Vector3 d = VerifyDestination(movable, wall.point, false);
+        PositionDragObject(engine::Vector3(d.x, wall.point.y, d.z), d);
+    }
+    if (_edgeDragChecked) return;
+    SlideCameraForEdgeDrag();
+    if (movable->IsPet) CheckForInterceptHighlights();
+}
+
+bool ScrollScene::IsEdgeDrag() const {
+    const engine::GameObject* target = MovedObject(CarriedMovable());
+    if (!EnvCam || target == nullptr) return false;
+    const float x = EnvCam->WorldToViewportPoint(target->transform()->position()).x;
+    return x > 0.8f || x < 0.2f;
+}
+
+bool ScrollScene::CheckBarrierHit(const engine::Vector3& position, const std::string& layer, engine::RaycastHit& hit,
+                                  bool includePlatforms) const {
+    if (!EnvCam) return false;
+    int mask = MaskOf(layer.c_str());
+    if (includePlatforms) mask |= MaskOf("EnvPlatform");
+    if (mask == 0) return false;
+    return engine::Physics::Raycast(EnvCam->ScreenPointToRay(position), hit, kRayLength, mask,
+                                    engine::QueryTriggerInteraction::Collide);
+}
+
+bool ScrollScene::FloorBelow(const engine::Vector3& from, engine::RaycastHit& hit) const {
+    const int mask = MaskOf("SceneFloor") | MaskOf("EnvPlatform");
+    if (mask == 0) return false;
+    return engine::Physics::Raycast(from, engine::Vector3::Down(), hit, kRayLength, mask,
+                                    engine::QueryTriggerInteraction::Collide);
+}
+
+void ScrollScene::PositionDragObject(const engine::Vector3& objPos, const engine::Vector3& target) {
+    SceneMovable* movable = CarriedMovable();
+    engine::GameObject* moved = MovedObject(movable);
+    if (moved == nullptr) return;
+    const engine::Vector3 lifted = objPos + engine::Vector3(0, _dragFloat, 0);
+    const engine::Vector3 cur = moved->transform()->position();
+    const engine::Vector3 p = engine::Vector3::Distance(lifted, cur) <= 0.1f ? lifted : engine::Vector3::Lerp(cur, lifted, 0.2f);
+    const engine::Vector3 step = lifted - cur;
+    movable->SetDragVelocity(engine::Vector3(std::clamp(step.x, -kMaxDragStep, kMaxDragStep),
+                                             std::clamp(step.y, -kMaxDragStep, kMaxDragStep),
+                                             std::clamp(step.z, -kMaxDragStep, kMaxDragStep)));
+    movable->SetObjectPosition(p);
+    if (ShadowComponent* shadow = ShadowOf(movable)) shadow->SetShadow(target);
+}
+
+DragIntercept* ScrollScene::CheckForDragIntercept(const engine::Ray& ray) const {
+    SceneMovable* movable = CarriedMovable();
+    const int mask = MaskOf("SceneIntercept");
+    if (movable == nullptr || mask == 0) return nullptr;
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(ray, hit, kInterceptRay, mask, engine::QueryTriggerInteraction::Collide))
+        return nullptr;
+    engine::Transform* t = hit.transform();
+    DragIntercept* target = t != nullptr ? t->gameObject()->GetComponent<DragIntercept>() : nullptr;
+    if (target == nullptr || !target->Accepts(*movable)) return nullptr;
+    return target;
+}
+
+bool ScrollScene::CheckDragIntercept(const engine::Vector3& position) {
+    SceneMovable* movable = CarriedMovable();
+    if (!EnvCam || movable == nullptr) return false;
+    DragIntercept* t = CheckForDragIntercept(EnvCam->ScreenPointToRay(position));
+    DragIntercept* holder = movable->InterceptedBy.Get();
+    if (t != nullptr && !t->IsFull() && t != holder) {
+        if (!_currentInterceptor || t != _currentInterceptor.Get())
+            SnapCurrentToIntercept(t);
+        else if (!_edgeDragChecked)
+            SlideCameraForEdgeDrag();
+        return true;
+    }
+    if (t != nullptr && t == holder) {
+        _currentInterceptor = nullptr;
+        return false;
+    }
+    if (_currentInterceptor || holder != nullptr) {
+        _currentInterceptor = nullptr;
+        if (ShadowComponent* shadow = ShadowOf(movable)) shadow->FadeShadow(true, 0.15f, true);
+        movable->InterceptedBy = nullptr;
+    }
+    return false;
+}
+
+void ScrollScene::SnapCurrentToIntercept(DragIntercept* target) {
+    _currentInterceptor = target;
+    SceneMovable* movable = CarriedMovable();
+    engine::GameObject* moved = MovedObject(movable);
+    if (target == nullptr || !target->TargetPlatform || moved == nullptr) return;
+    engine::Ref<ScrollScene> self(this);
+    engine::Ref<SceneMovable> movableRef(movable);
+    engine::Ref<DragIntercept> targetRef(target);
+    auto set = LumoTween::CreateSet("snapToIntercept");
+    std::weak_ptr<LumoTweenSet> weak = set;
+    set->SetEndAction([self, movableRef, targetRef, weak] {
+        if (movableRef && movableRef->SceneObject) movableRef->SceneObject->UpdateSpriteOrder();
+        if (self && self->_currentInterceptor && movableRef) self->_currentInterceptor->OnDragSnapped(movableRef.Get());
+        if (self && self->_dragAnim == weak.lock()) self->_dragAnim.reset();
+    });
+    engine::Transform* platform = target->TargetPlatform.Get();
+    set->Track(0)->AddMoveTo(moved, platform->position() + engine::Vector3(0, _dragFloat, 0), 0.25f,
+                             EaseType::EaseOutQuint);
+    if (ShadowComponent* shadow = ShadowOf(movable)) {
+        engine::Ref<ShadowComponent> shadowRef(shadow);
+        engine::Ref<engine::Transform> platformRef(platform);
+        const engine::Vector3 fromPos = shadow->transform()->position();
+        const engine::Vector3 fromAngles = shadow->transform()->eulerAngles();
+        set->Track(1)->AddStepFunction(
+            [shadowRef, platformRef, fromPos, fromAngles](float v) {
+                if (!shadowRef || !platformRef) return;
+                shadowRef->SetShadow(engine::Vector3::Lerp(fromPos, platformRef->position(), v),
+                                     engine::Vector3::Lerp(fromAngles, platformRef->eulerAngles(), v),
+                                     shadowRef->FootPrint());
+            },
+            0.3f, EaseType::EaseOutQuint);
+    }
+    _dragAnim = set;
+    set->Play();
+}
+
+std::vector<DragIntercept*> ScrollScene::GetInterceptsInView() const {
+    std::vector<DragIntercept*> found;
+    if (!EnvCam) return found;
+    for (const auto& ref : _intercepts) {
+        DragIntercept* target = ref.Get();
+        if (target == nullptr || !target->TargetPlatform) continue;
+        const engine::Vector3 v = EnvCam->WorldToViewportPoint(target->TargetPlatform->position());
+        if (v.x > 0.0f && v.x < 1.0f && v.y > 0.0f && v.y < 1.0f && target->AcceptPets && !target->IsFull())
+            found.push_back(target);
+    }
+    return found;
+}
+
+void ScrollScene::HighlightIntercepts() {
+    ClearInterceptHighlights();
+    for (DragIntercept* target : GetInterceptsInView()) {
+        _interceptHighlights.emplace_back(target);
+        target->ShowHighlight();
+    }
+}
+
+void ScrollScene::CheckForInterceptHighlights() {
+    for (DragIntercept* target : GetInterceptsInView()) {
+        if (std::find(_interceptHighlights.begin(), _interceptHighlights.end(), engine::Ref<DragIntercept>(target)) !=
+            _interceptHighlights.end())
+            continue;
+        target->ShowHighlight();
+        _interceptHighlights.emplace_back(target);
+    }
+}
+
+void ScrollScene::ClearInterceptHighlights() {
+    for (const auto& ref : _interceptHighlights)
+        if (DragIntercept* target = ref.Get()) target->RemoveHighlight();
+    _interceptHighlights.clear();
 }
 
 void ScrollScene::DropObject(const engine::Vector3& position) {
     SceneObject* object = _currentObject.Get();
-    _currentInteraction = InteractType::None;
-    _currentObject = nullptr;
-    if (object == nullptr) return;
-    object->EndDrag(position);
-    if (object->Movable) object->Movable->EndDrop();
+    SceneMovable* movable = CarriedMovable();
+    if (object != nullptr && !Gone(object)) object->EndDrag(position);
+    SetEnvObjectInteraction(InteractType::None, nullptr);
+    if (movable == nullptr || Gone(movable)) return;
+    DragIntercept* target = _currentInterceptor.Get();
+    if (target == nullptr) {
+        NaturalDrop(movable);
+        return;
+    }
+    target->InterceptObject(movable);
+    movable->EnableColliders();
+}
+
+void ScrollScene::NaturalDrop(SceneMovable* movable) {
+    if (movable == nullptr || Gone(movable) || !movable->CanMove()) return;
+    movable->SetIsInNaturalDrop(true);
+    engine::GameObject* moved = MovedObject(movable);
+    ShadowComponent* shadow = ShadowOf(movable);
+    const engine::Vector3 v = movable->DragVelocity();
+    const float tUp = std::max(v.y * 0.3f + 0.08f, 0.0f);
+    const float shadowY = shadow != nullptr ? shadow->transform()->position().y : 0.0f;
+    const float lift = v.y > 0.0f ? 4.0f * v.y : 0.0f;
+    const float tDown = std::max((lift + moved->transform()->position().y - shadowY) * 0.03f, 0.0f);
+    const float T = tUp + tDown;
+    const engine::Vector3 from = shadow != nullptr ? shadow->transform()->position() : moved->transform()->position();
+    const engine::Vector3 aim = from + engine::Vector3(T * v.x * 16.0f, 0.0f, T * v.z * 12.0f);
+    engine::Vector3 landing = VerifyDestination(movable, aim, true);
+    landing = movable->DropTargetOverride(landing);
+    movable->EnableColliders();
+    KillSet(_dragAnim);
+
+    engine::Ref<ScrollScene> self(this);
+    engine::Ref<SceneMovable> movableRef(movable);
+    auto set = LumoTween::CreateSet("toss");
+    std::weak_ptr<LumoTweenSet> weak = set;
+    set->SetEndAction([movableRef, weak] {
+        if (!movableRef) return;
+        SceneMovable* m = movableRef.Get();
+        if (m->DropAnimation == weak.lock()) m->DropAnimation.reset();
+        m->SetIsInNaturalDrop(false);
+        m->EndDrop();
+    });
+    set->Track(0)->AddMoveTo(moved, landing, T, EaseType::Linear);
+    set->Track(1)->AddMoveToModifier(moved, engine::Vector3(0, lift, 0), tUp, EaseType::EaseOutSine);
+    set->Track(1)->AddMoveToModifier(moved, engine::Vector3(0, -lift, 0), tDown, EaseType::EaseInSine,
+                                     [self, movableRef] {
+                                         if (self) self->Land(movableRef);
+                                     });
+    if (shadow != nullptr) set->Track(2)->AddMoveTo(shadow->gameObject(), landing, T, EaseType::Linear);
+    set->Track(3)->AddScaleTo(moved, engine::Vector3(1, 1, 1), tUp, EaseType::EaseInOutQuad);
+    set->Track(3)->AddScaleTo(moved, engine::Vector3(1, 1.25f, 1), tDown, EaseType::EaseInOutQuad);
+    set->Track(3)->AddScaleTo(moved, engine::Vector3(1, 0.8f, 1), 0.15f, EaseType::EaseInOutQuad);
+    set->Track(3)->AddScaleTo(moved, engine::Vector3(1, 1.1f, 1), 0.1f, EaseType::EaseInOutQuad);
+    set->Track(3)->AddScaleTo(moved, engine::Vector3(1, 1, 1), 0.05f, EaseType::EaseInOutQuad);
+    if (shadow != nullptr) {
+        engine::Ref<ShadowComponent> shadowRef(shadow);
+        set->Track(4)->AddStepFunction([shadowRef](float) { if (shadowRef) shadowRef->UpdateOpacity(); }, T,
+                                       EaseType::Linear);
+    }
+    movable->DropAnimation = set;
+    set->Play();
+}
+
+void ScrollScene::Land(const engine::Ref<SceneMovable>& movable) {
+    if (!movable || Gone(movable.Get())) return;
+    if (SoundManager* sounds = Manager::SoundManager()) sounds->PlaySound(SoundId::General_Object_Drop);
+    CheckSplash(movable.Get());
+    if (!movable) return;
+    if (movable->SceneObject) movable->SceneObject->UpdateSpriteOrder();
+    movable->Hit();
+    if (!movable) return;
+    Signal::Send<SignalType::EnvObjectDrop>(movable.Get());
+}
+
+void ScrollScene::CheckSplash(SceneMovable* movable) {
+    engine::GameObject* moved = MovedObject(movable);
+    if (!SplashPrefab || moved == nullptr) return;
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(moved->transform()->position() + engine::Vector3(0, 1, 0), engine::Vector3::Down(),
+                                  hit, 4.0f, kWaterLayers, engine::QueryTriggerInteraction::Collide))
+        return;
+    PetDrag* drag = movable->IsPet ? dynamic_cast<PetDrag*>(movable) : nullptr;
+    if (drag != nullptr && drag->Pet) {
+        PetController* pet = drag->Pet.Get();
+        if (AnalyticsManager* analytics = Manager::AnalyticsManager())
+            analytics->LogEvent(AnalyticsStrings::HABITAT_ACTIVITY,
+                                AnalyticsParameters{{AnalyticsStrings::ACTIVITY_NAME, std::string("Puddle")},
+                                                    {AnalyticsStrings::POINTS_AWARDED, 0},
+                                                    {AnalyticsStrings::PET_NAME, pet->Data().Name},
+                                                    {AnalyticsStrings::HABITAT, std::string("Beach")}},
+                                AnalyticsFlags::ALL);
+        if (SessionManager* session = Manager::SessionManager()) session->IncreaseHabitatActivitiesCompleted();
+        PetReaction reaction;
+        reaction.Source.InUse = true;
+        reaction.Source.Transform = pet->transform();
+        pet->PersonalityController().ReactTo(PetReactTrigger::OceanSplash, &reaction);
+    }
+    PlaySplashFX(hit.point, engine::Color::White());
+}
+
+void ScrollScene::PlaySplashFX(const engine::Vector3& position, const engine::Color& color) {
+    if (!SplashPrefab) return;
+    engine::GameObject* splash = SplashPrefab->Instantiate(nullptr);
+    if (splash == nullptr) return;
+    splash->transform()->SetPosition(position);
+    splash->SetActive(true);
+    if (auto* colorize = splash->GetComponent<ColorizeFX>()) colorize->SetColor(color);
+}
+
+engine::Vector3 ScrollScene::VerifyDestination(SceneMovable* movable, const engine::Vector3& target, bool drop) {
+    engine::Vector3 a(target.x, target.y + 0.75f, target.z);
+    if (drop && movable != nullptr && CheckDropOnStack(movable, a)) return a;
+    if (target.x > RightDropEdge) a.x = RightDropEdge - 1.0f;
+    if (target.x < LeftDropEdge) a.x = LeftDropEdge + 1.0f;
+    if (target.z < MinDropEdge) a.z = MinDropEdge + 0.1f;
+    if (movable != nullptr) a = VerifyCollisions(movable, target, a);
+    engine::RaycastHit hit;
+    if (FloorBelow(a, hit)) a = hit.point;
+    engine::NavMeshHit nav;
+    for (int i = 1; i <= kNavSearchTries; ++i)
+        if (engine::NavMesh::SamplePosition(a, nav, kNavSearchStep * static_cast<float>(i), -1)) return nav.position;
+    engine::Log::Error("Unable to find Nav Mesh in Scene!");
+    return a;
+}
+
+engine::Vector3 ScrollScene::VerifyCollisions(SceneMovable* movable, const engine::Vector3& target, engine::Vector3 a) {
+    const int mask = MaskOf("SceneNavCollider");
+    const engine::Vector3 box = movable->SceneObject ? movable->SceneObject->ColliderExtents : engine::Vector3();
+    const engine::GameObject* moved = MovedObject(movable);
+    const engine::Quaternion turn = moved != nullptr ? moved->transform()->rotation() : engine::Quaternion::Identity();
+    bool anyHit = false;
+    for (int pass = 0; pass < kObstaclePasses && mask != 0; ++pass) {
+        engine::RaycastHit hit;
+        if (!engine::Physics::BoxCast(a, box, engine::Vector3::Down(), hit, turn, 20.0f, mask,
+                                      engine::QueryTriggerInteraction::Collide))
+            break;
+        engine::Collider* collider = hit.collider.Get();
+        if (collider == nullptr) break;
+        const engine::Bounds bounds = collider->bounds();
+        if (pass == 0 && _originalCollisionCenter == 0.0f) _originalCollisionCenter = bounds.center.z;
+        anyHit = true;
+        const float c = bounds.center.z;
+        const float e = bounds.extents.z;
+        if (target.z > _originalCollisionCenter)
+            a = engine::Vector3(a.x, 5.0f, c + e + box.z + 0.01f);
+        else
+            a = engine::Vector3(a.x, 5.0f, c - e - box.z - 0.01f);
+    }
+    if (!anyHit) {
+        _originalCollisionCenter = 0.0f;
+        return a;
+    }
+    if (a.z < MinDropEdge) a.z = MinDropEdge + 0.1f;
+    return a;
 }
 
 // ---- Scene objects

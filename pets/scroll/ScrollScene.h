@@ -7,8 +7,13 @@
 //
 // x is the scroll axis, y up, z depth (larger z further back). Touch positions are screen pixels.
 // Only one camera animation runs at a time: starting one force-ends the previous one, so its end
-// actions still run. Carrying, tossing and dropping stand in: a carried object is handed the
-// drag and dropped where it is.
+// actions still run.
+//
+// Carrying: a picked-up movable squashes, lifts 0.8 and follows the finger over the floor and up
+// the walls; over an accepting drop target it snaps to the target's platform. Let go, the target
+// it is snapped to takes it, or else it is tossed in an arc from its last drag step and lands on
+// a verified floor point (inside the drop edges, clear of nav obstacles, on the navigation
+// mesh), splashing in water. Stacks stand in: no stack is ever found.
 //
 // Every link to a pet is a Ref: a destroyed pet is skipped by the finders, the near-screen pass
 // and the memory, and a destroyed focused pet only clears the focus. Characters is never pruned.
@@ -24,17 +29,23 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/RaycastHit.h"
 #include "pets/scroll/InteractType.h"
 
 namespace engine {
 class Camera;
 class GameObject;
+class ObjectTemplate;
 class Transform;
+struct Ray;
 }  // namespace engine
+class DragIntercept;
 class LumoTweenSet;
 class PetController;
+class SceneMovable;
 class SceneObject;
 
 class ScrollScene : public engine::Component, public InputInterfaces::IDragListener {
@@ -54,6 +65,7 @@ public:
     engine::Ref<engine::GameObject> InstantiatedObjects;
     float SpriteSortBackWall = 0.0f;  // z of the back wall that the depth rule measures from
     engine::Ref<engine::Transform> PetsContainer;
+    std::shared_ptr<engine::ObjectTemplate> SplashPrefab;  // the water splash; none: no splash
 
     // The live pets registered with the scene, in registration order.
     std::vector<engine::Ref<PetController>> Characters;
@@ -95,6 +107,49 @@ public:
     void OnDragStart(const engine::Vector3& position) override;
     void OnDragUpdate(const engine::Vector3& position, const engine::Vector3& delta) override;
     void OnDragEnd(const engine::Vector3& position) override;
+
+    // Carrying and dropping.
+    void PickUpObject(const engine::Vector3& position, SceneMovable* movable);
+    void MoveObject(const engine::Vector3& position, const engine::Vector3& delta);
+    void DropObject(const engine::Vector3& position);
+    // Toss and land from where it is (nothing when it cannot move or is already falling).
+    void NaturalDrop(SceneMovable* movable);
+    void ForceDropObject(SceneMovable* movable) { NaturalDrop(movable); }
+    // Drag with a pet lights the drop targets in view; any other kind clears the lights.
+    void SetEnvObjectInteraction(InteractType type, SceneObject* object);
+    // The landing point for a target point; drop is false for the per-step check while
+    // carrying. The movable may be null.
+    engine::Vector3 VerifyDestination(SceneMovable* movable, const engine::Vector3& target, bool drop);
+    void PlaySplashFX(const engine::Vector3& position, const engine::Color& color);
+    void CheckSplash(SceneMovable* movable);
+    // The carried object is in the outer 20 % of the view.
+    bool IsEdgeDrag() const;
+    bool CheckDragIntercept(const engine::Vector3& position);
+    // The accepting drop target under the ray (40 units, "SceneIntercept"), or null.
+    DragIntercept* CheckForDragIntercept(const engine::Ray& ray) const;
+    void SnapCurrentToIntercept(DragIntercept* target);
+    // The camera ray through the screen position, 150 units, on that layer (and "EnvPlatform"
+    // with includePlatforms).
+    bool CheckBarrierHit(const engine::Vector3& position, const std::string& layer, engine::RaycastHit& hit,
+                         bool includePlatforms) const;
+    void PositionDragObject(const engine::Vector3& objPos, const engine::Vector3& target);
+    void PickUpObjectUpdate(float v);
+    std::vector<DragIntercept*> GetInterceptsInView() const;
+    void HighlightIntercepts();
+    void CheckForInterceptHighlights();
+    void ClearInterceptHighlights();
+    // Stacks stand in: none is ever found.
+    bool CheckDragStack(const engine::Vector3&) { return false; }
+    bool CheckDropOnStack(SceneMovable*, engine::Vector3&) { return false; }
+
+    DragIntercept* CurrentInterceptor() const;
+    float DragFloat() const { return _dragFloat; }
+    const std::shared_ptr<LumoTweenSet>& DragAnim() const { return _dragAnim; }
+    const std::vector<engine::Ref<DragIntercept>>& Intercepts() const { return _intercepts; }
+    const std::vector<engine::Ref<DragIntercept>>& InterceptHighlights() const { return _interceptHighlights; }
+    float OriginalCollisionCenter() const { return _originalCollisionCenter; }
+    // Collects every drop target of the loaded scenes (initialisation does it once).
+    void FindIntercepts();
 
     // Scene objects.
     void RegisterEnvObject(SceneObject* object);
@@ -140,8 +195,11 @@ private:
     void PetIntro(PetController* pet, float focusPetXOffset, EndAction endAction);
     bool InCamRect(const engine::Vector3& world, const engine::Rect& rect) const;
     engine::Rect NearScreenRect() const;
-    void PickUpObject(const engine::Vector3& position, SceneObject* object);
-    void DropObject(const engine::Vector3& position);
+    engine::Vector3 VerifyCollisions(SceneMovable* movable, const engine::Vector3& target, engine::Vector3 a);
+    // The floor point straight below, 150 units, on "SceneFloor" and "EnvPlatform".
+    bool FloorBelow(const engine::Vector3& from, engine::RaycastHit& hit) const;
+    SceneMovable* CarriedMovable() const;
+    void Land(const engine::Ref<SceneMovable>& movable);
 
     std::vector<engine::Ref<SceneObject>> _sceneObjects;
     std::vector<engine::Ref<SceneObject>> _objects;
@@ -165,4 +223,10 @@ private:
     float _currentFrustumCheck = 0.0f;
     float _frustumCheck = 1.0f;
     engine::Ref<PetController> _focusedPet;
+    float _dragFloat = 0.0f;
+    std::shared_ptr<LumoTweenSet> _dragAnim;
+    engine::Ref<DragIntercept> _currentInterceptor;
+    float _originalCollisionCenter = 0.0f;
+    std::vector<engine::Ref<DragIntercept>> _interceptHighlights;
+    std::vector<engine::Ref<DragIntercept>> _intercepts;
 };

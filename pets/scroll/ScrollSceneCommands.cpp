@@ -1,7 +1,9 @@
 // The scroll scene's runner command and the state lines of the scene and its objects:
 //     scroll-to X|"OBJECT" [SECONDS]
 //     state NAME ScrollScene camera=X limits=L,R interaction=None|Drag|Move focused=ID|none current=ID|none backwall=Z pets=N
-//     state NAME SceneObject pos=X,Y,Z screen=X,Y orders=O1,O2,...
+//     state NAME SceneObject pos=X,Y,Z screen=X,Y orders=O1,O2,... dragged=0|1 drop=0|1 held=NAME|none
+//     state NAME DragIntercept load=NAME|none full=0|1 highlighted=0|1
+// (drop: a toss is under way; held: the drop target holding the object)
 
 #include <string>
 
@@ -14,6 +16,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "pets/live/PetController.h"
+#include "pets/scroll/DragIntercept.h"
+#include "pets/scroll/SceneMovable.h"
 #include "pets/scroll/SceneObject.h"
 #include "pets/scroll/ScrollScene.h"
 #include "places/framework/LocationManager.h"
@@ -71,11 +75,28 @@ void PrintSceneObjects(engine::GameObject& object, std::vector<StateFields>& out
             .Numbers("pos", {p.x, p.y, p.z})
             .Numbers("screen", {screen.x, screen.y})
             .Word("orders", orders.empty() ? "none" : orders);
+        const SceneMovable* movable = so->Movable.Get();
+        const DragIntercept* holder = movable != nullptr ? movable->InterceptedBy.Get() : nullptr;
+        out.back()
+            .Flag("dragged", movable != nullptr && movable->IsDragged())
+            .Flag("drop", movable != nullptr && movable->IsInNaturalDrop())
+            .Word("held", holder != nullptr ? holder->gameObject()->name() : "none");
+    }
+}
+
+void PrintDragIntercepts(engine::GameObject& object, std::vector<StateFields>& out) {
+    for (DragIntercept* target : object.GetComponents<DragIntercept>()) {
+        const SceneMovable* load = target->Load();
+        out.emplace_back()
+            .Word("load", load != nullptr ? load->gameObject()->name() : "none")
+            .Flag("full", target->IsFull())
+            .Flag("highlighted", target->IsHighlighted);
     }
 }
 
 const bool kScrollState = engine::StateTable::Add({"ScrollScene", PrintScrollScenes});
 const bool kObjectState = engine::StateTable::Add({"SceneObject", PrintSceneObjects});
+const bool kInterceptState = engine::StateTable::Add({"DragIntercept", PrintDragIntercepts});
 
 const bool kScrollTo = engine::CommandTable::Add({
     "scroll-to", "scroll-to X|\"OBJECT\" [SECONDS]",

@@ -4,6 +4,12 @@
 // and 30, the back wall at z 8, the root "PetsContainer" that `spawn` builds pets under, a
 // clickable "Bell" and a movable "Block". The place runs the scene's initialisation, its intro on
 // entry (as the habitat does) and its pet memory on exit. Later pet features add their props here.
+//
+// Carrying and dropping: a "SceneFloor" collider over the floor (top at y 0), the back wall on
+// "SceneWall", the nav obstacle "Bench" (x -4) on "SceneNavCollider", the drop targets "Seat"
+// (x 6.5: pets, a HouseSeat that hides the pet's shadow) and "Basket" (x -6.5: props up to Small),
+// the puddle "Pond" (x 4.5, on the walkable floor over a layer-24 collider), a splash template
+// that tints itself, drop edges at x -28 and 28 and MinDropEdge -1.
 
 #include <memory>
 #include <string>
@@ -23,6 +29,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/effects/ParticleSystem.h"
+#include "pets/scroll/ColorizeFX.h"
+#include "pets/scroll/DragIntercept.h"
 #include "pets/scroll/SceneClickable.h"
 #include "pets/scroll/SceneMovable.h"
 #include "pets/scroll/SceneObject.h"
@@ -35,6 +45,7 @@ namespace {
 
 constexpr int kFloorLayerFallback = 14;
 constexpr int kSceneObjectLayerFallback = 8;
+constexpr int kWaterLayer = 24;
 
 class PetStageLocation : public LocationStandIn {
 public:
@@ -101,6 +112,45 @@ SceneObject* AddProp(const std::string& name, const engine::Vector3& at, const e
     return object;
 }
 
+engine::GameObject* AddBarrier(const std::string& name, int layer, const engine::Vector3& at, const engine::Vector3& size) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->SetLayer(layer);
+    go->transform()->SetPosition(at);
+    go->AddComponent<engine::BoxCollider>()->SetSize(size);
+    return go;
+}
+
+DragIntercept* AddDropTarget(const std::string& name, const engine::Vector3& at, const engine::Color& color) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    go->SetLayer(LayerOr("SceneIntercept", 12));
+    go->transform()->SetPosition(at);
+    auto* collider = go->AddComponent<engine::BoxCollider>();
+    collider->SetSize(engine::Vector3(2.0f, 1.6f, 1.0f));
+    collider->SetIsTrigger(true);
+    AddSprite(go, name + "Body", engine::Vector3(0, 0, 0.2f), engine::Vector3(2.0f, 1.0f, 1.0f), color, 0);
+    engine::GameObject* platform = engine::GameObject::Create(name + "Platform", go->transform());
+    platform->transform()->SetLocalPosition(engine::Vector3(0, 0.5f, 0));
+    engine::GameObject* inside = engine::GameObject::Create(name + "Inside", go->transform());
+    inside->transform()->SetLocalPosition(engine::Vector3(0, 0.3f, 0));
+    auto* target = go->AddComponent<DragIntercept>();
+    target->TargetPlatform = platform->transform();
+    target->InterceptTarget = inside->transform();
+    return target;
+}
+
+std::shared_ptr<engine::ObjectTemplate> SplashTemplate() {
+    static const auto splash = engine::ObjectTemplate::Create("StageSplash", [](engine::Transform* parent) {
+        engine::GameObject* go = engine::GameObject::Create("StageSplash", parent);
+        auto* fx = go->AddComponent<engine::ParticleSystem>();
+        fx->main().duration = 0.5f;
+        fx->main().loop = false;
+        go->AddComponent<ColorizeFX>()->FXs = {fx};
+        engine::Object::Destroy(go, 1.0f);
+        return go;
+    });
+    return splash;
+}
+
 void BuildStage(PetStageLocation& place) {
     engine::Camera* camera = place.Cam();
     if (camera != nullptr) {
@@ -159,7 +209,35 @@ void BuildStage(PetStageLocation& place) {
     SceneObject* block = AddProp("Block", engine::Vector3(3.0f, 0.5f, 1.0f), engine::Vector3(1.0f, 1.0f, 0.6f));
     AddSprite(block->gameObject(), "BlockFace", engine::Vector3(0, 0, 0), engine::Vector3(1.0f, 1.0f, 1.0f),
               engine::Color(0.3f, 0.55f, 0.9f, 1.0f), 0);
-    block->gameObject()->AddComponent<SceneMovable>();
+    block->gameObject()->AddComponent<SceneMovable>()->Size = InterceptSize::Small;
+
+    scroll->MinDropEdge = -1.0f;
+    scroll->LeftDropEdge = -28.0f;
+    scroll->RightDropEdge = 28.0f;
+    scroll->SplashPrefab = SplashTemplate();
+
+    AddBarrier("SceneFloor", LayerOr("SceneFloor", 11), engine::Vector3(0.0f, -0.05f, 3.0f), engine::Vector3(60.0f, 0.1f, 10.0f));
+    AddBarrier("BackWall", LayerOr("SceneWall", 10), engine::Vector3(0.0f, 5.0f, 8.05f), engine::Vector3(60.0f, 10.0f, 0.1f));
+    engine::GameObject* bench =
+        AddBarrier("Bench", LayerOr("SceneNavCollider", 13), engine::Vector3(-4.0f, 0.4f, 3.0f), engine::Vector3(2.0f, 0.8f, 1.0f));
+    bench->GetComponent<engine::BoxCollider>()->SetIsTrigger(true);
+    AddSprite(bench, "BenchBody", engine::Vector3(0, 0, 0), engine::Vector3(2.0f, 0.8f, 1.0f),
+              engine::Color(0.5f, 0.3f, 0.15f, 1.0f), 0);
+
+    DragIntercept* seat = AddDropTarget("Seat", engine::Vector3(6.5f, 0.5f, 3.5f), engine::Color(0.85f, 0.3f, 0.4f, 1.0f));
+    seat->AcceptPets = true;
+    seat->HideObjShadow = true;
+    seat->_petReactTrigger = PetReactTrigger::HouseSeat;
+    seat->_shadow = engine::Color(0.0f, 0.0f, 0.0f, 0.5f);
+    DragIntercept* basket = AddDropTarget("Basket", engine::Vector3(-6.5f, 0.5f, 3.5f), engine::Color(0.8f, 0.65f, 0.3f, 1.0f));
+    basket->AcceptsObjects = true;
+    basket->AcceptsObjectsOfSize = InterceptSize::Small;
+
+    engine::GameObject* pond = AddBarrier("Pond", kWaterLayer, engine::Vector3(4.5f, 0.02f, 1.5f), engine::Vector3(2.0f, 0.04f, 1.4f));
+    pond->GetComponent<engine::BoxCollider>()->SetIsTrigger(true);
+    AddSprite(pond, "PondWater", engine::Vector3(0, 0.01f, 0), engine::Vector3(2.0f, 1.4f, 1.0f),
+              engine::Color(0.3f, 0.55f, 0.95f, 1.0f), 0)
+        ->transform()->SetLocalEulerAngles(engine::Vector3(90.0f, 0.0f, 0.0f));
 }
 
 const bool kRegistered = LocationSceneTable::Add<PetStageLocation>(

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,63 @@ TEST(PetStageRunner, ATierTwoPoodleGlowsAnUnknownIdIsRefusedAndAGarbageSkinIsKep
     // Every glow emitter of the poodle is capped at the builder's quality.
     EXPECT_EQ(CountOf(r.output, "cap=500 state="), 7) << r.output;
     EXPECT_FALSE(Has(r, "cap=1000 state=")) << r.output;
+}
+
+TEST(PetStageRunner, AWalkArrivesOnceAndThePetStands) {
+    const std::string data = MakeTempDir("pet_stage_walk");
+    const ProcessResult r = RunPetapp("--data '" + data + "' --script -",
+                                      std::string(kStageStart) +
+                                          "spawn \"terrier\" 0 0 2\n"
+                                          "seconds 1\n"
+                                          "walk \"terrier\" 3 0 4\n"
+                                          "seconds 1\n"
+                                          "state \"terrier\"\n"
+                                          "seconds 4\n"
+                                          "state \"terrier\"\n"
+                                          "walk \"nobody\" 0 0 0\n");
+    ExpectAfter(r, {"[petapp] spawned terrier", "moving=1 nav=1 speed=1.500 dragged=0 held=none",
+                    "terrier arrived at Destination.",
+                    "pos=3.000,0.083,4.000 tier=0 glow=0/0/0 moving=0 nav=1 speed=1.500 dragged=0 held=none"});
+    EXPECT_EQ(CountOf(r.output, "terrier arrived at Destination."), 1);
+    EXPECT_TRUE(Has(r, "no live pet nobody")) << r.output;
+}
+
+TEST(PetStageRunner, APetGoesIntoTheSeatThenIntoThePondAndTheBlockLandsOnTheFloor) {
+    const std::string data = MakeTempDir("pet_stage_carry");
+    const ProcessResult r = RunPetapp("--data '" + data + "' --script -",
+                                      std::string(kStageStart) +
+                                          "scroll-to 5.5 0.1\n"
+                                          "seconds 0.5\n"
+                                          "spawn \"terrier\" 5.5 0 2.5\n"
+                                          "seconds 1\n"
+                                          "drag-object \"terrier\" \"Seat\"\n"
+                                          "seconds 1\n"
+                                          "state \"Seat\"\n"
+                                          "state \"terrier\"\n"
+                                          "drag-object \"terrier\" \"Pond\"\n"
+                                          "seconds 2\n"
+                                          "state \"Seat\"\n"
+                                          "state \"terrier\"\n"
+                                          "scroll-to 3 0.1\n"
+                                          "seconds 0.5\n"
+                                          "drag-object \"Block\" 700 600\n"
+                                          "seconds 2\n"
+                                          "state \"Block\"\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    ExpectAfter(r, {"Interceptor: Seat recieved: terrier", "state Seat DragIntercept load=terrier full=1 highlighted=0",
+                    "dragged=0 held=Seat", "\"Activity_Name\":\"Puddle\"", "End Drop",
+                    "state Seat DragIntercept load=none full=0 highlighted=0", "dragged=0 held=none",
+                    "[Touch] drag-object Block", "End Drop", "state Block SceneObject pos="});
+    const std::string events = ReadAll(data + "/Analytics/events.jsonl");
+    const std::regex pillows("\"value\":\"Pillows\".*\"value\":\"Terrier\".*\"value\":\"Home\"");
+    const std::regex puddle("\"value\":\"Puddle\".*\"value\":\"Terrier\".*\"value\":\"Beach\"");
+    EXPECT_TRUE(std::regex_search(events, pillows)) << events;
+    EXPECT_TRUE(std::regex_search(events, puddle)) << events;
+    // The block's landing point is on the floor (its navigation mesh lies a voxel above y 0).
+    std::smatch m;
+    const std::regex block("state Block SceneObject pos=(-?[0-9.]+),(-?[0-9.]+),(-?[0-9.]+) .* drop=0 held=none");
+    ASSERT_TRUE(std::regex_search(r.output, m, block)) << r.output;
+    EXPECT_NEAR(std::stof(m[2].str()), 0.0f, 0.1f);
 }
 
 }  // namespace

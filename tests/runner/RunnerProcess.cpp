@@ -1,14 +1,32 @@
 #include "tests/runner/RunnerProcess.h"
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+namespace {
+
+std::filesystem::path ProcessTempRoot() {
+    return std::filesystem::temp_directory_path() / ("petapp_test_" + std::to_string(::getpid()));
+}
+
+// The test process's folder goes when the process ends.
+struct TempRootCleanup {
+    ~TempRootCleanup() {
+        std::error_code ignored;
+        std::filesystem::remove_all(ProcessTempRoot(), ignored);
+    }
+};
+
+}  // namespace
+
 std::string MakeTempDir(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("petapp_test_" + std::to_string(::getpid())) / name;
+    static TempRootCleanup cleanup;
+    auto dir = ProcessTempRoot() / name;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir.string();

@@ -22,6 +22,7 @@
 #include "pets/live/PetController.h"
 #include "pets/live/PetDrag.h"
 #include "places/framework/LocationManager.h"
+#include "pets/scroll/DragIntercept.h"
 #include "pets/scroll/SceneObject.h"
 #include "pets/scroll/ScrollScene.h"
 #include "tests/pets/PetsTestKit.h"
@@ -291,10 +292,10 @@ TEST_F(PetControllerTest, CareOptionsHabitatsAndFocus) {
     // Selecting focuses through the active scroll scene, unless a drop target holds the pet.
     auto* scroll = engine::GameObject::Create("ScrollScene")->AddComponent<ScrollScene>();
     Get<LocationManager>("LocationManager")->ActiveScrollScene = scroll;
-    pet->Object->Movable->HeldByDropTarget = true;
+    pet->Object->Movable->InterceptedBy = engine::GameObject::Create("Holder")->AddComponent<DragIntercept>();
     pet->SelectHabitatPet();
     EXPECT_FALSE(pet->IsFocused);
-    pet->Object->Movable->HeldByDropTarget = false;
+    pet->Object->Movable->InterceptedBy = nullptr;
     pet->SelectHabitatPet();
     EXPECT_TRUE(pet->IsFocused);
     EXPECT_TRUE(log.Contains("Selected: terrier"));

@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/platform/Screen.h"
@@ -23,6 +24,7 @@
 #include "pets/scroll/SceneClickable.h"
 #include "pets/scroll/SceneMovable.h"
 #include "pets/scroll/SceneMovableListener.h"
+#include "pets/scroll/DragIntercept.h"
 #include "pets/scroll/SceneObject.h"
 #include "pets/scroll/ScrollScene.h"
 #include "places/framework/LocationManager.h"
@@ -299,9 +301,9 @@ TEST_F(ScrollSceneTest, ClosestPetTiesGoToTheFirstRegisteredAndTheViewIncludesIt
     EXPECT_EQ(scroll->GetClosestCharacter(engine::Vector3(0, 0, 0), 5.0f, false, false), a);
     EXPECT_EQ(scroll->GetClosestCharacter(engine::Vector3(0, 0, 0), 1.9f, false, false), nullptr);
     EXPECT_EQ(scroll->GetClosestCharacter(engine::Vector3(0, 0, 0), 2.0f, false, false), a);  // range inclusive
-    a->Object->Movable->HeldByDropTarget = true;
+    a->Object->Movable->InterceptedBy = engine::GameObject::Create("Holder")->AddComponent<DragIntercept>();
     EXPECT_EQ(scroll->GetClosestCharacter(engine::Vector3(0, 0, 0), 5.0f, true, false), b);
-    a->Object->Movable->HeldByDropTarget = false;
+    a->Object->Movable->InterceptedBy = nullptr;
 
     // On the viewport's left border exactly.
     const engine::Vector3 border = scroll->EnvCam->ViewportToWorldPoint(engine::Vector3(0.0f, 0.5f, 9.0f));
@@ -348,7 +350,7 @@ TEST_F(ScrollSceneTest, TheMemoryKeepsTheFirstPetOfAnIdAndLeavesOutHeldAndDestro
     PetController* held = Pet("parrot", engine::Vector3(3, 0, 1));
     ASSERT_TRUE(first && twin && held);
     first->transform()->SetLocalEulerAngles(engine::Vector3(0, 90, 0));
-    held->Object->Movable->HeldByDropTarget = true;
+    held->Object->Movable->InterceptedBy = engine::GameObject::Create("Holder")->AddComponent<DragIntercept>();
     int done = 0;
     scroll->Exit([&done] { ++done; });
     EXPECT_EQ(done, 1);
@@ -362,7 +364,7 @@ TEST_F(ScrollSceneTest, TheMemoryKeepsTheFirstPetOfAnIdAndLeavesOutHeldAndDestro
 
     // A destroyed first pet lets the next of its id be remembered; the map is replaced whole.
     engine::Object::DestroyImmediate(first->gameObject());
-    held->Object->Movable->HeldByDropTarget = false;
+    held->Object->Movable->InterceptedBy = nullptr;
     scroll->Exit({});
     ASSERT_EQ(places->GetPetPositions().size(), 2u);
     EXPECT_FLOAT_EQ(places->GetPetPositions().at("terrier").Position.x, 5.0f);
@@ -523,6 +525,7 @@ TEST_F(ScrollSceneTest, ACarriedObjectNearASideScrollsTheCameraOnceAFrame) {
         scroll->OnUp(at);
         EXPECT_EQ(scroll->CurrentInteraction(), InteractType::None);
         EXPECT_FALSE(movable->IsDragged());
+        StepSeconds(1.0f);  // the toss lands before the next pick-up
     }
 }
 
