@@ -41,12 +41,25 @@ public:
     uint64_t pixelsWritten() const { return _written; }
 
 private:
+    // The pass's span shader for this material and source, set up once for a run of draws with
+    // them; null when the pass has none.
+    const ShaderPass::SpanShader* SpanShaderFor(const Material& material, const ShaderPass& pass, const Texture* source);
+
+    struct Prepared {
+        bool ready = false;
+        const ShaderPass* pass = nullptr;
+        const Material* material = nullptr;
+        const Texture* source = nullptr;
+        ShaderPass::SpanShader shader;
+    };
+
     uint8_t* _pixels;
     float* _depth;
     int _width;
     int _height;
     int _x0 = 0, _y0 = 0, _x1 = 0, _y1 = 0;
     uint64_t _written = 0;
+    Prepared _prepared;
 };
 
 }  // namespace engine
