@@ -1,6 +1,7 @@
 #include "painting/surfaces/BrushShaders.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -107,7 +108,7 @@ Color GlitterPixel(const PixelInput& in) {
 // The span forms below give exactly what the pixel functions above give, with the material's
 // values, the globals and the textures' facts read once per draw.
 
-// Read() with the texture's facts taken once.
+// Read() with the texture's facts taken once; xc and yc are x + 0.5 and y + 0.5.
 class TexelReader {
 public:
     explicit TexelReader(const engine::Texture* texture) {
@@ -117,13 +118,15 @@ public:
         const std::vector<uint8_t>& data = texture->pixelData();
         _w = texture->width();
         _h = texture->height();
+        _fw = static_cast<float>(_w);
+        _fh = static_cast<float>(_h);
         _data = data.size() >= static_cast<size_t>(_w) * static_cast<size_t>(_h) * 4u ? data.data() : nullptr;
     }
     bool present() const { return _present; }
-    [[gnu::always_inline]] uint32_t operator()(int x, int y, const engine::Vector2& uv) const {
-        if (_data != nullptr && x < _w && y < _h &&
-            std::fabs(uv.x * static_cast<float>(_w) - (static_cast<float>(x) + 0.5f)) < 1e-3f &&
-            std::fabs(uv.y * static_cast<float>(_h) - (static_cast<float>(y) + 0.5f)) < 1e-3f) {
+    // Whether row y lies in the texture's rows.
+    bool RowInside(int y) const { return _data != nullptr && y < _h; }
+    [[gnu::always_inline]] uint32_t operator()(bool rowInside, int x, int y, float xc, float yc, const engine::Vector2& uv) const {
+        if (rowInside && x < _w && std::fabs(uv.x * _fw - xc) < 1e-3f && std::fabs(uv.y * _fh - yc) < 1e-3f) {
             const uint8_t* p = _data + (static_cast<size_t>(y) * static_cast<size_t>(_w) + static_cast<size_t>(x)) * 4u;
             return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
                    static_cast<uint32_t>(p[3]) << 24;
@@ -136,7 +139,18 @@ private:
     engine::TextureSampler _sampler;
     const uint8_t* _data = nullptr;
     int _w = 0, _h = 0;
+    float _fw = 0.0f, _fh = 0.0f;
 };
+
+// v / 255 for each byte v, as the pixel functions divide.
+const std::array<float, 256>& AlphaOf() {
+    static const std::array<float, 256> table = [] {
+        std::array<float, 256> t{};
+        for (int i = 0; i < 256; ++i) t[static_cast<size_t>(i)] = static_cast<float>(i) / 255.0f;
+        return t;
+    }();
+    return table;
+}
 
 // WithPattern() with the pattern, its scale and the target size taken once.
 class PatternReader {
@@ -175,16 +189,21 @@ private:
 ShaderPass::SpanShader DabSpan(const engine::Material& material, const engine::Texture* source) {
     static const int kColor = Id("_Color");
     static const int kAlphaScale = Id("_AlphaScale");
-    const Color tint = material.GetColor(kColor);
-    const float alphaScale = material.GetFloat(kAlphaScale);
+    const Color tintColor = material.GetColor(kColor);
+    const float alpha = material.GetFloat(kAlphaScale);
     const bool hasTip = source != nullptr;
     const engine::TextureSampler tip = hasTip ? engine::TextureSampler(*source) : engine::TextureSampler();
     PatternReader pattern(material);
     return [=](const PixelSpanInput& in, Color* out) {
+        // Local copies: the compiler need not read them again after each store through out.
+        const engine::TextureSampler tipAt = tip;
+        const PatternReader patternAt = pattern;
+        const Color tint = tintColor;
+        const float alphaScale = alpha;
         for (int i = 0; i < in.count; ++i) {
-            const Color t = hasTip ? Unpack(tip.Sample(in.uv[i].x, in.uv[i].y)) : Color::White();
+            const Color t = hasTip ? Unpack(tipAt.Sample(in.uv[i].x, in.uv[i].y)) : Color::White();
             const Color c(tint.r * t.r, tint.g * t.g, tint.b * t.b, tint.a * t.a * alphaScale);
-            out[i] = pattern.present() ? pattern(in.x0 + i, in.y, c) : c;
+            out[i] = patternAt.present() ? patternAt(in.x0 + i, in.y, c) : c;
         }
     };
 }
@@ -195,11 +214,17 @@ ShaderPass::SpanShader StrokeSpan(const engine::Material& material, const engine
     TexelReader read(source);
     PatternReader pattern(material);
     return [=](const PixelSpanInput& in, Color* out) {
-        for (int i = 0; i < in.count; ++i) {
+        const TexelReader readAt = read;
+        const PatternReader patternAt = pattern;
+        const float alpha = opacity;
+        const bool inside = readAt.RowInside(in.y);
+        const float yc = static_cast<float>(in.y) + 0.5f;
+        float xc = static_cast<float>(in.x0) + 0.5f;  // exact steps of 1 for any target size
+        for (int i = 0; i < in.count; ++i, xc += 1.0f) {
             const int x = in.x0 + i;
-            const Color s = read.present() ? Unpack(read(x, in.y, in.uv[i])) : Color(0, 0, 0, 0);
-            Color c = pattern.present() ? pattern(x, in.y, s) : s;
-            c.a *= opacity;
+            const Color s = readAt.present() ? Unpack(readAt(inside, x, in.y, xc, yc, in.uv[i])) : Color(0, 0, 0, 0);
+            Color c = patternAt.present() ? patternAt(x, in.y, s) : s;
+            c.a *= alpha;
             out[i] = c;
         }
     };
@@ -208,8 +233,12 @@ ShaderPass::SpanShader StrokeSpan(const engine::Material& material, const engine
 ShaderPass::SpanShader CopySpan(const engine::Material&, const engine::Texture* source) {
     TexelReader read(source);
     return [=](const PixelSpanInput& in, Color* out) {
-        for (int i = 0; i < in.count; ++i)
-            out[i] = read.present() ? Unpack(read(in.x0 + i, in.y, in.uv[i])) : Color(0, 0, 0, 0);
+        const TexelReader readAt = read;
+        const bool inside = readAt.RowInside(in.y);
+        const float yc = static_cast<float>(in.y) + 0.5f;
+        float xc = static_cast<float>(in.x0) + 0.5f;
+        for (int i = 0; i < in.count; ++i, xc += 1.0f)
+            out[i] = readAt.present() ? Unpack(readAt(inside, in.x0 + i, in.y, xc, yc, in.uv[i])) : Color(0, 0, 0, 0);
     };
 }
 
@@ -220,10 +249,15 @@ ShaderPass::SpanShader GlitterSpan(const engine::Material& material, const engin
     TexelReader read(source), mask(maskTexture.get());
     return [=](const PixelSpanInput& in, Color* out) {
         (void)maskTexture;  // held for the draw
-        for (int i = 0; i < in.count; ++i) {
+        const auto& alpha = AlphaOf();
+        const TexelReader readAt = read, maskAt = mask;
+        const bool readInside = readAt.RowInside(in.y), maskInside = maskAt.RowInside(in.y);
+        const float yc = static_cast<float>(in.y) + 0.5f;
+        float xc = static_cast<float>(in.x0) + 0.5f;
+        for (int i = 0; i < in.count; ++i, xc += 1.0f) {
             const int x = in.x0 + i;
-            const float m = read.present() ? static_cast<float>(read(x, in.y, in.uv[i]) >> 24) / 255.0f : 0.0f;
-            const float a = mask.present() ? static_cast<float>(mask(x, in.y, in.uv[i]) >> 24) / 255.0f : 0.0f;
+            const float m = readAt.present() ? alpha[readAt(readInside, x, in.y, xc, yc, in.uv[i]) >> 24] : 0.0f;
+            const float a = maskAt.present() ? alpha[maskAt(maskInside, x, in.y, xc, yc, in.uv[i]) >> 24] : 0.0f;
             float v = 0.0f;
             if constexpr (Pass == 0) v = m * (1.0f - a);
             else if constexpr (Pass == 1) v = std::max(m, a);
