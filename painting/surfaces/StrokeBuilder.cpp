@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/core/Log.h"
 #include "painting/surfaces/CatmullRomSpline.h"
 
@@ -70,6 +74,24 @@ void FourWindows(const engine::Vector2* w, const float* gaps, const std::vector<
         for (int lane = 0; lane < 4; ++lane) out[static_cast<size_t>(lane) * n + k] = engine::Vector2(vx[lane], vy[lane]);
     }
 }
+// CatmullRomSpline::KnotGap of each consecutive pair of w into gaps[i], four at a time where the
+// target has SSE2 (the same operations, lane by lane).
+void KnotGaps(const std::vector<engine::Vector2>& w, std::vector<float>& gaps) {
+    const size_t n = gaps.size();
+    size_t i = 0;
+#if defined(__SSE2__)
+    static_assert(sizeof(engine::Vector2) == 2 * sizeof(float));
+    const float* p = &w[0].x;
+    for (; i + 4 <= n; i += 4) {
+        const __m128 a01 = _mm_loadu_ps(p + 2 * i), a23 = _mm_loadu_ps(p + 2 * (i + 2));
+        const __m128 b01 = _mm_loadu_ps(p + 2 * (i + 1)), b23 = _mm_loadu_ps(p + 2 * (i + 3));
+        const __m128 dx = _mm_sub_ps(_mm_shuffle_ps(b01, b23, _MM_SHUFFLE(2, 0, 2, 0)), _mm_shuffle_ps(a01, a23, _MM_SHUFFLE(2, 0, 2, 0)));
+        const __m128 dy = _mm_sub_ps(_mm_shuffle_ps(b01, b23, _MM_SHUFFLE(3, 1, 3, 1)), _mm_shuffle_ps(a01, a23, _MM_SHUFFLE(3, 1, 3, 1)));
+        _mm_storeu_ps(&gaps[i], _mm_sqrt_ps(_mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)))));
+    }
+#endif
+    for (; i < n; ++i) gaps[i] = CatmullRomSpline::KnotGap(w[i], w[i + 1]);
+}
 }  // namespace
 
 void StrokeBuilder::StartStroke(const engine::Vector3& surfacePoint) {
@@ -120,7 +142,7 @@ void StrokeBuilder::GetAvailableStrokePoints(std::vector<engine::Vector2>& strok
     strokePoints.resize(out + (m - 3) * perWindow);
     // Consecutive windows share their knot gaps: each input pair's is taken once.
     _knotGaps.resize(m - 1);
-    for (size_t i = 0; i + 1 < m; ++i) _knotGaps[i] = CatmullRomSpline::KnotGap(w[i], w[i + 1]);
+    KnotGaps(w, _knotGaps);
     size_t i = 0;
     for (; i + 6 < m; i += 4, out += 4 * perWindow) FourWindows(w.data() + i, _knotGaps.data() + i, _curveTimes, strokePoints.data() + out);
     CatmullRomSpline::CubicPoly px, py;
