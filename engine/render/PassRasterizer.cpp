@@ -188,12 +188,21 @@ uint64_t ShadeSpan(const SpanTarget& t, int y, int lo, int hi, Attributes attr, 
         // pixel is tested, blended and stored.
         static thread_local RunScratch scratch;
         RunScratch& r = scratch;
+        // Depth values only where a test or write reads them.
+        const bool needsDepth = stored && (Test != DepthTest::Always || depthWrite);
         for (int x0 = lo; x0 <= hi; x0 += kRun) {
             const int n = std::min(kRun, hi - x0 + 1);
-            for (int i = 0; i < n; ++i, attr.Next()) {
-                r.uv[i] = attr.uv();
-                r.color[i] = ToColor(attr.color());
-                r.z[i] = attr.z();
+            if (needsDepth) {
+                for (int i = 0; i < n; ++i, attr.Next()) {
+                    r.uv[i] = attr.uv();
+                    r.color[i] = ToColor(attr.color());
+                    r.z[i] = attr.z();
+                }
+            } else {
+                for (int i = 0; i < n; ++i, attr.Next()) {
+                    r.uv[i] = attr.uv();
+                    r.color[i] = ToColor(attr.color());
+                }
             }
             (*t.span)(PixelSpanInput{x0, y, n, r.uv, r.color}, r.out);
             for (int i = 0; i < n; ++i, px += 4) {

@@ -108,6 +108,12 @@ Color GlitterPixel(const PixelInput& in) {
 // The span forms below give exactly what the pixel functions above give, with the material's
 // values, the globals and the textures' facts read once per draw.
 
+// The packed texel at p (r in the low byte).
+[[gnu::always_inline]] inline uint32_t Texel(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+           static_cast<uint32_t>(p[3]) << 24;
+}
+
 // Read() with the texture's facts taken once; xc and yc are x + 0.5 and y + 0.5.
 class TexelReader {
 public:
@@ -125,11 +131,19 @@ public:
     bool present() const { return _present; }
     // Whether row y lies in the texture's rows.
     bool RowInside(int y) const { return _data != nullptr && y < _h; }
+    // Whether operator() reads each pixel's own texel all along the run (xc0 the first
+    // pixel's centre), and the run's first texel then.
+    const uint8_t* AlignedRun(const PixelSpanInput& in, float xc0, float yc) const {
+        if (_data == nullptr || in.y >= _h || in.x0 + in.count > _w) return nullptr;
+        bool all = true;
+        float xc = xc0;
+        for (int i = 0; i < in.count; ++i, xc += 1.0f)
+            all &= (std::fabs(in.uv[i].x * _fw - xc) < 1e-3f) & (std::fabs(in.uv[i].y * _fh - yc) < 1e-3f);
+        return all ? _data + (static_cast<size_t>(in.y) * static_cast<size_t>(_w) + static_cast<size_t>(in.x0)) * 4u : nullptr;
+    }
     [[gnu::always_inline]] uint32_t operator()(bool rowInside, int x, int y, float xc, float yc, const engine::Vector2& uv) const {
         if (rowInside && x < _w && std::fabs(uv.x * _fw - xc) < 1e-3f && std::fabs(uv.y * _fh - yc) < 1e-3f) {
-            const uint8_t* p = _data + (static_cast<size_t>(y) * static_cast<size_t>(_w) + static_cast<size_t>(x)) * 4u;
-            return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-                   static_cast<uint32_t>(p[3]) << 24;
+            return Texel(_data + (static_cast<size_t>(y) * static_cast<size_t>(_w) + static_cast<size_t>(x)) * 4u);
         }
         return _sampler.Sample(uv.x, uv.y);
     }
@@ -220,6 +234,14 @@ ShaderPass::SpanShader StrokeSpan(const engine::Material& material, const engine
         const bool inside = readAt.RowInside(in.y);
         const float yc = static_cast<float>(in.y) + 0.5f;
         float xc = static_cast<float>(in.x0) + 0.5f;  // exact steps of 1 for any target size
+        if (const uint8_t* row = readAt.present() && !patternAt.present() ? readAt.AlignedRun(in, xc, yc) : nullptr) {
+            for (int i = 0; i < in.count; ++i, row += 4) {
+                Color c = Unpack(Texel(row));
+                c.a *= alpha;
+                out[i] = c;
+            }
+            return;
+        }
         for (int i = 0; i < in.count; ++i, xc += 1.0f) {
             const int x = in.x0 + i;
             const Color s = readAt.present() ? Unpack(readAt(inside, x, in.y, xc, yc, in.uv[i])) : Color(0, 0, 0, 0);
@@ -237,6 +259,10 @@ ShaderPass::SpanShader CopySpan(const engine::Material&, const engine::Texture* 
         const bool inside = readAt.RowInside(in.y);
         const float yc = static_cast<float>(in.y) + 0.5f;
         float xc = static_cast<float>(in.x0) + 0.5f;
+        if (const uint8_t* row = readAt.present() ? readAt.AlignedRun(in, xc, yc) : nullptr) {
+            for (int i = 0; i < in.count; ++i, row += 4) out[i] = Unpack(Texel(row));
+            return;
+        }
         for (int i = 0; i < in.count; ++i, xc += 1.0f)
             out[i] = readAt.present() ? Unpack(readAt(inside, in.x0 + i, in.y, xc, yc, in.uv[i])) : Color(0, 0, 0, 0);
     };
@@ -254,6 +280,19 @@ ShaderPass::SpanShader GlitterSpan(const engine::Material& material, const engin
         const bool readInside = readAt.RowInside(in.y), maskInside = maskAt.RowInside(in.y);
         const float yc = static_cast<float>(in.y) + 0.5f;
         float xc = static_cast<float>(in.x0) + 0.5f;
+        const uint8_t* sourceRow = readAt.present() ? readAt.AlignedRun(in, xc, yc) : nullptr;
+        const uint8_t* maskRow = sourceRow && maskAt.present() ? maskAt.AlignedRun(in, xc, yc) : nullptr;
+        if (maskRow) {
+            for (int i = 0; i < in.count; ++i) {
+                const float m = alpha[sourceRow[i * 4 + 3]], a = alpha[maskRow[i * 4 + 3]];
+                float v = 0.0f;
+                if constexpr (Pass == 0) v = m * (1.0f - a);
+                else if constexpr (Pass == 1) v = std::max(m, a);
+                else v = std::min(m, a);
+                out[i] = Color(1.0f, 1.0f, 1.0f, v);
+            }
+            return;
+        }
         for (int i = 0; i < in.count; ++i, xc += 1.0f) {
             const int x = in.x0 + i;
             const float m = readAt.present() ? alpha[readAt(readInside, x, in.y, xc, yc, in.uv[i]) >> 24] : 0.0f;
