@@ -71,7 +71,16 @@ void FourWindows(const engine::Vector2* w, const float* gaps, const std::vector<
         const Float4 t = {tk, tk, tk, tk};
         const Float4 vx = x.c0 + t * (x.c1 + t * (x.c2 + t * x.c3));
         const Float4 vy = y.c0 + t * (y.c1 + t * (y.c2 + t * y.c3));
+#if defined(__SSE2__)
+        // Lane w's (x, y) is window w's point k.
+        const __m128 lo = _mm_unpacklo_ps(vx, vy), hi = _mm_unpackhi_ps(vx, vy);
+        _mm_storel_pi(reinterpret_cast<__m64*>(out + k), lo);
+        _mm_storeh_pi(reinterpret_cast<__m64*>(out + n + k), lo);
+        _mm_storel_pi(reinterpret_cast<__m64*>(out + 2 * n + k), hi);
+        _mm_storeh_pi(reinterpret_cast<__m64*>(out + 3 * n + k), hi);
+#else
         for (int lane = 0; lane < 4; ++lane) out[static_cast<size_t>(lane) * n + k] = engine::Vector2(vx[lane], vy[lane]);
+#endif
     }
 }
 // CatmullRomSpline::KnotGap of each consecutive pair of w into gaps[i], four at a time where the
