@@ -110,6 +110,7 @@ struct SpanTarget {
     Color tint;
     ShaderPass::MaskSpanFunction const* maskSpan;  // a mask pass's, or null
     ShaderPass::SpanShader const* span;            // the draw's span shader, or null
+    bool spanReadsColor;
 };
 
 // How a colour span finds its pixels' colours.
@@ -192,19 +193,26 @@ uint64_t ShadeSpan(const SpanTarget& t, int y, int lo, int hi, Attributes attr, 
         const bool needsDepth = stored && (Test != DepthTest::Always || depthWrite);
         for (int x0 = lo; x0 <= hi; x0 += kRun) {
             const int n = std::min(kRun, hi - x0 + 1);
-            if (needsDepth) {
+            if (needsDepth && t.spanReadsColor) {
                 for (int i = 0; i < n; ++i, attr.Next()) {
                     r.uv[i] = attr.uv();
                     r.color[i] = ToColor(attr.color());
                     r.z[i] = attr.z();
                 }
-            } else {
+            } else if (needsDepth) {
+                for (int i = 0; i < n; ++i, attr.Next()) {
+                    r.uv[i] = attr.uv();
+                    r.z[i] = attr.z();
+                }
+            } else if (t.spanReadsColor) {
                 for (int i = 0; i < n; ++i, attr.Next()) {
                     r.uv[i] = attr.uv();
                     r.color[i] = ToColor(attr.color());
                 }
+            } else {
+                for (int i = 0; i < n; ++i, attr.Next()) r.uv[i] = attr.uv();
             }
-            (*t.span)(PixelSpanInput{x0, y, n, r.uv, r.color}, r.out);
+            (*t.span)(PixelSpanInput{x0, y, n, r.uv, t.spanReadsColor ? r.color : nullptr}, r.out);
             for (int i = 0; i < n; ++i, px += 4) {
                 const size_t at = static_cast<size_t>(x0 - lo + i);
                 if constexpr (Test != DepthTest::Always) {
@@ -441,7 +449,8 @@ void PassRasterizer::DrawTriangle(const Vertex& a0, const Vertex& b0, const Vert
                             pass.pixel ? &pass.pixel : nullptr,
                             pass.pixel || shader ? Color::White() : material.color(),
                             pass.maskSpan ? &pass.maskSpan : nullptr,
-                            shader};
+                            shader,
+                            pass.spanReadsColor};
     const SpanFunction<TriangleAttributes> span = SpanFor<TriangleAttributes>(pass, shader != nullptr);
     PixelInput in;
     in.material = &material;
@@ -474,7 +483,8 @@ void PassRasterizer::Blit(const Material& material, const ShaderPass& pass, cons
                             pass.pixel ? &pass.pixel : nullptr,
                             pass.pixel || shader ? Color::White() : material.color(),
                             pass.maskSpan ? &pass.maskSpan : nullptr,
-                            shader};
+                            shader,
+                            pass.spanReadsColor};
     const SpanFunction<BlitAttributes> span = SpanFor<BlitAttributes>(pass, shader != nullptr);
     PixelInput in;
     in.material = &material;

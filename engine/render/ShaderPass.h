@@ -68,7 +68,7 @@ struct PixelSpanInput {
     int y = 0;
     int count = 0;
     const Vector2* uv = nullptr;
-    const Color* color = nullptr;
+    const Color* color = nullptr;  // null for a pass whose span shader reads no vertex colour
 };
 
 struct MaskKept {
@@ -93,6 +93,8 @@ struct ShaderPass {
     bool maskOnly = false;
     MaskSpanFunction maskSpan;
     SpanSetup spanSetup;
+    // False when the span shader never reads the vertex colour (it is then not stepped for it).
+    bool spanReadsColor = true;
 };
 
 }  // namespace engine

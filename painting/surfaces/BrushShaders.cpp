@@ -310,6 +310,7 @@ ShaderPass Pass(ShaderPass::PixelFunction pixel, ShaderPass::SpanSetup span, Pas
     ShaderPass pass;
     pass.pixel = std::move(pixel);
     pass.spanSetup = std::move(span);
+    pass.spanReadsColor = false;  // the painting shaders take no vertex colour
     pass.blend = blend;
     pass.depthTest = test;
     return pass;
