@@ -4,7 +4,10 @@
 // Triangles follow RenderTarget's rule: a pixel belongs to one when its centre lies inside it
 // (left and bottom edges in, right and top edges out), so triangles sharing an edge never
 // overlap or leave a gap. Depth, uv and colour are interpolated linearly over the target.
-// A blit covers every pixel of the clip at depth 0.
+// A blit covers every pixel of the clip at depth 0. A pass with a span shader (spanSetup) is set
+// up at its first draw with a material and source and kept for this rasterizer's later draws
+// with the same three, so a material's values are changed between draws of one rasterizer only
+// for passes without one.
 
 #include <cstdint>
 
