@@ -117,24 +117,33 @@ void MeshDrawQueue::Add(const std::shared_ptr<Mesh>& mesh, const Matrix4x4& matr
 }
 
 void MeshDrawQueue::DrawFor(Camera& camera, RenderTarget& target) {
-    float* depth = nullptr;
     const auto& rt = camera.targetTexture();
-    if (rt && rt->hasDepthPlane() && !rt->depthBuffer().empty()) {
-        depth = rt->depthBuffer().data();
-        if (camera.clearFlags() != CameraClearFlags::Nothing) {
+    const bool clears = camera.clearFlags() != CameraClearFlags::Nothing;
+    DrawQueues* queues = Services::Find<DrawQueues>();
+    std::vector<QueuedDraw> mine;
+    if (queues && !queues->draws.empty()) {
+        auto& all = queues->draws;
+        auto split = std::stable_partition(all.begin(), all.end(), [&](const QueuedDraw& d) { return d.camera.Get() != &camera; });
+        mine.assign(std::make_move_iterator(split), std::make_move_iterator(all.end()));
+        all.erase(split, all.end());
+    }
+    float* depth = nullptr;
+    if (rt && rt->hasDepthPlane()) {
+        // Whether the depth plane may change: the clear, or a pass that writes depth.
+        bool writes = clears;
+        for (const QueuedDraw& draw : mine) {
+            const Shader* shader = draw.material->shader();
+            if (shader)
+                for (const ShaderPass& p : shader->passes()) writes = writes || p.depthWrite;
+        }
+        depth = rt->DepthPlane(writes);
+        if (depth && clears) {
             const RenderTarget::Clip& clip = target.clip();
             for (int y = clip.y0; y < clip.y1; ++y)
                 std::fill(depth + static_cast<size_t>(y) * rt->width() + clip.x0,
                           depth + static_cast<size_t>(y) * rt->width() + clip.x1, 1.0f);
         }
     }
-    DrawQueues* queues = Services::Find<DrawQueues>();
-    if (!queues || queues->draws.empty()) return;
-    std::vector<QueuedDraw> mine;
-    auto& all = queues->draws;
-    auto split = std::stable_partition(all.begin(), all.end(), [&](const QueuedDraw& d) { return d.camera.Get() != &camera; });
-    mine.assign(std::make_move_iterator(split), std::make_move_iterator(all.end()));
-    all.erase(split, all.end());
     for (const QueuedDraw& draw : mine)
         if (camera.IsLayerRendered(draw.layer)) DrawOne(camera, draw, target, depth);
 }

@@ -109,6 +109,21 @@ struct SpanTarget {
     ShaderPass::PixelFunction const* pixel;  // null: vertex colour times tint
     Color tint;
     ShaderPass::MaskSpanFunction const* maskSpan;  // a mask pass's, or null
+    ShaderPass::SpanShader const* span;            // the draw's span shader, or null
+    bool spanReadsColor;
+};
+
+// How a colour span finds its pixels' colours.
+enum class Shading { Tint, Pixel, Span };
+
+// A span shader's run: at most this many pixels a call, their attributes laid out beside the
+// colours it gives.
+constexpr int kRun = 64;
+struct RunScratch {
+    Vector2 uv[kRun];
+    Color color[kRun];
+    float z[kRun];
+    Color out[kRun];
 };
 
 // A triangle's attributes along a row, stepped by their x gradients (the same additions, lane
@@ -161,16 +176,73 @@ void StoreBytes(float r, float g, float b, float a, uint8_t* px) {
 }
 
 // Shades pixels lo..hi of row y; returns how many were written.
-template <PassBlend Blend, DepthTest Test, bool Function, class Attributes>
+template <PassBlend Blend, DepthTest Test, Shading Mode, class Attributes>
 uint64_t ShadeSpan(const SpanTarget& t, int y, int lo, int hi, Attributes attr, PixelInput& in) {
     const auto& f = ByteToFloat();
     const size_t row = static_cast<size_t>(y) * t.width;
     uint8_t* px = t.pixels + (row + static_cast<size_t>(lo)) * 4;
     float* stored = t.depth ? t.depth + row + static_cast<size_t>(lo) : nullptr;
     const bool depthWrite = stored && t.depthWrite;
+    uint64_t written = 0;
+    if constexpr (Mode == Shading::Span) {
+        // The run's attributes are stepped first, the shader colours them in one call, then each
+        // pixel is tested, blended and stored.
+        static thread_local RunScratch scratch;
+        RunScratch& r = scratch;
+        // Depth values only where a test or write reads them.
+        const bool needsDepth = stored && (Test != DepthTest::Always || depthWrite);
+        for (int x0 = lo; x0 <= hi; x0 += kRun) {
+            const int n = std::min(kRun, hi - x0 + 1);
+            if (needsDepth && t.spanReadsColor) {
+                for (int i = 0; i < n; ++i, attr.Next()) {
+                    r.uv[i] = attr.uv();
+                    r.color[i] = ToColor(attr.color());
+                    r.z[i] = attr.z();
+                }
+            } else if (needsDepth) {
+                for (int i = 0; i < n; ++i, attr.Next()) {
+                    r.uv[i] = attr.uv();
+                    r.z[i] = attr.z();
+                }
+            } else if (t.spanReadsColor) {
+                for (int i = 0; i < n; ++i, attr.Next()) {
+                    r.uv[i] = attr.uv();
+                    r.color[i] = ToColor(attr.color());
+                }
+            } else {
+                for (int i = 0; i < n; ++i, attr.Next()) r.uv[i] = attr.uv();
+            }
+            (*t.span)(PixelSpanInput{x0, y, n, r.uv, t.spanReadsColor ? r.color : nullptr}, r.out);
+            for (int i = 0; i < n; ++i, px += 4) {
+                const size_t at = static_cast<size_t>(x0 - lo + i);
+                if constexpr (Test != DepthTest::Always) {
+                    if (stored && !DepthTestPasses(Test, r.z[i], stored[at])) continue;
+                }
+                const Color& s = r.out[i];
+                if constexpr (Blend == PassBlend::SourceOver) {
+                    // The blend's own results, without its division: a clear source leaves the
+                    // bytes as they are (transparent black under alpha 0); an opaque one is itself.
+                    const float sa = Clamp01(s.a);
+                    if (sa == 0.0f && std::isfinite(s.r + s.g + s.b)) {
+                        if (px[3] == 0) std::memset(px, 0, 4);
+                    } else if (sa == 1.0f) {
+                        StoreBytes(s.r, s.g, s.b, 1.0f, px);
+                    } else {
+                        const Color out = BlendColours(Blend, s, Color(f[px[0]], f[px[1]], f[px[2]], f[px[3]]));
+                        StoreBytes(out.r, out.g, out.b, out.a, px);
+                    }
+                } else {
+                    const Color out = BlendColours(Blend, s, Color(f[px[0]], f[px[1]], f[px[2]], f[px[3]]));
+                    StoreBytes(out.r, out.g, out.b, out.a, px);
+                }
+                if (depthWrite) stored[at] = r.z[i];
+                ++written;
+            }
+        }
+        return written;
+    }
     const Float4 tint{t.tint.r, t.tint.g, t.tint.b, t.tint.a};
     in.y = y;
-    uint64_t written = 0;
     for (int x = lo; x <= hi; ++x, px += 4, attr.Next()) {
         const float z = attr.z();
         if constexpr (Test != DepthTest::Always) {
@@ -178,7 +250,7 @@ uint64_t ShadeSpan(const SpanTarget& t, int y, int lo, int hi, Attributes attr, 
         }
         const Color dest(f[px[0]], f[px[1]], f[px[2]], f[px[3]]);
         Color out;
-        if constexpr (Function) {
+        if constexpr (Mode == Shading::Pixel) {
             // The colour goes in as one 16-byte store, so that a function reading it whole gets it
             // forwarded from the store instead of waiting for it to reach the cache.
             const Float4 colour = attr.color();
@@ -268,12 +340,12 @@ uint64_t MaskSpanRun(const SpanTarget& t, int y, int lo, int hi, Attributes attr
 template <class Attributes>
 using SpanFunction = uint64_t (*)(const SpanTarget&, int, int, int, Attributes, PixelInput&);
 
-constexpr int kBlends = 5, kTests = 6;
+constexpr int kBlends = 5, kTests = 6, kModes = 3;
 
 template <class Attributes, int Index>
 constexpr SpanFunction<Attributes> SpanAt() {
-    return &ShadeSpan<static_cast<PassBlend>(Index / (kTests * 2)), static_cast<DepthTest>(Index / 2 % kTests), Index % 2 == 1,
-                      Attributes>;
+    return &ShadeSpan<static_cast<PassBlend>(Index / (kTests * kModes)), static_cast<DepthTest>(Index / kModes % kTests),
+                      static_cast<Shading>(Index % kModes), Attributes>;
 }
 
 template <class Attributes, int... I>
@@ -293,16 +365,17 @@ constexpr std::array<SpanFunction<Attributes>, sizeof...(T)> MaskRunTable(std::i
 }
 
 template <class Attributes>
-SpanFunction<Attributes> SpanFor(const ShaderPass& pass) {
-    static constexpr auto table = SpanTable<Attributes>(std::make_integer_sequence<int, kBlends * kTests * 2>());
+SpanFunction<Attributes> SpanFor(const ShaderPass& pass, bool spanShaded) {
+    static constexpr auto table = SpanTable<Attributes>(std::make_integer_sequence<int, kBlends * kTests * kModes>());
     static constexpr auto masks = MaskTable<Attributes>(std::make_integer_sequence<int, kTests>());
     const int blend = static_cast<int>(pass.blend), test = static_cast<int>(pass.depthTest);
     static constexpr auto runs = MaskRunTable<Attributes>(std::make_integer_sequence<int, kTests>());
     const size_t maskTest = static_cast<size_t>(test >= 0 && test < kTests ? test : 0);
     if (pass.maskOnly && pass.maskSpan) return runs[maskTest];
     if (pass.maskOnly && pass.pixel) return masks[maskTest];
-    if (blend < 0 || blend >= kBlends || test < 0 || test >= kTests) return table[static_cast<size_t>(pass.pixel ? 1 : 0)];
-    return table[static_cast<size_t>((blend * kTests + test) * 2 + (pass.pixel ? 1 : 0))];
+    const Shading mode = spanShaded ? Shading::Span : pass.pixel ? Shading::Pixel : Shading::Tint;
+    if (blend < 0 || blend >= kBlends || test < 0 || test >= kTests) return table[static_cast<size_t>(mode)];
+    return table[static_cast<size_t>((blend * kTests + test) * kModes + static_cast<int>(mode))];
 }
 
 }  // namespace
@@ -320,6 +393,19 @@ void PassRasterizer::SetClip(int x0, int y0, int x1, int y1) {
 Color PassRasterizer::Blend(PassBlend blend, const Color& s, const Color& d) { return BlendColours(blend, s, d); }
 
 bool PassRasterizer::DepthPasses(DepthTest test, float z, float stored) { return DepthTestPasses(test, z, stored); }
+
+const ShaderPass::SpanShader* PassRasterizer::SpanShaderFor(const Material& material, const ShaderPass& pass, const Texture* source) {
+    if (!pass.spanSetup || pass.maskOnly) return nullptr;
+    // One set-up serves every triangle a draw gives with the same pass, material and source.
+    if (!_prepared.ready || _prepared.pass != &pass || _prepared.material != &material || _prepared.source != source) {
+        _prepared.shader = pass.spanSetup(material, source);
+        _prepared.pass = &pass;
+        _prepared.material = &material;
+        _prepared.source = source;
+        _prepared.ready = true;
+    }
+    return _prepared.shader ? &_prepared.shader : nullptr;
+}
 
 void PassRasterizer::DrawTriangle(const Vertex& a0, const Vertex& b0, const Vertex& c0, const Material& material,
                                   const ShaderPass& pass, const Texture* source) {
@@ -355,9 +441,17 @@ void PassRasterizer::DrawTriangle(const Vertex& a0, const Vertex& b0, const Vert
     const float minX = std::min({a->x, b->x, c->x}), maxX = std::max({a->x, b->x, c->x});
     const int y0 = std::max(_y0, static_cast<int>(std::floor(minY - 0.5f))), y1 = std::min(_y1 - 1, static_cast<int>(std::ceil(maxY)));
     const int xLo = std::max(_x0, static_cast<int>(std::floor(minX - 0.5f))), xHi = std::min(_x1 - 1, static_cast<int>(std::ceil(maxX)));
-    const SpanTarget target{_pixels, _depth, static_cast<size_t>(_width), pass.depthWrite, pass.pixel ? &pass.pixel : nullptr,
-                            pass.pixel ? Color::White() : material.color(), pass.maskSpan ? &pass.maskSpan : nullptr};
-    const SpanFunction<TriangleAttributes> span = SpanFor<TriangleAttributes>(pass);
+    const ShaderPass::SpanShader* shader = SpanShaderFor(material, pass, source);
+    const SpanTarget target{_pixels,
+                            _depth,
+                            static_cast<size_t>(_width),
+                            pass.depthWrite,
+                            pass.pixel ? &pass.pixel : nullptr,
+                            pass.pixel || shader ? Color::White() : material.color(),
+                            pass.maskSpan ? &pass.maskSpan : nullptr,
+                            shader,
+                            pass.spanReadsColor};
+    const SpanFunction<TriangleAttributes> span = SpanFor<TriangleAttributes>(pass, shader != nullptr);
     PixelInput in;
     in.material = &material;
     in.source = source;
@@ -381,9 +475,17 @@ void PassRasterizer::DrawTriangle(const Vertex& a0, const Vertex& b0, const Vert
 
 void PassRasterizer::Blit(const Material& material, const ShaderPass& pass, const Texture* source) {
     const float iw = 1.0f / static_cast<float>(std::max(1, _width)), ih = 1.0f / static_cast<float>(std::max(1, _height));
-    const SpanTarget target{_pixels, _depth, static_cast<size_t>(_width), pass.depthWrite, pass.pixel ? &pass.pixel : nullptr,
-                            pass.pixel ? Color::White() : material.color(), pass.maskSpan ? &pass.maskSpan : nullptr};
-    const SpanFunction<BlitAttributes> span = SpanFor<BlitAttributes>(pass);
+    const ShaderPass::SpanShader* shader = SpanShaderFor(material, pass, source);
+    const SpanTarget target{_pixels,
+                            _depth,
+                            static_cast<size_t>(_width),
+                            pass.depthWrite,
+                            pass.pixel ? &pass.pixel : nullptr,
+                            pass.pixel || shader ? Color::White() : material.color(),
+                            pass.maskSpan ? &pass.maskSpan : nullptr,
+                            shader,
+                            pass.spanReadsColor};
+    const SpanFunction<BlitAttributes> span = SpanFor<BlitAttributes>(pass, shader != nullptr);
     PixelInput in;
     in.material = &material;
     in.source = source;

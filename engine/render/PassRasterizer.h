@@ -4,7 +4,10 @@
 // Triangles follow RenderTarget's rule: a pixel belongs to one when its centre lies inside it
 // (left and bottom edges in, right and top edges out), so triangles sharing an edge never
 // overlap or leave a gap. Depth, uv and colour are interpolated linearly over the target.
-// A blit covers every pixel of the clip at depth 0.
+// A blit covers every pixel of the clip at depth 0. A pass with a span shader (spanSetup) is set
+// up at its first draw with a material and source and kept for this rasterizer's later draws
+// with the same three, so a material's values are changed between draws of one rasterizer only
+// for passes without one.
 
 #include <cstdint>
 
@@ -41,12 +44,25 @@ public:
     uint64_t pixelsWritten() const { return _written; }
 
 private:
+    // The pass's span shader for this material and source, set up once for a run of draws with
+    // them; null when the pass has none.
+    const ShaderPass::SpanShader* SpanShaderFor(const Material& material, const ShaderPass& pass, const Texture* source);
+
+    struct Prepared {
+        bool ready = false;
+        const ShaderPass* pass = nullptr;
+        const Material* material = nullptr;
+        const Texture* source = nullptr;
+        ShaderPass::SpanShader shader;
+    };
+
     uint8_t* _pixels;
     float* _depth;
     int _width;
     int _height;
     int _x0 = 0, _y0 = 0, _x1 = 0, _y1 = 0;
     uint64_t _written = 0;
+    Prepared _prepared;
 };
 
 }  // namespace engine

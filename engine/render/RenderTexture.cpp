@@ -1,6 +1,7 @@
 #include "engine/render/RenderTexture.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
@@ -40,6 +41,8 @@ bool RenderTexture::Create() {
     if (!_created) {
         _data.assign(static_cast<size_t>(_width) * _height * 4, 0);
         if (hasDepthPlane()) _depthPlane.assign(static_cast<size_t>(_width) * _height, 1.0f);
+        _depthUniform = hasDepthPlane();
+        _uniformDepth = 1.0f;
         _created = true;
     }
     return true;
@@ -50,17 +53,31 @@ void RenderTexture::Release() {
     _data.shrink_to_fit();
     _depthPlane.clear();
     _depthPlane.shrink_to_fit();
+    _depthUniform = false;
     _created = false;
 }
 
 std::vector<float>& RenderTexture::depthBuffer() {
     Create();
+    _depthUniform = false;
     return _depthPlane;
 }
 
+float* RenderTexture::DepthPlane(bool forWriting) {
+    Create();
+    if (_depthPlane.empty()) return nullptr;
+    if (forWriting) _depthUniform = false;
+    return _depthPlane.data();
+}
+
 void RenderTexture::ClearDepth(float depth) {
-    std::vector<float>& plane = depthBuffer();
-    std::fill(plane.begin(), plane.end(), depth);
+    Create();
+    if (_depthPlane.empty()) return;
+    // Compared bit for bit: 0 and -0 differ, and NaN is never known.
+    if (_depthUniform && std::memcmp(&_uniformDepth, &depth, sizeof depth) == 0 && depth == depth) return;
+    std::fill(_depthPlane.begin(), _depthPlane.end(), depth);
+    _depthUniform = true;
+    _uniformDepth = depth;
 }
 
 std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depth) {

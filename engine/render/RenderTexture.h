@@ -38,9 +38,14 @@ public:
     // The pixels to draw into, created when needed (empty for an empty size).
     std::vector<uint8_t>& pixelBuffer();
     bool hasDepthPlane() const { return _depth >= 16; }
-    // The depth plane, rows bottom first, created with the pixels (empty without one).
+    // The depth plane, rows bottom first, created with the pixels (empty without one). Write
+    // through it before the next ClearDepth, not through a reference kept across one.
     std::vector<float>& depthBuffer();
-    // Sets every depth value (nothing without a plane).
+    // The depth plane's values for a draw, created when needed (null without a plane); a draw
+    // that may write them says so.
+    float* DepthPlane(bool forWriting);
+    // Sets every depth value (nothing without a plane). A plane known to hold that value
+    // everywhere already is left alone.
     void ClearDepth(float depth = 1.0f);
 
     static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, int depth = 0);
@@ -54,6 +59,9 @@ private:
     int _depth = 0;
     bool _created = false;
     std::vector<float> _depthPlane;
+    // True while every depth value is known to be _uniformDepth (no write since the last clear).
+    bool _depthUniform = false;
+    float _uniformDepth = 1.0f;
 };
 
 }  // namespace engine

@@ -15,6 +15,10 @@
 // gives alpha above 0 runs the depth test and, with depthWrite, stores depth 0 (the nearest, so
 // that later draws tested Less or LessEqual miss it); any other pixel is dropped. A mask pass with
 // a span function (maskSpan) decides a whole row's run of pixels in one call instead.
+// A colour pass may give its colours a run at a time instead of `pixel` (spanSetup): made once
+// per draw, with the material's values and textures read there, its shader then fills a run's
+// colours from the pixels' attributes in a loop of its own. It must give exactly what `pixel`
+// would for the same input; it sees no destination colour.
 
 #include <cstdint>
 #include <functional>
@@ -57,6 +61,16 @@ struct MaskSpanInput {
     Color colorStep = Color(0, 0, 0, 0);
 };
 
+// One row's run of pixels for a span shader: count pixels from x0 on row y, each one's uv and
+// vertex colour as the rasteriser stepped them.
+struct PixelSpanInput {
+    int x0 = 0;
+    int y = 0;
+    int count = 0;
+    const Vector2* uv = nullptr;
+    const Color* color = nullptr;  // null for a pass whose span shader reads no vertex colour
+};
+
 struct MaskKept {
     int first = 0;
     int count = 0;
@@ -66,6 +80,10 @@ struct ShaderPass {
     using PixelFunction = std::function<Color(const PixelInput& in)>;
     // Appends the pixels of the run to keep as runs (first, count) of offsets from x0, in order.
     using MaskSpanFunction = std::function<void(const MaskSpanInput& in, std::vector<MaskKept>& kept)>;
+    // Writes the colour of each pixel of the run into out[0 .. in.count).
+    using SpanShader = std::function<void(const PixelSpanInput& in, Color* out)>;
+    // The span shader of one draw with this material and source (empty: `pixel` is used).
+    using SpanSetup = std::function<SpanShader(const Material& material, const Texture* source)>;
 
     // Empty gives the vertex colour times the material's colour.
     PixelFunction pixel;
@@ -74,6 +92,9 @@ struct ShaderPass {
     bool depthWrite = false;
     bool maskOnly = false;
     MaskSpanFunction maskSpan;
+    SpanSetup spanSetup;
+    // False when the span shader never reads the vertex colour (it is then not stepped for it).
+    bool spanReadsColor = true;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/render/FrameRenderer.h"
@@ -205,16 +206,19 @@ bool Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
     }
     const int sx = static_cast<int>(std::lround(source.x)), sy = static_cast<int>(std::lround(source.y));
     const int sw = static_cast<int>(std::lround(source.width)), sh = static_cast<int>(std::lround(source.height));
-    int copied = 0;
-    for (int row = 0; row < sh; ++row) {
-        const int fy = sy + row, ty = destY + row;
-        if (fy < 0 || fy >= from->height() || ty < 0 || ty >= _height) continue;
-        for (int col = 0; col < sw; ++col) {
-            const int fx = sx + col, tx = destX + col;
-            if (fx < 0 || fx >= from->width() || tx < 0 || tx >= _width) continue;
-            const size_t fi = (static_cast<size_t>(fy) * from->width() + fx) * 4;
-            std::copy_n(from->pixelData().begin() + static_cast<ptrdiff_t>(fi), 4, _data.begin() + static_cast<ptrdiff_t>(Index(tx, ty)));
-            ++copied;
+    // The columns both sides hold, copied a row at a time.
+    const int firstCol = std::max({0, -sx, -destX});
+    const int endCol = std::min({sw, from->width() - sx, _width - destX});
+    long long copied = 0;
+    if (firstCol < endCol) {
+        const size_t bytes = static_cast<size_t>(endCol - firstCol) * 4;
+        const uint8_t* src = from->pixelData().data();
+        for (int row = 0; row < sh; ++row) {
+            const int fy = sy + row, ty = destY + row;
+            if (fy < 0 || fy >= from->height() || ty < 0 || ty >= _height) continue;
+            const size_t fi = (static_cast<size_t>(fy) * from->width() + static_cast<size_t>(sx + firstCol)) * 4;
+            std::memmove(_data.data() + Index(destX + firstCol, ty), src + fi, bytes);
+            copied += endCol - firstCol;
         }
     }
     if (copied == 0) {

@@ -34,7 +34,7 @@ public:
     int height() const { return _height; }
     bool point() const { return _point; }
 
-    uint32_t Sample(float u, float v) const {
+    [[gnu::always_inline]] uint32_t Sample(float u, float v) const {
         if (!_data) return 0;
         // Float is exact enough below 2^24 texels; coordinates far out are first brought near.
         const float x = NearRange(u) * static_cast<float>(_width), y = NearRange(v) * static_cast<float>(_height);
@@ -44,11 +44,11 @@ public:
 
     // The same for a valid sampler and coordinates known to be finite and within +-kNear.
     static constexpr float kNear = 4096.0f;
-    uint32_t SampleNear(float u, float v) const { return At(u * static_cast<float>(_width), v * static_cast<float>(_height)); }
+    [[gnu::always_inline]] uint32_t SampleNear(float u, float v) const { return At(u * static_cast<float>(_width), v * static_cast<float>(_height)); }
 
 private:
     // At texel position (x, y), finite and near.
-    uint32_t At(float x, float y) const {
+    [[gnu::always_inline]] uint32_t At(float x, float y) const {
         if (_point) return Texel(Wrap(Floor(x), _width), Wrap(Floor(y), _height));
         const float fx = x - 0.5f, fy = y - 0.5f;
         const int ix = Floor(fx), iy = Floor(fy);

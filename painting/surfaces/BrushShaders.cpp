@@ -1,6 +1,7 @@
 #include "painting/surfaces/BrushShaders.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureSampler.h"
 
 namespace {
 
@@ -16,11 +18,12 @@ using engine::Color;
 using engine::DepthTest;
 using engine::PassBlend;
 using engine::PixelInput;
+using engine::PixelSpanInput;
 using engine::Shader;
 using engine::ShaderPass;
 using engine::ShaderPropertyType;
 
-Color Unpack(uint32_t packed) {
+[[gnu::always_inline]] inline Color Unpack(uint32_t packed) {
     constexpr float k = 1.0f / 255.0f;
     return Color(static_cast<float>(packed & 0xFF) * k, static_cast<float>((packed >> 8) & 0xFF) * k,
                  static_cast<float>((packed >> 16) & 0xFF) * k, static_cast<float>(packed >> 24) * k);
@@ -102,9 +105,212 @@ Color GlitterPixel(const PixelInput& in) {
     return Color(1.0f, 1.0f, 1.0f, out);
 }
 
-ShaderPass Pass(ShaderPass::PixelFunction pixel, PassBlend blend, DepthTest test) {
+// The span forms below give exactly what the pixel functions above give, with the material's
+// values, the globals and the textures' facts read once per draw.
+
+// The packed texel at p (r in the low byte).
+[[gnu::always_inline]] inline uint32_t Texel(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+           static_cast<uint32_t>(p[3]) << 24;
+}
+
+// Read() with the texture's facts taken once; xc and yc are x + 0.5 and y + 0.5.
+class TexelReader {
+public:
+    explicit TexelReader(const engine::Texture* texture) {
+        if (texture == nullptr) return;
+        _present = true;
+        _sampler = engine::TextureSampler(*texture);
+        const std::vector<uint8_t>& data = texture->pixelData();
+        _w = texture->width();
+        _h = texture->height();
+        _fw = static_cast<float>(_w);
+        _fh = static_cast<float>(_h);
+        _data = data.size() >= static_cast<size_t>(_w) * static_cast<size_t>(_h) * 4u ? data.data() : nullptr;
+    }
+    bool present() const { return _present; }
+    // Whether row y lies in the texture's rows.
+    bool RowInside(int y) const { return _data != nullptr && y < _h; }
+    // Whether operator() reads each pixel's own texel all along the run (xc0 the first
+    // pixel's centre), and the run's first texel then.
+    const uint8_t* AlignedRun(const PixelSpanInput& in, float xc0, float yc) const {
+        if (_data == nullptr || in.y >= _h || in.x0 + in.count > _w) return nullptr;
+        bool all = true;
+        float xc = xc0;
+        for (int i = 0; i < in.count; ++i, xc += 1.0f)
+            all &= (std::fabs(in.uv[i].x * _fw - xc) < 1e-3f) & (std::fabs(in.uv[i].y * _fh - yc) < 1e-3f);
+        return all ? _data + (static_cast<size_t>(in.y) * static_cast<size_t>(_w) + static_cast<size_t>(in.x0)) * 4u : nullptr;
+    }
+    [[gnu::always_inline]] uint32_t operator()(bool rowInside, int x, int y, float xc, float yc, const engine::Vector2& uv) const {
+        if (rowInside && x < _w && std::fabs(uv.x * _fw - xc) < 1e-3f && std::fabs(uv.y * _fh - yc) < 1e-3f) {
+            return Texel(_data + (static_cast<size_t>(y) * static_cast<size_t>(_w) + static_cast<size_t>(x)) * 4u);
+        }
+        return _sampler.Sample(uv.x, uv.y);
+    }
+
+private:
+    bool _present = false;
+    engine::TextureSampler _sampler;
+    const uint8_t* _data = nullptr;
+    int _w = 0, _h = 0;
+    float _fw = 0.0f, _fh = 0.0f;
+};
+
+// v / 255 for each byte v, as the pixel functions divide.
+const std::array<float, 256>& AlphaOf() {
+    static const std::array<float, 256> table = [] {
+        std::array<float, 256> t{};
+        for (int i = 0; i < 256; ++i) t[static_cast<size_t>(i)] = static_cast<float>(i) / 255.0f;
+        return t;
+    }();
+    return table;
+}
+
+// WithPattern() with the pattern, its scale and the target size taken once.
+class PatternReader {
+public:
+    explicit PatternReader(const engine::Material& material) {
+        static const int kPattern = Id("_PatternTex");
+        static const int kTarget = Id(BrushShaders::kTargetSize);
+        _pattern = material.GetTexture(kPattern);
+        if (!_pattern) return;
+        _sampler = engine::TextureSampler(*_pattern);
+        _scale = material.GetTextureScale(kPattern);
+        const engine::Vector4 size = Shader::GetGlobalVector(Shader::IDToName(kTarget));
+        _sized = !(size.z <= 0.0f || size.w <= 0.0f);
+        _iw = size.z;
+        _ih = size.w;
+    }
+    bool present() const { return _pattern != nullptr; }
+    [[gnu::always_inline]] Color operator()(int x, int y, Color c) const {
+        engine::Vector2 at;
+        if (_sized) at = engine::Vector2((static_cast<float>(x) + 0.5f) * _iw, (static_cast<float>(y) + 0.5f) * _ih);
+        float u = at.x * _scale.x, v = at.y * _scale.y;
+        u -= std::floor(u);
+        v -= std::floor(v);
+        const Color p = Unpack(_sampler.Sample(u, v));
+        return Color(c.r * p.r, c.g * p.g, c.b * p.b, c.a);
+    }
+
+private:
+    std::shared_ptr<engine::Texture> _pattern;  // held for the draw
+    engine::TextureSampler _sampler;
+    engine::Vector2 _scale;
+    bool _sized = false;
+    float _iw = 0.0f, _ih = 0.0f;
+};
+
+ShaderPass::SpanShader DabSpan(const engine::Material& material, const engine::Texture* source) {
+    static const int kColor = Id("_Color");
+    static const int kAlphaScale = Id("_AlphaScale");
+    const Color tintColor = material.GetColor(kColor);
+    const float alpha = material.GetFloat(kAlphaScale);
+    const bool hasTip = source != nullptr;
+    const engine::TextureSampler tip = hasTip ? engine::TextureSampler(*source) : engine::TextureSampler();
+    PatternReader pattern(material);
+    return [=](const PixelSpanInput& in, Color* out) {
+        // Local copies: the compiler need not read them again after each store through out.
+        const engine::TextureSampler tipAt = tip;
+        const PatternReader patternAt = pattern;
+        const Color tint = tintColor;
+        const float alphaScale = alpha;
+        for (int i = 0; i < in.count; ++i) {
+            const Color t = hasTip ? Unpack(tipAt.Sample(in.uv[i].x, in.uv[i].y)) : Color::White();
+            const Color c(tint.r * t.r, tint.g * t.g, tint.b * t.b, tint.a * t.a * alphaScale);
+            out[i] = patternAt.present() ? patternAt(in.x0 + i, in.y, c) : c;
+        }
+    };
+}
+
+ShaderPass::SpanShader StrokeSpan(const engine::Material& material, const engine::Texture* source) {
+    static const int kOpacity = Id("_Opacity");
+    const float opacity = material.GetFloat(kOpacity);
+    TexelReader read(source);
+    PatternReader pattern(material);
+    return [=](const PixelSpanInput& in, Color* out) {
+        const TexelReader readAt = read;
+        const PatternReader patternAt = pattern;
+        const float alpha = opacity;
+        const bool inside = readAt.RowInside(in.y);
+        const float yc = static_cast<float>(in.y) + 0.5f;
+        float xc = static_cast<float>(in.x0) + 0.5f;  // exact steps of 1 for any target size
+        if (const uint8_t* row = readAt.present() && !patternAt.present() ? readAt.AlignedRun(in, xc, yc) : nullptr) {
+            for (int i = 0; i < in.count; ++i, row += 4) {
+                Color c = Unpack(Texel(row));
+                c.a *= alpha;
+                out[i] = c;
+            }
+            return;
+        }
+        for (int i = 0; i < in.count; ++i, xc += 1.0f) {
+            const int x = in.x0 + i;
+            const Color s = readAt.present() ? Unpack(readAt(inside, x, in.y, xc, yc, in.uv[i])) : Color(0, 0, 0, 0);
+            Color c = patternAt.present() ? patternAt(x, in.y, s) : s;
+            c.a *= alpha;
+            out[i] = c;
+        }
+    };
+}
+
+ShaderPass::SpanShader CopySpan(const engine::Material&, const engine::Texture* source) {
+    TexelReader read(source);
+    return [=](const PixelSpanInput& in, Color* out) {
+        const TexelReader readAt = read;
+        const bool inside = readAt.RowInside(in.y);
+        const float yc = static_cast<float>(in.y) + 0.5f;
+        float xc = static_cast<float>(in.x0) + 0.5f;
+        if (const uint8_t* row = readAt.present() ? readAt.AlignedRun(in, xc, yc) : nullptr) {
+            for (int i = 0; i < in.count; ++i, row += 4) out[i] = Unpack(Texel(row));
+            return;
+        }
+        for (int i = 0; i < in.count; ++i, xc += 1.0f)
+            out[i] = readAt.present() ? Unpack(readAt(inside, in.x0 + i, in.y, xc, yc, in.uv[i])) : Color(0, 0, 0, 0);
+    };
+}
+
+template <int Pass>
+ShaderPass::SpanShader GlitterSpan(const engine::Material& material, const engine::Texture* source) {
+    static const int kMask = Id("_Mask");
+    const std::shared_ptr<engine::Texture> maskTexture = material.GetTexture(kMask);
+    TexelReader read(source), mask(maskTexture.get());
+    return [=](const PixelSpanInput& in, Color* out) {
+        (void)maskTexture;  // held for the draw
+        const auto& alpha = AlphaOf();
+        const TexelReader readAt = read, maskAt = mask;
+        const bool readInside = readAt.RowInside(in.y), maskInside = maskAt.RowInside(in.y);
+        const float yc = static_cast<float>(in.y) + 0.5f;
+        float xc = static_cast<float>(in.x0) + 0.5f;
+        const uint8_t* sourceRow = readAt.present() ? readAt.AlignedRun(in, xc, yc) : nullptr;
+        const uint8_t* maskRow = sourceRow && maskAt.present() ? maskAt.AlignedRun(in, xc, yc) : nullptr;
+        if (maskRow) {
+            for (int i = 0; i < in.count; ++i) {
+                const float m = alpha[sourceRow[i * 4 + 3]], a = alpha[maskRow[i * 4 + 3]];
+                float v = 0.0f;
+                if constexpr (Pass == 0) v = m * (1.0f - a);
+                else if constexpr (Pass == 1) v = std::max(m, a);
+                else v = std::min(m, a);
+                out[i] = Color(1.0f, 1.0f, 1.0f, v);
+            }
+            return;
+        }
+        for (int i = 0; i < in.count; ++i, xc += 1.0f) {
+            const int x = in.x0 + i;
+            const float m = readAt.present() ? alpha[readAt(readInside, x, in.y, xc, yc, in.uv[i]) >> 24] : 0.0f;
+            const float a = maskAt.present() ? alpha[maskAt(maskInside, x, in.y, xc, yc, in.uv[i]) >> 24] : 0.0f;
+            float v = 0.0f;
+            if constexpr (Pass == 0) v = m * (1.0f - a);
+            else if constexpr (Pass == 1) v = std::max(m, a);
+            else v = std::min(m, a);
+            out[i] = Color(1.0f, 1.0f, 1.0f, v);
+        }
+    };
+}
+
+ShaderPass Pass(ShaderPass::PixelFunction pixel, ShaderPass::SpanSetup span, PassBlend blend, DepthTest test) {
     ShaderPass pass;
     pass.pixel = std::move(pixel);
+    pass.spanSetup = std::move(span);
+    pass.spanReadsColor = false;  // the painting shaders take no vertex colour
     pass.blend = blend;
     pass.depthTest = test;
     return pass;
@@ -129,17 +335,18 @@ bool RegisterAll() {
     auto add = [&ok](const char* name, std::vector<Shader::Property> properties, std::vector<ShaderPass> passes) {
         ok = Shader::Register({name, std::move(properties), std::move(passes)}) && ok;
     };
-    add(BrushShaders::kDab, DabProperties(), {Pass(DabPixel, PassBlend::SourceOver, DepthTest::LessEqual)});
-    add(BrushShaders::kDabErase, DabProperties(), {Pass(DabPixel, PassBlend::DestinationOut, DepthTest::LessEqual)});
-    add(BrushShaders::kStrokeDab, DabProperties(), {Pass(DabPixel, PassBlend::MaxAlpha, DepthTest::LessEqual)});
-    add(BrushShaders::kStroke, StrokeProperties(), {Pass(StrokePixel, PassBlend::SourceOver, DepthTest::Always)});
-    add(BrushShaders::kStrokeErase, StrokeProperties(), {Pass(StrokePixel, PassBlend::DestinationOut, DepthTest::Always)});
+    add(BrushShaders::kDab, DabProperties(), {Pass(DabPixel, DabSpan, PassBlend::SourceOver, DepthTest::LessEqual)});
+    add(BrushShaders::kDabErase, DabProperties(), {Pass(DabPixel, DabSpan, PassBlend::DestinationOut, DepthTest::LessEqual)});
+    add(BrushShaders::kStrokeDab, DabProperties(), {Pass(DabPixel, DabSpan, PassBlend::MaxAlpha, DepthTest::LessEqual)});
+    add(BrushShaders::kStroke, StrokeProperties(), {Pass(StrokePixel, StrokeSpan, PassBlend::SourceOver, DepthTest::Always)});
+    add(BrushShaders::kStrokeErase, StrokeProperties(), {Pass(StrokePixel, StrokeSpan, PassBlend::DestinationOut, DepthTest::Always)});
     add(BrushShaders::kBlit, {Shader::MakeProperty("_MainTex", ShaderPropertyType::Texture)},
-        {Pass(CopyPixel, PassBlend::Replace, DepthTest::Always)});
+        {Pass(CopyPixel, CopySpan, PassBlend::Replace, DepthTest::Always)});
     add(BrushShaders::kGlitterMask,
         {Shader::MakeProperty("_MainTex", ShaderPropertyType::Texture), Shader::MakeProperty("_Mask", ShaderPropertyType::Texture)},
-        {Pass(GlitterPixel<0>, PassBlend::Replace, DepthTest::Always), Pass(GlitterPixel<1>, PassBlend::Replace, DepthTest::Always),
-         Pass(GlitterPixel<2>, PassBlend::Replace, DepthTest::Always)});
+        {Pass(GlitterPixel<0>, GlitterSpan<0>, PassBlend::Replace, DepthTest::Always),
+         Pass(GlitterPixel<1>, GlitterSpan<1>, PassBlend::Replace, DepthTest::Always),
+         Pass(GlitterPixel<2>, GlitterSpan<2>, PassBlend::Replace, DepthTest::Always)});
     return ok;
 }
 

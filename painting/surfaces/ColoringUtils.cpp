@@ -1,6 +1,11 @@
 #include "painting/surfaces/ColoringUtils.h"
 
 #include <cmath>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/math/Mathf.h"
 #include "engine/platform/Random.h"
@@ -9,6 +14,29 @@
 namespace {
 constexpr float kMinDab = 0.25f;   // smallest dab size and smallest step
 constexpr float kDotStrokeDist = 10.0f;  // strokes up to this many units of steps get the extra dots
+
+// Distance(points[j - 1], points[j]) into gaps[j] for j >= 1, four at a time where the target
+// has SSE2 (the same operations, lane by lane).
+void ConsecutiveDistances(const std::vector<engine::Vector2>& points, std::vector<float>& gaps) {
+    const size_t n = points.size();
+    if (gaps.size() < n) gaps.resize(n);
+    gaps[0] = 0.0f;
+    size_t j = 1;
+#if defined(__SSE2__)
+    const float* p = &points[0].x;
+    static_assert(sizeof(engine::Vector2) == 2 * sizeof(float));
+    for (; j + 3 < n; j += 4) {
+        // a: points j-1 .. j+2, b: points j .. j+3, as x and y lanes.
+        const __m128 a01 = _mm_loadu_ps(p + 2 * (j - 1)), a23 = _mm_loadu_ps(p + 2 * (j + 1));
+        const __m128 b01 = _mm_loadu_ps(p + 2 * j), b23 = _mm_loadu_ps(p + 2 * (j + 2));
+        const __m128 ax = _mm_shuffle_ps(a01, a23, _MM_SHUFFLE(2, 0, 2, 0)), ay = _mm_shuffle_ps(a01, a23, _MM_SHUFFLE(3, 1, 3, 1));
+        const __m128 bx = _mm_shuffle_ps(b01, b23, _MM_SHUFFLE(2, 0, 2, 0)), by = _mm_shuffle_ps(b01, b23, _MM_SHUFFLE(3, 1, 3, 1));
+        const __m128 dx = _mm_sub_ps(ax, bx), dy = _mm_sub_ps(ay, by);
+        _mm_storeu_ps(&gaps[j], _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy))));
+    }
+#endif
+    for (; j < n; ++j) gaps[j] = engine::Vector2::Distance(points[j - 1], points[j]);
+}
 
 float DabRotation(const BrushItem& brush) {
     return brush.RandomRotation ? engine::Random::Range(0.0f, 360.0f) : brush.Rotation;
@@ -30,9 +58,29 @@ int64_t ColoringUtils::CalculateDabs(const std::vector<engine::Vector2>& strokeP
     float leftover = c.SegmentLeftOverDist;
     int64_t placed = 0;
     size_t j = 0;
+    // Standing on the point before the target (pos == strokePoints[j - 1]), the distance is the
+    // one between the two points, taken beforehand for all of them at once.
+    static thread_local std::vector<float> gaps;
+    ConsecutiveDistances(strokePoints, gaps);
+    bool onPoint = false;
+    // Without a taper every step is the same.
+    const bool tapered = taperLength > 0.0f;
+    const float fixedStep = engine::Mathf::Max(kMinDab, brushSize * spacing);
     while (j < count) {
+        if (onPoint && !tapered) {
+            // The points passed without a dab only add to the leftover.
+            size_t k = j;
+            float left = leftover;
+            while (k < count && left + gaps[k] < fixedStep) left += gaps[k++];
+            if (k != j) {
+                leftover = left;
+                pos = strokePoints[k - 1];
+                j = k;
+                if (j == count) break;
+            }
+        }
         const engine::Vector2& target = strokePoints[j];
-        const float d = engine::Vector2::Distance(pos, target);
+        const float d = onPoint ? gaps[j] : engine::Vector2::Distance(pos, target);
         float size = brushSize;
         if (taperLength > 0.0f) {
             float f = 1.0f;
@@ -57,8 +105,10 @@ int64_t ColoringUtils::CalculateDabs(const std::vector<engine::Vector2>& strokeP
             leftover += d;
             pos = target;
             ++j;
+            onPoint = true;
             continue;
         }
+        onPoint = false;
         if (d != 0.0f) pos = engine::Vector2::MoveTowards(pos, target, step - leftover);
         const float rotation = DabRotation(b);
         const float scale = brushSize == 0.0f ? 0.0f : size / brushSize;

@@ -62,10 +62,10 @@ void GlitterMask::UpdateWithPass(const std::shared_ptr<engine::RenderTexture>& m
         return;
     }
     const std::shared_ptr<engine::RenderTexture> previous = engine::RenderTexture::active();
-    const std::shared_ptr<engine::RenderTexture> temporary =
-        engine::RenderTexture::GetTemporary(mask->width(), mask->height(), mask->depth());
+    // The pass replaces every pixel of the temporary (which comes cleared) and tests no depth,
+    // so it needs neither a depth plane nor a clear of its own.
+    const std::shared_ptr<engine::RenderTexture> temporary = engine::RenderTexture::GetTemporary(mask->width(), mask->height(), 0);
     engine::RenderTexture::SetActive(temporary);
-    engine::Graphics::ClearRenderTarget(true, true, engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
     GlitterMaskMaterial->SetTexture("_Mask", mask);
     engine::Graphics::Blit(_tex.get(), temporary, *GlitterMaskMaterial, pass);
     if (_tex->width() > 0 && _tex->height() > 0)

@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/core/Log.h"
 #include "painting/surfaces/CatmullRomSpline.h"
 
@@ -27,6 +31,75 @@ void EvalInto(const CatmullRomSpline::CubicPoly& px, const CatmullRomSpline::Cub
         std::memcpy(static_cast<void*>(out + k), &v, sizeof v);
     }
     for (; k < n; ++k) out[k] = engine::Vector2(px.eval(times[k]), py.eval(times[k]));
+}
+
+constexpr float kMinGap = 1e-4f;
+
+// The coefficients of one coordinate for four windows, lane by lane what
+// CatmullRomSpline::InitCentripetalCR gives.
+struct Cubic4 {
+    Float4 c0, c1, c2, c3;
+};
+
+Cubic4 Coefficients(Float4 x0, Float4 x1, Float4 x2, Float4 x3, Float4 inv0, Float4 inv1, Float4 inv2, Float4 inv01, Float4 inv12,
+                    Float4 dt1) {
+    const Float4 t1 = ((x1 - x0) * inv0 - (x2 - x0) * inv01 + (x2 - x1) * inv1) * dt1;
+    const Float4 t2 = ((x2 - x1) * inv1 - (x3 - x1) * inv12 + (x3 - x2) * inv2) * dt1;
+    return {x1, t1, -3.0f * x1 + 3.0f * x2 - 2.0f * t1 - t2, 2.0f * x1 - 2.0f * x2 + t1 + t2};
+}
+
+// Windows w[0..3] .. w[3..6] (gaps[k] the knot gap of w[k], w[k + 1]) made into curve points at
+// the times, window after window from out on: the same arithmetic as InitCentripetalCR and
+// EvalInto, four windows side by side.
+void FourWindows(const engine::Vector2* w, const float* gaps, const std::vector<float>& times, engine::Vector2* out) {
+    auto lanes = [](const engine::Vector2* p, float engine::Vector2::*c) { return Float4{p[0].*c, p[1].*c, p[2].*c, p[3].*c}; };
+    const Float4 one = {1.0f, 1.0f, 1.0f, 1.0f}, minGap = {kMinGap, kMinGap, kMinGap, kMinGap};
+    Float4 dt0 = {gaps[0], gaps[1], gaps[2], gaps[3]};
+    Float4 dt1 = {gaps[1], gaps[2], gaps[3], gaps[4]};
+    Float4 dt2 = {gaps[2], gaps[3], gaps[4], gaps[5]};
+    dt1 = dt1 < minGap ? one : dt1;
+    dt0 = dt0 < minGap ? dt1 : dt0;
+    dt2 = dt2 < minGap ? dt1 : dt2;
+    const Float4 inv0 = one / dt0, inv1 = one / dt1, inv2 = one / dt2, inv01 = one / (dt0 + dt1), inv12 = one / (dt1 + dt2);
+    const Cubic4 x = Coefficients(lanes(w, &engine::Vector2::x), lanes(w + 1, &engine::Vector2::x), lanes(w + 2, &engine::Vector2::x),
+                                  lanes(w + 3, &engine::Vector2::x), inv0, inv1, inv2, inv01, inv12, dt1);
+    const Cubic4 y = Coefficients(lanes(w, &engine::Vector2::y), lanes(w + 1, &engine::Vector2::y), lanes(w + 2, &engine::Vector2::y),
+                                  lanes(w + 3, &engine::Vector2::y), inv0, inv1, inv2, inv01, inv12, dt1);
+    const size_t n = times.size();
+    for (size_t k = 0; k < n; ++k) {
+        const float tk = times[k];
+        const Float4 t = {tk, tk, tk, tk};
+        const Float4 vx = x.c0 + t * (x.c1 + t * (x.c2 + t * x.c3));
+        const Float4 vy = y.c0 + t * (y.c1 + t * (y.c2 + t * y.c3));
+#if defined(__SSE2__)
+        // Lane w's (x, y) is window w's point k.
+        const __m128 lo = _mm_unpacklo_ps(vx, vy), hi = _mm_unpackhi_ps(vx, vy);
+        _mm_storel_pi(reinterpret_cast<__m64*>(out + k), lo);
+        _mm_storeh_pi(reinterpret_cast<__m64*>(out + n + k), lo);
+        _mm_storel_pi(reinterpret_cast<__m64*>(out + 2 * n + k), hi);
+        _mm_storeh_pi(reinterpret_cast<__m64*>(out + 3 * n + k), hi);
+#else
+        for (int lane = 0; lane < 4; ++lane) out[static_cast<size_t>(lane) * n + k] = engine::Vector2(vx[lane], vy[lane]);
+#endif
+    }
+}
+// CatmullRomSpline::KnotGap of each consecutive pair of w into gaps[i], four at a time where the
+// target has SSE2 (the same operations, lane by lane).
+void KnotGaps(const std::vector<engine::Vector2>& w, std::vector<float>& gaps) {
+    const size_t n = gaps.size();
+    size_t i = 0;
+#if defined(__SSE2__)
+    static_assert(sizeof(engine::Vector2) == 2 * sizeof(float));
+    const float* p = &w[0].x;
+    for (; i + 4 <= n; i += 4) {
+        const __m128 a01 = _mm_loadu_ps(p + 2 * i), a23 = _mm_loadu_ps(p + 2 * (i + 2));
+        const __m128 b01 = _mm_loadu_ps(p + 2 * (i + 1)), b23 = _mm_loadu_ps(p + 2 * (i + 3));
+        const __m128 dx = _mm_sub_ps(_mm_shuffle_ps(b01, b23, _MM_SHUFFLE(2, 0, 2, 0)), _mm_shuffle_ps(a01, a23, _MM_SHUFFLE(2, 0, 2, 0)));
+        const __m128 dy = _mm_sub_ps(_mm_shuffle_ps(b01, b23, _MM_SHUFFLE(3, 1, 3, 1)), _mm_shuffle_ps(a01, a23, _MM_SHUFFLE(3, 1, 3, 1)));
+        _mm_storeu_ps(&gaps[i], _mm_sqrt_ps(_mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)))));
+    }
+#endif
+    for (; i < n; ++i) gaps[i] = CatmullRomSpline::KnotGap(w[i], w[i + 1]);
 }
 }  // namespace
 
@@ -78,9 +151,11 @@ void StrokeBuilder::GetAvailableStrokePoints(std::vector<engine::Vector2>& strok
     strokePoints.resize(out + (m - 3) * perWindow);
     // Consecutive windows share their knot gaps: each input pair's is taken once.
     _knotGaps.resize(m - 1);
-    for (size_t i = 0; i + 1 < m; ++i) _knotGaps[i] = CatmullRomSpline::KnotGap(w[i], w[i + 1]);
+    KnotGaps(w, _knotGaps);
+    size_t i = 0;
+    for (; i + 6 < m; i += 4, out += 4 * perWindow) FourWindows(w.data() + i, _knotGaps.data() + i, _curveTimes, strokePoints.data() + out);
     CatmullRomSpline::CubicPoly px, py;
-    for (size_t i = 0; i + 3 < m; ++i, out += perWindow) {
+    for (; i + 3 < m; ++i, out += perWindow) {
         CatmullRomSpline::InitCentripetalCR(w[i], w[i + 1], w[i + 2], w[i + 3], _knotGaps[i], _knotGaps[i + 1],
                                             _knotGaps[i + 2], px, py);
         EvalInto(px, py, _curveTimes, strokePoints.data() + out);

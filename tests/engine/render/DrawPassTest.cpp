@@ -300,6 +300,43 @@ TEST_F(DrawPassTest, DepthFromAnEarlierDrawHoldsBackAFartherOne) {
     EXPECT_FLOAT_EQ(rt->depthBuffer()[8 * 10 + 5], 1.0f);
 }
 
+// ClearDepth leaves a plane it knows to hold the value already; every way of writing depth
+// (a pass that writes it, a direct write, a clear to another value) makes the next clear clear.
+TEST_F(DrawPassTest, ADepthClearAfterAnyWriteClearsAgain) {
+    ASSERT_TRUE(kDrawTestShaders);
+    auto rt = RenderTexture::Create(10, 10, 16);
+    Camera* cam = TargetCamera(rt, CameraClearFlags::Nothing);
+    auto quad = Mesh::Quad(10, 10);
+    // Read without saying a write is coming.
+    auto depthAt = [&rt](size_t i) { return rt->DepthPlane(false)[i]; };
+    // A draw that only tests depth leaves the plane uniform, and a later clear has nothing to do.
+    Graphics::DrawMesh(quad, Matrix4x4::Translate(Vector3(5, 5, 0.5f)), FlatMaterial("Test/Flat Over", Color(1, 0, 0, 1)), 0, cam);
+    cam->Render();
+    rt->ClearDepth(1.0f);
+    EXPECT_FLOAT_EQ(depthAt(55), 1.0f);
+    // A pass writing depth.
+    Graphics::DrawMesh(quad, Matrix4x4::Translate(Vector3(5, 5, 0.5f)), FlatMaterial("Test/Flat Depth Write", Color(0, 1, 0, 1)),
+                       0, cam);
+    cam->Render();
+    EXPECT_NEAR(depthAt(55), 0.5f, 1e-3f);
+    rt->ClearDepth(1.0f);
+    EXPECT_FLOAT_EQ(depthAt(55), 1.0f);
+    // A direct write.
+    rt->depthBuffer()[7] = 0.0f;
+    rt->ClearDepth(1.0f);
+    EXPECT_FLOAT_EQ(depthAt(7), 1.0f);
+    // A clear to another value, then back.
+    rt->ClearDepth(0.25f);
+    EXPECT_FLOAT_EQ(depthAt(3), 0.25f);
+    rt->ClearDepth(1.0f);
+    EXPECT_FLOAT_EQ(depthAt(3), 1.0f);
+    // A released texture comes back at 1 everywhere.
+    rt->depthBuffer()[9] = 0.0f;
+    rt->Release();
+    rt->ClearDepth(1.0f);
+    EXPECT_FLOAT_EQ(depthAt(9), 1.0f);
+}
+
 TEST_F(DrawPassTest, AnIdleTargetCameraIsSkippedAndTheOthersRenderByDepth) {
     // A render clears the depth plane with the colour, so a stale value left there shows whether
     // the frame rendered the camera.

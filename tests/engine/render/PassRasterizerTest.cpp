@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "engine/render/Material.h"
@@ -91,6 +93,117 @@ TEST(PassRasterizer, GivesThePinnedBytesForEveryBlendAndDepthTest) {
     EXPECT_EQ(DrawScene(true), 8714188660913604109ull);
     EXPECT_EQ(DrawScene(false), 3377156785845158037ull);
 #endif
+}
+
+// A pixel function without the destination, its alpha often exactly 0 or 1 (the blends' short
+// cuts), at times outside 0..1 or with a colour that is not finite.
+Color Spot(const PixelInput& in) {
+    const int pick = (in.x * 5 + in.y * 11) % 7;
+    const float alpha = pick == 0 ? 0.0f : pick == 1 ? 1.0f : pick == 2 ? 1.3f : pick == 3 ? -0.2f : in.color.a;
+    const float red = (in.x + in.y) % 13 == 0 ? std::numeric_limits<float>::infinity() : in.uv.x * in.color.r;
+    return Color(red, in.uv.y + in.color.g * 0.5f, static_cast<float>((in.x * 7 + in.y * 3) % 256) / 255.0f, alpha);
+}
+
+// Spot one pixel of the run at a time, as a span shader.
+ShaderPass::SpanShader SpotSpan(const Material& material, const Texture* source) {
+    return [&material, source](const PixelSpanInput& run, Color* out) {
+        PixelInput in;
+        in.material = &material;
+        in.source = source;
+        in.y = run.y;
+        for (int i = 0; i < run.count; ++i) {
+            in.x = run.x0 + i;
+            in.uv = run.uv[i];
+            in.color = run.color[i];
+            out[i] = Spot(in);
+        }
+    };
+}
+
+// The scene of DrawScene's triangles and a blit, with Spot as the pixel function or as a span
+// shader; the pixels (from a mixed start, some transparent), depth values and count written.
+std::vector<uint8_t> DrawSpotScene(bool span, bool withDepth) {
+    constexpr int kW = 53, kH = 41;
+    std::vector<uint8_t> pixels(static_cast<size_t>(kW) * kH * 4);
+    std::vector<float> depth(static_cast<size_t>(kW) * kH, 1.0f);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = i % 4 == 3 && i % 3 == 0 ? 0 : static_cast<uint8_t>((i * 37) % 251);
+    PassRasterizer raster(pixels.data(), withDepth ? depth.data() : nullptr, kW, kH);
+    auto material = Material::Create(Shader::Find("Unlit/Color"));
+    Lcg r;
+    const PassBlend blends[] = {PassBlend::Replace, PassBlend::SourceOver, PassBlend::DestinationOut, PassBlend::MaxAlpha,
+                                PassBlend::Additive};
+    const DepthTest tests[] = {DepthTest::Always, DepthTest::Less, DepthTest::LessEqual, DepthTest::Equal,
+                               DepthTest::GreaterEqual, DepthTest::Greater};
+    for (PassBlend blend : blends)
+        for (DepthTest test : tests) {
+            ShaderPass pass;
+            pass.pixel = Spot;
+            if (span) pass.spanSetup = SpotSpan;
+            pass.blend = blend;
+            pass.depthTest = test;
+            pass.depthWrite = (static_cast<int>(blend) + static_cast<int>(test)) % 2 == 1;
+            PassRasterizer::Vertex v[3];
+            for (auto& p : v) {
+                // Some triangles wider than a span shader's run.
+                p.x = r.Next() * (kW * 3) - kW;
+                p.y = r.Next() * (kH + 10) - 5;
+                p.z = r.Next() < 0.2f ? 0.5f : r.Next();
+                p.uv = Vector2(r.Next(), r.Next());
+                p.color = Color(r.Next(), r.Next(), r.Next(), r.Next() * 1.2f - 0.1f);
+            }
+            raster.DrawTriangle(v[0], v[1], v[2], *material, pass, nullptr);
+            raster.DrawTriangle(v[2], v[1], v[0], *material, pass, nullptr);
+        }
+    ShaderPass blit;
+    blit.pixel = Spot;
+    if (span) blit.spanSetup = SpotSpan;
+    blit.blend = PassBlend::SourceOver;
+    blit.depthTest = DepthTest::LessEqual;
+    raster.SetClip(3, 0, kW - 2, kH);
+    raster.Blit(*material, blit, nullptr);
+    const uint64_t written = raster.pixelsWritten();
+    const auto* d = reinterpret_cast<const uint8_t*>(depth.data());
+    pixels.insert(pixels.end(), d, d + depth.size() * sizeof(float));
+    const auto* w = reinterpret_cast<const uint8_t*>(&written);
+    pixels.insert(pixels.end(), w, w + sizeof written);
+    return pixels;
+}
+
+TEST(PassRasterizer, ASpanShaderGivesTheBytesOfItsPixelFunction) {
+    for (bool withDepth : {true, false}) {
+        SCOPED_TRACE(withDepth ? "with depth" : "without depth");
+        const std::vector<uint8_t> perPixel = DrawSpotScene(false, withDepth), perSpan = DrawSpotScene(true, withDepth);
+        ASSERT_EQ(perPixel.size(), perSpan.size());
+        size_t differing = 0;
+        for (size_t i = 0; i < perPixel.size(); ++i) differing += perPixel[i] != perSpan[i] ? 1 : 0;
+        EXPECT_EQ(differing, 0u);
+    }
+}
+
+// A span set-up runs once per draw with the same pass, material and source, again for another.
+TEST(PassRasterizer, ASpanShaderIsSetUpOncePerPassMaterialAndSource) {
+    std::vector<uint8_t> pixels(16 * 16 * 4, 0);
+    PassRasterizer raster(pixels.data(), nullptr, 16, 16);
+    auto a = Material::Create(Shader::Find("Unlit/Color")), b = Material::Create(Shader::Find("Unlit/Color"));
+    int setUps = 0;
+    ShaderPass pass;
+    pass.blend = PassBlend::Replace;
+    pass.spanSetup = [&setUps](const Material&, const Texture*) -> ShaderPass::SpanShader {
+        ++setUps;
+        return [](const PixelSpanInput& in, Color* out) { std::fill(out, out + in.count, Color(1, 0, 0, 1)); };
+    };
+    PassRasterizer::Vertex v0, v1, v2, v3;
+    v1.x = 16;
+    v2.x = 16, v2.y = 16;
+    v3.y = 16;
+    raster.DrawTriangle(v0, v1, v2, *a, pass, nullptr);
+    raster.DrawTriangle(v0, v2, v3, *a, pass, nullptr);
+    EXPECT_EQ(setUps, 1);
+    EXPECT_EQ(raster.pixelsWritten(), 16u * 16u);
+    raster.DrawTriangle(v0, v1, v2, *b, pass, nullptr);
+    EXPECT_EQ(setUps, 2);
+    EXPECT_EQ(pixels[0], 255);
+    EXPECT_EQ(pixels[3], 255);
 }
 
 }  // namespace

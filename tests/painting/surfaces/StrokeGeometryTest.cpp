@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "painting/surfaces/BrushContext.h"
+#include "painting/surfaces/CatmullRomSpline.h"
 #include "painting/surfaces/ColoringUtils.h"
 #include "painting/surfaces/StrokeBuilder.h"
 
@@ -223,6 +225,78 @@ TEST(StrokeCurve, EndingWithoutAStrokeIsKeptAsTheWindow) {
     std::vector<Vector2> points;
     builder.GetAvailableStrokePoints(points);
     EXPECT_EQ(points, (std::vector<Vector2>{Vector2(2.0f, 2.0f), Vector2(2.0f, 2.0f)}));
+}
+
+// An irregular path: wavy, with repeated points, tiny moves and long jumps.
+std::vector<Vector2> IrregularPath(int count) {
+    std::vector<Vector2> points;
+    for (int i = 0; i < count; ++i) {
+        const float t = static_cast<float>(i);
+        if (i % 7 == 3) points.push_back(points.back());                                   // repeated
+        else if (i % 11 == 5) points.push_back(points.back() + Vector2(3e-5f, 0.0f));       // below the gap guard
+        else if (i % 13 == 8) points.push_back(Vector2(t * 1.7f + 40.0f, -25.0f));          // a jump
+        else points.emplace_back(t * 1.7f, 12.0f * std::sin(t * 0.6f) + 0.37f * t);
+    }
+    return points;
+}
+
+bool Same(const Vector2& a, const Vector2& b) { return a.x == b.x && a.y == b.y; }
+
+// Many windows at once (the curve makes several side by side): every curve point is exactly its
+// segment's cubic at k / CurveSteps.
+TEST(StrokeCurve, LongWindowsGiveEachSegmentsCubicExactly) {
+    const std::vector<Vector2> input = IrregularPath(27);
+    StrokeBuilder builder;
+    builder.StartStroke(Vector3(input[0].x, input[0].y, 0.0f));
+    for (size_t i = 1; i < input.size(); ++i) builder.AddToStroke(Vector3(input[i].x, input[i].y, 0.0f));
+    std::vector<Vector2> points;
+    builder.GetAvailableStrokePoints(points);
+    std::vector<Vector2> window = {input[0]};
+    window.insert(window.end(), input.begin(), input.end());
+    std::vector<Vector2> expected = {input[0]};
+    for (size_t i = 0; i + 3 < window.size(); ++i) {
+        CatmullRomSpline::CubicPoly px, py;
+        CatmullRomSpline::InitCentripetalCR(window[i], window[i + 1], window[i + 2], window[i + 3], px, py);
+        for (int k = 0; k <= builder.CurveSteps; ++k) {
+            const float t = static_cast<float>(k) / static_cast<float>(builder.CurveSteps);
+            expected.emplace_back(px.eval(t), py.eval(t));
+        }
+    }
+    ASSERT_EQ(points.size(), expected.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+        EXPECT_TRUE(std::isfinite(points[i].x) && std::isfinite(points[i].y)) << i;
+        EXPECT_TRUE(Same(points[i], expected[i])) << "point " << i << ": " << points[i].x << ", " << points[i].y << " against "
+                                                  << expected[i].x << ", " << expected[i].y;
+    }
+}
+
+// An untapered walk over irregular points (several dabs between two points, none over many)
+// places its dabs exactly where a plain loop stepping the same points does.
+TEST(DabWalk, UntaperedWalkMatchesAPlainStepLoop) {
+    for (float spacing : {0.25f, 0.05f, 2.0f}) {
+        SCOPED_TRACE(spacing);
+        BrushContext context = StartedContext(WalkBrush{10.0f, spacing});
+        const std::vector<Vector2> points = IrregularPath(61);
+        const float step = std::max(0.25f, 10.0f * spacing);
+        float leftover = context.SegmentLeftOverDist;
+        Vector2 pos = points[0];
+        std::vector<Vector2> plain;
+        for (const Vector2& target : points) {
+            float d = Vector2::Distance(pos, target);
+            while (leftover + d >= step) {
+                if (d != 0.0f) pos = Vector2::MoveTowards(pos, target, step - leftover);
+                plain.push_back(pos);
+                leftover = 0.0f;
+                d = Vector2::Distance(pos, target);
+            }
+            leftover += d;
+            pos = target;
+        }
+        const std::vector<PaintedDab> dabs = Walk(context, points);
+        ASSERT_EQ(dabs.size(), plain.size());
+        for (size_t i = 0; i < dabs.size(); ++i) EXPECT_TRUE(Same(dabs[i].pos, plain[i])) << "dab " << i;
+        EXPECT_EQ(context.SegmentLeftOverDist, leftover);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,142 @@
+// The painting shaders give their colours a run of pixels at a time; each pass must give the
+// very bytes its pixel function gives, one pixel at a time: dabs turned off the pixel grid, with
+// and without a pattern, behind pixels at depth 0; composites and copies whose source lies pixel
+// for pixel over the target and ones that must be sampled; the three glitter passes.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector4.h"
+#include "engine/render/Material.h"
+#include "engine/render/PassRasterizer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
+#include "painting/surfaces/BrushShaders.h"
+
+namespace {
+
+using engine::Color;
+using engine::Material;
+using engine::PassRasterizer;
+using engine::Shader;
+using engine::ShaderPass;
+using engine::Texture2D;
+
+constexpr int kSpanW = 37, kSpanH = 29;
+
+// Bytes of every kind: soft gradients, clear and opaque alpha, hard edges.
+std::shared_ptr<Texture2D> Busy(int w, int h, uint32_t seed) {
+    auto t = Texture2D::Create(w, h, "Busy");
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const int pick = static_cast<int>((seed >> 20) % 4);
+            const float a = pick == 0 ? 0.0f : pick == 1 ? 1.0f : static_cast<float>((seed >> 8) & 0xFF) / 255.0f;
+            t->SetPixel(x, y, Color(static_cast<float>(x) / w, static_cast<float>(y) / h, static_cast<float>((seed >> 12) & 0xFF) / 255.0f, a));
+        }
+    t->Apply();
+    return t;
+}
+
+struct SpanCase {
+    std::string name;
+    const char* shader;
+    int pass;
+    bool blit;           // a blit, else a quad
+    bool turned;         // the quad turned off the pixel grid, else over the whole target
+    int sourceW, sourceH;  // 0: no source
+    bool pattern;
+    bool mask;
+};
+
+std::vector<uint8_t> DrawSpanCase(const SpanCase& c, bool span) {
+    std::vector<uint8_t> pixels(static_cast<size_t>(kSpanW) * kSpanH * 4);
+    std::vector<float> depth(static_cast<size_t>(kSpanW) * kSpanH, 1.0f);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = i % 8 == 3 ? 0 : static_cast<uint8_t>((i * 53) % 256);
+    for (size_t i = 0; i < depth.size(); i += 5) depth[i] = 0.0f;
+    auto material = Material::Create(Shader::Find(c.shader), "Span");
+    material->SetColor("_Color", Color(0.8f, 0.3f, 0.6f, 0.9f));
+    material->SetFloat("_AlphaScale", 0.7f);
+    material->SetFloat("_Opacity", 0.6f);
+    if (c.pattern) {
+        material->SetTexture("_PatternTex", Busy(5, 3, 7));
+        material->SetTextureScale("_PatternTex", engine::Vector2(2.0f, 3.0f));
+    }
+    if (c.mask) material->SetTexture("_Mask", Busy(kSpanW, kSpanH, 11));
+    Shader::SetGlobalVector(BrushShaders::kTargetSize, engine::Vector4(kSpanW, kSpanH, 1.0f / kSpanW, 1.0f / kSpanH));
+    const std::shared_ptr<Texture2D> source = c.sourceW > 0 ? Busy(c.sourceW, c.sourceH, 3) : nullptr;
+    ShaderPass pass = Shader::Find(c.shader)->passes()[static_cast<size_t>(c.pass)];
+    if (!span) pass.spanSetup = nullptr;
+    PassRasterizer raster(pixels.data(), depth.data(), kSpanW, kSpanH);
+    if (c.blit) {
+        raster.Blit(*material, pass, source.get());
+    } else {
+        PassRasterizer::Vertex v[4];
+        const float cx = kSpanW * 0.5f, cy = kSpanH * 0.5f;
+        const float angle = c.turned ? 0.45f : 0.0f, half = c.turned ? 12.3f : 0.0f;
+        for (int k = 0; k < 4; ++k) {
+            const float u = k == 1 || k == 2 ? 1.0f : 0.0f, w = k >= 2 ? 1.0f : 0.0f;
+            if (c.turned) {
+                const float dx = (u * 2 - 1) * half, dy = (w * 2 - 1) * half;
+                v[k].x = cx + dx * std::cos(angle) - dy * std::sin(angle);
+                v[k].y = cy + dx * std::sin(angle) + dy * std::cos(angle);
+            } else {
+                v[k].x = u * kSpanW;
+                v[k].y = w * kSpanH;
+            }
+            v[k].z = 0.5f;
+            v[k].uv = engine::Vector2(u, w);
+        }
+        raster.DrawTriangle(v[0], v[1], v[2], *material, pass, source.get());
+        raster.DrawTriangle(v[0], v[2], v[3], *material, pass, source.get());
+    }
+    return pixels;
+}
+
+TEST(PaintingSpanShaders, GiveThePixelFunctionsBytes) {
+    using S = BrushShaders;
+    const std::vector<SpanCase> cases = {
+        {"dab", S::kDab, 0, false, true, 16, 16, false, false},
+        {"dab with a pattern", S::kDab, 0, false, true, 16, 16, true, false},
+        {"dab without a tip", S::kDab, 0, false, true, 0, 0, false, false},
+        {"erasing dab", S::kDabErase, 0, false, true, 16, 16, true, false},
+        {"stroke dab", S::kStrokeDab, 0, false, true, 9, 13, false, false},
+        {"composite pixel for pixel", S::kStroke, 0, false, false, kSpanW, kSpanH, false, false},
+        {"composite with a pattern", S::kStroke, 0, false, false, kSpanW, kSpanH, true, false},
+        {"composite sampled", S::kStroke, 0, false, true, 20, 17, false, false},
+        {"erasing composite", S::kStrokeErase, 0, false, false, kSpanW, kSpanH, false, false},
+        {"copy pixel for pixel", S::kBlit, 0, true, false, kSpanW, kSpanH, false, false},
+        {"copy sampled", S::kBlit, 0, true, false, 23, 11, false, false},
+        {"copy without a source", S::kBlit, 0, true, false, 0, 0, false, false},
+        {"glitter remove", S::kGlitterMask, 0, true, false, kSpanW, kSpanH, false, true},
+        {"glitter add", S::kGlitterMask, 1, true, false, kSpanW, kSpanH, false, true},
+        {"glitter add without a mask", S::kGlitterMask, 1, true, false, kSpanW, kSpanH, false, false},
+        {"glitter add sampled", S::kGlitterMask, 1, true, false, 19, 31, false, true},
+        {"glitter transparency", S::kGlitterMask, 2, true, false, kSpanW, kSpanH, false, true},
+    };
+    for (const SpanCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Shader::Find(c.shader)->passes()[static_cast<size_t>(c.pass)].spanSetup);
+        const std::vector<uint8_t> perPixel = DrawSpanCase(c, false), perSpan = DrawSpanCase(c, true);
+        size_t differing = 0, changed = 0;
+        const std::vector<uint8_t> before = [] {
+            std::vector<uint8_t> p(static_cast<size_t>(kSpanW) * kSpanH * 4);
+            for (size_t i = 0; i < p.size(); ++i) p[i] = i % 8 == 3 ? 0 : static_cast<uint8_t>((i * 53) % 256);
+            return p;
+        }();
+        for (size_t i = 0; i < perPixel.size(); ++i) {
+            differing += perPixel[i] != perSpan[i] ? 1 : 0;
+            changed += perPixel[i] != before[i] ? 1 : 0;
+        }
+        EXPECT_EQ(differing, 0u);
+        EXPECT_GT(changed, 0u);  // the case draws something
+    }
+    Shader::SetGlobalVector(BrushShaders::kTargetSize, engine::Vector4(0, 0, 0, 0));
+}
+
+}  // namespace
