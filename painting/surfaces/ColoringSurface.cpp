@@ -237,6 +237,7 @@ void ColoringSurface::HandleBrushChange(std::string brushId) {
     }
     SetBrush(*brush);
     _current->PlaceholderStrokeData.SetTool(brushId);
+    _current->PlaceholderStrokeData.StrokeSize = _current->Brush.Size;
 }
 
 void ColoringSurface::HandleSetPattern(const PatternItem& pattern) {
@@ -252,6 +253,7 @@ void ColoringSurface::HandleSetPattern(const PatternItem& pattern) {
     live.ExtraImage = pattern.GradientImage;
     live.PatternScale = pattern.PatternScale;
     _current->PlaceholderStrokeData.PatternId = pattern.Id;
+    _current->PlaceholderStrokeData.StrokeSize = live.Size;
 }
 
 void ColoringSurface::HandleSetStamp(const StampItem& stamp) {
@@ -502,22 +504,29 @@ void ColoringSurface::RedrawStroke(const StrokeData& stroke) {
     if (points.empty()) return;
     if (!stroke.ToolId.empty()) HandleBrushChange(stroke.ToolId);
     SetBrushColor(stroke.StrokeColor);
+    // The points go in as the touches gave them: the first starts the stroke, the last ends it
+    // and those between are added. Adding the first or the last once more would bend the curve
+    // there and move every later dab.
     auto at = [](const engine::Vector2& p) { return engine::Vector3(p.x, p.y, 0.0f); };
-    StartStroke(at(points.front()));
-    for (size_t i = 0; i + 1 < points.size(); ++i) AddToStroke(at(points[i]));
-    AddToStroke(at(points.back()));
-    EndingStroke(at(points.back()));
-    // As frames would, at once.
-    for (int step = 0; step < kMaxReplaySteps && _strokeBuilder.StrokeActive(); ++step) {
-        if (_strokeBuilder.StrokeNeedsFinalizing()) {
-            FinalizeStrokeInternal(false);
-            break;
-        }
+    // One frame's painting, at once.
+    auto paint = [this] {
         BrushContext& context = *_current;
         context.StrokeSegmentPoints.clear();
         _strokeBuilder.GetAvailableStrokePoints(context.StrokeSegmentPoints);
         if (!context.StrokeSegmentPoints.empty()) PaintStrokeSegment(context.StrokeSegmentPoints, context);
         RenderBrushCamera();
+    };
+    StartStroke(at(points.front()));
+    for (size_t i = 1; i + 1 < points.size(); ++i) AddToStroke(at(points[i]));
+    // What the frames before the lift would paint, then the lift and the frames after it.
+    paint();
+    EndingStroke(at(points.back()));
+    for (int step = 0; step < kMaxReplaySteps && _strokeBuilder.StrokeActive(); ++step) {
+        if (_strokeBuilder.StrokeNeedsFinalizing()) {
+            FinalizeStrokeInternal(false);
+            break;
+        }
+        paint();
     }
     if (_strokeBuilder.StrokeActive()) FinalizeStrokeInternal(false);
 }

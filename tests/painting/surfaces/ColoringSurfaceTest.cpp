@@ -389,6 +389,27 @@ TEST_F(ColoringSurfaceTest, ASavedDrawingLoadsAsItWasPainted) {
     EXPECT_EQ(coloring->LiveBrushContext()->Brush.Id, "2");  // the live brush is chosen again
 }
 
+// A stroke's record keeps the size it was drawn at: the chosen brush's own size, a size set
+// since, and the next chosen brush's size again; the save carries them.
+TEST_F(ColoringSurfaceTest, StrokeRecordsKeepTheSizeTheyWereDrawnAt) {
+    manager->Assets->AddItem(InvType::Brush, Brush("big", BrushShaders::kDab, nullptr, 3.0f));
+    coloring->HandleBrushChange("big");
+    Stroke({Vector3(-2.0f, 0.0f, 0.0f), Vector3(-2.0f, 0.0f, 0.0f)});
+    coloring->SetBrushSize(1.0f);
+    Stroke({Vector3(0.0f, 0.0f, 0.0f), Vector3(0.0f, 0.0f, 0.0f)});
+    coloring->HandleBrushChange("12");
+    Stroke({Vector3(2.0f, 0.0f, 0.0f), Vector3(2.0f, 0.0f, 0.0f)});
+    std::vector<StrokeData> saved;
+    ASSERT_TRUE(RunOn(coloring, coloring->Serialize(saved)));
+    ASSERT_EQ(saved.size(), 3u);
+    EXPECT_EQ(saved[0].StrokeSize, 3.0f);
+    EXPECT_EQ(saved[1].StrokeSize, 1.0f);
+    EXPECT_EQ(saved[2].StrokeSize, 2.0f);
+    // A replay chooses each stroke's brush again and leaves the live record as it was.
+    ASSERT_TRUE(RunOn(coloring, coloring->Deserialize(saved)));
+    EXPECT_EQ(coloring->LiveBrushContext()->PlaceholderStrokeData.StrokeSize, 2.0f);
+}
+
 // The render textures fit the canvas's aspect inside the screen, doubled for high resolution.
 TEST_F(ColoringSurfaceTest, RenderTextureSizesFitTheScreen) {
     manager->SurfaceBaseWidth = 800.0f;
