@@ -4,10 +4,10 @@
 // camera's sprites, when the camera's culling mask holds the canvas's layer; a world canvas is
 // drawn under the world (before its meshes and sprites) by every camera that sees its layer and
 // its whole root rectangle between its clip planes (one partly behind a camera is left out for
-// it). Canvases draw bottom
-// first in the order Canvas states (sort order, then creation), and inside a canvas in hierarchy
-// order, depth first, so later elements lie on top. An element's colour is multiplied by the
-// canvas groups above it; inactive objects, disabled graphics and groups at alpha 0 draw nothing.
+// it). Canvases draw bottom first in the order Canvas states (sort order, then creation), and
+// inside a canvas in hierarchy order, depth first, so later elements lie on top. An element's
+// colour is multiplied by the canvas groups above it; inactive objects, disabled graphics and
+// groups at alpha 0 draw nothing.
 // A graphic's material is honoured in part: its "_Color" multiplies the colour, and a
 // "_FadeAmount" ("UI/Dissolve") below 1 shows images only where a fixed smooth noise lies below
 // it (nothing at 0 or less); the material's textures are not read (the sprite or texture is).
