@@ -48,6 +48,12 @@ void DrawCamera(Camera& camera, RenderTarget& target, bool toScreen) {
         if (toScreen) c.a = 255;  // the display has no alpha
         target.Fill(c);
     }
+    for (auto& [name, pass] : Passes()) {
+        if (!pass.underWorld) continue;
+        target.SetClip(RenderTarget::Clip::Covering(px));
+        pass.underWorld(camera, target);
+    }
+    target.SetClip(RenderTarget::Clip::Covering(px));
     WorldRenderer::Draw(camera, target, FrameRenderer::CollectWorldGeometry(camera));
     for (auto& [name, pass] : Passes()) {
         if (!pass.afterCamera) continue;

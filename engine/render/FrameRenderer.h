@@ -6,10 +6,11 @@
 //   1. The screen's framebuffer (the screen's size) is cleared to opaque black.
 //   2. Every enabled camera in an active object draws: those with a target texture first, then
 //      those that draw to the screen, each group by depth (lower first, ties in the order the
-//      cameras were enabled). A camera clears its viewport by its clear flags, draws the world
-//      (WorldRenderer: meshes, then the enabled 2D renderers on the layers of its culling mask
-//      together with the passes' world geometry, by sorting layer, order in layer, then farther
-//      first), then the passes' per-camera drawing (the UI's camera canvases).
+//      cameras were enabled). A camera clears its viewport by its clear flags, runs the passes'
+//      drawing under its world (the UI's world canvases), draws the world (WorldRenderer:
+//      meshes, then the enabled 2D renderers on the layers of its culling mask together with the
+//      passes' world geometry, by sorting layer, order in layer, then farther first), then the
+//      passes' per-camera drawing (the UI's camera canvases).
 //   3. The passes' overlay drawing on the screen (the UI's overlay canvases).
 // Drawing reads the scene and changes nothing in it: no log line, no clock, no object.
 //
@@ -42,6 +43,9 @@ public:
         // Appends what the camera sees of the pass's world geometry, to be sorted and drawn among
         // the camera's 2D renderers (see WorldGeometry). Reads the scene only. May be empty.
         std::function<void(const Camera& camera, std::vector<WorldGeometry>& out)> worldGeometry;
+        // After the camera's clear and before its world, into its target, clipped to its
+        // viewport: what lies under everything the camera draws. May be empty.
+        std::function<void(Camera& camera, RenderTarget& target)> underWorld;
     };
     // False (and a message on stderr) for an empty or repeated name.
     static bool AddPass(Pass pass);

@@ -158,7 +158,7 @@ void Canvas::SetWorldCamera(Camera* camera) {
 }
 
 Camera* Canvas::eventCamera() const {
-    if (_renderMode != RenderMode::ScreenSpaceCamera) return nullptr;
+    if (_renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
     return _worldCamera.Get();
 }
 

@@ -11,6 +11,12 @@
 // below another canvas is part of its parent canvas.
 //
 // A camera canvas without a camera behaves as an overlay canvas.
+//
+// A world canvas lies in the world where its RectTransform puts it (nothing drives its
+// rectangle; a canvas unit is a local unit of its object) and is drawn under the world by every
+// camera that sees its layer and has the whole root rectangle within its clip planes: a backdrop
+// that the world's meshes and sprites lie over. Its camera, when set, is the one its events are
+// read through.
 
 #include <cstdint>
 #include <string>
@@ -28,7 +34,7 @@ class CanvasScaler;
 class Graphic;
 class RectTransform;
 
-enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1 };
+enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 
 class Canvas : public Component {
 public:
@@ -57,8 +63,8 @@ public:
     float scaleFactor() const;
     void SetScaleFactor(float factor);
 
-    // The camera that sees this canvas, or nullptr for an overlay canvas (or a camera canvas
-    // without a camera).
+    // The camera that sees this canvas, or nullptr for an overlay canvas (or a camera or world
+    // canvas without a camera).
     Camera* eventCamera() const;
     // The area of the screen the canvas covers, in pixels.
     Rect pixelRect() const;

@@ -28,7 +28,10 @@ const bool kPass = FrameRenderer::AddPass({"UI", [](Camera& camera, RenderTarget
                                                CanvasPainter::PaintCameraCanvases(camera, target);
                                            },
                                            [](RenderTarget& screen) { CanvasPainter::PaintOverlays(screen); },
-                                           nullptr});
+                                           nullptr,
+                                           [](Camera& camera, RenderTarget& target) {
+                                               CanvasPainter::PaintWorldCanvases(camera, target);
+                                           }});
 
 struct Box {
     float x0, y0, x1, y1;  // local rectangle
@@ -287,6 +290,20 @@ void Visit(Transform* t, float parentAlpha, RenderTarget& target, const CanvasPa
     for (int i = 0; i < t->childCount(); ++i) Visit(t->GetChild(i), alpha, target, toScreen);
 }
 
+// The world canvas's root rectangle lies wholly between the camera's clip planes.
+bool InFront(const Camera& camera, const Canvas& canvas) {
+    const RectTransform* rt = canvas.rectTransform();
+    if (!rt) return false;
+    const Rect r = rt->rect();
+    const Matrix4x4 m = rt->localToWorldMatrix();
+    for (const Vector3& corner : {Vector3(r.XMin(), r.YMin(), 0), Vector3(r.XMax(), r.YMin(), 0),
+                                  Vector3(r.XMax(), r.YMax(), 0), Vector3(r.XMin(), r.YMax(), 0)}) {
+        const float z = camera.WorldToScreenPoint(m.MultiplyPoint3x4(corner)).z;
+        if (!(z >= camera.nearClipPlane() && z <= camera.farClipPlane())) return false;
+    }
+    return true;
+}
+
 std::vector<Canvas*> BottomFirst() {
     std::vector<Canvas*> roots = Canvas::RootCanvasesTopmostFirst();
     std::reverse(roots.begin(), roots.end());
@@ -330,7 +347,7 @@ void CanvasPainter::PaintCanvas(Canvas& canvas, RenderTarget& target, const ToSc
 void CanvasPainter::PaintOverlays(RenderTarget& screen) {
     const ToScreen flat = [](const Vector3& p) { return Vector2(p.x, p.y); };
     for (Canvas* canvas : BottomFirst())
-        if (!canvas->eventCamera()) PaintCanvas(*canvas, screen, flat);
+        if (!canvas->eventCamera() && canvas->renderMode() != RenderMode::WorldSpace) PaintCanvas(*canvas, screen, flat);
 }
 
 void CanvasPainter::PaintCameraCanvases(Camera& camera, RenderTarget& target) {
@@ -339,7 +356,19 @@ void CanvasPainter::PaintCameraCanvases(Camera& camera, RenderTarget& target) {
         return Vector2(s.x, s.y);
     };
     for (Canvas* canvas : BottomFirst())
-        if (canvas->eventCamera() == &camera && camera.IsLayerRendered(canvas->gameObject()->layer()))
+        if (canvas->renderMode() == RenderMode::ScreenSpaceCamera && canvas->eventCamera() == &camera &&
+            camera.IsLayerRendered(canvas->gameObject()->layer()))
+            PaintCanvas(*canvas, target, project);
+}
+
+void CanvasPainter::PaintWorldCanvases(Camera& camera, RenderTarget& target) {
+    const ToScreen project = [&camera](const Vector3& p) {
+        Vector3 s = camera.WorldToScreenPoint(p);
+        return Vector2(s.x, s.y);
+    };
+    for (Canvas* canvas : BottomFirst())
+        if (canvas->renderMode() == RenderMode::WorldSpace && camera.IsLayerRendered(canvas->gameObject()->layer()) &&
+            InFront(camera, *canvas))
             PaintCanvas(*canvas, target, project);
 }
 

@@ -29,7 +29,8 @@ uint64_t RectTransform::LayoutStamp() {
 
 Canvas* RectTransform::DrivingCanvas() const {
     Canvas* canvas = _canvas.Get();
-    if (canvas && canvas->enabled() && canvas->isRootCanvas()) return canvas;
+    if (canvas && canvas->enabled() && canvas->renderMode() != RenderMode::WorldSpace && canvas->isRootCanvas())
+        return canvas;
     return nullptr;
 }
 

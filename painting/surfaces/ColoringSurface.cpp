@@ -42,6 +42,8 @@
 
 namespace {
 constexpr int kDepthBits = 24;
+// A replay that has not finished after this many steps is cut short.
+constexpr int kMaxReplaySteps = 100000;
 }  // namespace
 
 // Set-up ------------------------------------------------------------------------------------
@@ -240,6 +242,7 @@ void ColoringSurface::HandleBrushChange(std::string brushId) {
     }
     SetBrush(*brush);
     _current->PlaceholderStrokeData.SetTool(brushId);
+    _current->PlaceholderStrokeData.StrokeSize = _current->Brush.Size;
 }
 
 void ColoringSurface::HandleSetPattern(const PatternItem& pattern) {
@@ -255,6 +258,7 @@ void ColoringSurface::HandleSetPattern(const PatternItem& pattern) {
     live.ExtraImage = pattern.GradientImage;
     live.PatternScale = pattern.PatternScale;
     _current->PlaceholderStrokeData.PatternId = pattern.Id;
+    _current->PlaceholderStrokeData.StrokeSize = live.Size;
 }
 
 void ColoringSurface::HandleSetStamp(const StampItem& stamp) {
@@ -578,11 +582,16 @@ void ColoringSurface::RedrawStroke(const StrokeData& strokeData, bool tracing) {
     // 5. As one frame would, rendered at once.
     PaintAvailablePoints();
     RenderBrushCamera();
-    // 6, 7. The lift at the last point, painted and rendered.
+    // 6, 7. The lift at the last point, then the frames after it until the stroke is done.
     EndingStroke(at(points.back()));
-    PaintAvailablePoints();
-    RenderBrushCamera();
-    // 8. Finished unsaved: the stroke material composited, the glitter updated.
+    for (int step = 0; step < kMaxReplaySteps && _strokeBuilder.StrokeActive(); ++step) {
+        if (_strokeBuilder.StrokeNeedsFinalizing()) {
+            FinalizeStrokeInternal(false);
+            break;
+        }
+        PaintAvailablePoints();
+        RenderBrushCamera();
+    }
     if (_strokeBuilder.StrokeActive()) FinalizeStrokeInternal(false);
 }
 

@@ -1,5 +1,7 @@
 #include "painting/surfaces/SurfaceStack.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/platform/Screen.h"
@@ -34,10 +36,22 @@ engine::Camera* OrthographicCamera(const char* name, engine::Transform* parent) 
     return camera;
 }
 
-// A raw image that lets touches through to the input manager.
-engine::RawImage* PassiveImage(const char* name, engine::RectTransform* parent, const engine::Vector2& size) {
-    engine::RectTransform* rect = engine::RectTransform::Create(name, parent);
-    rect->SetSizeDelta(size);
+// The rectangle made to span its parent's.
+engine::RectTransform* Span(engine::RectTransform* rect) {
+    rect->SetAnchorMin(engine::Vector2(0.0f, 0.0f));
+    rect->SetAnchorMax(engine::Vector2(1.0f, 1.0f));
+    rect->SetSizeDelta(engine::Vector2(0.0f, 0.0f));
+    rect->SetAnchoredPosition(engine::Vector2(0.0f, 0.0f));
+    return rect;
+}
+
+engine::RectTransform* Spanning(const char* name, engine::RectTransform* parent) {
+    return Span(engine::RectTransform::Create(name, parent));
+}
+
+// A raw image over the whole canvas that lets touches through to the input manager.
+engine::RawImage* PassiveImage(const char* name, engine::RectTransform* parent) {
+    engine::RectTransform* rect = Spanning(name, parent);
     auto* image = rect->gameObject()->AddComponent<engine::RawImage>();
     image->SetRaycastTarget(false);
     return image;
@@ -74,26 +88,22 @@ SurfaceManager* SurfaceStack::Build(bool full, const BrushItem& defaultBrush) {
     coloring->DefaultBrush = defaultBrush;
     manager->Coloring = coloring;
 
-    // What the canvas shows, drawn by the main camera on the canvas plane: the paper, the
-    // picture, the live stroke and the glitter sheen, all the size of the paint texture.
-    engine::Canvas* view = engine::Canvas::Create("PaintView", engine::RenderMode::ScreenSpaceCamera, 0, root);
-    engine::RectTransform* viewRect = view != nullptr ? engine::RectTransform::Of(view->transform()) : root;
-    int width = 0, height = 0;
-    coloring->CalculateRenderTextureSize(width, height, false);
-    const engine::Vector2 size(static_cast<float>(width), static_cast<float>(height));
-    engine::RectTransform* paperRect = engine::RectTransform::Create("Paper", viewRect);
-    paperRect->SetSizeDelta(size);
-    auto* paper = paperRect->gameObject()->AddComponent<engine::Image>();
+    // What the canvas shows, in the world on the canvas's plane, so that every camera looking at
+    // the stack draws it (the main camera, and the capture camera for thumbnails): the paper, the
+    // picture, the live stroke and the glitter sheen, each spanning the canvas.
+    engine::Canvas* view = engine::Canvas::Create("PaintView", engine::RenderMode::WorldSpace, 0, root);
+    engine::RectTransform* viewRect = view != nullptr ? Span(engine::RectTransform::Of(view->transform())) : root;
+    auto* paper = Spanning("Paper", viewRect)->gameObject()->AddComponent<engine::Image>();
     paper->SetRaycastTarget(false);
     coloring->PaperImage = paper;
-    coloring->ColoringSurfaceImage = PassiveImage("PaintImage", viewRect, size);
-    coloring->StrokeImage = PassiveImage("StrokeImage", viewRect, size);
+    coloring->ColoringSurfaceImage = PassiveImage("PaintImage", viewRect);
+    coloring->StrokeImage = PassiveImage("StrokeImage", viewRect);
     coloring->StrokeMesh = engine::Mesh::Quad(1.0f, 1.0f);
     coloring->DefaultBlitMaterial = engine::Material::Create(engine::Shader::Find(BrushShaders::kBlit), "SurfaceBlit");
 
     engine::GameObject* glitterObject = engine::GameObject::Create("Glitter", paint->transform());
     auto* glitter = glitterObject->AddComponent<GlitterMask>();
-    engine::RawImage* sheen = PassiveImage("GlitterImage", viewRect, size);
+    engine::RawImage* sheen = PassiveImage("GlitterImage", viewRect);
     sheen->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.25f));
     glitter->Image = sheen;
     glitter->ParticleSystemA = Sparkles("SparklesA", glitterObject->transform(), 12.0f);
@@ -141,12 +151,14 @@ SurfaceManager* SurfaceStack::Build(bool full, const BrushItem& defaultBrush) {
     engine::Camera* brush = OrthographicCamera("BrushCamera", root);
     brush->SetEnabled(false);  // enabled once it has its target
     brush->SetClearFlags(engine::CameraClearFlags::Nothing);
+    // The brush camera sees only the layer its dabs are drawn on (the first layer when there is
+    // no brush layer), never the paint view on the UI layer, which shows its own target.
+    const int brushLayer = engine::LayerMask::NameToLayer("BrushLayer");
+    brush->SetCullingMask(1 << std::max(0, brushLayer));
     if (view != nullptr) {
         view->SetWorldCamera(main);
-        view->SetPlaneDistance(-kCameraZ);
+        view->gameObject()->SetLayer(std::max(0, engine::LayerMask::NameToLayer("UI")));
     }
-    const int brushLayer = engine::LayerMask::NameToLayer("BrushLayer");
-    if (brushLayer >= 0) brush->SetCullingMask(1 << brushLayer);
     coloring->BrushCamera = brush;
     return manager;
 }

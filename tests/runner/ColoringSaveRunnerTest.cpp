@@ -79,6 +79,7 @@ TEST(ColoringSaveRunner, ProbeSaveWritesTheDrawingAndItsThumbnail) {
         ColoringSaveData record;
         ASSERT_TRUE(ColoringSaveData::FromJson(text, record, why)) << why;
         ASSERT_EQ(record.Strokes.size(), 1u);
+        EXPECT_FLOAT_EQ(record.Strokes[0].StrokeSize, 28.0f);  // brush "12"'s own size
         EXPECT_NEAR(record.Strokes[0].StrokePoints.front().x, -200.0f, 1.0f);
         EXPECT_NEAR(record.Strokes[0].StrokePoints.back().x, 200.0f, 1.0f);
         ASSERT_EQ(record.Stickers.size(), 1u);
@@ -95,6 +96,28 @@ TEST(ColoringSaveRunner, ProbeSaveWritesTheDrawingAndItsThumbnail) {
         const engine::Color32 star = picture.GetPixel32(320, 337);
         EXPECT_GT(star.r, 200);
         EXPECT_LT(star.b, 160);
+        // It sees the paper and the red stroke on it, where the main camera shows them: canvas
+        // (x, y) at (320 + 240 x / 370, 240 + 240 y / 370); outside the canvas its background.
+        for (float x : {-180.0f, -100.0f, 0.0f, 100.0f, 180.0f}) {
+            const int px = static_cast<int>(320.0f + 240.0f * x / 370.0f);
+            const engine::Color32 red = picture.GetPixel32(px, 240);
+            EXPECT_GT(red.r, 190) << x;
+            EXPECT_LT(red.g, 70) << x;
+            EXPECT_LT(red.b, 100) << x;
+            for (int py : {240 - 30, 240 + 30}) {  // 46 canvas units off the line: paper
+                const engine::Color32 paper = picture.GetPixel32(px, py);
+                EXPECT_GT(paper.r, 245) << x << " " << py;
+                EXPECT_GT(paper.g, 245) << x << " " << py;
+                EXPECT_GT(paper.b, 245) << x << " " << py;
+            }
+        }
+        for (float x : {-230.0f, 230.0f}) {  // past the stroke's ends
+            const engine::Color32 paper = picture.GetPixel32(static_cast<int>(320.0f + 240.0f * x / 370.0f), 240);
+            EXPECT_GT(paper.g, 245) << x;
+        }
+        const engine::Color32 outside = picture.GetPixel32(10, 240);  // canvas x -477
+        EXPECT_LT(outside.r, 120);
+        EXPECT_GT(outside.b, 90);
 
         const int64_t start = engine::DateTime::ParseIso8601(kNow)->Ticks();
         for (const std::string& file : {save, thumb}) {
@@ -125,10 +148,10 @@ TEST(ColoringSaveRunner, ASecondRunLoadsTheSavedDrawing) {
     EXPECT_TRUE(Has(second, " strokes=1 index=0 ")) << second.output;
     EXPECT_TRUE(Has(second, "Sticker item=sticker_star guid=")) << second.output;
     EXPECT_TRUE(Has(second, " pos=0.00,150.00 rot=0.00 ")) << second.output;
-    // The replayed stroke matches the live one within a step but for a few anti-aliased edge
-    // pixels along its sides (784 of 2 million here); the blank canvas differs along the whole line.
+    // The replayed stroke matches the live one within a step; the blank canvas differs along the
+    // whole line.
     const engine::Texture2D before = Image(saved), after = Image(loaded), empty = Image(blank);
-    EXPECT_LT(PixelsApart(before, after), 1500);
+    EXPECT_EQ(PixelsApart(before, after), 0);
     EXPECT_GT(PixelsApart(before, empty), 20000);
     for (float x : {-150.0f, 0.0f, 150.0f}) {
         const engine::Color32 a = before.GetPixel32(static_cast<int>(960.0f + 1.8f * x), 540);
@@ -137,6 +160,9 @@ TEST(ColoringSaveRunner, ASecondRunLoadsTheSavedDrawing) {
     }
     const engine::Color32 starBefore = before.GetPixel32(960, 810), starAfter = after.GetPixel32(960, 810);
     EXPECT_LE(std::abs(starBefore.r - starAfter.r) + std::abs(starBefore.g - starAfter.g), 2);
+    // The sticker lies on the paper, not under it.
+    EXPECT_LT(starBefore.b, 160);
+    EXPECT_LT(starAfter.b, 160);
     EXPECT_EQ(second.output.find("ERROR"), std::string::npos) << second.output;
 }
 

@@ -178,6 +178,60 @@ TEST_F(FrameRendererTest, CameraDrawsIntoARenderTextureThatReadsBack) {
     EXPECT_TRUE(Same(frame->GetPixel32(15, 11), Color32(0, 128, 0, 255), 1));  // half green over black
 }
 
+// A world canvas lies where its rectangle is, under the sprites, for every camera that sees it:
+// the screen's camera and an off-screen one alike; a camera it lies behind, or one whose mask
+// leaves its layer out, does not draw it, and it is never drawn as an overlay.
+TEST_F(FrameRendererTest, AWorldCanvasLiesUnderTheWorldOfEveryCameraThatSeesIt) {
+    Camera* main = MakeCamera("Main");
+    Canvas* canvas = Canvas::Create("World", RenderMode::WorldSpace);
+    RectTransform* root = canvas->rectTransform();
+    root->SetSizeDelta(Vector2(2, 2));  // world units
+    root->SetPosition(Vector3(0, 0, 0));
+    RectTransform* paper = RectTransform::Create("Paper", root);
+    paper->SetAnchorMin(Vector2(0, 0));
+    paper->SetAnchorMax(Vector2(1, 1));
+    paper->SetSizeDelta(Vector2(0, 0));
+    paper->gameObject()->AddComponent<Image>()->SetColor(Color::Red());
+    MakeSprite("OnTop", kBlue, Vector3(0.5f, 0, 0));  // from 0 to 1 in x
+
+    auto frame = Draw();
+    EXPECT_TRUE(Same(frame->GetPixel32(12, 15), kRed));    // x -0.75
+    EXPECT_TRUE(Same(frame->GetPixel32(25, 15), kBlue));   // x 0.55: the sprite is above
+    EXPECT_TRUE(Same(frame->GetPixel32(8, 15), kBlack));   // x -1.15: outside
+    EXPECT_TRUE(Same(frame->GetPixel32(12, 26), kBlack));  // y 1.15
+    EXPECT_EQ(Count(*frame, kRed), 20 * 20 - 10 * 10);
+
+    // Off screen, 2 pixels a unit: the canvas at the same place in the world.
+    auto rt = RenderTexture::Create(8, 6);
+    Camera* capture = MakeCamera("Capture", Color::Green());
+    capture->SetTargetTexture(rt);
+    // Behind the third camera, which looks away from it.
+    auto away = RenderTexture::Create(8, 6);
+    Camera* behind = MakeCamera("Behind", Color::Green());
+    behind->transform()->SetPosition(Vector3(0, 0, 1));
+    behind->SetTargetTexture(away);
+    frame = Draw();
+    EXPECT_EQ(Count(*frame, kRed), 20 * 20 - 10 * 10);
+    Texture2D read(8, 6);
+    RenderTexture::SetActive(rt);
+    ASSERT_TRUE(read.ReadPixels(Rect(0, 0, 8, 6), 0, 0));
+    read.Apply();
+    EXPECT_TRUE(Same(read.GetPixel32(2, 1), kRed));
+    EXPECT_TRUE(Same(read.GetPixel32(2, 4), kRed));
+    EXPECT_TRUE(Same(read.GetPixel32(4, 2), kBlue));
+    EXPECT_TRUE(Same(read.GetPixel32(1, 1), kGreen));
+    RenderTexture::SetActive(away);
+    ASSERT_TRUE(read.ReadPixels(Rect(0, 0, 8, 6), 0, 0));
+    read.Apply();
+    EXPECT_EQ(Count(read, kGreen), 8 * 6);
+    RenderTexture::SetActive(nullptr);
+
+    main->SetCullingMask(~1);  // the canvas and the sprite are on layer 0
+    frame = Draw();
+    EXPECT_EQ(Count(*frame, kRed), 0);
+    EXPECT_EQ(Count(*frame, kBlack), 40 * 30);
+}
+
 TEST_F(FrameRendererTest, BlitScalesCopiesAndRunsTheShaderHook) {
     auto source = MakeTexture(2, 2, [](int x, int y) { return (x + y) % 2 ? kRed : kBlue; });
     auto dest = RenderTexture::Create(4, 4);

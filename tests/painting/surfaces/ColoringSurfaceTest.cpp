@@ -389,6 +389,52 @@ TEST_F(ColoringSurfaceTest, ASavedDrawingLoadsAsItWasPainted) {
     EXPECT_EQ(coloring->LiveBrushContext()->Brush.Id, "2");  // the live brush is chosen again
 }
 
+// A loaded stroke places the dabs the live one placed: a tapered brush's first steps are a
+// quarter unit, so a curve bent anywhere by the replay would show in the count and the picture.
+TEST_F(ColoringSurfaceTest, AReplayedStrokePlacesTheLiveDabs) {
+    std::shared_ptr<BrushItem> tapered = Brush("tapered", BrushShaders::kDab, nullptr, 2.0f);
+    tapered->TaperLength = 1.0f;
+    tapered->Spacing = 0.1f;
+    manager->Assets->AddItem(InvType::Brush, tapered);
+    coloring->HandleBrushChange("tapered");
+    const int64_t before = coloring->LiveBrushContext()->DabCount;
+    Stroke({Vector3(-3.0f, -1.0f, 0.0f), Vector3(-2.0f, 0.5f, 0.0f), Vector3(-0.5f, 1.0f, 0.0f),
+            Vector3(1.0f, -0.5f, 0.0f), Vector3(2.5f, 0.0f, 0.0f), Vector3(3.0f, 1.5f, 0.0f)});
+    const int64_t live = coloring->LiveBrushContext()->DabCount - before;
+    const std::string painted = Coverage();
+    std::vector<StrokeData> saved;
+    ASSERT_TRUE(RunOn(coloring, coloring->Serialize(saved)));
+    ASSERT_EQ(saved.size(), 1u);
+    ASSERT_EQ(saved[0].StrokePoints.size(), 6u);
+
+    coloring->RefreshColoringPage();
+    ASSERT_TRUE(RunOn(coloring, coloring->Deserialize(saved)));
+    EXPECT_GT(live, 30);
+    EXPECT_EQ(coloring->LiveBrushContext()->DabCount, live);  // a repaint counts afresh
+    EXPECT_EQ(Coverage(), painted);
+}
+
+// A stroke's record keeps the size it was drawn at: the chosen brush's own size, a size set
+// since, and the next chosen brush's size again; the save carries them.
+TEST_F(ColoringSurfaceTest, StrokeRecordsKeepTheSizeTheyWereDrawnAt) {
+    manager->Assets->AddItem(InvType::Brush, Brush("big", BrushShaders::kDab, nullptr, 3.0f));
+    coloring->HandleBrushChange("big");
+    Stroke({Vector3(-2.0f, 0.0f, 0.0f), Vector3(-2.0f, 0.0f, 0.0f)});
+    coloring->SetBrushSize(1.0f);
+    Stroke({Vector3(0.0f, 0.0f, 0.0f), Vector3(0.0f, 0.0f, 0.0f)});
+    coloring->HandleBrushChange("12");
+    Stroke({Vector3(2.0f, 0.0f, 0.0f), Vector3(2.0f, 0.0f, 0.0f)});
+    std::vector<StrokeData> saved;
+    ASSERT_TRUE(RunOn(coloring, coloring->Serialize(saved)));
+    ASSERT_EQ(saved.size(), 3u);
+    EXPECT_EQ(saved[0].StrokeSize, 3.0f);
+    EXPECT_EQ(saved[1].StrokeSize, 1.0f);
+    EXPECT_EQ(saved[2].StrokeSize, 2.0f);
+    // A replay chooses each stroke's brush again and leaves the live record as it was.
+    ASSERT_TRUE(RunOn(coloring, coloring->Deserialize(saved)));
+    EXPECT_EQ(coloring->LiveBrushContext()->PlaceholderStrokeData.StrokeSize, 2.0f);
+}
+
 // The render textures fit the canvas's aspect inside the screen, doubled for high resolution.
 TEST_F(ColoringSurfaceTest, RenderTextureSizesFitTheScreen) {
     manager->SurfaceBaseWidth = 800.0f;
