@@ -73,9 +73,16 @@ Vector2 RectTransform::AnchorReference(const Rect& pr) const {
 }
 
 Rect RectTransform::Sync() const {
+    // Nothing layout reads has changed (the local position exactly as layout left it).
+    const Vector3& seen = localPosition();
+    if (_checkedOnce && !_dirty && !_syncing && seen.x == _lastLocal.x && seen.y == _lastLocal.y &&
+        seen.z == _lastLocal.z && _checked == DriveStamp())
+        return _parentRect;
+    return Relayout();
+}
+
+Rect RectTransform::Relayout() const {
     if (_syncing) return Rect();
-    // Nothing layout reads has changed.
-    if (_checkedOnce && !_dirty && _checked == DriveStamp() && localPosition() == _lastLocal) return _parentRect;
     _syncing = true;
     auto* self = const_cast<RectTransform*>(this);
     Rect pr;

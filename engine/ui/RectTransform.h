@@ -103,6 +103,8 @@ private:
     // Brings the local position in line with the layout; returns the parent's rectangle used
     // (empty for a canvas root).
     Rect Sync() const;
+    // Sync's work when something changed.
+    [[gnu::noinline]] Rect Relayout() const;
     Rect ParentRect() const;
     Vector2 AnchorReference(const Rect& parentRect) const;
     // Writes the local position from the anchored position (after a Sync).
