@@ -198,6 +198,9 @@ void Canvas::DriveRoot(RectTransform& rt) {
     Rect px = pixelRect();
     float s = scaleFactor();
     Camera* cam = eventCamera();
+    // A move of the root, its ancestors or its camera changes DriveStamp, so the layout looks again.
+    rt.WatchChanges();
+    if (cam) cam->transform()->WatchChanges();
     Vector3 pos;
     Quaternion rot = Quaternion::Identity();
     float worldScale = s;

@@ -12,7 +12,8 @@ namespace engine {
 
 namespace {
 // Process-wide and only compared, never shown.
-uint64_t g_layoutStamp = 1;
+uint64_t g_layoutStamp = 1;  // any layout setting changed (caches of world-space results)
+uint64_t g_driveStamp = 1;   // a setting of the canvases or their scalers changed
 }  // namespace
 
 RectTransform* RectTransform::Create(const std::string& name, Transform* parent) {
@@ -20,11 +21,38 @@ RectTransform* RectTransform::Create(const std::string& name, Transform* parent)
     return go ? RectTransform::Of(go->transform()) : nullptr;
 }
 
-void RectTransform::MarkLayoutChanged() { ++g_layoutStamp; }
+void RectTransform::MarkLayoutChanged() {
+    ++g_layoutStamp;
+    ++g_driveStamp;
+}
 
 // Each part only grows, so their sum changes whenever one does.
 uint64_t RectTransform::LayoutStamp() {
     return Transform::LatestChangeStamp() + g_layoutStamp + Screen::ChangeStamp() + Camera::ChangeStamp();
+}
+
+// What every rectangle's layout reads besides its own settings, its local position and its
+// ancestors' settings: the canvases' settings, the screen, the cameras, and the poses of the
+// driven roots and their cameras (watched by DriveRoot).
+uint64_t RectTransform::DriveStamp() {
+    return g_driveStamp + Screen::ChangeStamp() + Camera::ChangeStamp() + Transform::WatchedChangeStamp();
+}
+
+// A rectangle's size or pivot changed: the rectangles laid out against it, and theirs, lay out
+// again on their next query. A plain Transform between them ends the chain (its rectangle is
+// empty whatever happens above).
+void RectTransform::MarkChildrenDirty() {
+    ++g_layoutStamp;
+    MarkBelow(*this);
+}
+
+void RectTransform::MarkBelow(RectTransform& rt) {
+    for (int i = 0, n = rt.childCount(); i < n; ++i) {
+        RectTransform* child = RectTransform::Of(rt.GetChild(i));
+        if (child == nullptr || child->_dirty) continue;  // a dirty one's children are dirty already
+        child->_dirty = true;
+        MarkBelow(*child);
+    }
 }
 
 Canvas* RectTransform::DrivingCanvas() const {
@@ -46,8 +74,16 @@ Vector2 RectTransform::AnchorReference(const Rect& pr) const {
 }
 
 Rect RectTransform::Sync() const {
+    // Nothing layout reads has changed (the local position exactly as layout left it).
+    const Vector3& seen = localPosition();
+    if (_checkedOnce && !_dirty && !_syncing && seen.x == _lastLocal.x && seen.y == _lastLocal.y &&
+        seen.z == _lastLocal.z && _checked == DriveStamp())
+        return _parentRect;
+    return Relayout();
+}
+
+Rect RectTransform::Relayout() const {
     if (_syncing) return Rect();
-    if (_checkedOnce && _checked == LayoutStamp()) return _parentRect;  // nothing layout reads has changed
     _syncing = true;
     auto* self = const_cast<RectTransform*>(this);
     Rect pr;
@@ -67,16 +103,17 @@ Rect RectTransform::Sync() const {
         _lastLocal = localPosition();
     }
     _parentRect = pr;
-    _checked = LayoutStamp();
+    _checked = DriveStamp();
     _checkedOnce = true;
+    _dirty = false;
     _syncing = false;
     return pr;
 }
 
 void RectTransform::Apply(const Rect& pr) {
-    MarkLayoutChanged();
-    _checkedOnce = false;
     if (DrivingCanvas()) {
+        MarkLayoutChanged();
+        _checkedOnce = false;
         Sync();
         return;
     }
@@ -87,10 +124,15 @@ void RectTransform::Apply(const Rect& pr) {
     _synced = true;
 }
 
-void RectTransform::Awake() { Sync(); }
+// Children made before this rectangle took over laid out against an empty one.
+void RectTransform::Awake() {
+    MarkChildrenDirty();
+    Sync();
+}
 
 void RectTransform::OnParentChanged() {
     _checkedOnce = false;
+    MarkChildrenDirty();
     Sync();
 }
 
@@ -98,18 +140,21 @@ void RectTransform::SetAnchorMin(const Vector2& value) {
     Rect pr = Sync();
     _anchorMin = value;
     Apply(pr);
+    MarkChildrenDirty();
 }
 
 void RectTransform::SetAnchorMax(const Vector2& value) {
     Rect pr = Sync();
     _anchorMax = value;
     Apply(pr);
+    MarkChildrenDirty();
 }
 
 void RectTransform::SetPivot(const Vector2& value) {
     Rect pr = Sync();
     _pivot = value;
     Apply(pr);
+    MarkChildrenDirty();
 }
 
 Vector2 RectTransform::anchoredPosition() const {
@@ -141,6 +186,7 @@ void RectTransform::SetSizeDelta(const Vector2& value) {
     Rect pr = Sync();
     _sizeDelta = value;
     Apply(pr);
+    MarkChildrenDirty();
 }
 
 Vector2 RectTransform::offsetMin() const {
@@ -159,6 +205,7 @@ void RectTransform::SetOffsetMin(const Vector2& value) {
     _sizeDelta -= offset;
     _anchoredPosition += Vector2::Scale(offset, Vector2::One() - _pivot);
     Apply(pr);
+    MarkChildrenDirty();
 }
 
 void RectTransform::SetOffsetMax(const Vector2& value) {
@@ -167,6 +214,7 @@ void RectTransform::SetOffsetMax(const Vector2& value) {
     _sizeDelta += offset;
     _anchoredPosition += Vector2::Scale(offset, _pivot);
     Apply(pr);
+    MarkChildrenDirty();
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
@@ -176,6 +224,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     else
         _sizeDelta.y = size - pr.height * (_anchorMax.y - _anchorMin.y);
     Apply(pr);
+    MarkChildrenDirty();
 }
 
 Rect RectTransform::rect() const {

@@ -6,9 +6,11 @@
 //
 // Layout is kept lazily and cached: every query first brings this rectangle in line with its
 // parent's current rectangle (and with the driving canvas for a canvas root), so a resized
-// parent or a changed screen moves children on their next query; while nothing that layout
-// reads has changed (transforms, layout settings, the screen, cameras), a query costs a few
-// comparisons. Canvas::ForceUpdateCanvases brings whole canvases in line (the UI-layout stage
+// parent or a changed screen moves children on their next query. A change of a rectangle's size,
+// anchors or pivot marks the rectangles below it; a new anchored position marks none (nothing
+// lays out against a position). While nothing that a rectangle's layout reads has changed (its
+// own local position, its ancestors' rectangles, the canvases, the screen, the cameras and the
+// poses a canvas root follows), a query costs a few comparisons. Canvas::ForceUpdateCanvases brings whole canvases in line (the UI-layout stage
 // does that once a frame). Moving the object through the plain Transform calls
 // (SetLocalPosition, SetPosition, SetParent keeping the world position) is taken as a new
 // anchored position on the next query.
@@ -86,7 +88,7 @@ public:
     // Tells the layout caches that a setting they read has changed (canvases, scalers).
     static void MarkLayoutChanged();
     // Changes whenever anything layout reads may have changed: transforms, layout settings, the
-    // screen, cameras. Layout caches compare it.
+    // screen, cameras. Caches of world-space results (screen bounds) compare it.
     static uint64_t LayoutStamp();
 
 protected:
@@ -101,10 +103,17 @@ private:
     // Brings the local position in line with the layout; returns the parent's rectangle used
     // (empty for a canvas root).
     Rect Sync() const;
+    // Sync's work when something changed.
+    [[gnu::noinline]] Rect Relayout() const;
     Rect ParentRect() const;
     Vector2 AnchorReference(const Rect& parentRect) const;
     // Writes the local position from the anchored position (after a Sync).
     void Apply(const Rect& parentRect);
+    // After a change of this rectangle's size or pivot: every rectangle laid out against it
+    // (children, theirs, ...) lays out again on its next query.
+    void MarkChildrenDirty();
+    static void MarkBelow(RectTransform& rt);
+    static uint64_t DriveStamp();
     Canvas* DrivingCanvas() const;
 
     Ref<Canvas> _canvas;  // the Canvas on this object, set by the canvas
@@ -116,8 +125,10 @@ private:
     mutable Vector3 _lastLocal;   // the local position as layout last saw or wrote it
     mutable bool _synced = false;
     mutable bool _syncing = false;
-    // LayoutStamp() when this rectangle was last brought in line.
+    // DriveStamp() when this rectangle was last brought in line.
     mutable uint64_t _checked = 0;
+    // An ancestor's rectangle changed since then.
+    mutable bool _dirty = false;
     mutable bool _checkedOnce = false;
     mutable Rect _parentRect;
     mutable uint64_t _boundsKey = 0;

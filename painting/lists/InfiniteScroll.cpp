@@ -387,6 +387,17 @@ int InfiniteScroll::FindBottomSlot(int except) const {
     return bot;
 }
 
+int InfiniteScroll::ScannedExtreme(int except, bool top) const {
+    int found = -1;
+    float foundX = 0.0f;
+    for (int i = 0; i < static_cast<int>(_slots.size()); ++i) {
+        if (i == except || !_slots[i]) continue;
+        const float x = _slotX[i];
+        if (found < 0 || (top ? x > foundX : x < foundX)) found = i, foundX = x;
+    }
+    return found;
+}
+
 void InfiniteScroll::EvaluateSlotShift() {
     if (!Container) return;
     // 1. The extremes, in one pass from slot 0; only strictly greater or smaller x replaces. The
@@ -412,10 +423,12 @@ void InfiniteScroll::EvaluateSlotShift() {
     const float half = HorzSpacing * static_cast<float>(Width - 1) * 0.5f;
     const float c = _scanContainerX;
     // 4.
+    _scanFresh = true;
     if (_releaseVelocity > 0.0f && _topSlotPos + c > half)
         ShiftSlot(top, false);
     else if (_releaseVelocity < 0.0f && _botSlotPos + c < -half)
         ShiftSlot(bot, true);
+    _scanFresh = false;
     // 5.
     if (!VisualizeDebug) return;
     if (!_scrollDebugger) {
@@ -446,11 +459,12 @@ void InfiniteScroll::ShiftSlot(int slot, bool up) {
     const int count = static_cast<int>(_items.size());
     if (rect == nullptr || count == 0) return;
     // The new extreme on the side the slot leaves is found before it moves, while the ring's
-    // positions are still in step with the layout.
+    // positions are still in step with the layout (straight after the scan, its x values).
+    const bool scanned = _scanFresh && _slotX.size() == _slots.size();
     engine::Vector2 pos = rect->anchoredPosition();
     if (up) {
-        const int bot = FindBottomSlot(slot);
-        const float botX = bot >= 0 ? _slots[bot]->anchoredPosition().x : 0.0f;
+        const int bot = scanned ? ScannedExtreme(slot, false) : FindBottomSlot(slot);
+        const float botX = bot < 0 ? 0.0f : scanned ? _slotX[bot] : _slots[bot]->anchoredPosition().x;
         pos.x = _topSlotPos + HorzSpacing;
         rect->SetAnchoredPosition(pos);
         _botSlotPos = bot >= 0 ? botX : pos.x;
@@ -459,8 +473,8 @@ void InfiniteScroll::ShiftSlot(int slot, bool up) {
         SetSlot(slot, ItemAtIndex(_topPointer));
         _botPointer = _botPointer == 0 ? count - 1 : _botPointer - 1;
     } else {
-        const int top = FindTopSlot(slot);
-        const float topX = top >= 0 ? _slots[top]->anchoredPosition().x : 0.0f;
+        const int top = scanned ? ScannedExtreme(slot, true) : FindTopSlot(slot);
+        const float topX = top < 0 ? 0.0f : scanned ? _slotX[top] : _slots[top]->anchoredPosition().x;
         pos.x = _botSlotPos - HorzSpacing;
         rect->SetAnchoredPosition(pos);
         _botSlotPos = pos.x;
