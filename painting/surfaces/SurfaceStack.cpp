@@ -130,7 +130,7 @@ SurfaceManager* SurfaceStack::Build(bool full, const BrushItem& defaultBrush) {
     manager->MinZoomFactor = 1.0f;
 
     if (full) {
-        manager->Lines = ColoringPageLinesSurface::Build(Layer("Lines", root), view != nullptr ? viewRect : nullptr, size);
+        manager->Lines = ColoringPageLinesSurface::Build(Layer("Lines", root), view != nullptr ? viewRect : nullptr, root->sizeDelta());
         engine::GameObject* effects = Layer("Effects", root)->gameObject();
         auto* effectSurface = effects->AddComponent<EffectSurface>();
         auto* effectInput = effects->AddComponent<ColoringInputHandler>();
