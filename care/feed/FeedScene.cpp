@@ -307,8 +307,10 @@ void BuildFeed(FeedLocation& place) {
     Block("Floor", nullptr, Vector3(0.0f, -3.25f, 0.0f), Vector3(30.0f, 0.5f, 12.0f), kFloorLayer, Color(0.85f, 0.62f, 0.5f, 1));
     Block("DragWall", nullptr, Vector3(0.0f, 5.0f, -1.0f), Vector3(30.0f, 20.0f, 0.2f), kWallLayer);
     Block("FrontWall", nullptr, Vector3(0.0f, 5.0f, -3.4f), Vector3(30.0f, 20.0f, 0.2f), 0);
-    Block("LeftWall", nullptr, Vector3(-5.3f, 5.0f, -1.0f), Vector3(0.2f, 20.0f, 6.0f), 0);
-    Block("RightWall", nullptr, Vector3(5.3f, 5.0f, -1.0f), Vector3(0.2f, 20.0f, 6.0f), 0);
+    // The side walls stand inside the narrowest (4:3) view, so a kicked or tossed treat always
+    // comes to rest where the child can reach it.
+    Block("LeftWall", nullptr, Vector3(-4.3f, 5.0f, -1.0f), Vector3(0.2f, 20.0f, 6.0f), 0);
+    Block("RightWall", nullptr, Vector3(4.3f, 5.0f, -1.0f), Vector3(0.2f, 20.0f, 6.0f), 0);
     GameObject* guard = Block("iPhoneXFloorGuard", nullptr, Vector3(-6.5f, -3.0f, -1.0f), Vector3(2.4f, 0.6f, 6.0f), 0,
                               Color(0.85f, 0.62f, 0.5f, 1));
     place.iPhoneXFloorGuard = guard;

@@ -331,12 +331,13 @@ TEST_F(PageLinesTest, UserPagesLoadFromTheDataFolder) {
         ASSERT_EQ(static_cast<int>(objects.size()), c.objects);
         if (c.objects > 0) {
             EXPECT_TRUE(objects[0]->GetComponent<engine::Image>()->sprite());
-            // Drawn where the paint is: in the paint's canvas under the main camera, at its size.
+            // Drawn where the paint is: in the paint's canvas under the main camera, spanning the canvas.
             const auto* canvas = objects[0]->GetComponentInParent<engine::Canvas>();
             ASSERT_NE(canvas, nullptr);
             EXPECT_EQ(canvas, manager->Coloring->ColoringSurfaceImage->gameObject()->GetComponentInParent<engine::Canvas>());
             EXPECT_EQ(canvas->worldCamera(), manager->MainCamera.Get());
-            EXPECT_EQ(engine::RectTransform::Of(objects[0]->transform())->sizeDelta(), engine::Vector2(1440.0f, 1080.0f));
+            EXPECT_EQ(engine::RectTransform::Of(objects[0]->transform())->sizeDelta(),
+                      engine::Vector2(manager->SurfaceBaseWidth, manager->SurfaceBaseHeight));
             EXPECT_FALSE(objects[0]->GetComponent<engine::Image>()->raycastTarget());
         }
         EXPECT_EQ(lines->LinesData().ColoringLinesAsset, c.shown);
