@@ -31,6 +31,7 @@ struct BodyEntry;
 struct ColliderEntry {
     Collider* collider = nullptr;
     int id = 0;
+    int objectId = 0;  // its GameObject's instance id
     BodyEntry* body = nullptr;
     int layer = -1;  // as of the last sync; also the Bullet object's filter group bit
     bool trigger = false;
@@ -61,6 +62,7 @@ struct ColliderEntry {
 struct BodyEntry {
     Rigidbody* rb = nullptr;
     int id = 0;
+    int objectId = 0;  // its GameObject's instance id
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;
     btEmptyShape empty;
