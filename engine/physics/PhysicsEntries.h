@@ -39,6 +39,7 @@ struct ColliderEntry {
     bool attachDirty = true;
     bool inBullet = false;
     uint64_t stamp = ~uint64_t(0);
+    uint64_t hierarchyStamp = ~uint64_t(0);  // Transform::HierarchyStamp() at its last body look-up
     uint64_t meshChange = ~uint64_t(0);
     Vector3 scale = Vector3(NAN, NAN, NAN);
     // Mesh data the shapes point into.

@@ -309,8 +309,11 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         if (!moved && !e.shapeDirty && !e.attachDirty) return;
         e.stamp = stamp;
         bool readd = false;
-        if (moved || e.attachDirty) {
+        // The body it belongs to can only change with the hierarchy (a new parent, a body
+        // component added or enabled) or the world's bodies (attachDirty).
+        if (e.attachDirty || (moved && Transform::HierarchyStamp() != e.hierarchyStamp)) {
             e.attachDirty = false;
+            e.hierarchyStamp = Transform::HierarchyStamp();
             BodyEntry* b = FindBody(e.collider);
             if (b != e.body) {
                 Detach(e);

@@ -118,6 +118,26 @@ TEST_F(PartialSyncTest, AColliderAddedToAnObjectMovedBeforeIsPlacedWhereItIs) {
     EXPECT_NEAR(d, 5.5f, 1e-4f);
 }
 
+TEST_F(PartialSyncTest, TheBodyAColliderBelongsToFollowsTheHierarchy) {
+    Collider* collider = box->GetComponent<Collider>();
+    GameObject* carrier = GameObject::Create("Carrier");
+    auto* rb = carrier->AddComponent<Rigidbody>();
+    rb->SetIsKinematic(true);
+    EXPECT_EQ(collider->attachedRigidbody(), nullptr);
+    box->transform()->SetParent(carrier->transform());
+    EXPECT_EQ(collider->attachedRigidbody(), rb) << "moved under a body";
+    carrier->transform()->SetPosition(Vector3(0, 0, 1));
+    EXPECT_EQ(collider->attachedRigidbody(), rb) << "carried along";
+    EXPECT_EQ(Ahead(), "Box");
+    box->transform()->SetParent(parent->transform());
+    EXPECT_EQ(collider->attachedRigidbody(), nullptr) << "taken out again";
+    auto* own = parent->AddComponent<Rigidbody>();
+    EXPECT_EQ(collider->attachedRigidbody(), own) << "a body added above it";
+    own->SetEnabled(false);
+    parent->transform()->SetPosition(Vector3(0, 0, 1));
+    EXPECT_EQ(collider->attachedRigidbody(), nullptr) << "that body disabled";
+}
+
 TEST_F(PartialSyncTest, ABodyUnderAMovedBodyFollowsItAfterTheStep) {
     // A falling body carrying a kinematic child body with its own collider.
     GameObject* carrier = Ball("Carrier", Vector3(-10, 5, 0));
