@@ -175,10 +175,8 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     void BuildShape(ColliderEntry& e) {
         e.shapeDirty = false;
         e.trigger = e.collider->isTrigger();
-        bool wasIn = e.inBullet;
         RemoveObject(e);
         PhysicsShapes::Build(e);
-        if (wasIn || e.shape) dirty = true;
     }
 
     // ---- attachment ----
