@@ -4,7 +4,9 @@
 #include <climits>
 
 #include "engine/core/EngineState.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TransformWatchLog.h"
 
 namespace engine {
 namespace {
@@ -79,7 +81,10 @@ void Transform::MarkChanged() {
         detail::TransformCore* c = stack.back();
         stack.pop_back();
         c->dirty = true;
-        watched = watched || c->watched;
+        if (c->watched) {
+            watched = true;
+            TransformWatchLog::Note(c->owner->gameObject()->GetInstanceID());
+        }
         for (detail::TransformCore* child : c->children)
             if (child && !child->dirty) stack.push_back(child);
     }

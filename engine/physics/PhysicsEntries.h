@@ -31,6 +31,7 @@ struct BodyEntry;
 struct ColliderEntry {
     Collider* collider = nullptr;
     int id = 0;
+    int objectId = 0;  // its GameObject's instance id
     BodyEntry* body = nullptr;
     int layer = -1;  // as of the last sync; also the Bullet object's filter group bit
     bool trigger = false;
@@ -38,6 +39,7 @@ struct ColliderEntry {
     bool attachDirty = true;
     bool inBullet = false;
     uint64_t stamp = ~uint64_t(0);
+    uint64_t hierarchyStamp = ~uint64_t(0);  // Transform::HierarchyStamp() at its last body look-up
     uint64_t meshChange = ~uint64_t(0);
     Vector3 scale = Vector3(NAN, NAN, NAN);
     // Mesh data the shapes point into.
@@ -61,6 +63,7 @@ struct ColliderEntry {
 struct BodyEntry {
     Rigidbody* rb = nullptr;
     int id = 0;
+    int objectId = 0;  // its GameObject's instance id
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;
     btEmptyShape empty;

@@ -8,12 +8,14 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TransformWatchLog.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
@@ -56,9 +58,11 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         world.setForceUpdateAllAabbs(false);
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(this);
         for (auto& row : ignore) row = 0;
+        watchReader = TransformWatchLog::Open();
     }
 
     ~Impl() override {
+        TransformWatchLog::Close(watchReader);
         for (auto& [id, e] : colliders) RemoveObject(*e);
         for (auto& [id, b] : bodies) RemoveBodyObject(*b);
     }
@@ -75,10 +79,20 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     std::map<int, std::unique_ptr<ColliderEntry>> colliders;
     std::map<int, std::unique_ptr<BodyEntry>> bodies;
     std::vector<ColliderEntry*> meshEntries;
+    // What the next sync looks at: everything (`dirty`), or only the pending colliders and
+    // bodies (by id) and those on the objects whose transforms the watch log names.
     bool dirty = false;
     bool wakeAll = false;
     bool refilter = false;
-    uint64_t lastStamp = ~uint64_t(0);
+    int watchReader = -1;
+    std::vector<int> pendingColliders;
+    std::vector<int> pendingBodies;
+    std::vector<int> changedObjects;
+    struct ObjectEntries {
+        std::vector<int> colliders;
+        std::vector<int> bodies;
+    };
+    std::unordered_map<int, ObjectEntries> byObject;  // by GameObject instance id
     PhysicsContacts contacts{owner};
     PhysicsQueries queries{owner, broadphase, world};
 
@@ -161,10 +175,8 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     void BuildShape(ColliderEntry& e) {
         e.shapeDirty = false;
         e.trigger = e.collider->isTrigger();
-        bool wasIn = e.inBullet;
         RemoveObject(e);
         PhysicsShapes::Build(e);
-        if (wasIn || e.shape) dirty = true;
     }
 
     // ---- attachment ----
@@ -201,27 +213,91 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
 
     // ---- bringing poses up to date ----
 
+    static void Track(std::vector<int>& list, int id, bool add) {
+        if (add) {
+            list.push_back(id);
+        } else {
+            list.erase(std::remove(list.begin(), list.end(), id), list.end());
+        }
+    }
+
+    void TrackCollider(const ColliderEntry& e, bool add) {
+        Track(byObject[e.objectId].colliders, e.id, add);
+        if (!add) Forget(e.objectId);
+    }
+
+    void TrackBody(const BodyEntry& b, bool add) {
+        Track(byObject[b.objectId].bodies, b.id, add);
+        if (!add) Forget(b.objectId);
+    }
+
+    void Forget(int object) {
+        auto it = byObject.find(object);
+        if (it != byObject.end() && it->second.colliders.empty() && it->second.bodies.empty()) byObject.erase(it);
+    }
+
+    static void SortUnique(std::vector<int>& ids) {
+        std::sort(ids.begin(), ids.end());
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    }
+
+    // Brings the world up to date. Only the colliders and bodies that may have changed are
+    // looked at, in id order, as a sweep over all of them would (the others have nothing to do).
     void Sync() {
         for (ColliderEntry* e : meshEntries) {
             auto* mc = static_cast<MeshCollider*>(e->collider);
             uint64_t change = mc->sharedMesh() ? mc->sharedMesh()->changeCount() : 0;
             if (change != e->meshChange) {
                 e->shapeDirty = true;
-                dirty = true;
+                pendingColliders.push_back(e->id);
             }
         }
         // Only the colliders' and bodies' transforms (and their ancestors) matter.
-        if (!dirty && Transform::WatchedChangeStamp() == lastStamp) return;
-        dirty = false;
-        if (refilter) Refilter();
-        for (auto& [id, e] : colliders) SyncCollider(*e);
-        for (auto& [id, b] : bodies) SyncBody(*b);
+        changedObjects.clear();
+        if (!TransformWatchLog::Read(watchReader, changedObjects)) dirty = true;
+        if (!dirty && changedObjects.empty() && pendingColliders.empty() && pendingBodies.empty() && !wakeAll &&
+            !refilter)
+            return;
+        if (refilter) {
+            Refilter();
+            dirty = true;
+        }
+        if (dirty) {
+            dirty = false;
+            pendingColliders.clear();
+            pendingBodies.clear();
+            for (auto& [id, e] : colliders) SyncCollider(*e);
+            for (auto& [id, b] : bodies) SyncBody(*b);
+        } else {
+            for (int object : changedObjects) {
+                auto it = byObject.find(object);
+                if (it == byObject.end()) continue;
+                pendingColliders.insert(pendingColliders.end(), it->second.colliders.begin(), it->second.colliders.end());
+                pendingBodies.insert(pendingBodies.end(), it->second.bodies.begin(), it->second.bodies.end());
+            }
+            SortUnique(pendingColliders);
+            for (int id : pendingColliders) {
+                auto it = colliders.find(id);
+                if (it == colliders.end()) continue;
+                ColliderEntry& e = *it->second;
+                // The bodies it leaves or joins are rebuilt or moved in the body pass.
+                if (e.body) pendingBodies.push_back(e.body->id);
+                SyncCollider(e);
+                if (e.body) pendingBodies.push_back(e.body->id);
+            }
+            pendingColliders.clear();
+            SortUnique(pendingBodies);
+            for (int id : pendingBodies) {
+                auto it = bodies.find(id);
+                if (it != bodies.end()) SyncBody(*it->second);
+            }
+            pendingBodies.clear();
+        }
         if (wakeAll) {
             wakeAll = false;
             for (auto& [id, b] : bodies)
                 if (b->inBullet && !b->kinematic) b->body->activate(true);
         }
-        lastStamp = Transform::WatchedChangeStamp();
     }
 
     void SyncCollider(ColliderEntry& e) {
@@ -231,8 +307,11 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         if (!moved && !e.shapeDirty && !e.attachDirty) return;
         e.stamp = stamp;
         bool readd = false;
-        if (moved || e.attachDirty) {
+        // The body it belongs to can only change with the hierarchy (a new parent, a body
+        // component added or enabled) or the world's bodies (attachDirty).
+        if (e.attachDirty || (moved && Transform::HierarchyStamp() != e.hierarchyStamp)) {
             e.attachDirty = false;
+            e.hierarchyStamp = Transform::HierarchyStamp();
             BodyEntry* b = FindBody(e.collider);
             if (b != e.body) {
                 Detach(e);
@@ -538,7 +617,8 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
             if (moved) WriteBack(*b, dt);
             ClearPending(b->rb);
         }
-        lastStamp = Transform::WatchedChangeStamp();
+        // The poses written back are read again at the next sync: those already placed have
+        // nothing to do; a body under a moved body follows it.
         contacts.Run(dispatcher);
     }
 };
@@ -598,11 +678,13 @@ void PhysicsWorld::AddCollider(Collider* collider) {
     auto entry = std::make_unique<ColliderEntry>();
     entry->collider = collider;
     entry->id = collider->GetInstanceID();
+    entry->objectId = collider->gameObject()->GetInstanceID();
     collider->transform()->WatchChanges();
     if (collider->kind() == Collider::Kind::Mesh) _impl->meshEntries.push_back(entry.get());
+    _impl->TrackCollider(*entry, true);
+    _impl->pendingColliders.push_back(entry->id);
     _impl->colliders[entry->id] = std::move(entry);
     collider->_inWorld = true;
-    _impl->dirty = true;
 }
 
 void PhysicsWorld::RemoveCollider(Collider* collider) {
@@ -611,26 +693,29 @@ void PhysicsWorld::RemoveCollider(Collider* collider) {
     if (it == _impl->colliders.end()) return;
     ColliderEntry& e = *it->second;
     _impl->RemoveObject(e);
+    if (e.body) _impl->pendingBodies.push_back(e.body->id);
     _impl->Detach(e);
     if (!e.body) _impl->wakeAll = true;
     auto& meshes = _impl->meshEntries;
     meshes.erase(std::remove(meshes.begin(), meshes.end(), &e), meshes.end());
+    _impl->TrackCollider(e, false);
     _impl->colliders.erase(it);
-    _impl->dirty = true;
 }
 
 void PhysicsWorld::ColliderChanged(Collider* collider) {
     auto it = _impl->colliders.find(collider->GetInstanceID());
     if (it == _impl->colliders.end()) return;
     it->second->shapeDirty = true;
-    _impl->dirty = true;
+    _impl->pendingColliders.push_back(it->second->id);
 }
 
 void PhysicsWorld::AddBody(Rigidbody* body) {
     auto entry = std::make_unique<BodyEntry>();
     entry->rb = body;
     entry->id = body->GetInstanceID();
+    entry->objectId = body->gameObject()->GetInstanceID();
     body->transform()->WatchChanges();
+    _impl->TrackBody(*entry, true);
     _impl->bodies[entry->id] = std::move(entry);
     body->_inWorld = true;
     for (auto& [id, e] : _impl->colliders) e->attachDirty = true;
@@ -649,6 +734,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* body) {
         e->childIndex = -1;
         _impl->RemoveObject(*e);
     }
+    _impl->TrackBody(b, false);
     _impl->bodies.erase(it);
     for (auto& [id, e] : _impl->colliders) e->attachDirty = true;
     _impl->wakeAll = true;
@@ -659,7 +745,7 @@ void PhysicsWorld::BodyChanged(Rigidbody* body) {
     auto it = _impl->bodies.find(body->GetInstanceID());
     if (it == _impl->bodies.end()) return;
     it->second->rebuild = true;
-    _impl->dirty = true;
+    _impl->pendingBodies.push_back(it->second->id);
 }
 
 Bounds PhysicsWorld::ColliderBounds(const Collider* collider) {

@@ -235,9 +235,17 @@ void Walk(benchmark::State& state, bool controllers) {
         w.base.eng->Step();
     }
     // (The CSV report wants the same counters on every run, so the check is an error instead.)
-    if (controllers)
-        for (PetController* pet : w.pets)
-            if (!pet->IsMoving()) state.SkipWithError("a pet stood still");
+    // A pet stands for a frame or two at each arrival before it is sent on, so the last timed
+    // frame may catch some standing: they get a few untimed frames to walk on.
+    if (controllers) {
+        const auto allMoving = [&w] {
+            for (PetController* pet : w.pets)
+                if (!pet->IsMoving()) return false;
+            return true;
+        };
+        for (int i = 0; i < 60 && !allMoving(); ++i) w.base.eng->Step();
+        if (!allMoving()) state.SkipWithError("a pet stood still");
+    }
 }
 
 void BM_WalkingPets(benchmark::State& state) { Walk(state, true); }
