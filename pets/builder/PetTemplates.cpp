@@ -19,7 +19,12 @@
 #include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture2D.h"
+#include "engine/animation/AnimationCurve.h"
 #include "pets/brain/CharacterBrain.h"
+#include "pets/brain/IdleAction.h"
+#include "pets/brain/InvestigateAction.h"
+#include "pets/brain/ReactAction.h"
+#include "pets/brain/WanderAction.h"
 #include "pets/builder/PetBuilder.h"
 #include "pets/live/PetAnimatorController.h"
 #include "pets/live/PetStateMachine.h"
@@ -101,6 +106,68 @@ Skeleton BuildSkeleton(Family family, Transform* pet) {
         Bone("Knee_R", s.root, Vector3(0.12f, -0.3f, 0));
     }
     return s;
+}
+
+// The action assets, with their default tunings.
+template <class A>
+std::shared_ptr<const CharacterAction> ActionAsset() {
+    static const std::shared_ptr<const CharacterAction> asset = std::make_shared<const A>();
+    return asset;
+}
+
+Consideration Consider(ConsiderationInputType input, float atZero, float atOne) {
+    Consideration c;
+    c.InputType = input;
+    c.ResponseCurve = engine::AnimationCurve::Linear(0.0f, atZero, 1.0f, atOne);
+    return c;
+}
+
+CharacterTrait Trait(TraitType type, float from, float to, float refillTime) {
+    CharacterTrait trait;
+    trait.Name = EnumUtils::ToString(type);
+    trait.Type = type;
+    trait.StartValueRange = engine::Vector2(from, to);
+    trait.RefillTime = refillTime;
+    return trait;
+}
+
+// The pets' mind: wandering wins about four passes in five (its repeat reduction lets a rest
+// through), a pending investigation or reaction (its trait at 1) beats both.
+void SetUpBrain(CharacterBrain& brain) {
+    using In = ConsiderationInputType;
+    brain.ChangeWaitRange = engine::Vector2(0.2f, 0.6f);
+    brain.WaitRange = engine::Vector2(3.0f, 6.0f);
+    brain.Traits = {
+        Trait(TraitType::ACTIVE, 0.4f, 0.8f, 0.0f),    Trait(TraitType::SLEEPY, 0.5f, 1.0f, 30.0f),
+        Trait(TraitType::RESTLESS, 0.5f, 1.0f, 20.0f), Trait(TraitType::CURIOUS, 0.0f, 0.0f, 0.0f),
+        Trait(TraitType::PLAYFUL, 0.2f, 0.6f, 30.0f),  Trait(TraitType::REACTIVE, 0.0f, 0.0f, 0.0f),
+    };
+    ActionDecider idle;
+    idle.Name = "Idle";
+    idle.ActionDefinition = ActionAsset<IdleAction>();
+    idle.Weight = 0.6f;
+    idle.Considerations = {Consider(In::TRAIT_SLEEPY, 0.2f, 0.9f), Consider(In::REPEAT_REDUCTION, 0.2f, 1.0f)};
+    ActionDecider wander;
+    wander.Name = "Wander";
+    wander.ActionDefinition = ActionAsset<WanderAction>();
+    wander.Considerations = {Consider(In::TRAIT_RESTLESS, 0.5f, 0.9f), Consider(In::REPEAT_REDUCTION, 0.2f, 1.0f)};
+    ActionDecider investigate;
+    investigate.Name = "Investigate";
+    investigate.ActionDefinition = ActionAsset<InvestigateAction>();
+    investigate.Weight = 3.0f;
+    investigate.RequiresTargets = true;
+    investigate.Considerations = {Consider(In::TRAIT_CURIOUS, 0.0f, 1.0f), Consider(In::INVESTIGATE_DIST, 1.0f, 0.5f)};
+    ActionDecider react;
+    react.Name = "React";
+    react.ActionDefinition = ActionAsset<ReactAction>();
+    react.Weight = 4.0f;
+    react.RequiresTargets = true;
+    react.Considerations = {Consider(In::TRAIT_REACTIVE, 0.0f, 1.0f)};
+    brain.ActionDeciders.clear();
+    brain.ActionDeciders.push_back(std::move(idle));
+    brain.ActionDeciders.push_back(std::move(wander));
+    brain.ActionDeciders.push_back(std::move(investigate));
+    brain.ActionDeciders.push_back(std::move(react));
 }
 
 bool RegisterAll() {
@@ -192,6 +259,7 @@ GameObject* PetTemplates::Build(const std::string& id, Family family, Transform*
     agent->SetHeight(1.0f);
     auto* animation = root->AddComponent<PetAnimatorController>();
     auto* brain = root->AddComponent<CharacterBrain>();
+    SetUpBrain(*brain);
     auto* drag = root->AddComponent<PetDrag>();
     auto* object = root->AddComponent<SceneObject>();
     object->Id = id;

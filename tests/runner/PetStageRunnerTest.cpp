@@ -49,7 +49,8 @@ TEST(PetStageRunner, TwoTerriersShareOneTemplateAndGoBackWithTheRelease) {
     ASSERT_EQ(r.status, 0) << r.output;
     ExpectAfter(r, {"place: PetStage", "[petapp] spawned terrier", "[petapp] spawned terrier",
                     "state PetBuilder PetBuilder catalogue=51 default=terrier cached=terrier:2",
-                    "state terrier PetController id=terrier active=1 behaviour=1 pos=-1.000,",
+                    // The first has had two seconds to wander off; the second stands where it came.
+                    "state terrier PetController id=terrier active=1 behaviour=1 pos=",
                     "state terrier PetController id=terrier active=1 behaviour=1 pos=1.000,",
                     "cached=terrier:1", "Release Loaded Asset: AssetHandle(Pet_Terrier", "cached=-"});
     EXPECT_EQ(CountOf(r.output, "Release Loaded Asset: "), 1);

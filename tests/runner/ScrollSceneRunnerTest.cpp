@@ -33,7 +33,8 @@ double ScrollStateLimit(const std::string& out, size_t at, int which) {
 
 TEST(ScrollSceneRunner, PanTapsSlideAndTheMemoryOfPetStage) {
     const std::string data = MakeTempDir("scroll_scene_stage");
-    const ProcessResult r = RunPetapp("--data '" + data + "' --script -",
+    // The pet wanders on its own: a fixed seed makes its walk the same every run.
+    const ProcessResult r = RunPetapp("--data '" + data + "' --seed 7 --script -",
                                       "until \"[StartMgr] StartUp Successful.\" 20\n"
                                       "goto \"PetStage\"\n"
                                       "until \"[EnvironmentMap] Environment Initialization Complete.\" 10\n"
@@ -49,9 +50,11 @@ TEST(ScrollSceneRunner, PanTapsSlideAndTheMemoryOfPetStage) {
                                       "tap-object \"terrier\"\n"
                                       "seconds 2\n"
                                       "state \"ScrollScene\"\n"
+                                      "state \"terrier\"\n"
                                       "scroll-to 20\n"
                                       "seconds 1.5\n"
                                       "state \"ScrollScene\"\n"
+                                      "state \"terrier\"\n"
                                       "goto \"Lobby\"\n"
                                       "seconds 3\n"
                                       "state \"LocationManager\"\n");
@@ -75,10 +78,21 @@ TEST(ScrollSceneRunner, PanTapsSlideAndTheMemoryOfPetStage) {
 
     EXPECT_NE(out.find("Clicked on Object.", at), std::string::npos);
     EXPECT_NE(out.find("Selected: terrier", at), std::string::npos);
-    EXPECT_NEAR(ScrollStateNumber(out, line, "camera", at), -1.0, 1e-3) << out;
+    // The camera focuses on the pet where it stands, and the memory keeps the pet's last place.
+    const std::string petLine = "state terrier PetController id=terrier active=1 behaviour=";
+    const double focused = ScrollStateNumber(out, line, "camera", at);
+    const size_t petAtFocus = out.find(petLine, at);
+    ASSERT_NE(petAtFocus, std::string::npos) << out;
+    EXPECT_NEAR(focused, std::stod(out.substr(out.find(" pos=", petAtFocus) + 5)), 0.05) << out;
     EXPECT_NE(out.find("focused=terrier"), std::string::npos);
     EXPECT_NEAR(ScrollStateNumber(out, line, "camera", at), 20.0, 1e-3) << out;
-    EXPECT_NE(out.find("place=\"Lobby\" state=\"Ready\" memory=terrier:-1.000,", at), std::string::npos) << out;
+    const size_t petAtExit = out.find(petLine, at);
+    ASSERT_NE(petAtExit, std::string::npos) << out;
+    const double lastX = std::stod(out.substr(out.find(" pos=", petAtExit) + 5));
+    const std::string memory = "place=\"Lobby\" state=\"Ready\" memory=terrier:";
+    const size_t remembered = out.find(memory, petAtExit);
+    ASSERT_NE(remembered, std::string::npos) << out;
+    EXPECT_NEAR(std::stod(out.substr(remembered + memory.size())), lastX, 0.05) << out;
 }
 
 TEST(ScrollSceneRunner, ScrollToNeedsAScrollScene) {

@@ -12,6 +12,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "pets/brain/CharacterBrain.h"
 #include "pets/brain/InvestigateInfo.h"
 #include "pets/live/PetAnimatorController.h"
 #include "pets/live/PetDrag.h"
@@ -31,6 +32,7 @@ protected:
     PetController* Walker(const engine::Vector3& at) {
         PetController* pet = Pet("terrier", at);
         if (pet == nullptr) return nullptr;
+        if (pet->Brain) pet->Brain->SetEnabled(false);  // its mind would send it wandering
         CharacterAnimationData table;
         for (AnimType kind : {AnimType::Moving, AnimType::Idle, AnimType::PickUp})
             table.States.push_back(CharacterAnimatorState{EnumUtils::ToString(kind), kind, {}});

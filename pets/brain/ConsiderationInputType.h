@@ -1,0 +1,25 @@
+#pragma once
+// The raw inputs a consideration can read.
+
+#include "core/util/EnumUtils.h"
+
+enum class ConsiderationInputType : int {
+    NEVER = 0,
+    ALWAYS = 1,
+    TRAIT_SLEEPY = 2,
+    TRAIT_RESTLESS = 3,
+    TRAIT_CURIOUS = 4,
+    TRAIT_PLAYFUL = 5,
+    TRAIT_REACTIVE = 6,
+    DIST_TO_TARGET = 7,
+    INVESTIGATE_DIST = 8,
+    TIME_SINCE_PREVIOUS = 9,
+    REPEAT_COUNT = 10,
+    VISIBLE_TO_CAMERA = 11,
+    TRAIT_ACTIVE = 12,
+    TRAIT_LAZY = 13,
+    REPEAT_REDUCTION = 14,
+};
+ENUM_NAMES(ConsiderationInputType, NEVER, ALWAYS, TRAIT_SLEEPY, TRAIT_RESTLESS, TRAIT_CURIOUS, TRAIT_PLAYFUL,
+           TRAIT_REACTIVE, DIST_TO_TARGET, INVESTIGATE_DIST, TIME_SINCE_PREVIOUS, REPEAT_COUNT, VISIBLE_TO_CAMERA,
+           TRAIT_ACTIVE, TRAIT_LAZY, REPEAT_REDUCTION)
