@@ -11,7 +11,12 @@
 
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Object.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/effects/ParticleSystemRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/render/SpriteRenderer.h"
+#include "pets/scroll/ColorizeFX.h"
 #include "pets/scroll/EnvObject.h"
 #include "pets/scroll/EnvObjectContainer.h"
 #include "pets/scroll/EnvSpawnManager.h"
@@ -203,6 +208,39 @@ TEST_F(EnvObjectTest, AnEngagedPetIsLetGoOnlyWhenTheObjectAllowsIt) {
     holder->Engage(pet, false);
     holder->Disengage(pet, true);
     EXPECT_FALSE(pet->IsBehaviorEnabled());
+}
+
+TEST_F(EnvObjectTest, ColorizeTintsEachPresentEmitterAndOnlyTheColourPropertiesItsMaterialHas) {
+    auto* fxObject = engine::GameObject::Create("Splash");
+    auto* colorize = fxObject->AddComponent<ColorizeFX>();
+    struct Case {
+        const char* shader;
+        bool tint, emis;
+    };
+    const Case cases[] = {{"Particles/Alpha Blended", true, false}, {"Particles/Emissive", false, true}, {"Unlit/Color", false, false}};
+    std::vector<engine::ParticleSystem*> systems;
+    for (const Case& c : cases) {
+        auto* fx = engine::GameObject::Create(c.shader, fxObject->transform())->AddComponent<engine::ParticleSystem>();
+        fx->main().loop = false;
+        fx->GetComponent<engine::ParticleSystemRenderer>()->SetSharedMaterial(engine::Material::Create(engine::Shader::Find(c.shader)));
+        colorize->FXs.emplace_back(fx);
+        systems.push_back(fx);
+    }
+    auto* gone = engine::GameObject::Create("Gone")->AddComponent<engine::ParticleSystem>();
+    colorize->FXs.emplace_back(gone);
+    engine::Object::Destroy(gone->gameObject());
+    Step();
+    const engine::Color green(0, 1, 0, 1);
+    colorize->SetColor(green);
+    for (size_t i = 0; i < systems.size(); ++i) {
+        const Case& c = cases[i];
+        EXPECT_EQ(systems[i]->main().startColor.color(), green) << c.shader;
+        EXPECT_TRUE(systems[i]->isPlaying()) << c.shader;
+        auto material = systems[i]->GetComponent<engine::ParticleSystemRenderer>()->material();
+        if (c.tint) EXPECT_EQ(material->GetColor("_TintColor"), green) << c.shader;
+        if (c.emis) EXPECT_EQ(material->GetColor("_EmisColor"), green) << c.shader;
+        EXPECT_FALSE(material->HasProperty("_TintColor") && !c.tint) << c.shader;
+    }
 }
 
 TEST(EnvironmentCameraTest, TheFieldOfViewFollowsTheScreenShapeBetweenTabletAndWide) {
