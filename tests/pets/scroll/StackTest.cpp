@@ -240,6 +240,20 @@ TEST_F(StackTest, UnknownIdsDoNothingAndADestroyedItemLeavesItsStack) {
     EXPECT_TRUE(log.Contains("Removing Item: S2 from stack: 0"));
 }
 
+TEST_F(StackTest, TerminatingStopsThePushOffsWhereTheyAre) {
+    std::vector<SceneStackable*> items = Three(-1.0f);
+    StepSeconds(0.1f);
+    scroll->CheckDisturbStack(items[0]);  // the base leaves: both above are pushed off
+    EXPECT_EQ(scroll->StackMgr().Find("0"), nullptr);
+    StepSeconds(0.2f);
+    const engine::Vector3 mid = Pos(items[1]), top = Pos(items[2]);
+    scroll->StackMgr().Terminate();
+    StepSeconds(1.0f);
+    EXPECT_EQ(Pos(items[1]), mid);
+    EXPECT_EQ(Pos(items[2]), top);
+    EXPECT_FALSE(Mov(items[2])->AllowMovement);
+}
+
 TEST_F(StackTest, StackIdsOnlyGrowAndTheBaseOrderRoundsHalvesToEven) {
     EXPECT_EQ(scroll->GetStackId("Snow"), "Snow1");
     EXPECT_EQ(scroll->GetStackId("Sand"), "Sand2");
