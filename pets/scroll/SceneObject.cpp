@@ -10,6 +10,8 @@
 #include "engine/render/Renderer.h"
 #include "pets/scroll/SceneClickable.h"
 #include "pets/scroll/SceneMovable.h"
+#include "pets/scroll/SceneStackable.h"
+#include "engine/physics/BoxCollider.h"
 #include "pets/scroll/ScrollScene.h"
 #include "pets/scroll/SpriteDepth.h"
 #include "places/framework/LocationManager.h"
@@ -39,6 +41,14 @@ void SceneObject::Initialize(ScrollScene* scene) {
     if (Movable) Movable->BaseInitialize(this);
     // 4. The footprint.
     if (NavCollider) ColliderExtents = NavCollider->bounds().extents;
+    // The stackable, on this object or its first active descendant that has one.
+    _stack = GetComponent<SceneStackable>();
+    if (!_stack)
+        for (SceneStackable* s : GetComponentsInChildren<SceneStackable>(false)) {
+            _stack = s;
+            break;
+        }
+    if (_stack) _stack->BaseInitialize(this);
     // 5. The renderers.
     LoadSprites();
     UpdateSpriteOrder();
@@ -73,6 +83,7 @@ void SceneObject::EnableColliders(bool enable) {
     if (NavCollider) NavCollider->SetEnabled(enable);
     if (NavObstacle) NavObstacle->SetEnabled(enable);
     if (ObjCollider) ObjCollider->SetEnabled(enable);
+    if (_stack && _stack->Collider) _stack->Collider->SetEnabled(enable);
 }
 
 void SceneObject::LoadSprites(std::function<void()> done) {

@@ -1,7 +1,7 @@
 #pragma once
 // An object of a scroll scene that the child can touch. It announces itself once to the active
 // scene (signal NewEnvObject), links its companions on the same object when the scene takes it
-// (SceneClickable for taps, SceneMovable for dragging), owns the drop shadow, switches the
+// (SceneClickable for taps, SceneMovable for dragging, SceneStackable for stacking), owns the drop shadow, switches the
 // object's colliders and keeps its renderers depth-sorted by the room's depth rule.
 //
 // Announcement: either the scene's initialisation pass (SendRegisterSignal, for every object that
@@ -23,6 +23,7 @@ class Collider;
 class Renderer;
 }  // namespace engine
 class SceneClickable;
+class SceneStackable;
 class ScrollScene;
 
 class SceneObject : public engine::Component, public IShadowedObject {
@@ -48,6 +49,9 @@ public:
     ShadowComponent* Shadow() const { return _shadow.Get(); }
     void SetShadow(ShadowComponent* shadow) { _shadow = shadow; }
     SceneClickable* Clickable() const { return _click.Get(); }
+    // Its stacking companion (on this object or its first active descendant with one), or null.
+    SceneStackable* Stackable() const { return _stack.Get(); }
+    bool IsStackable() const { return static_cast<bool>(_stack); }
     bool Announced() const { return _signalRegisterSent; }
     const std::vector<engine::Ref<engine::Renderer>>& Sprites() const { return _sprites; }
     const std::vector<int>& Orders() const { return _order; }
@@ -82,6 +86,7 @@ protected:
 private:
     engine::Ref<ShadowComponent> _shadow;
     engine::Ref<SceneClickable> _click;
+    engine::Ref<SceneStackable> _stack;
     std::vector<engine::Ref<engine::Renderer>> _sprites;
     std::vector<int> _order;
     bool _signalRegisterSent = false;

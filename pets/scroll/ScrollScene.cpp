@@ -21,6 +21,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshHit.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
@@ -34,9 +35,15 @@
 #include "pets/live/PetDrag.h"
 #include "pets/scroll/ColorizeFX.h"
 #include "pets/scroll/DragIntercept.h"
+#include "pets/scroll/EnvObject.h"
+#include "pets/scroll/EnvSpawnManager.h"
 #include "pets/scroll/SceneClickable.h"
 #include "pets/scroll/SceneMovable.h"
 #include "pets/scroll/SceneObject.h"
+#include "pets/scroll/SceneStackable.h"
+#include "pets/scroll/SpriteDepth.h"
+#include "pets/scroll/StackManager.h"
+#include "engine/platform/Random.h"
 #include "places/framework/LocationManager.h"
 
 namespace {
@@ -120,7 +127,8 @@ engine::Routine ScrollScene::Initialize() {
         LocationManager* places = Manager::LocationManager();
         return places != nullptr && places->CurrentLocation() != nullptr;
     });
-    // 6. (The stack manager comes with stacks.)
+    // 6.
+    StackMgr();
     _currentInteraction = InteractType::None;
     // 7, 8. (The pet spawner and the care requests stand in: pets register through RegisterPet.)
     // 9.
@@ -177,6 +185,7 @@ void ScrollScene::OnDestroy() {
     if (_cameraSlide) _cameraSlide->Kill();
     _cameraSlide.reset();
     KillSet(_dragAnim);
+    if (_stackMgr) _stackMgr->Terminate();
     // Only while it still names this scene: the next place may have set its own.
     if (LocationManager* places = Manager::LocationManager())
         if (places->ActiveScrollScene.Get() == this) places->ActiveScrollScene = nullptr;
@@ -460,6 +469,8 @@ void ScrollScene::PickUpObject(const engine::Vector3& position, SceneMovable* mo
                                    EaseType::EaseOutQuad);
     _dragAnim = set;
     set->Play();
+    if (movable->SceneObject)
+        if (SceneStackable* stackable = movable->SceneObject->Stackable()) CheckDisturbStack(stackable);
 }
 
 void ScrollScene::PickUpObjectUpdate(float v) {
@@ -480,7 +491,7 @@ void ScrollScene::MoveObject(const engine::Vector3& position, const engine::Vect
     const bool edge = IsEdgeDrag();
     if (!edge || _currentInterceptor) {
         if (CheckDragIntercept(position)) return;
-        if (!edge && CheckDragStack(position)) return;
+        if (!edge && object->Stackable() != nullptr && CheckDragStack(position)) return;
     }
     engine::RaycastHit wall, floor;
     const bool hitWall = CheckBarrierHit(position, "SceneWall", wall, false);
@@ -673,11 +684,21 @@ void ScrollScene::NaturalDrop(SceneMovable* movable) {
     const float tDown = std::max((lift + moved->transform()->position().y - shadowY) * 0.03f, 0.0f);
     const float T = tUp + tDown;
     const engine::Vector3 from = shadow != nullptr ? shadow->transform()->position() : moved->transform()->position();
-    const engine::Vector3 aim = from + engine::Vector3(T * v.x * 16.0f, 0.0f, T * v.z * 12.0f);
+    engine::Vector3 aim = from + engine::Vector3(T * v.x * 16.0f, 0.0f, T * v.z * 12.0f);
+    // Let go while its snap still runs: it is tossed onto the stack it was snapping to.
+    SceneStackable* snapping = movable->SceneObject ? movable->SceneObject->Stackable() : nullptr;
+    if (snapping != nullptr && !movable->IsAbleToDrop() && _stackMgr)
+        if (SceneStack* stack = _stackMgr->Find(_stackMgr->SnapTarget())) aim = stack->Base();
     engine::Vector3 landing = VerifyDestination(movable, aim, true);
     landing = movable->DropTargetOverride(landing);
     movable->EnableColliders();
     KillSet(_dragAnim);
+    SceneStackable* stackable = movable->SceneObject ? movable->SceneObject->Stackable() : nullptr;
+    if (!movable->IsAbleToDrop()) {
+        StackMgr().HandleDrop(movable);
+        if (stackable != nullptr && stackable->Collider) stackable->Collider->SetEnabled(false);
+    }
+    const bool onStack = stackable != nullptr && !stackable->CurrentStack.empty();
 
     engine::Ref<ScrollScene> self(this);
     engine::Ref<SceneMovable> movableRef(movable);
@@ -686,6 +707,9 @@ void ScrollScene::NaturalDrop(SceneMovable* movable) {
     set->SetEndAction([movableRef, weak] {
         if (!movableRef) return;
         SceneMovable* m = movableRef.Get();
+        // A snap stopped by the drop switched the stacking collider off; it is back once landed.
+        if (SceneStackable* item = m->SceneObject ? m->SceneObject->Stackable() : nullptr)
+            if (item->Collider) item->Collider->SetEnabled(true);
         if (m->DropAnimation == weak.lock()) m->DropAnimation.reset();
         m->SetIsInNaturalDrop(false);
         m->EndDrop();
@@ -702,7 +726,10 @@ void ScrollScene::NaturalDrop(SceneMovable* movable) {
     set->Track(3)->AddScaleTo(moved, engine::Vector3(1, 0.8f, 1), 0.15f, EaseType::EaseInOutQuad);
     set->Track(3)->AddScaleTo(moved, engine::Vector3(1, 1.1f, 1), 0.1f, EaseType::EaseInOutQuad);
     set->Track(3)->AddScaleTo(moved, engine::Vector3(1, 1, 1), 0.05f, EaseType::EaseInOutQuad);
-    if (shadow != nullptr) {
+    if (onStack) {
+        if (shadow != nullptr) shadow->SetOpacity(0.0f);
+        if (stackable->Collider) stackable->Collider->SetEnabled(true);
+    } else if (shadow != nullptr) {
         engine::Ref<ShadowComponent> shadowRef(shadow);
         set->Track(4)->AddStepFunction([shadowRef](float) { if (shadowRef) shadowRef->UpdateOpacity(); }, T,
                                        EaseType::Linear);
@@ -1017,4 +1044,116 @@ void ScrollScene::Exit(EndAction endAction) {
     }
     if (places != nullptr) places->RememberPetPositions(std::move(memory));
     if (endAction) endAction();
+}
+
+// ---- Stacks and depth
+
+StackManager& ScrollScene::StackMgr() {
+    if (!_stackMgr) {
+        _stackMgr = std::make_unique<StackManager>();
+        _stackMgr->Initialize(this);
+    }
+    return *_stackMgr;
+}
+
+bool ScrollScene::CheckStack(SceneObject* sceneObject, const engine::Ray& ray, std::string& id) {
+    id.clear();
+    SceneStackable* own = sceneObject != nullptr ? sceneObject->Stackable() : nullptr;
+    const int mask = MaskOf("SceneStackable");
+    if (own == nullptr || mask == 0) return false;
+    // The nearest item that is not the object's own (a forced drop keeps its collider on).
+    const std::vector<engine::RaycastHit> hits =
+        engine::Physics::RaycastAll(ray, kInterceptRay, mask, engine::QueryTriggerInteraction::Collide);
+    SceneStackable* item = nullptr;
+    for (const engine::RaycastHit& hit : hits) {
+        engine::Transform* t = hit.transform();
+        SceneStackable* found = t != nullptr ? t->gameObject()->GetComponent<SceneStackable>() : nullptr;
+        if (found == own) continue;
+        item = found;
+        break;
+    }
+    if (item == nullptr || Gone(item) || item->CompatibleType != own->CompatibleType) return false;
+    id = item->CurrentStack.empty() || StackMgr().Find(item->CurrentStack) == nullptr ? StackMgr().CreateStack(item)
+                                                                                        : item->CurrentStack;
+    return true;
+}
+
+bool ScrollScene::CheckDragStack(const engine::Vector3& position) {
+    SceneMovable* movable = CarriedMovable();
+    SceneStackable* item = movable != nullptr && movable->SceneObject ? movable->SceneObject->Stackable() : nullptr;
+    if (!EnvCam || item == nullptr) return false;
+    std::string id;
+    if (CheckStack(movable->SceneObject.Get(), EnvCam->ScreenPointToRay(position), id)) {
+        if (item->SnappedToStack) return true;
+        item->SnappedToStack = true;
+        return !StackMgr().SnapToStack(id, item);
+    }
+    if (item->SnappedToStack) {
+        item->SnappedToStack = false;
+        if (ShadowComponent* shadow = ShadowOf(movable)) shadow->FadeShadow(true, 0.25f, true);
+    }
+    return false;
+}
+
+bool ScrollScene::CheckDropOnStack(SceneMovable* movable, engine::Vector3& destination) {
+    SceneObject* object = movable != nullptr ? movable->SceneObject.Get() : nullptr;
+    SceneStackable* item = object != nullptr ? object->Stackable() : nullptr;
+    if (item == nullptr) return false;
+    std::string id;
+    const engine::Ray ray(destination + engine::Vector3(0, 5, 0), engine::Vector3::Down());
+    if (!CheckStack(object, ray, id) || id.empty() || id == StackMgr().Dismantling()) return false;
+    SceneStack* stack = StackMgr().Find(id);
+    if (stack == nullptr) return false;
+    destination = stack->Top();
+    item->SnappedToStack = false;
+    StackMgr().AddItemToStack(id, item);
+    return true;
+}
+
+void ScrollScene::CheckDisturbStack(SceneStackable* stackable) {
+    if (stackable == nullptr || stackable->CurrentStack.empty()) return;
+    StackMgr().RemoveObjectFromStack(stackable);
+}
+
+engine::Vector3 ScrollScene::PickDropTarget(SceneObject* sceneObject, const engine::Vector3& source) {
+    float dx = engine::Random::Range(0.75f, 2.0f);
+    float dz = engine::Random::Range(0.75f, 2.0f);
+    if (engine::Random::Range(0, 10) % 2 == 0) dx = -dx;
+    if (engine::Random::Range(0, 10) % 2 == 0) dz = -dz;
+    SceneMovable* movable = sceneObject != nullptr ? sceneObject->Movable.Get() : nullptr;
+    return VerifyDestination(movable, source + engine::Vector3(dx, 0, dz), true);
+}
+
+std::string ScrollScene::GetStackId(const std::string& stackTag) {
+    ++_stackableIdCount;
+    return stackTag + std::to_string(_stackableIdCount);
+}
+
+int ScrollScene::GetSpriteOrder(const engine::Vector3& position) const {
+    return SpriteDepth::Order(SpriteSortBackWall, position.z, 0);
+}
+
+// ---- Spawned environment objects
+
+EnvObject* ScrollScene::SpawnObject(const std::string& spawner, const engine::ObjectTemplate* objectTemplate,
+                                    const engine::Vector3& position, engine::Transform* parent) {
+    if (!_spawner) _spawner = std::make_unique<EnvSpawnManager>(this);
+    if (parent == nullptr && InstantiatedObjects) parent = InstantiatedObjects->transform();
+    return _spawner->SpawnObject(spawner, objectTemplate, position, parent);
+}
+
+void ScrollScene::RemoveSpawnObject(const std::string& spawner, EnvObject* object, bool destroy, EndAction endAction) {
+    if (_spawner) _spawner->RemoveObject(spawner, object, destroy, std::move(endAction));
+}
+
+void ScrollScene::RemoveOldestSpawnObject(const std::string& spawner, bool destroy, EndAction endAction) {
+    if (_spawner) _spawner->RemoveOldestObject(spawner, destroy, std::move(endAction));
+}
+
+int ScrollScene::GetSpawnCount(const std::string& spawner) const { return _spawner ? _spawner->GetCount(spawner) : 0; }
+
+const engine::ObjectTemplate* ScrollScene::FindSpawnTemplate(const std::string& name) const {
+    for (const auto& t : SpawnTemplates)
+        if (t && t->Name() == name) return t.get();
+    return nullptr;
 }

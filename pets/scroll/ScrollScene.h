@@ -13,7 +13,8 @@
 // the walls; over an accepting drop target it snaps to the target's platform. Let go, the target
 // it is snapped to takes it, or else it is tossed in an arc from its last drag step and lands on
 // a verified floor point (inside the drop edges, clear of nav obstacles, on the navigation
-// mesh), splashing in water. Stacks stand in: no stack is ever found.
+// mesh), splashing in water. A stackable snaps over a compatible item it is carried over and
+// lands on that stack's top; picked up, it leaves its stack and the items above are pushed off.
 //
 // Every link to a pet is a Ref: a destroyed pet is skipped by the finders, the near-screen pass
 // and the memory, and a destroyed focused pet only clears the focus. Characters is never pruned.
@@ -43,10 +44,14 @@ class Transform;
 struct Ray;
 }  // namespace engine
 class DragIntercept;
+class EnvObject;
+class EnvSpawnManager;
 class LumoTweenSet;
 class PetController;
 class SceneMovable;
 class SceneObject;
+class SceneStackable;
+class StackManager;
 
 class ScrollScene : public engine::Component, public InputInterfaces::IDragListener {
 public:
@@ -66,6 +71,8 @@ public:
     float SpriteSortBackWall = 0.0f;  // z of the back wall that the depth rule measures from
     engine::Ref<engine::Transform> PetsContainer;
     std::shared_ptr<engine::ObjectTemplate> SplashPrefab;  // the water splash; none: no splash
+    // Templates of environment objects that scripts spawn by name.
+    std::vector<std::shared_ptr<engine::ObjectTemplate>> SpawnTemplates;
 
     // The live pets registered with the scene, in registration order.
     std::vector<engine::Ref<PetController>> Characters;
@@ -138,9 +145,23 @@ public:
     void HighlightIntercepts();
     void CheckForInterceptHighlights();
     void ClearInterceptHighlights();
-    // Stacks stand in: none is ever found.
-    bool CheckDragStack(const engine::Vector3&) { return false; }
-    bool CheckDropOnStack(SceneMovable*, engine::Vector3&) { return false; }
+    // Stacks. The stack under the ray (40 units, "SceneStackable") that the object may join: a
+    // free compatible item becomes a new stack's base. The object's own item is never found.
+    bool CheckStack(SceneObject* sceneObject, const engine::Ray& ray, std::string& id);
+    // One carrying step over stacks; true ends the step.
+    bool CheckDragStack(const engine::Vector3& position);
+    // A landing over a stack joins it: destination becomes its top.
+    bool CheckDropOnStack(SceneMovable* movable, engine::Vector3& destination);
+    // Takes the item out of its stack, if any.
+    void CheckDisturbStack(SceneStackable* stackable);
+    // A landing 0.75 to 2 units away in x and in z, either way.
+    engine::Vector3 PickDropTarget(SceneObject* sceneObject, const engine::Vector3& source);
+    // tag + a counter that only grows.
+    std::string GetStackId(const std::string& stackTag);
+    StackManager& StackMgr();
+
+    // The depth rule's base order for a position: round((SpriteSortBackWall - z) * 5) * 5.
+    int GetSpriteOrder(const engine::Vector3& position) const;
 
     DragIntercept* CurrentInterceptor() const;
     float DragFloat() const { return _dragFloat; }
@@ -156,6 +177,16 @@ public:
     void RemoveEnvObject(SceneObject* object);
     const std::vector<engine::Ref<SceneObject>>& EnvObjects() const { return _objects; }
     const std::vector<engine::Ref<SceneObject>>& FoundSceneObjects() const { return _sceneObjects; }
+
+    // Spawned environment objects, in named sets (a null parent: InstantiatedObjects).
+    EnvObject* SpawnObject(const std::string& spawner, const engine::ObjectTemplate* objectTemplate,
+                           const engine::Vector3& position, engine::Transform* parent = nullptr);
+    void RemoveSpawnObject(const std::string& spawner, EnvObject* object, bool destroy, EndAction endAction = {});
+    void RemoveOldestSpawnObject(const std::string& spawner, bool destroy, EndAction endAction = {});
+    int GetSpawnCount(const std::string& spawner) const;
+    // Null before the first spawn.
+    EnvSpawnManager* Spawner() const { return _spawner.get(); }
+    const engine::ObjectTemplate* FindSpawnTemplate(const std::string& name) const;
 
     // Pets.
     void RegisterPet(PetController* pet);
@@ -229,4 +260,7 @@ private:
     float _originalCollisionCenter = 0.0f;
     std::vector<engine::Ref<DragIntercept>> _interceptHighlights;
     std::vector<engine::Ref<DragIntercept>> _intercepts;
+    std::unique_ptr<StackManager> _stackMgr;
+    std::unique_ptr<EnvSpawnManager> _spawner;
+    int _stackableIdCount = 0;
 };

@@ -3,6 +3,10 @@
 //     state NAME ScrollScene camera=X limits=L,R interaction=None|Drag|Move focused=ID|none current=ID|none backwall=Z pets=N
 //     state NAME SceneObject pos=X,Y,Z screen=X,Y orders=O1,O2,... dragged=0|1 drop=0|1 held=NAME|none
 //     state NAME DragIntercept load=NAME|none full=0|1 highlighted=0|1
+//     state NAME SceneStackable stack=ID|none type=Small|Med|Large|Snowman|Sandcastle
+//     state NAME EnvObject set=NAME|none engaged=PETID|none
+//     spawn-env "SET" "TEMPLATE" X Y Z ; remove-env "SET"
+// (the scene's line ends with stacks=ID:A/B/C;... , items base first, or stacks=none)
 // (drop: a toss is under way; held: the drop target holding the object)
 
 #include <string>
@@ -17,8 +21,11 @@
 #include "engine/render/Renderer.h"
 #include "pets/live/PetController.h"
 #include "pets/scroll/DragIntercept.h"
+#include "pets/scroll/EnvObject.h"
 #include "pets/scroll/SceneMovable.h"
 #include "pets/scroll/SceneObject.h"
+#include "pets/scroll/SceneStackable.h"
+#include "pets/scroll/StackManager.h"
 #include "pets/scroll/ScrollScene.h"
 #include "places/framework/LocationManager.h"
 
@@ -57,7 +64,38 @@ void PrintScrollScenes(engine::GameObject& object, std::vector<StateFields>& out
             .Word("current", scene->CurrentPet().empty() ? "none" : scene->CurrentPet())
             .Number("backwall", scene->SpriteSortBackWall)
             .Whole("pets", static_cast<long long>(scene->Characters.size()));
+        std::string stacks;
+        for (const auto& [id, stack] : scene->StackMgr().Stacks()) {
+            if (!stacks.empty()) stacks += ";";
+            stacks += id + ":";
+            bool first = true;
+            for (const auto& item : stack.Items) {
+                if (!first) stacks += "/";
+                first = false;
+                SceneObject* so = item ? item->MyObject() : nullptr;
+                stacks += so != nullptr ? so->gameObject()->name() : (item ? item->gameObject()->name() : "-");
+            }
+        }
+        out.back().Word("stacks", stacks.empty() ? "none" : stacks);
     }
+}
+
+const char* StackTypeName(StackType type) {
+    switch (type) {
+        case StackType::Small: return "Small";
+        case StackType::Med: return "Med";
+        case StackType::Large: return "Large";
+        case StackType::Snowman: return "Snowman";
+        case StackType::Sandcastle: return "Sandcastle";
+    }
+    return "Small";
+}
+
+void PrintStackables(engine::GameObject& object, std::vector<StateFields>& out) {
+    for (SceneStackable* item : object.GetComponents<SceneStackable>())
+        out.emplace_back()
+            .Word("stack", item->CurrentStack.empty() ? "none" : item->CurrentStack)
+            .Word("type", StackTypeName(item->CompatibleType));
 }
 
 void PrintSceneObjects(engine::GameObject& object, std::vector<StateFields>& out) {
@@ -97,6 +135,20 @@ void PrintDragIntercepts(engine::GameObject& object, std::vector<StateFields>& o
 const bool kScrollState = engine::StateTable::Add({"ScrollScene", PrintScrollScenes});
 const bool kObjectState = engine::StateTable::Add({"SceneObject", PrintSceneObjects});
 const bool kInterceptState = engine::StateTable::Add({"DragIntercept", PrintDragIntercepts});
+void PrintEnvObjects(engine::GameObject& object, std::vector<StateFields>& out) {
+    for (EnvObject* env : object.GetComponents<EnvObject>()) {
+        std::string engaged = "none";
+        if (ScrollScene* scene = env->Scene())
+            for (const auto& pet : scene->Characters)
+                if (pet && pet->EngagedWithObject.Get() == env) engaged = pet->Id;
+        out.emplace_back()
+            .Word("set", env->BelongsToSpawnSet() ? env->SpawnerSource() : "none")
+            .Word("engaged", engaged);
+    }
+}
+
+const bool kEnvObjectState = engine::StateTable::Add({"EnvObject", PrintEnvObjects});
+const bool kStackableState = engine::StateTable::Add({"SceneStackable", PrintStackables});
 
 const bool kScrollTo = engine::CommandTable::Add({
     "scroll-to", "scroll-to X|\"OBJECT\" [SECONDS]",
@@ -126,6 +178,50 @@ const bool kScrollTo = engine::CommandTable::Add({
         }
         const float seconds = args.size() == 2 ? static_cast<float>(args.NumberOr(1, 1)) : 1.0f;
         scene->SlideCameraToTarget(target, seconds);
+        return true;
+    },
+    engine::HelpGroup::Places});
+
+const bool kSpawnEnv = engine::CommandTable::Add({
+    "spawn-env", "spawn-env \"SET\" \"TEMPLATE\" X Y Z",
+    "spawns the active scroll scene's template into the named set at the point",
+    [](const CommandArgs& args) -> std::string {
+        if (args.size() != 5 || !args.quoted(0) || !args.quoted(1)) return "takes a quoted set, a quoted template and X Y Z";
+        for (size_t i = 2; i < 5; ++i)
+            if (!args.IsNumber(i)) return "'" + args[i] + "' is not a number";
+        return "";
+    },
+    [](const CommandArgs& args, CommandContext&, std::string& why) {
+        ScrollScene* scene = ActiveScene();
+        if (scene == nullptr) {
+            why = "there is no active scroll scene";
+            return false;
+        }
+        const engine::ObjectTemplate* found = scene->FindSpawnTemplate(args[1]);
+        if (found == nullptr) {
+            why = "the scene has no template '" + args[1] + "'";
+            return false;
+        }
+        const engine::Vector3 at(static_cast<float>(args.NumberOr(2, 0)), static_cast<float>(args.NumberOr(3, 0)),
+                                 static_cast<float>(args.NumberOr(4, 0)));
+        if (scene->SpawnObject(args[0], found, at) == nullptr) {
+            why = "'" + args[1] + "' gave no environment object";
+            return false;
+        }
+        return true;
+    },
+    engine::HelpGroup::Places});
+
+const bool kRemoveEnv = engine::CommandTable::Add({
+    "remove-env", "remove-env \"SET\"", "removes and destroys the oldest object of the active scroll scene's set",
+    engine::CommandTable::OneText,
+    [](const CommandArgs& args, CommandContext&, std::string& why) {
+        ScrollScene* scene = ActiveScene();
+        if (scene == nullptr) {
+            why = "there is no active scroll scene";
+            return false;
+        }
+        scene->RemoveOldestSpawnObject(args[0], true);
         return true;
     },
     engine::HelpGroup::Places});

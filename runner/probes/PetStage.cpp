@@ -10,6 +10,10 @@
 // (x 6.5: pets, a HouseSeat that hides the pet's shadow) and "Basket" (x -6.5: props up to Small),
 // the puddle "Pond" (x 4.5, on the walkable floor over a layer-24 collider), a splash template
 // that tints itself, drop edges at x -28 and 28 and MinDropEdge -1.
+//
+// Stacking and depth: the snowballs "Snowball0" to "Snowball2" (z 4, a snowman judged at three),
+// the sand blocks "SandBlock0" (z 7.5) and "SandBlock1" (z 6.5), where the depth rule meets its
+// halves, the investigated "Ball" by "PetsContainer", and the spawn template "StageToy".
 
 #include <memory>
 #include <string>
@@ -31,14 +35,19 @@
 #include "engine/render/Texture2D.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/effects/ParticleSystem.h"
+#include "core/shadows/ShadowComponent.h"
 #include "pets/scroll/ColorizeFX.h"
 #include "pets/scroll/DragIntercept.h"
+#include "pets/scroll/EnvObject.h"
+#include "pets/scroll/EnvObjectContainer.h"
 #include "pets/scroll/SceneClickable.h"
 #include "pets/scroll/SceneMovable.h"
 #include "pets/scroll/SceneObject.h"
+#include "pets/scroll/SceneStackable.h"
 #include "pets/scroll/ScrollScene.h"
 #include "places/framework/LocationSceneTable.h"
 #include "places/framework/LocationStandIn.h"
+#include "runner/probes/PetStageBall.h"
 #include "runner/probes/ProbeShapes.h"
 
 namespace {
@@ -138,6 +147,56 @@ DragIntercept* AddDropTarget(const std::string& name, const engine::Vector3& at,
     return target;
 }
 
+// A movable stackable prop: a unit touch box, its sprite and a child on "SceneStackable" with the
+// stacking collider.
+SceneStackable* AddStackable(const std::string& name, const engine::Vector3& at, StackType type, int order,
+                             int finishedSize, const engine::Color& color) {
+    SceneObject* object = AddProp(name, at, engine::Vector3(1.0f, 1.0f, 0.6f));
+    AddSprite(object->gameObject(), name + "Face", engine::Vector3(0, 0, 0), engine::Vector3(1.0f, 1.0f, 1.0f), color, 0);
+    object->gameObject()->AddComponent<SceneMovable>()->Size = InterceptSize::Small;
+    engine::GameObject* part = engine::GameObject::Create(name + "Stack", object->transform());
+    part->SetLayer(LayerOr("SceneStackable", 16));
+    auto* box = part->AddComponent<engine::BoxCollider>();
+    box->SetSize(engine::Vector3(1.0f, 1.0f, 0.6f));
+    box->SetIsTrigger(true);
+    // Its drop shadow: a dark square on the floor, apart from the prop's own sprites.
+    engine::GameObject* shadowObject = engine::GameObject::Create(name + "Shadow");
+    shadowObject->transform()->SetPosition(engine::Vector3(at.x, 0.01f, at.z));
+    engine::SpriteRenderer* shadowSprite = AddSprite(shadowObject, name + "ShadowSprite", engine::Vector3(0, 0, 0),
+                                                     engine::Vector3(0.9f, 0.5f, 1.0f), engine::Color(0, 0, 0, 0.4f), 0);
+    shadowSprite->transform()->SetLocalEulerAngles(engine::Vector3(90.0f, 0.0f, 0.0f));
+    auto* shadow = shadowObject->AddComponent<ShadowComponent>();
+    shadow->MyObject = object->transform();
+    shadow->Sprite = shadowSprite;
+    object->SetShadow(shadow);
+    auto* stackable = part->AddComponent<SceneStackable>();
+    stackable->CompatibleType = type;
+    stackable->CorrectOrder = order;
+    stackable->FinishedSize = finishedSize;
+    return stackable;
+}
+
+// The spawn template "StageToy": a container holding an environment object that sorts its sprite.
+std::shared_ptr<engine::ObjectTemplate> ToyTemplate() {
+    static const auto toy = engine::ObjectTemplate::Create("StageToy", [](engine::Transform* parent) {
+        engine::GameObject* holder = engine::GameObject::Create("StageToyContainer", parent);
+        auto* container = holder->AddComponent<EnvObjectContainer>();
+        container->ID = "StageToy";
+        engine::GameObject* go = engine::GameObject::Create("StageToy", holder->transform());
+        auto* box = go->AddComponent<engine::BoxCollider>();
+        box->SetSize(engine::Vector3(0.6f, 0.6f, 0.6f));
+        box->SetIsTrigger(true);
+        AddSprite(go, "StageToyFace", engine::Vector3(0, 0, 0), engine::Vector3(0.6f, 0.6f, 1.0f),
+                  engine::Color(0.4f, 0.8f, 0.45f, 1.0f), 0);
+        auto* env = go->AddComponent<EnvObject>();
+        env->Collider = box;
+        env->SpriteOrderManager = true;
+        env->Container = container;
+        return holder;
+    });
+    return toy;
+}
+
 std::shared_ptr<engine::ObjectTemplate> SplashTemplate() {
     static const auto splash = engine::ObjectTemplate::Create("StageSplash", [](engine::Transform* parent) {
         engine::GameObject* go = engine::GameObject::Create("StageSplash", parent);
@@ -215,6 +274,7 @@ void BuildStage(PetStageLocation& place) {
     scroll->LeftDropEdge = -28.0f;
     scroll->RightDropEdge = 28.0f;
     scroll->SplashPrefab = SplashTemplate();
+    scroll->SpawnTemplates = {ToyTemplate()};
 
     AddBarrier("SceneFloor", LayerOr("SceneFloor", 11), engine::Vector3(0.0f, -0.05f, 3.0f), engine::Vector3(60.0f, 0.1f, 10.0f));
     AddBarrier("BackWall", LayerOr("SceneWall", 10), engine::Vector3(0.0f, 5.0f, 8.05f), engine::Vector3(60.0f, 10.0f, 0.1f));
@@ -233,6 +293,16 @@ void BuildStage(PetStageLocation& place) {
     basket->AcceptsObjects = true;
     basket->AcceptsObjectsOfSize = InterceptSize::Small;
 
+    // The snowman's three balls, base first, and two sand blocks on the depth rule's halves
+    // ((8 - 7.5) * 5 = 2.5 gives 2, (8 - 6.5) * 5 = 7.5 gives 8).
+    for (int i = 0; i < 3; ++i)
+        AddStackable("Snowball" + std::to_string(i), engine::Vector3(-1.5f + 1.5f * static_cast<float>(i), 0.5f, 4.0f),
+                     StackType::Snowman, i, 3, engine::Color(0.95f, 0.97f, 1.0f, 1.0f));
+    AddStackable("SandBlock0", engine::Vector3(-1.0f, 0.5f, 7.5f), StackType::Sandcastle, 0, 0,
+                 engine::Color(0.9f, 0.8f, 0.5f, 1.0f));
+    AddStackable("SandBlock1", engine::Vector3(1.0f, 0.5f, 6.5f), StackType::Sandcastle, 1, 0,
+                 engine::Color(0.85f, 0.72f, 0.45f, 1.0f));
+    PetStageBall::Build(engine::Vector3(-1.5f, 0.35f, 0.5f));
     engine::GameObject* pond = AddBarrier("Pond", kWaterLayer, engine::Vector3(4.5f, 0.02f, 1.5f), engine::Vector3(2.0f, 0.04f, 1.4f));
     pond->GetComponent<engine::BoxCollider>()->SetIsTrigger(true);
     AddSprite(pond, "PondWater", engine::Vector3(0, 0.01f, 0), engine::Vector3(2.0f, 1.4f, 1.0f),

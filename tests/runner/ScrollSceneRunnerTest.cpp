@@ -60,7 +60,7 @@ TEST(ScrollSceneRunner, PanTapsSlideAndTheMemoryOfPetStage) {
                                       "state \"LocationManager\"\n");
     ASSERT_EQ(r.status, 0) << r.output;
     const std::string& out = r.output;
-    const size_t found = out.find("Found 2 scene objects in the scene");
+    const size_t found = out.find("Found 8 scene objects in the scene");
     const size_t complete = out.find("[EnvironmentMap] Environment Initialization Complete.");
     ASSERT_NE(found, std::string::npos) << out;
     ASSERT_NE(complete, std::string::npos) << out;
