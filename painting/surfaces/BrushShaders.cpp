@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/math/Vector4.h"
@@ -200,6 +201,67 @@ private:
     float _iw = 0.0f, _ih = 0.0f;
 };
 
+// The packed lerp of TextureSampler: each channel (a (256 - w) + b w) >> 8.
+[[gnu::always_inline]] inline uint32_t LerpTexels(uint32_t a, uint32_t b, uint32_t w) {
+    const uint32_t iw = 256 - w;
+    const uint32_t rb = (((a & 0x00FF00FFu) * iw + (b & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+    const uint32_t ag = (((a >> 8) & 0x00FF00FFu) * iw + ((b >> 8) & 0x00FF00FFu) * w) & 0xFF00FF00u;
+    return rb | ag;
+}
+
+[[gnu::always_inline]] inline uint32_t LoadTexel(const uint8_t* p) {
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
+// Calls take(i, texel) with what tip.Sample(uv[i]) gives for each pixel of the run, for a valid
+// bilinear sampler. The texel positions and weights of a batch are worked out first in a loop
+// without branches; a pixel whose four texels are not all inside the texture (or whose
+// coordinates are far out) is read through the sampler itself.
+template <class Take>
+[[gnu::always_inline]] inline void BilinearTipRun(const engine::TextureSampler& tip, const PixelSpanInput& in, Take&& take) {
+    constexpr int kBatch = 64;
+    const uint8_t* data = tip.data();
+    const int w = tip.width(), h = tip.height();
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    const size_t row = static_cast<size_t>(w) * 4u;
+    int32_t offset[kBatch];
+    uint32_t wx[kBatch], wy[kBatch];
+    int32_t ok[kBatch];
+    for (int b0 = 0; b0 < in.count; b0 += kBatch) {
+        const int n = std::min(kBatch, in.count - b0);
+        const engine::Vector2* uv = in.uv + b0;
+        for (int i = 0; i < n; ++i) {
+            const float u = uv[i].x, v = uv[i].y;
+            // Within +-kNear the sampler reads u and v as they are; the clamp keeps the
+            // conversions defined for the pixels left to the sampler.
+            const float fx = std::min(std::max(u * fw - 0.5f, -1.0e9f), 1.0e9f);
+            const float fy = std::min(std::max(v * fh - 0.5f, -1.0e9f), 1.0e9f);
+            int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
+            ix -= fx < static_cast<float>(ix) ? 1 : 0;
+            iy -= fy < static_cast<float>(iy) ? 1 : 0;
+            wx[i] = static_cast<uint32_t>(static_cast<int>((fx - static_cast<float>(ix)) * 256.0f + 0.5f));
+            wy[i] = static_cast<uint32_t>(static_cast<int>((fy - static_cast<float>(iy)) * 256.0f + 0.5f));
+            const bool near = std::fabs(u) < engine::TextureSampler::kNear && std::fabs(v) < engine::TextureSampler::kNear;
+            const bool inside = near & (ix >= 0) & (iy >= 0) & (ix + 1 < w) & (iy + 1 < h);
+            ok[i] = inside ? 1 : 0;
+            offset[i] = inside ? (iy * w + ix) * 4 : 0;
+        }
+        for (int i = 0; i < n; ++i) {
+            uint32_t texel;
+            if (ok[i]) {
+                const uint8_t* p = data + offset[i];
+                texel = LerpTexels(LerpTexels(LoadTexel(p), LoadTexel(p + 4), wx[i]),
+                                   LerpTexels(LoadTexel(p + row), LoadTexel(p + row + 4), wx[i]), wy[i]);
+            } else {
+                texel = tip.Sample(uv[i].x, uv[i].y);
+            }
+            take(b0 + i, texel);
+        }
+    }
+}
+
 ShaderPass::SpanShader DabSpan(const engine::Material& material, const engine::Texture* source) {
     static const int kColor = Id("_Color");
     static const int kAlphaScale = Id("_AlphaScale");
@@ -208,6 +270,17 @@ ShaderPass::SpanShader DabSpan(const engine::Material& material, const engine::T
     const bool hasTip = source != nullptr;
     const engine::TextureSampler tip = hasTip ? engine::TextureSampler(*source) : engine::TextureSampler();
     PatternReader pattern(material);
+    if (hasTip && tip.valid() && !tip.point() && !pattern.present()) {
+        return [=](const PixelSpanInput& in, Color* out) {
+            const engine::TextureSampler tipAt = tip;
+            const Color tint = tintColor;
+            const float alphaScale = alpha;
+            BilinearTipRun(tipAt, in, [&](int i, uint32_t texel) {
+                const Color t = Unpack(texel);
+                out[i] = Color(tint.r * t.r, tint.g * t.g, tint.b * t.b, tint.a * t.a * alphaScale);
+            });
+        };
+    }
     return [=](const PixelSpanInput& in, Color* out) {
         // Local copies: the compiler need not read them again after each store through out.
         const engine::TextureSampler tipAt = tip;
