@@ -7,6 +7,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/math/Vector4.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
@@ -226,34 +230,64 @@ template <class Take>
     const int w = tip.width(), h = tip.height();
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     const size_t row = static_cast<size_t>(w) * 4u;
-    int32_t offset[kBatch];
-    uint32_t wx[kBatch], wy[kBatch];
-    int32_t ok[kBatch];
+    int32_t ix[kBatch], iy[kBatch], ok[kBatch];
+    int32_t wx[kBatch], wy[kBatch];
     for (int b0 = 0; b0 < in.count; b0 += kBatch) {
         const int n = std::min(kBatch, in.count - b0);
         const engine::Vector2* uv = in.uv + b0;
-        for (int i = 0; i < n; ++i) {
+        int i = 0;
+#if defined(__SSE2__)
+        {
+            const __m128 vw = _mm_set1_ps(fw), vh = _mm_set1_ps(fh), half = _mm_set1_ps(0.5f), k256 = _mm_set1_ps(256.0f);
+            const __m128 lo = _mm_set1_ps(-1.0e9f), hi = _mm_set1_ps(1.0e9f), nearLimit = _mm_set1_ps(engine::TextureSampler::kNear);
+            const __m128 abs = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
+            const __m128i minus1 = _mm_set1_epi32(-1), lastX = _mm_set1_epi32(w - 1), lastY = _mm_set1_epi32(h - 1);
+            for (; i + 4 <= n; i += 4) {
+                const __m128 a = _mm_loadu_ps(&uv[i].x), b = _mm_loadu_ps(&uv[i + 2].x);
+                const __m128 u = _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)), v = _mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1));
+                const __m128 fx = _mm_min_ps(_mm_max_ps(_mm_sub_ps(_mm_mul_ps(u, vw), half), lo), hi);
+                const __m128 fy = _mm_min_ps(_mm_max_ps(_mm_sub_ps(_mm_mul_ps(v, vh), half), lo), hi);
+                __m128i x = _mm_cvttps_epi32(fx), y = _mm_cvttps_epi32(fy);
+                x = _mm_add_epi32(x, _mm_castps_si128(_mm_cmplt_ps(fx, _mm_cvtepi32_ps(x))));
+                y = _mm_add_epi32(y, _mm_castps_si128(_mm_cmplt_ps(fy, _mm_cvtepi32_ps(y))));
+                const __m128i sx = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(_mm_sub_ps(fx, _mm_cvtepi32_ps(x)), k256), half));
+                const __m128i sy = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(_mm_sub_ps(fy, _mm_cvtepi32_ps(y)), k256), half));
+                const __m128 near = _mm_and_ps(_mm_cmplt_ps(_mm_and_ps(u, abs), nearLimit), _mm_cmplt_ps(_mm_and_ps(v, abs), nearLimit));
+                __m128i inside = _mm_and_si128(_mm_castps_si128(near), _mm_and_si128(_mm_cmpgt_epi32(x, minus1), _mm_cmpgt_epi32(y, minus1)));
+                inside = _mm_and_si128(inside, _mm_and_si128(_mm_cmplt_epi32(x, lastX), _mm_cmplt_epi32(y, lastY)));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(ix + i), x);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(iy + i), y);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(wx + i), sx);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(wy + i), sy);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(ok + i), inside);
+            }
+        }
+#endif
+        for (; i < n; ++i) {
             const float u = uv[i].x, v = uv[i].y;
-            // Within +-kNear the sampler reads u and v as they are; the clamp keeps the
-            // conversions defined for the pixels left to the sampler.
-            const float fx = std::min(std::max(u * fw - 0.5f, -1.0e9f), 1.0e9f);
-            const float fy = std::min(std::max(v * fh - 0.5f, -1.0e9f), 1.0e9f);
-            int ix = static_cast<int>(fx), iy = static_cast<int>(fy);
-            ix -= fx < static_cast<float>(ix) ? 1 : 0;
-            iy -= fy < static_cast<float>(iy) ? 1 : 0;
-            wx[i] = static_cast<uint32_t>(static_cast<int>((fx - static_cast<float>(ix)) * 256.0f + 0.5f));
-            wy[i] = static_cast<uint32_t>(static_cast<int>((fy - static_cast<float>(iy)) * 256.0f + 0.5f));
+            // Within +-kNear the sampler reads u and v as they are; the clamp (NaN to its low
+            // end) keeps the conversions defined for the pixels left to the sampler.
+            float fx = u * fw - 0.5f, fy = v * fh - 0.5f;
+            fx = fx > -1.0e9f ? fx : -1.0e9f;
+            fy = fy > -1.0e9f ? fy : -1.0e9f;
+            fx = fx < 1.0e9f ? fx : 1.0e9f;
+            fy = fy < 1.0e9f ? fy : 1.0e9f;
+            int x = static_cast<int>(fx), y = static_cast<int>(fy);
+            x -= fx < static_cast<float>(x) ? 1 : 0;
+            y -= fy < static_cast<float>(y) ? 1 : 0;
+            ix[i] = x;
+            iy[i] = y;
+            wx[i] = static_cast<int>((fx - static_cast<float>(x)) * 256.0f + 0.5f);
+            wy[i] = static_cast<int>((fy - static_cast<float>(y)) * 256.0f + 0.5f);
             const bool near = std::fabs(u) < engine::TextureSampler::kNear && std::fabs(v) < engine::TextureSampler::kNear;
-            const bool inside = near & (ix >= 0) & (iy >= 0) & (ix + 1 < w) & (iy + 1 < h);
-            ok[i] = inside ? 1 : 0;
-            offset[i] = inside ? (iy * w + ix) * 4 : 0;
+            ok[i] = near && x >= 0 && y >= 0 && x < w - 1 && y < h - 1 ? -1 : 0;
         }
         for (int i = 0; i < n; ++i) {
             uint32_t texel;
             if (ok[i]) {
-                const uint8_t* p = data + offset[i];
-                texel = LerpTexels(LerpTexels(LoadTexel(p), LoadTexel(p + 4), wx[i]),
-                                   LerpTexels(LoadTexel(p + row), LoadTexel(p + row + 4), wx[i]), wy[i]);
+                const uint8_t* p = data + (static_cast<size_t>(iy[i]) * static_cast<size_t>(w) + static_cast<size_t>(ix[i])) * 4u;
+                const uint32_t sx = static_cast<uint32_t>(wx[i]), sy = static_cast<uint32_t>(wy[i]);
+                texel = LerpTexels(LerpTexels(LoadTexel(p), LoadTexel(p + 4), sx), LerpTexels(LoadTexel(p + row), LoadTexel(p + row + 4), sx), sy);
             } else {
                 texel = tip.Sample(uv[i].x, uv[i].y);
             }
