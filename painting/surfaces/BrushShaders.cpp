@@ -219,12 +219,15 @@ private:
     return v;
 }
 
-// Calls take(i, texel) with what tip.Sample(uv[i]) gives for each pixel of the run, for a valid
-// bilinear sampler. The texel positions and weights of a batch are worked out first in a loop
+// For each pixel i of the run, with a valid bilinear sampler: inside(i, p, row, wx, wy) when its
+// four texels lie inside the texture (p the lower left one, row the bytes of a row, wx and wy the
+// weights), what tip.Sample(uv[i]) gives being their packed lerp (LerpTexels); else
+// sampled(i, tip.Sample(uv[i])). The texel positions and weights of a batch are worked out first in a loop
 // without branches; a pixel whose four texels are not all inside the texture (or whose
 // coordinates are far out) is read through the sampler itself.
-template <class Take>
-[[gnu::always_inline]] inline void BilinearTipRun(const engine::TextureSampler& tip, const PixelSpanInput& in, Take&& take) {
+template <class Inside, class Sampled>
+[[gnu::always_inline]] inline void BilinearTipRun(const engine::TextureSampler& tip, const PixelSpanInput& in, Inside&& inside,
+                                                  Sampled&& sampled) {
     constexpr int kBatch = 64;
     const uint8_t* data = tip.data();
     const int w = tip.width(), h = tip.height();
@@ -283,15 +286,12 @@ template <class Take>
             ok[i] = near && x >= 0 && y >= 0 && x < w - 1 && y < h - 1 ? -1 : 0;
         }
         for (int i = 0; i < n; ++i) {
-            uint32_t texel;
             if (ok[i]) {
                 const uint8_t* p = data + (static_cast<size_t>(iy[i]) * static_cast<size_t>(w) + static_cast<size_t>(ix[i])) * 4u;
-                const uint32_t sx = static_cast<uint32_t>(wx[i]), sy = static_cast<uint32_t>(wy[i]);
-                texel = LerpTexels(LerpTexels(LoadTexel(p), LoadTexel(p + 4), sx), LerpTexels(LoadTexel(p + row), LoadTexel(p + row + 4), sx), sy);
+                inside(b0 + i, p, row, static_cast<uint32_t>(wx[i]), static_cast<uint32_t>(wy[i]));
             } else {
-                texel = tip.Sample(uv[i].x, uv[i].y);
+                sampled(b0 + i, tip.Sample(uv[i].x, uv[i].y));
             }
-            take(b0 + i, texel);
         }
     }
 }
@@ -309,10 +309,35 @@ ShaderPass::SpanShader DabSpan(const engine::Material& material, const engine::T
             const engine::TextureSampler tipAt = tip;
             const Color tint = tintColor;
             const float alphaScale = alpha;
-            BilinearTipRun(tipAt, in, [&](int i, uint32_t texel) {
+            auto colour = [&](int i, uint32_t texel) {
                 const Color t = Unpack(texel);
                 out[i] = Color(tint.r * t.r, tint.g * t.g, tint.b * t.b, tint.a * t.a * alphaScale);
-            });
+            };
+#if defined(__SSE2__)
+            // The lerps in 16-bit lanes (each product and sum stays below 65,536), the colour in
+            // four float lanes, each lane's operations those of the scalar form.
+            static_assert(sizeof(Color) == 4 * sizeof(float));
+            const __m128 tintLanes = _mm_setr_ps(tint.r, tint.g, tint.b, tint.a), scaleLanes = _mm_setr_ps(1.0f, 1.0f, 1.0f, alphaScale);
+            const __m128 k = _mm_set1_ps(1.0f / 255.0f);
+            const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(256);
+            auto lerped = [&](int i, const uint8_t* p, size_t row, uint32_t wx, uint32_t wy) {
+                const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
+                const __m128i bottom = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + row)), zero);
+                const __m128i left = _mm_unpacklo_epi64(top, bottom), right = _mm_unpackhi_epi64(top, bottom);
+                const __m128i sx = _mm_set1_epi16(static_cast<short>(wx)), sy = _mm_set1_epi16(static_cast<short>(wy));
+                const __m128i rows = _mm_srli_epi16(
+                    _mm_add_epi16(_mm_mullo_epi16(left, _mm_sub_epi16(full, sx)), _mm_mullo_epi16(right, sx)), 8);
+                const __m128i weighted = _mm_mullo_epi16(rows, _mm_unpacklo_epi64(_mm_sub_epi16(full, sy), sy));
+                const __m128i texel = _mm_srli_epi16(_mm_add_epi16(weighted, _mm_unpackhi_epi64(weighted, weighted)), 8);
+                const __m128 t = _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpacklo_epi16(texel, zero)), k);
+                _mm_storeu_ps(&out[i].r, _mm_mul_ps(_mm_mul_ps(tintLanes, t), scaleLanes));
+            };
+#else
+            auto lerped = [&](int i, const uint8_t* p, size_t row, uint32_t wx, uint32_t wy) {
+                colour(i, LerpTexels(LerpTexels(LoadTexel(p), LoadTexel(p + 4), wx), LerpTexels(LoadTexel(p + row), LoadTexel(p + row + 4), wx), wy));
+            };
+#endif
+            BilinearTipRun(tipAt, in, lerped, colour);
         };
     }
     return [=](const PixelSpanInput& in, Color* out) {
