@@ -142,7 +142,23 @@ public:
         if (_data == nullptr || in.y >= _h || in.x0 + in.count > _w) return nullptr;
         bool all = true;
         float xc = xc0;
-        for (int i = 0; i < in.count; ++i, xc += 1.0f)
+        int i = 0;
+#if defined(__SSE2__)
+        // Two pixels a vector: (u, v, u, v) against (xc, yc, xc + 1, yc), the centres exact halves.
+        {
+            const __m128 size = _mm_setr_ps(_fw, _fh, _fw, _fh), limit = _mm_set1_ps(1e-3f), step = _mm_setr_ps(2.0f, 0.0f, 2.0f, 0.0f);
+            const __m128 abs = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
+            __m128 centre = _mm_setr_ps(xc0, yc, xc0 + 1.0f, yc);
+            __m128 near = _mm_castsi128_ps(_mm_set1_epi32(-1));
+            for (; i + 2 <= in.count; i += 2, xc += 2.0f) {
+                const __m128 d = _mm_sub_ps(_mm_mul_ps(_mm_loadu_ps(&in.uv[i].x), size), centre);
+                near = _mm_and_ps(near, _mm_cmplt_ps(_mm_and_ps(d, abs), limit));
+                centre = _mm_add_ps(centre, step);
+            }
+            all = _mm_movemask_ps(near) == 0xF;
+        }
+#endif
+        for (; i < in.count; ++i, xc += 1.0f)
             all &= (std::fabs(in.uv[i].x * _fw - xc) < 1e-3f) & (std::fabs(in.uv[i].y * _fh - yc) < 1e-3f);
         return all ? _data + (static_cast<size_t>(in.y) * static_cast<size_t>(_w) + static_cast<size_t>(in.x0)) * 4u : nullptr;
     }
@@ -367,7 +383,19 @@ ShaderPass::SpanShader StrokeSpan(const engine::Material& material, const engine
         const float yc = static_cast<float>(in.y) + 0.5f;
         float xc = static_cast<float>(in.x0) + 0.5f;  // exact steps of 1 for any target size
         if (const uint8_t* row = readAt.present() && !patternAt.present() ? readAt.AlignedRun(in, xc, yc) : nullptr) {
-            for (int i = 0; i < in.count; ++i, row += 4) {
+            int i = 0;
+#if defined(__SSE2__)
+            // Unpack's v / 255 and the opacity in four float lanes.
+            const __m128 k = _mm_set1_ps(1.0f / 255.0f), opacityLanes = _mm_setr_ps(1.0f, 1.0f, 1.0f, alpha);
+            const __m128i zero = _mm_setzero_si128();
+            for (; i < in.count; ++i, row += 4) {
+                int32_t texel;
+                std::memcpy(&texel, row, 4);
+                const __m128i bytes = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(texel), zero), zero);
+                _mm_storeu_ps(&out[i].r, _mm_mul_ps(_mm_mul_ps(_mm_cvtepi32_ps(bytes), k), opacityLanes));
+            }
+#endif
+            for (; i < in.count; ++i, row += 4) {
                 Color c = Unpack(Texel(row));
                 c.a *= alpha;
                 out[i] = c;
