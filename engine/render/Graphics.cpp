@@ -1,5 +1,9 @@
 #include "engine/render/Graphics.h"
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #include "engine/render/FrameRenderer.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
@@ -72,6 +76,23 @@ void BlitInto(const Texture* source, const std::shared_ptr<RenderTexture>& dest,
 }  // namespace
 
 void Graphics::Blit(const Texture* source, const std::shared_ptr<RenderTexture>& dest) { BlitInto(source, dest, nullptr); }
+
+void Graphics::CopyTexture(const Texture* source, const std::shared_ptr<RenderTexture>& dest) {
+    if (!dest || !source || source->width() != dest->width() || source->height() != dest->height()) {
+        Blit(source, dest);
+        return;
+    }
+    std::vector<uint8_t>& pixels = dest->pixelBuffer();
+    if (pixels.empty()) return;
+    const std::vector<uint8_t>& from = source->pixelData();
+    if (&from != &pixels) {
+        if (from.size() >= pixels.size())
+            std::memcpy(pixels.data(), from.data(), pixels.size());
+        else  // an empty source reads as transparent black
+            std::fill(pixels.begin(), pixels.end(), uint8_t{0});
+    }
+    RenderTexture::SetActive(dest);
+}
 
 void Graphics::Blit(const Texture* source, const std::shared_ptr<RenderTexture>& dest, const BlitShader& shader) {
     BlitInto(source, dest, shader ? &shader : nullptr);

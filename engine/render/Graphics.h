@@ -14,6 +14,10 @@
 // not have, logs a warning and draws nothing. DrawMesh queues a mesh for one camera (see
 // MeshDrawQueue). ClearRenderTarget clears RenderTexture::active, else the screen's framebuffer
 // (which has no depth plane).
+//
+// CopyTexture copies a source's pixels into a render texture of the same size, byte for byte
+// (what Blit gives for the same sizes), leaving its depth plane alone; other sizes go through
+// Blit. Afterwards the destination is RenderTexture::active.
 
 #include <functional>
 #include <memory>
@@ -39,6 +43,8 @@ public:
     static void Blit(const Texture* source, const std::shared_ptr<RenderTexture>& dest, const BlitShader& shader);
     static void Blit(const Texture* source, const std::shared_ptr<RenderTexture>& dest, const Material& material);
     static void Blit(const Texture* source, const std::shared_ptr<RenderTexture>& dest, const Material& material, int pass);
+
+    static void CopyTexture(const Texture* source, const std::shared_ptr<RenderTexture>& dest);
 
     static void DrawMesh(const std::shared_ptr<Mesh>& mesh, const Matrix4x4& matrix, const std::shared_ptr<Material>& material,
                          int layer, Camera* camera);

@@ -175,6 +175,20 @@ void StoreBytes(float r, float g, float b, float a, uint8_t* px) {
 #endif
 }
 
+// StoreBytes of a colour held in memory, read as one vector.
+void StoreColor(const Color& c, uint8_t* px) {
+#if defined(__SSE2__)
+    static_assert(sizeof(Color) == 4 * sizeof(float));
+    __m128 v = _mm_loadu_ps(&c.r);
+    v = _mm_min_ps(_mm_max_ps(v, _mm_setzero_ps()), _mm_set1_ps(1.0f));
+    const __m128i i = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(v, _mm_set1_ps(255.0f)), _mm_set1_ps(0.5f)));
+    const int32_t four = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(i, i), _mm_setzero_si128()));
+    std::memcpy(px, &four, 4);
+#else
+    StoreBytes(c.r, c.g, c.b, c.a, px);
+#endif
+}
+
 // Shades pixels lo..hi of row y; returns how many were written.
 template <PassBlend Blend, DepthTest Test, Shading Mode, class Attributes>
 uint64_t ShadeSpan(const SpanTarget& t, int y, int lo, int hi, Attributes attr, PixelInput& in) {
@@ -226,11 +240,13 @@ uint64_t ShadeSpan(const SpanTarget& t, int y, int lo, int hi, Attributes attr, 
                     if (sa == 0.0f && std::isfinite(s.r + s.g + s.b)) {
                         if (px[3] == 0) std::memset(px, 0, 4);
                     } else if (sa == 1.0f) {
-                        StoreBytes(s.r, s.g, s.b, 1.0f, px);
+                        StoreColor(s, px);  // alpha at or above 1 stores as 255, as 1 does
                     } else {
                         const Color out = BlendColours(Blend, s, Color(f[px[0]], f[px[1]], f[px[2]], f[px[3]]));
                         StoreBytes(out.r, out.g, out.b, out.a, px);
                     }
+                } else if constexpr (Blend == PassBlend::Replace) {
+                    StoreColor(s, px);
                 } else {
                     const Color out = BlendColours(Blend, s, Color(f[px[0]], f[px[1]], f[px[2]], f[px[3]]));
                     StoreBytes(out.r, out.g, out.b, out.a, px);

@@ -4,7 +4,12 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/math/Vector4.h"
 #include "engine/render/Material.h"
@@ -137,7 +142,23 @@ public:
         if (_data == nullptr || in.y >= _h || in.x0 + in.count > _w) return nullptr;
         bool all = true;
         float xc = xc0;
-        for (int i = 0; i < in.count; ++i, xc += 1.0f)
+        int i = 0;
+#if defined(__SSE2__)
+        // Two pixels a vector: (u, v, u, v) against (xc, yc, xc + 1, yc), the centres exact halves.
+        {
+            const __m128 size = _mm_setr_ps(_fw, _fh, _fw, _fh), limit = _mm_set1_ps(1e-3f), step = _mm_setr_ps(2.0f, 0.0f, 2.0f, 0.0f);
+            const __m128 abs = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
+            __m128 centre = _mm_setr_ps(xc0, yc, xc0 + 1.0f, yc);
+            __m128 near = _mm_castsi128_ps(_mm_set1_epi32(-1));
+            for (; i + 2 <= in.count; i += 2, xc += 2.0f) {
+                const __m128 d = _mm_sub_ps(_mm_mul_ps(_mm_loadu_ps(&in.uv[i].x), size), centre);
+                near = _mm_and_ps(near, _mm_cmplt_ps(_mm_and_ps(d, abs), limit));
+                centre = _mm_add_ps(centre, step);
+            }
+            all = _mm_movemask_ps(near) == 0xF;
+        }
+#endif
+        for (; i < in.count; ++i, xc += 1.0f)
             all &= (std::fabs(in.uv[i].x * _fw - xc) < 1e-3f) & (std::fabs(in.uv[i].y * _fh - yc) < 1e-3f);
         return all ? _data + (static_cast<size_t>(in.y) * static_cast<size_t>(_w) + static_cast<size_t>(in.x0)) * 4u : nullptr;
     }
@@ -200,6 +221,97 @@ private:
     float _iw = 0.0f, _ih = 0.0f;
 };
 
+// The packed lerp of TextureSampler: each channel (a (256 - w) + b w) >> 8.
+[[gnu::always_inline]] inline uint32_t LerpTexels(uint32_t a, uint32_t b, uint32_t w) {
+    const uint32_t iw = 256 - w;
+    const uint32_t rb = (((a & 0x00FF00FFu) * iw + (b & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
+    const uint32_t ag = (((a >> 8) & 0x00FF00FFu) * iw + ((b >> 8) & 0x00FF00FFu) * w) & 0xFF00FF00u;
+    return rb | ag;
+}
+
+[[gnu::always_inline]] inline uint32_t LoadTexel(const uint8_t* p) {
+    uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
+// For each pixel i of the run, with a valid bilinear sampler: inside(i, p, row, wx, wy) when its
+// four texels lie inside the texture (p the lower left one, row the bytes of a row, wx and wy the
+// weights), what tip.Sample(uv[i]) gives being their packed lerp (LerpTexels); else
+// sampled(i, tip.Sample(uv[i])). The texel positions and weights of a batch are worked out first in a loop
+// without branches; a pixel whose four texels are not all inside the texture (or whose
+// coordinates are far out) is read through the sampler itself.
+template <class Inside, class Sampled>
+[[gnu::always_inline]] inline void BilinearTipRun(const engine::TextureSampler& tip, const PixelSpanInput& in, Inside&& inside,
+                                                  Sampled&& sampled) {
+    constexpr int kBatch = 64;
+    const uint8_t* data = tip.data();
+    const int w = tip.width(), h = tip.height();
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    const size_t row = static_cast<size_t>(w) * 4u;
+    int32_t ix[kBatch], iy[kBatch], ok[kBatch];
+    int32_t wx[kBatch], wy[kBatch];
+    for (int b0 = 0; b0 < in.count; b0 += kBatch) {
+        const int n = std::min(kBatch, in.count - b0);
+        const engine::Vector2* uv = in.uv + b0;
+        int i = 0;
+#if defined(__SSE2__)
+        {
+            const __m128 vw = _mm_set1_ps(fw), vh = _mm_set1_ps(fh), half = _mm_set1_ps(0.5f), k256 = _mm_set1_ps(256.0f);
+            const __m128 lo = _mm_set1_ps(-1.0e9f), hi = _mm_set1_ps(1.0e9f), nearLimit = _mm_set1_ps(engine::TextureSampler::kNear);
+            const __m128 abs = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
+            const __m128i minus1 = _mm_set1_epi32(-1), lastX = _mm_set1_epi32(w - 1), lastY = _mm_set1_epi32(h - 1);
+            for (; i + 4 <= n; i += 4) {
+                const __m128 a = _mm_loadu_ps(&uv[i].x), b = _mm_loadu_ps(&uv[i + 2].x);
+                const __m128 u = _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)), v = _mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1));
+                const __m128 fx = _mm_min_ps(_mm_max_ps(_mm_sub_ps(_mm_mul_ps(u, vw), half), lo), hi);
+                const __m128 fy = _mm_min_ps(_mm_max_ps(_mm_sub_ps(_mm_mul_ps(v, vh), half), lo), hi);
+                __m128i x = _mm_cvttps_epi32(fx), y = _mm_cvttps_epi32(fy);
+                x = _mm_add_epi32(x, _mm_castps_si128(_mm_cmplt_ps(fx, _mm_cvtepi32_ps(x))));
+                y = _mm_add_epi32(y, _mm_castps_si128(_mm_cmplt_ps(fy, _mm_cvtepi32_ps(y))));
+                const __m128i sx = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(_mm_sub_ps(fx, _mm_cvtepi32_ps(x)), k256), half));
+                const __m128i sy = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(_mm_sub_ps(fy, _mm_cvtepi32_ps(y)), k256), half));
+                const __m128 near = _mm_and_ps(_mm_cmplt_ps(_mm_and_ps(u, abs), nearLimit), _mm_cmplt_ps(_mm_and_ps(v, abs), nearLimit));
+                __m128i inside = _mm_and_si128(_mm_castps_si128(near), _mm_and_si128(_mm_cmpgt_epi32(x, minus1), _mm_cmpgt_epi32(y, minus1)));
+                inside = _mm_and_si128(inside, _mm_and_si128(_mm_cmplt_epi32(x, lastX), _mm_cmplt_epi32(y, lastY)));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(ix + i), x);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(iy + i), y);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(wx + i), sx);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(wy + i), sy);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(ok + i), inside);
+            }
+        }
+#endif
+        for (; i < n; ++i) {
+            const float u = uv[i].x, v = uv[i].y;
+            // Within +-kNear the sampler reads u and v as they are; the clamp (NaN to its low
+            // end) keeps the conversions defined for the pixels left to the sampler.
+            float fx = u * fw - 0.5f, fy = v * fh - 0.5f;
+            fx = fx > -1.0e9f ? fx : -1.0e9f;
+            fy = fy > -1.0e9f ? fy : -1.0e9f;
+            fx = fx < 1.0e9f ? fx : 1.0e9f;
+            fy = fy < 1.0e9f ? fy : 1.0e9f;
+            int x = static_cast<int>(fx), y = static_cast<int>(fy);
+            x -= fx < static_cast<float>(x) ? 1 : 0;
+            y -= fy < static_cast<float>(y) ? 1 : 0;
+            ix[i] = x;
+            iy[i] = y;
+            wx[i] = static_cast<int>((fx - static_cast<float>(x)) * 256.0f + 0.5f);
+            wy[i] = static_cast<int>((fy - static_cast<float>(y)) * 256.0f + 0.5f);
+            const bool near = std::fabs(u) < engine::TextureSampler::kNear && std::fabs(v) < engine::TextureSampler::kNear;
+            ok[i] = near && x >= 0 && y >= 0 && x < w - 1 && y < h - 1 ? -1 : 0;
+        }
+        for (int i = 0; i < n; ++i) {
+            if (ok[i]) {
+                const uint8_t* p = data + (static_cast<size_t>(iy[i]) * static_cast<size_t>(w) + static_cast<size_t>(ix[i])) * 4u;
+                inside(b0 + i, p, row, static_cast<uint32_t>(wx[i]), static_cast<uint32_t>(wy[i]));
+            } else {
+                sampled(b0 + i, tip.Sample(uv[i].x, uv[i].y));
+            }
+        }
+    }
+}
+
 ShaderPass::SpanShader DabSpan(const engine::Material& material, const engine::Texture* source) {
     static const int kColor = Id("_Color");
     static const int kAlphaScale = Id("_AlphaScale");
@@ -208,6 +320,42 @@ ShaderPass::SpanShader DabSpan(const engine::Material& material, const engine::T
     const bool hasTip = source != nullptr;
     const engine::TextureSampler tip = hasTip ? engine::TextureSampler(*source) : engine::TextureSampler();
     PatternReader pattern(material);
+    if (hasTip && tip.valid() && !tip.point() && !pattern.present()) {
+        return [=](const PixelSpanInput& in, Color* out) {
+            const engine::TextureSampler tipAt = tip;
+            const Color tint = tintColor;
+            const float alphaScale = alpha;
+            auto colour = [&](int i, uint32_t texel) {
+                const Color t = Unpack(texel);
+                out[i] = Color(tint.r * t.r, tint.g * t.g, tint.b * t.b, tint.a * t.a * alphaScale);
+            };
+#if defined(__SSE2__)
+            // The lerps in 16-bit lanes (each product and sum stays below 65,536), the colour in
+            // four float lanes, each lane's operations those of the scalar form.
+            static_assert(sizeof(Color) == 4 * sizeof(float));
+            const __m128 tintLanes = _mm_setr_ps(tint.r, tint.g, tint.b, tint.a), scaleLanes = _mm_setr_ps(1.0f, 1.0f, 1.0f, alphaScale);
+            const __m128 k = _mm_set1_ps(1.0f / 255.0f);
+            const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(256);
+            auto lerped = [&](int i, const uint8_t* p, size_t row, uint32_t wx, uint32_t wy) {
+                const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
+                const __m128i bottom = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + row)), zero);
+                const __m128i left = _mm_unpacklo_epi64(top, bottom), right = _mm_unpackhi_epi64(top, bottom);
+                const __m128i sx = _mm_set1_epi16(static_cast<short>(wx)), sy = _mm_set1_epi16(static_cast<short>(wy));
+                const __m128i rows = _mm_srli_epi16(
+                    _mm_add_epi16(_mm_mullo_epi16(left, _mm_sub_epi16(full, sx)), _mm_mullo_epi16(right, sx)), 8);
+                const __m128i weighted = _mm_mullo_epi16(rows, _mm_unpacklo_epi64(_mm_sub_epi16(full, sy), sy));
+                const __m128i texel = _mm_srli_epi16(_mm_add_epi16(weighted, _mm_unpackhi_epi64(weighted, weighted)), 8);
+                const __m128 t = _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpacklo_epi16(texel, zero)), k);
+                _mm_storeu_ps(&out[i].r, _mm_mul_ps(_mm_mul_ps(tintLanes, t), scaleLanes));
+            };
+#else
+            auto lerped = [&](int i, const uint8_t* p, size_t row, uint32_t wx, uint32_t wy) {
+                colour(i, LerpTexels(LerpTexels(LoadTexel(p), LoadTexel(p + 4), wx), LerpTexels(LoadTexel(p + row), LoadTexel(p + row + 4), wx), wy));
+            };
+#endif
+            BilinearTipRun(tipAt, in, lerped, colour);
+        };
+    }
     return [=](const PixelSpanInput& in, Color* out) {
         // Local copies: the compiler need not read them again after each store through out.
         const engine::TextureSampler tipAt = tip;
@@ -235,7 +383,19 @@ ShaderPass::SpanShader StrokeSpan(const engine::Material& material, const engine
         const float yc = static_cast<float>(in.y) + 0.5f;
         float xc = static_cast<float>(in.x0) + 0.5f;  // exact steps of 1 for any target size
         if (const uint8_t* row = readAt.present() && !patternAt.present() ? readAt.AlignedRun(in, xc, yc) : nullptr) {
-            for (int i = 0; i < in.count; ++i, row += 4) {
+            int i = 0;
+#if defined(__SSE2__)
+            // Unpack's v / 255 and the opacity in four float lanes.
+            const __m128 k = _mm_set1_ps(1.0f / 255.0f), opacityLanes = _mm_setr_ps(1.0f, 1.0f, 1.0f, alpha);
+            const __m128i zero = _mm_setzero_si128();
+            for (; i < in.count; ++i, row += 4) {
+                int32_t texel;
+                std::memcpy(&texel, row, 4);
+                const __m128i bytes = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(texel), zero), zero);
+                _mm_storeu_ps(&out[i].r, _mm_mul_ps(_mm_mul_ps(_mm_cvtepi32_ps(bytes), k), opacityLanes));
+            }
+#endif
+            for (; i < in.count; ++i, row += 4) {
                 Color c = Unpack(Texel(row));
                 c.a *= alpha;
                 out[i] = c;

@@ -17,7 +17,7 @@ std::shared_ptr<engine::RenderTexture> Snapshots::CreateTexture(const std::share
     if (!source) return nullptr;
     auto copy = engine::RenderTexture::Create(source->width(), source->height(), source->depth(), "Snapshot");
     const std::shared_ptr<engine::RenderTexture> previous = engine::RenderTexture::active();
-    engine::Graphics::Blit(source.get(), copy);
+    engine::Graphics::CopyTexture(source.get(), copy);
     engine::RenderTexture::SetActive(previous);
     return copy;
 }

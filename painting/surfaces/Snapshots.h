@@ -23,7 +23,7 @@ public:
     // Copies the texture as the snapshot of that stroke, replacing any earlier one of the same
     // index; then the earliest are dropped down to the limit. Nothing for a missing texture.
     void SaveSnapshot(const std::shared_ptr<engine::RenderTexture>& coloringSurfaceTexture, int strokeIndex);
-    // A new render texture of the source's size and depth, filled by a full-screen blit.
+    // A new render texture of the source's size and depth, filled by a copy of its pixels.
     static std::shared_ptr<engine::RenderTexture> CreateTexture(const std::shared_ptr<engine::RenderTexture>& source);
     void ClearSnapshotsForIndex(int strokeIndex);
     void PurgeOldest();

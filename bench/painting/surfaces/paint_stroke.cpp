@@ -3,7 +3,7 @@
 // - BM_DirectStroke: a 100-dab stroke of a brush shaped as "12" (size 28, spacing 0.08, a round
 //   tip, SourceOver dabs tested LessEqual) from StartStroke to the end of its last frame, four
 //   input points a frame (target: under 1 ms), beside BM_PlainDabs, a plain SourceOver loop over
-//   the same dab squares (target: the stroke within 2x).
+//   the same dab squares (target: the stroke within 2x), and BM_TightDabs, that loop made tight.
 // - BM_StrokeMaterialEnd: the end of a stroke-material stroke with a glitter layer: the composite
 //   of the stroke texture into the picture, then the glitter update with its blit and read-back,
 //   beside BM_PlainEnd, plain passes over the same bytes (a source-over pass, a max pass and a
@@ -27,6 +27,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/TextureSampler.h"
 #include "painting/inventory/ColoringAssets.h"
 #include "painting/surfaces/BrushShaders.h"
 #include "painting/surfaces/ColoringSurface.h"
@@ -154,6 +155,40 @@ void BM_PlainDabs(benchmark::State& state) {
     }
 }
 
+// The same loop made tight: the tip's sampler set up once and read inline, one reciprocal a pixel,
+// the bytes rounded without branches. A floor for a float source-over over these pixels.
+void BM_TightDabs(benchmark::State& state) {
+    constexpr int kW = 1440, kH = 1080;
+    std::vector<uint8_t> pixels(static_cast<size_t>(kW) * kH * 4, 0);
+    const auto tip = RoundTip();
+    const engine::TextureSampler sampler(*tip);
+    const float side = kSize * kPixelsPerUnit, inverseSide = 1.0f / side;
+    const Color c(0.85f, 0.15f, 0.25f, 1.0f);
+    auto byte = [](float v) { return static_cast<uint8_t>(std::min(std::max(v, 0.0f), 1.0f) * 255.0f + 0.5f); };
+    for (auto _ : state) {
+        for (int d = 0; d < kDabs; ++d) {
+            const float cx = kW * 0.5f + (d - kDabs * 0.5f) * kSize * kSpacing * kPixelsPerUnit, cy = kH * 0.5f;
+            const int x0 = static_cast<int>(std::ceil(cx - side * 0.5f - 0.5f)), x1 = static_cast<int>(std::ceil(cx + side * 0.5f - 0.5f));
+            const int y0 = static_cast<int>(std::ceil(cy - side * 0.5f - 0.5f)), y1 = static_cast<int>(std::ceil(cy + side * 0.5f - 0.5f));
+            for (int y = y0; y < y1; ++y) {
+                const float v = (y + 0.5f - (cy - side * 0.5f)) * inverseSide;
+                uint8_t* p = &pixels[(static_cast<size_t>(y) * kW + x0) * 4];
+                for (int x = x0; x < x1; ++x, p += 4) {
+                    const uint32_t t = sampler.SampleNear((x + 0.5f - (cx - side * 0.5f)) * inverseSide, v);
+                    const float sa = c.a * static_cast<float>(t >> 24) * (1.0f / 255.0f);
+                    const float da = p[3] * (1.0f / 255.0f), k = da * (1.0f - sa), oa = sa + k;
+                    const float inv = oa > 0.0f ? 1.0f / oa : 0.0f;
+                    p[0] = byte((c.r * sa + p[0] * (1.0f / 255.0f) * k) * inv);
+                    p[1] = byte((c.g * sa + p[1] * (1.0f / 255.0f) * k) * inv);
+                    p[2] = byte((c.b * sa + p[2] * (1.0f / 255.0f) * k) * inv);
+                    p[3] = byte(oa);
+                }
+            }
+        }
+        benchmark::DoNotOptimize(pixels.data());
+    }
+}
+
 void BM_StrokeMaterialEnd(benchmark::State& state) {
     Scene scene;
     scene.coloring->HandleBrushChange("9");
@@ -195,6 +230,7 @@ void BM_PlainEnd(benchmark::State& state) {
 
 BENCHMARK(BM_DirectStroke)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainDabs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TightDabs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StrokeMaterialEnd)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainEnd)->Unit(benchmark::kMicrosecond);
 

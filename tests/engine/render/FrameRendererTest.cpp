@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "tests/engine/render/RenderFixture.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -255,6 +258,37 @@ TEST_F(FrameRendererTest, BlitScalesCopiesAndRunsTheShaderHook) {
     EXPECT_TRUE(Same(read.GetPixel32(0, 0), Color32(32, 32, 0, 255), 1));
     dest.reset();
     EXPECT_EQ(RenderTexture::active(), nullptr);  // a dropped texture is no longer active
+}
+
+// The plain copy gives what Blit gives: the same bytes at the same size (an empty source clears),
+// a scaled blit at another size; the destination's depth plane is left alone.
+TEST_F(FrameRendererTest, CopyTextureMatchesBlit) {
+    auto source = MakeTexture(5, 3, [](int x, int y) { return Color32(static_cast<uint8_t>(40 * x + 7), static_cast<uint8_t>(60 * y), 200, static_cast<uint8_t>(51 * x)); });
+    const RenderTexture unmade(5, 3);
+    struct Case {
+        const char* name;
+        const Texture* from;
+        int w, h;
+    };
+    const Case cases[] = {{"same size", source.get(), 5, 3}, {"other size", source.get(), 8, 2}, {"not made", &unmade, 5, 3},
+                          {"none", nullptr, 5, 3}};
+    for (const Case& c : cases) {
+        auto copied = RenderTexture::Create(c.w, c.h, 24), blitted = RenderTexture::Create(c.w, c.h, 24);
+        std::fill(copied->pixelBuffer().begin(), copied->pixelBuffer().end(), uint8_t{9});
+        std::fill(blitted->pixelBuffer().begin(), blitted->pixelBuffer().end(), uint8_t{9});
+        copied->depthBuffer()[0] = 0.25f;
+        Graphics::Blit(c.from, blitted);
+        Graphics::CopyTexture(c.from, copied);
+        EXPECT_EQ(RenderTexture::active(), copied) << c.name;
+        EXPECT_EQ(copied->pixelBuffer(), blitted->pixelBuffer()) << c.name;
+        EXPECT_EQ(copied->depthBuffer()[0], 0.25f) << c.name;
+    }
+    // Into itself: nothing changes.
+    auto self = RenderTexture::Create(5, 3);
+    Graphics::CopyTexture(source.get(), self);
+    const std::vector<uint8_t> before = self->pixelBuffer();
+    Graphics::CopyTexture(self.get(), self);
+    EXPECT_EQ(self->pixelBuffer(), before);
 }
 
 TEST_F(FrameRendererTest, BlitThroughAMaterial) {

@@ -52,6 +52,7 @@ struct SpanCase {
     int sourceW, sourceH;  // 0: no source
     bool pattern;
     bool mask;
+    float far = 0.0f;  // the quad's uv run from -far to 1 + far (far out: the sampler's own reduction)
 };
 
 std::vector<uint8_t> DrawSpanCase(const SpanCase& c, bool span) {
@@ -90,7 +91,7 @@ std::vector<uint8_t> DrawSpanCase(const SpanCase& c, bool span) {
                 v[k].y = w * kSpanH;
             }
             v[k].z = 0.5f;
-            v[k].uv = engine::Vector2(u, w);
+            v[k].uv = engine::Vector2(u * (1.0f + 2.0f * c.far) - c.far, w * (1.0f + 2.0f * c.far) - c.far);
         }
         raster.DrawTriangle(v[0], v[1], v[2], *material, pass, source.get());
         raster.DrawTriangle(v[0], v[2], v[3], *material, pass, source.get());
@@ -102,6 +103,9 @@ TEST(PaintingSpanShaders, GiveThePixelFunctionsBytes) {
     using S = BrushShaders;
     const std::vector<SpanCase> cases = {
         {"dab", S::kDab, 0, false, true, 16, 16, false, false},
+        {"dab, wide tip", S::kDab, 0, false, true, 61, 47, false, false},
+        {"dab, uv far out", S::kDab, 0, false, true, 16, 16, false, false, 6000.0f},
+        {"dab, uv past the texture", S::kDab, 0, false, true, 16, 16, false, false, 0.6f},
         {"dab with a pattern", S::kDab, 0, false, true, 16, 16, true, false},
         {"dab without a tip", S::kDab, 0, false, true, 0, 0, false, false},
         {"erasing dab", S::kDabErase, 0, false, true, 16, 16, true, false},
