@@ -297,6 +297,9 @@ void ScrollInventory::RotateFocusedPet(const engine::Vector3& delta) {
 }
 
 void ScrollInventory::ResetFocusedPetRotation() {
+    // The permission belongs to the pet it was granted on: a locked pet reached by a step or a
+    // later focus must not inherit it.
+    _canRotateFocusedPet = false;
     if (engine::Transform* pet = _rotatingPet.Get()) pet->SetRotation(_originalFocusedPetRotation);
     _rotatingPet = nullptr;
     _originalFocusedPetRotation = engine::Quaternion::Identity();
@@ -379,6 +382,7 @@ void ScrollInventory::FocusPet(PetInventoryItem* item) {
                             AnalyticsFlags::ALL);
     // 2. Focused; back button and theme bar away.
     SetInteraction(InteractionType::Focused);
+    _canRotateFocusedPet = false;
     SetBackButtonShown(false);
     engine::Camera* camera = InventoryCam.Get();
     if (camera != nullptr) _scrollPosition = camera->transform()->localPosition();

@@ -131,7 +131,8 @@ TEST_F(ShelfFocusTest, AnAllZeroDragSettlesByNothingOverTwiceTheDeceleration) {
     EXPECT_FLOAT_EQ(Cam()->transform()->position().y, y);
 }
 
-// An owned pet and a locked one: both focus, only the owned one turns under a drag.
+// An owned pet and then a locked one: both focus, only the owned one turns under a drag (the
+// permission granted on the owned pet does not carry over to the next focus).
 TEST_F(ShelfFocusTest, ATapFocusesAPetAndOnlyAnOwnedOneTurns) {
     Unlock("poodle");
     ASSERT_TRUE(Open());
