@@ -121,10 +121,13 @@ void BuildFocusScreen(InventoryPetFocus_Ctrl& screen) {
         };
     };
     engine::Transform* root = screen.transform();
-    screen.PetName = Label("PetName", root, engine::Vector2(0.0f, 1.0f), engine::Vector2(120.0f, -230.0f),
-                           engine::Vector2(820.0f, 120.0f), 80, engine::TextAnchor::MiddleLeft);
-    screen.PetDescription = Label("PetDescription", root, engine::Vector2(0.0f, 1.0f), engine::Vector2(120.0f, -360.0f),
-                                  engine::Vector2(820.0f, 300.0f), 44, engine::TextAnchor::UpperLeft);
+    screen.PetName = Label("PetName", root, engine::Vector2(0.0f, 1.0f), engine::Vector2(260.0f, -150.0f),
+                           engine::Vector2(1500.0f, 120.0f), 72, engine::TextAnchor::MiddleLeft);
+    screen.PetName->SetResizeTextForBestFit(true);
+    screen.PetName->SetResizeTextMinSize(40);
+    screen.PetName->SetResizeTextMaxSize(72);
+    screen.PetDescription = Label("PetDescription", root, engine::Vector2(0.0f, 1.0f), engine::Vector2(260.0f, -280.0f),
+                                  engine::Vector2(820.0f, 220.0f), 44, engine::TextAnchor::UpperLeft);
 
     engine::RectTransform* owned = Rect("OptionsContainer", root, engine::Vector2(0.0f, 0.5f), engine::Vector2(0.0f, 0.5f),
                                         engine::Vector2(kPanelHome.x, kPanelHome.y), engine::Vector2(800.0f, 240.0f));

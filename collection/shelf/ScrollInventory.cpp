@@ -391,7 +391,10 @@ void ScrollInventory::FocusPet(PetInventoryItem* item) {
     // 3. The target beside the pet.
     engine::Camera* placeCamera = PlaceCamera();
     const float aspect = placeCamera != nullptr ? placeCamera->aspect() : camera->aspect();
-    const engine::Vector3 target = item->transform()->position() + engine::Vector3(aspect >= 1.5f ? -1.1f : -0.75f, 1.0f, -14.0f);
+    // Our markers stand at the middle of their collider; the pet's own position is the foot the
+    // offset is measured from.
+    engine::Transform* pet = item->transform()->parent() != nullptr ? item->transform()->parent() : item->transform();
+    const engine::Vector3 target = pet->position() + engine::Vector3(aspect >= 1.5f ? -1.1f : -0.75f, 1.0f, -14.0f);
     // 4. The flight and the zoom.
     engine::Ref<ScrollInventory> self(this);
     engine::Ref<engine::Camera> cam(camera);
