@@ -28,7 +28,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/math/Rect.h"
 #include "pets/live/PetController.h"
+#include "pets/live/PetTagFade.h"
 #include "places/agegate/AgeGate_Ctrl.h"
 #include "places/dialogs/DialogManager.h"
 #include "places/framework/LocationManager.h"
@@ -311,6 +314,49 @@ TEST_F(ShelfFocusTest, ALonePetHasNoArrows) {
     EXPECT_TRUE(answered);
     StepSeconds(1.0f);
     EXPECT_LT((Pet(0)->transform()->position() - at).Magnitude(), 1e-4f);
+}
+
+// The glow band: pets up to half a screen below the view keep their glow, pets above it lose it.
+TEST(ShelfGlowBandTest, TheBandReachesHalfAScreenBelowTheViewAndNotAboveIt) {
+    const engine::Rect band = ScrollInventory::GlowBand(2048.0f, 1536.0f);
+    struct BandCase {
+        float x, y;
+        bool inside;
+    };
+    for (const BandCase& c : std::vector<BandCase>{{1024.0f, 768.0f, true},
+                                                   {1024.0f, -700.0f, true},
+                                                   {1024.0f, -800.0f, false},
+                                                   {1024.0f, 1537.0f, false},
+                                                   {-1.0f, 768.0f, false},
+                                                   {2049.0f, 768.0f, false}})
+        EXPECT_EQ(band.Contains(engine::Vector3(c.x, c.y, 0.0f)), c.inside) << c.x << "," << c.y;
+}
+
+// Once a second: a pet far above the view loses its glow and gets it back in view; the name
+// tags fade out for a focus and in after the zoom-out.
+TEST_F(ShelfFocusTest, TheViewCheckSwitchesGlowsAndTheFocusFadesTheTags) {
+    Unlock("poodle");
+    ASSERT_TRUE(Open());
+    engine::GameObject* glow = Pet(1)->TierEffect() != nullptr ? Pet(1)->TierEffect()->gameObject() : nullptr;
+    ASSERT_NE(glow, nullptr);
+    StepSeconds(1.2f);
+    EXPECT_TRUE(glow->activeSelf());
+    const engine::Vector3 home = Cam()->transform()->position();
+    Cam()->transform()->SetPosition(home - engine::Vector3(0.0f, 30.0f, 0.0f));
+    StepSeconds(1.2f);
+    EXPECT_FALSE(glow->activeSelf());
+    Cam()->transform()->SetPosition(home);
+    StepSeconds(1.2f);
+    EXPECT_TRUE(glow->activeSelf());
+
+    ASSERT_TRUE(Focus(1));
+    for (const auto& tag : Shelf()->NameTags()) EXPECT_NEAR(tag->color().a, 0.0f, 1e-4f);
+    ASSERT_TRUE(Place()->GoBackOverride());
+    StepSeconds(3.0f);
+    for (const auto& tag : Shelf()->NameTags()) {
+        EXPECT_NEAR(tag->color().a, 1.0f, 1e-4f);
+        EXPECT_EQ(tag->gameObject()->GetComponent<PetTagFade>()->fadeState, PetTagFade::Fade::Active);
+    }
 }
 
 }  // namespace
