@@ -32,6 +32,9 @@
 #include "engine/math/Rect.h"
 #include "pets/live/PetController.h"
 #include "pets/live/PetTagFade.h"
+#include "pets/scroll/SceneClickable.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/core/Routine.h"
 #include "places/agegate/AgeGate_Ctrl.h"
 #include "places/dialogs/DialogManager.h"
 #include "places/framework/LocationManager.h"
@@ -357,6 +360,46 @@ TEST_F(ShelfFocusTest, TheViewCheckSwitchesGlowsAndTheFocusFadesTheTags) {
         EXPECT_NEAR(tag->color().a, 1.0f, 1e-4f);
         EXPECT_EQ(tag->gameObject()->GetComponent<PetTagFade>()->fadeState, PetTagFade::Fade::Active);
     }
+}
+
+// A passed age gate opens the parents' shop through the wired hook and closes the gate.
+TEST_F(ShelfFocusTest, APassedAgeGateOpensTheParentsShopThroughTheHook) {
+    int opened = 0;
+    InventoryPetFocus_Ctrl::SetParentsShop([&opened](std::function<void()> entered) -> engine::Routine {
+        ++opened;
+        entered();
+        return [](std::function<void()>) -> engine::Routine { co_return; }({});
+    });
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Focus(0));
+    InventoryPetFocus_Ctrl* screen = Screen();
+    screen->HandleWhereToBuy();
+    ASSERT_TRUE(StepUntil([&] { return dialogs->IsDialogActive<AgeGate_Ctrl>(); }, 200));
+    for (int digit : {0, 1, 0, 1, 8, 0}) {
+        dialogs->GetActiveDialog<AgeGate_Ctrl>()->OnPressNum(digit);
+        StepSeconds(0.3f);
+    }
+    StepUntil([&] { return opened > 0; }, 300);
+    InventoryPetFocus_Ctrl::SetParentsShop({});
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(screen->ProductInfoClickable());
+    StepSeconds(1.0f);
+    EXPECT_FALSE(dialogs->IsDialogActive<AgeGate_Ctrl>());
+}
+
+// A tap on a prop of layer 8 runs its action; one on empty space focuses nothing.
+TEST_F(ShelfFocusTest, ATapOnAPropRunsItsAction) {
+    ASSERT_TRUE(Open());
+    engine::GameObject* prop = engine::GameObject::Create("ShelfProp");
+    prop->SetLayer(ScrollInventory::kClickableLayer);
+    prop->transform()->SetPosition(Cam()->transform()->position() + engine::Vector3(0.0f, 0.0f, 5.0f));
+    prop->AddComponent<engine::BoxCollider>()->SetSize(engine::Vector3(0.5f, 0.5f, 0.5f));
+    int taps = 0;
+    prop->AddComponent<SceneClickable>()->Action = [&taps] { ++taps; };
+    Step();
+    Scroll()->OnTap(Cam()->WorldToScreenPoint(prop->transform()->position()));
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(Scroll()->CurrentInteraction(), ScrollInventory::InteractionType::Scroll);
 }
 
 }  // namespace
