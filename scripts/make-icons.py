@@ -152,6 +152,29 @@ ICONS = {
     "Icon_Menu": [(union(segment(0.24, 0.30, 0.76, 0.30, STROKE * 0.85),
                          segment(0.24, 0.50, 0.76, 0.50, STROKE * 0.85),
                          segment(0.24, 0.70, 0.76, 0.70, STROKE * 0.85)), WHITE)],
+    # A paint brush: a slanted handle, a ferrule and a round tip (the colour button, never coloured).
+    "Icon_Coloring": [(union(segment(0.70, 0.22, 0.46, 0.50, STROKE * 0.8),
+                             segment(0.46, 0.50, 0.40, 0.57, STROKE * 1.3),
+                             circle(0.32, 0.67, 0.11)), WHITE)],
+    # A water drop with two bubbles (the colour button of a coloured pet, which leads to the wash).
+    "Icon_Washing": [(union(polygon([(0.42, 0.20), (0.24, 0.52), (0.60, 0.52)], 0.02),
+                            circle(0.42, 0.58, 0.18),
+                            subtract(circle(0.72, 0.34, 0.09), circle(0.72, 0.34, 0.05)),
+                            subtract(circle(0.74, 0.66, 0.07), circle(0.74, 0.66, 0.035))), WHITE)],
+    # A house: a roof over a walled room with a door.
+    "Icon_Habitat": [(union(polygon([(0.50, 0.18), (0.18, 0.48), (0.82, 0.48)], 0.03),
+                            subtract(box(0.50, 0.64, 0.24, 0.18, 0.03), box(0.50, 0.70, 0.07, 0.12, 0.02))), WHITE)],
+    # A barcode of bars of two widths.
+    "Icon_ScanCode": [(union(*[box(x, 0.50, w, 0.26, 0.0) for x, w in
+                               ((0.24, 0.025), (0.32, 0.045), (0.41, 0.025), (0.48, 0.025),
+                                (0.56, 0.045), (0.65, 0.025), (0.74, 0.045))]), WHITE)],
+    # A shopping cart: a basket, a handle and two wheels.
+    "Icon_WhereToBuy": [(union(polygon([(0.28, 0.30), (0.80, 0.30), (0.72, 0.58), (0.36, 0.58)], 0.03),
+                               segment(0.16, 0.24, 0.28, 0.30, STROKE * 0.7),
+                               circle(0.40, 0.72, 0.07), circle(0.68, 0.72, 0.07)), WHITE)],
+    # Arrows to the previous and the next pet.
+    "Icon_ArrowLeft": [(polygon([(0.66, 0.18), (0.66, 0.82), (0.26, 0.50)], 0.06), WHITE)],
+    "Icon_ArrowRight": [(polygon([(0.34, 0.18), (0.34, 0.82), (0.74, 0.50)], 0.06), WHITE)],
 }
 
 TEMPLATES = {

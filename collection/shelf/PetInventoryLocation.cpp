@@ -14,6 +14,7 @@
 #include "collection/shelf/ThemeSelection_Ctrl.h"
 #include "content/assets/AssetManager.h"
 #include "content/audio/MusicManager.h"
+#include "content/audio/SoundManager.h"
 #include "content/saves/SaveManager.h"
 #include "content/tables/DataManager.h"
 #include "core/managers/Manager.h"
@@ -179,6 +180,27 @@ engine::Routine PetInventoryLocation::OnSwitchTheme(InventoryTheme newTheme, boo
     if (scrollInventory) scrollInventory->ResetScroll();
     if (ThemeRow(newTheme) != nullptr) currentInventoryTheme = newTheme;
     if (callback) callback();
+}
+
+engine::Routine PetInventoryLocation::FocusPetItem() {
+    if (SoundManager* sounds = Manager::SoundManager()) sounds->PlaySound(SoundId::General_UI_Swish);
+    if (!petShelf) co_return;
+    engine::RoutineHandle focus = petShelf->StartRoutine(petShelf->FocusPetItem());
+    co_await focus;
+}
+
+engine::Routine PetInventoryLocation::ZoomOutPetItem(std::function<void()> callback) {
+    if (SoundManager* sounds = Manager::SoundManager()) sounds->PlaySound(SoundId::General_UI_Swish);
+    if (petShelf) {
+        engine::RoutineHandle zoom = petShelf->StartRoutine(petShelf->ZoomOutPetItem());
+        co_await zoom;
+    }
+    co_await engine::WaitSeconds(0.25f);
+    if (callback) callback();
+}
+
+void PetInventoryLocation::MoveCameraAndPetToOriginalShelfPosition(engine::Camera* camera) {
+    if (petShelf) petShelf->MoveCameraAndPetToOriginalShelfPosition(camera);
 }
 
 void PetInventoryLocation::ShowLoadingSpinner() {

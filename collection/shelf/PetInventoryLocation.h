@@ -29,6 +29,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -71,6 +72,11 @@ public:
     // records the theme, then calls `callback` (may be empty).
     engine::Routine OnSwitchTheme(InventoryTheme newTheme, bool right, std::function<void()> callback);
     void ShowLoadingSpinner();
+    // The swish, then the shelf's focus of the pet at CurrentPetShelfIndex (waited for).
+    engine::Routine FocusPetItem();
+    // The swish, the shelf's zoom-out (waited for), 0.25 s, then `callback` (may be empty).
+    engine::Routine ZoomOutPetItem(std::function<void()> callback);
+    void MoveCameraAndPetToOriginalShelfPosition(engine::Camera* camera);
     void ReactivateScrollInventory();
     // Makes the back action RemoveScanCtrl.
     void SetBackOverrideToMyPets();

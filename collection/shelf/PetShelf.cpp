@@ -7,6 +7,7 @@
 #include "collection/shelf/PetInventoryItem.h"
 #include "collection/shelf/PetInventoryLocation.h"
 #include "collection/shelf/Podium.h"
+#include "collection/shelf/ScrollInventory.h"
 #include "collection/shelf/ShelfGraphicController.h"
 #include "content/localization/LocalizationManager.h"
 #include "content/saves/PetUnlockRecord.h"
@@ -26,6 +27,7 @@
 #include "pets/builder/PetBuilder.h"
 #include "pets/live/PetAnimatorController.h"
 #include "pets/live/PetController.h"
+#include "pets/live/PetTagFade.h"
 #include "places/framework/LocationManager.h"
 
 namespace {
@@ -214,6 +216,8 @@ engine::Routine PetShelf::SpawnPet(engine::Vector3 start, int i, int j, int k, i
         SetUpPodiumTierLevel(standing, pet, record);
         SetUpShadowGraphic(standing, pet);
     }
+    _petSlots.resize(_inventoryPets.size(), position);
+    _petSlots.back() = pet->transform()->position();
 }
 
 float PetShelf::DrawTurn() const {
@@ -286,6 +290,7 @@ void PetShelf::AddTouchMarker(PetController* pet, const engine::Vector3& start, 
     made->transform()->SetRotation(engine::Quaternion::Identity());
     item->SetInventoryId(shelfIndex);
     item->SetPetId(id);
+    made->SetName("PetInventoryItem_" + id);
 }
 
 engine::Routine PetShelf::ScaleUpPet(PetController* pet) {
@@ -378,6 +383,7 @@ engine::Routine PetShelf::ClearPets() {
         co_await engine::NextFrame();
     }
     _inventoryPets.clear();
+    _petSlots.clear();
     co_await engine::NextFrame();
 }
 
@@ -422,6 +428,7 @@ engine::Routine PetShelf::Initialize(std::string themeName) {
     _shelveGraphics.clear();
     _nextShelveGraphics.clear();
     _inventoryPets.clear();
+    _petSlots.clear();
     _nameTags.clear();
     _join = std::make_unique<CoroutineJoin>(this);
     SwapBackgroundSprites();
@@ -567,4 +574,204 @@ engine::Routine PetShelf::SlideOutOldThemeObjects(bool right) {
 void PetShelf::StoreNewShelves() {
     for (const auto& board : _nextShelveGraphics) _shelveGraphics.push_back(board);
     _nextShelveGraphics.clear();
+}
+
+// ---- focus and neighbours ----
+
+namespace {
+
+const char* const kLeftSetupTag = "LeftSetup";
+const char* const kRightSetupTag = "RightSetup";
+const char* const kTagFadeTag = "FadeOutNameTag";
+const char* const kSlideInTag = "SlidePetsIn";
+const char* const kNeighbourTag = "SlideCurrentPet";
+constexpr float kAside = 10.0f;
+
+void MoveTo(const char* tag, PetController* pet, const engine::Vector3& position, float time, EaseType ease) {
+    std::shared_ptr<LumoTween::Set> set = LumoTween::CreateSet(tag);
+    set->Track(0)->AddMoveTo(pet->gameObject(), position, time, ease);
+    set->Play();
+}
+
+void SetTagAlpha(engine::TextMesh* tag, float alpha) {
+    engine::Color color = tag->color();
+    color.a = alpha;
+    tag->SetColor(color);
+}
+
+void SetTagFade(engine::TextMesh* tag, PetTagFade::Fade state) {
+    if (auto* fade = tag->gameObject()->GetComponent<PetTagFade>()) fade->fadeState = state;
+}
+
+}  // namespace
+
+int PetShelf::FocusIndex() const { return Location ? Location->CurrentPetShelfIndex : 0; }
+
+PetController* PetShelf::PetAt(int index) const {
+    if (index < 0 || index >= static_cast<int>(_inventoryPets.size())) return nullptr;
+    return _inventoryPets[static_cast<size_t>(index)].Get();
+}
+
+engine::Vector3 PetShelf::PetSlotPosition(int index) const {
+    if (index >= 0 && index < static_cast<int>(_petSlots.size())) return _petSlots[static_cast<size_t>(index)];
+    return GetPetShelfPos(index);
+}
+
+engine::Routine PetShelf::FocusPetItem() {
+    if (PetController* pet = PetAt(FocusIndex())) pet->SetUpgradeEffect(TierEffectQuality::VeryHigh);
+    RemovePetRequests();
+    StartRoutine(HidePetNameTags());
+    StartRoutine(SetUpShelvesForSelection());
+    co_await engine::NextFrame();
+}
+
+engine::Routine PetShelf::SetUpShelvesForSelection() {
+    const int f = FocusIndex();
+    const std::vector<engine::Ref<PetController>> pets = _inventoryPets;
+    const int n = static_cast<int>(pets.size());
+    for (int i = 0; i < std::min(f, n); ++i) {
+        if (!pets[static_cast<size_t>(i)]) continue;
+        PetController* pet = pets[static_cast<size_t>(i)].Get();
+        MoveTo(kLeftSetupTag, pet, pet->transform()->position() - engine::Vector3(kAside, 0.0f, 0.0f), 0.5f,
+               EaseType::EaseInCubic);
+        co_await engine::NextFrame();
+    }
+    for (int i = std::max(f + 1, 0); i < n; ++i) {
+        if (!pets[static_cast<size_t>(i)]) continue;
+        PetController* pet = pets[static_cast<size_t>(i)].Get();
+        MoveTo(kRightSetupTag, pet, pet->transform()->position() + engine::Vector3(kAside, 0.0f, 0.0f), 0.5f,
+               EaseType::EaseInCubic);
+        co_await engine::NextFrame();
+    }
+    co_await engine::NextFrame();
+}
+
+engine::Routine PetShelf::HidePetNameTags() {
+    const std::vector<engine::Ref<engine::TextMesh>> tags = _nameTags;
+    for (const auto& tag : tags) {
+        if (tag) {
+            SetTagFade(tag.Get(), PetTagFade::Fade::Inactive);
+            engine::Ref<engine::TextMesh> held = tag;
+            LumoTween::StepFunction(
+                [held](float v) {
+                    if (held) SetTagAlpha(held.Get(), 1.0f - v);
+                },
+                0.25f, EaseType::EaseOutCubic, {}, 0.0f, kTagFadeTag);
+        }
+        co_await engine::NextFrame();
+    }
+}
+
+engine::Routine PetShelf::ShowPetNameTags() {
+    const std::vector<engine::Ref<engine::TextMesh>> tags = _nameTags;
+    for (const auto& tag : tags) {
+        if (tag) {
+            engine::Ref<engine::TextMesh> held = tag;
+            LumoTween::StepFunction(
+                [held](float v) {
+                    if (held) SetTagAlpha(held.Get(), v);
+                },
+                0.25f, EaseType::EaseOutCubic,
+                [held] {
+                    if (held) SetTagFade(held.Get(), PetTagFade::Fade::Active);
+                },
+                0.0f, kTagFadeTag);
+        }
+        co_await engine::NextFrame();
+    }
+}
+
+engine::Routine PetShelf::ZoomOutPetItem() {
+    if (PetController* pet = PetAt(FocusIndex())) pet->SetUpgradeEffect(TierEffectQuality::Light);
+    co_await ResetShelvesForZoomOut();
+    co_await ShowPetNameTags();
+    AddPetRequests();
+}
+
+engine::Routine PetShelf::ResetShelvesForZoomOut() {
+    co_await PreparePetsForSlideIn();
+    co_await ResetShelf();
+}
+
+engine::Routine PetShelf::PreparePetsForSlideIn() {
+    const int f = FocusIndex();
+    for (int i = 0; i < static_cast<int>(_inventoryPets.size()); ++i) {
+        PetController* pet = _inventoryPets[static_cast<size_t>(i)].Get();
+        if (pet == nullptr || i == f) continue;
+        const float aside = i < f ? -kAside : kAside;
+        pet->transform()->SetPosition(PetSlotPosition(i) + engine::Vector3(aside, 0.0f, 0.0f));
+    }
+    co_await engine::NextFrame();
+}
+
+engine::Routine PetShelf::ResetShelf() {
+    bool any = false;
+    for (int i = 0; i < static_cast<int>(_inventoryPets.size()); ++i) {
+        PetController* pet = _inventoryPets[static_cast<size_t>(i)].Get();
+        if (pet == nullptr) continue;
+        MoveTo(kSlideInTag, pet, PetSlotPosition(i), 0.75f, EaseType::EaseOutCubic);
+        any = true;
+    }
+    if (!any) co_await engine::NextFrame();
+}
+
+engine::Routine PetShelf::SelectRightPet(int current, std::function<void()> callback) {
+    return SelectNeighbour(current, 1, std::move(callback));
+}
+
+engine::Routine PetShelf::SelectLeftPet(int current, std::function<void()> callback) {
+    return SelectNeighbour(current, -1, std::move(callback));
+}
+
+engine::Routine PetShelf::SelectNeighbour(int current, int step, std::function<void()> callback) {
+    const int count = static_cast<int>(_inventoryPets.size());
+    // A refused request still answers, so its caller never waits for nothing.
+    if (_slidingNewSelectedPet || count == 0 || current < 0 || current >= count) {
+        if (callback) callback();
+        co_await engine::NextFrame();
+        co_return;
+    }
+    if (ScrollInventory) ScrollInventory->ResetFocusedPetRotation();
+    int next = current + step;
+    if (next >= count) next = 0;
+    if (next < 0) next = count - 1;
+    PetController* leaving = PetAt(current);
+    PetController* coming = PetAt(next);
+    if (leaving == nullptr || coming == nullptr || next == current) {
+        if (callback) callback();
+        co_await engine::NextFrame();
+        co_return;
+    }
+    _slidingNewSelectedPet = true;
+    std::shared_ptr<LumoTween::Set> set = LumoTween::CreateSet(kNeighbourTag);
+    const engine::Vector3 spot = leaving->transform()->position();
+    const float side = static_cast<float>(step) * kAside;
+    coming->transform()->SetPosition(spot + engine::Vector3(side, 0.0f, 0.0f));
+    if (ScrollInventory) {
+        engine::Transform* model = ModelOf(coming);
+        ScrollInventory->SetRotatingPet(model);
+        ScrollInventory->SetOriginalFocusedPetRotation(model != nullptr ? model->rotation() : engine::Quaternion::Identity());
+    }
+    if (Location) Location->CurrentPetShelfIndex = next;
+    engine::Ref<PetShelf> self(this);
+    set->Track(0)->AddMoveTo(leaving->gameObject(), spot - engine::Vector3(side, 0.0f, 0.0f), 0.75f, EaseType::EaseInCubic);
+    set->Track(1)->AddMoveTo(coming->gameObject(), spot, 0.75f, EaseType::EaseOutCubic, [self, callback] {
+        if (self) self->_slidingNewSelectedPet = false;
+        if (callback) callback();
+    });
+    set->Play();
+    co_await engine::NextFrame();
+}
+
+void PetShelf::MoveCameraAndPetToOriginalShelfPosition(engine::Camera* camera) {
+    const int f = FocusIndex();
+    PetController* pet = PetAt(f);
+    if (pet == nullptr) return;
+    engine::Vector3 offset;
+    if (camera != nullptr) offset = camera->transform()->position() - pet->transform()->position();
+    pet->transform()->SetPosition(PetSlotPosition(f));
+    if (camera == nullptr) return;
+    const engine::Vector3 at = pet->transform()->position();
+    const float z = camera->transform()->position().z;
+    camera->transform()->SetPosition(engine::Vector3(at.x + offset.x, at.y + offset.y, z));
 }

@@ -7,6 +7,13 @@
 // (with a warning), are left out and the next id takes the slot. Shown pets are numbered from 0 in
 // slot order (their shelf index).
 //
+// Focus: FocusPetItem gives the pet at the place's CurrentPetShelfIndex the rich glow, ends the
+// wash requests, fades the name tags out and slides the other pets 10 units aside, one per frame.
+// SelectRightPet / SelectLeftPet bring the next / previous pet (wrapping) to the focused pet's
+// spot in 0.75 s; a request while one slides is refused and its callback runs at once.
+// ZoomOutPetItem slides every pet back into its slot, fades the tags in and asks for the wash
+// requests again. A pet's slot is where it was built (its tier raise included).
+//
 // Themes: Initialize shows the first theme, always coming in from the right; SwitchTheme slides
 // the new background (23 units) and boards (23.5) in and the old theme out, then clears the old
 // pets, tags and boards and builds the new theme. A theme is built one pet at a time and cleared
@@ -17,6 +24,7 @@
 // of pets, tags, boards and background carry no offset, rotation or scale, so their local
 // positions are world positions.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +39,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 
@@ -91,6 +100,22 @@ public:
     void AddPetRequests();
     void RemovePetRequests();
 
+    // Focus and neighbours.
+    engine::Routine FocusPetItem();
+    engine::Routine ZoomOutPetItem();
+    engine::Routine SelectRightPet(int current, std::function<void()> callback);
+    engine::Routine SelectLeftPet(int current, std::function<void()> callback);
+    void MoveCameraAndPetToOriginalShelfPosition(engine::Camera* camera);
+    engine::Routine SetUpShelvesForSelection();
+    engine::Routine HidePetNameTags();
+    engine::Routine ShowPetNameTags();
+    engine::Routine ResetShelvesForZoomOut();
+    engine::Routine PreparePetsForSlideIn();
+    engine::Routine ResetShelf();
+    bool SlidingNewSelectedPet() const { return _slidingNewSelectedPet; }
+    // Where the pet at a shelf index stands on the shelf.
+    engine::Vector3 PetSlotPosition(int index) const;
+
     // Queries.
     std::vector<PetController*> InventoryPets() const;
     const std::vector<std::string>& GetValidThemePetIds() const { return _currentThemeValidPetIds; }
@@ -132,10 +157,15 @@ private:
     void SetUpBottomEdge(const engine::Vector3& position);
     float DrawTurn() const;
     void SlideBy(engine::GameObject* object, float dx, float time);
+    engine::Routine SelectNeighbour(int current, int step, std::function<void()> callback);
+    int FocusIndex() const;
+    PetController* PetAt(int index) const;
 
     std::vector<engine::Ref<ShelfGraphicController>> _shelveGraphics;
     std::vector<engine::Ref<ShelfGraphicController>> _nextShelveGraphics;
     std::vector<engine::Ref<PetController>> _inventoryPets;
+    std::vector<engine::Vector3> _petSlots;  // parallel to _inventoryPets
+    bool _slidingNewSelectedPet = false;
     std::vector<engine::Ref<engine::TextMesh>> _nameTags;
     PetInventoryData _currentThemeData;
     bool spriteSwap = true;

@@ -1,5 +1,6 @@
 // State printers of the shelf place: the shelf (theme, focused index and the shown pets in slot
-// order as ID:LOCKED:TIER) and the scroll list (interaction state and camera position).
+// order as ID:LOCKED:TIER) and the scroll list (interaction state, camera position, orthographic
+// size and the focused pet).
 
 #include <cstdio>
 #include <string>
@@ -17,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector3.h"
 #include "pets/live/PetController.h"
+#include "places/framework/LocationManager.h"
 
 namespace {
 
@@ -49,10 +51,21 @@ const bool kScrollState = engine::StateTable::Add({"ScrollInventory", [](engine:
                                                                          std::vector<engine::StateFields>& out) {
     for (ScrollInventory* scroll : object.GetComponents<ScrollInventory>()) {
         engine::Vector3 camera;
-        if (scroll->InventoryCam) camera = scroll->InventoryCam->transform()->position();
+        float size = 0.0f;
+        if (scroll->InventoryCam) {
+            camera = scroll->InventoryCam->transform()->position();
+            size = scroll->InventoryCam->orthographicSize();
+        }
+        LocationManager* places = Manager::LocationManager();
+        PetInventoryLocation* place = places != nullptr ? places->GetCurrentLocation<PetInventoryLocation>() : nullptr;
+        std::string focused = place != nullptr && scroll->CurrentInteraction() == ScrollInventory::InteractionType::Focused
+                                  ? place->CurrentPetId()
+                                  : std::string();
         out.emplace_back()
             .Word("state", EnumUtils::ToString(scroll->CurrentInteraction()))
-            .Word("camera", Number(camera.x) + "," + Number(camera.y) + "," + Number(camera.z));
+            .Word("camera", Number(camera.x) + "," + Number(camera.y) + "," + Number(camera.z))
+            .Word("size", Number(size))
+            .Word("focused", focused.empty() ? std::string("none") : focused);
     }
 }});
 

@@ -1,6 +1,7 @@
 #pragma once
-// The parents' area. For now it has no content: its initialisation ends at
-// once, and it answers Enter and Exit with Entered and Exited at once.
+// The parents' area. For now it has no content: its initialisation ends at once, it answers
+// Enter and Exit with Entered and Exited at once, and HandleGoToShop only records (and logs)
+// that the area was asked to scroll to its shop section.
 
 #include "engine/core/Routine.h"
 #include "places/dialogs/DialogController.h"
@@ -11,4 +12,11 @@ public:
     void Terminate() override {}
     void Enter() override { Entered(); }
     void Exit() override { Exited(); }
+
+    // Stops the area's scroll view and scrolls it to its shop section.
+    void HandleGoToShop();
+    bool AtShop() const { return _atShop; }
+
+private:
+    bool _atShop = false;
 };
