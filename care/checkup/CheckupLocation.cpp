@@ -168,7 +168,7 @@ engine::Routine CheckupLocation::SetupPet(std::string petId, std::function<void(
                     if (!loaded) engine::Log::Warning("[Checkup] Could not load the check-up template '" + asset + "'.");
                     self->ReleaseTemplate();
                     self->_checkupTemplate = loaded;
-                    self->InitializePetEffects(nullptr);
+                    self->InitializePetEffects(loaded);
                 });
                 while (!*done) co_await engine::NextFrame();
             } else {
@@ -221,14 +221,14 @@ void CheckupLocation::ReleaseTemplate() {
     _checkupTemplate = nullptr;
 }
 
-void CheckupLocation::InitializePetEffects(engine::GameObject*) {
+void CheckupLocation::InitializePetEffects(const std::shared_ptr<engine::ObjectTemplate>& rigTemplate) {
     PetController* pet = _petCharacter.Get();
     CheckupPetEffects* rig = nullptr;
-    if (_checkupTemplate && pet != nullptr) {
-        if (engine::GameObject* made = _checkupTemplate->Instantiate(pet->transform())) {
+    if (rigTemplate && pet != nullptr) {
+        if (engine::GameObject* made = rigTemplate->Instantiate(pet->transform())) {
             rig = made->GetComponent<CheckupPetEffects>();
             if (rig == nullptr) {
-                engine::Log::Warning("[Checkup] The check-up template '" + _checkupTemplate->Name() + "' has no marks rig.");
+                engine::Log::Warning("[Checkup] The check-up template '" + rigTemplate->Name() + "' has no marks rig.");
                 engine::Object::DestroyImmediate(made);
             }
         }

@@ -139,7 +139,8 @@ protected:
 private:
     bool Cast(const engine::Vector3& position, int layerMask, float length, engine::RaycastHit& hit) const;
     void OnPetBuilt(PetController* pet);
-    void InitializePetEffects(engine::GameObject* rigTemplate);
+    // The rig from the template, else the default rig, else the current one.
+    void InitializePetEffects(const std::shared_ptr<engine::ObjectTemplate>& rigTemplate);
     void BringPetIn();
     void ShowBackButton(bool shown);
     void RegisterInput();

@@ -112,10 +112,10 @@ std::shared_ptr<engine::ObjectTemplate> MarkTemplate(const std::string& name, Ch
             CheckupPetEffect::EffectObjects set;
             for (int i = 0; i < perSet; ++i) {
                 const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(perSet) + 0.5f * static_cast<float>(s);
-                const float r = perSet > 1 ? 0.05f : 0.0f;
+                const float r = perSet > 1 ? 0.045f : 0.0f;
                 GameObject* piece = Visual(name + "_" + std::to_string(s) + "_" + std::to_string(i), made->transform(),
                                            Vector3(r * std::cos(angle), r * std::sin(angle), -0.02f),
-                                           Vector3(0.05f + 0.01f * s, 0.05f + 0.01f * s, 0.02f), color);
+                                           Vector3(0.06f + 0.01f * s, 0.06f + 0.01f * s, 0.02f), color);
                 set.Objects.emplace_back(piece);
             }
             mark->_objects.push_back(std::move(set));
@@ -128,14 +128,14 @@ std::shared_ptr<engine::ObjectTemplate> MarkTemplate(const std::string& name, Ch
 void AddRigPoints(CheckupPetEffects& rig, float lean) {
     Transform* root = rig.transform();
     auto point = [root](const char* name, const Vector3& at) { return Make(name, root, at)->transform(); };
-    rig._headMeasuringPosition = point("HeadMeasuring", Vector3(0.0f, 1.72f, -0.3f));
-    rig._bottomMeasuringPosition = point("BottomMeasuring", Vector3(0.0f, 0.05f, -0.5f));
-    rig._eyesPositions = {engine::Ref<Transform>(point("EyeLeft", Vector3(-0.17f, 1.42f, -0.62f))),
-                          engine::Ref<Transform>(point("EyeRight", Vector3(0.17f, 1.42f, -0.62f)))};
-    rig._headTemperaturePosition = point("Temperature", Vector3(0.0f, 1.62f, -0.5f));
-    rig._nosePosition = point("Nose", Vector3(0.0f, 1.28f, -0.72f));
-    rig._heartPosition = point("Heart", Vector3(0.15f + lean, 0.85f, -0.62f));
-    rig._bandaidPositions = {engine::Ref<Transform>(point("BooBoo", Vector3(-0.32f - lean, 0.55f, -0.58f)))};
+    rig._headMeasuringPosition = point("HeadMeasuring", Vector3(0.0f, 1.75f, -0.75f));
+    rig._bottomMeasuringPosition = point("BottomMeasuring", Vector3(0.05f, 0.3f, -0.75f));
+    rig._eyesPositions = {engine::Ref<Transform>(point("EyeLeft", Vector3(-0.32f, 1.4f, -0.8f))),
+                          engine::Ref<Transform>(point("EyeRight", Vector3(-0.06f, 1.4f, -0.8f)))};
+    rig._headTemperaturePosition = point("Temperature", Vector3(0.25f, 1.58f, -0.75f));
+    rig._nosePosition = point("Nose", Vector3(-0.2f, 1.2f, -0.85f));
+    rig._heartPosition = point("Heart", Vector3(0.25f + lean, 0.85f, -0.8f));
+    rig._bandaidPositions = {engine::Ref<Transform>(point("BooBoo", Vector3(-0.35f - lean, 0.6f, -0.8f)))};
 }
 
 engine::Rigidbody* AddKinematicBody(GameObject* object) {
@@ -266,10 +266,13 @@ void BuildCheckup(CheckupLocation& place) {
     wall->SetLayer(kWallLayer);
     wall->AddComponent<engine::BoxCollider>()->SetSize(Vector3(40.0f, 20.0f, 0.1f));
 
-    GameObject* chair = Make("Chair", nullptr, Vector3(-1.2f, -3.3f, 0.3f));
-    Visual("Seat", chair->transform(), Vector3(0.0f, 0.0f, 0.0f), Vector3(3.2f, 0.4f, 2.4f), Color(0.95f, 0.55f, 0.6f, 1));
-    Visual("ChairBack", chair->transform(), Vector3(0.0f, 1.6f, 1.1f), Vector3(3.2f, 3.2f, 0.3f), Color(0.9f, 0.45f, 0.5f, 1));
-    Visual("Leg", chair->transform(), Vector3(0.0f, -0.45f, 0.0f), Vector3(0.4f, 0.5f, 0.4f), Color(0.5f, 0.5f, 0.55f, 1));
+    // The chair's and the pet's slides end at their holders' origins.
+    GameObject* chairSpot = Make("ChairSpot", nullptr, Vector3(-1.2f, -2.2f, 0.6f));
+    GameObject* chair = Make("Chair", chairSpot->transform(), Vector3());
+    Visual("Seat", chair->transform(), Vector3(0.0f, 0.0f, 0.0f), Vector3(3.6f, 0.4f, 2.6f), Color(0.95f, 0.55f, 0.6f, 1));
+    Visual("ChairBack", chair->transform(), Vector3(0.0f, 1.7f, 1.2f), Vector3(3.6f, 3.4f, 0.3f), Color(0.9f, 0.45f, 0.5f, 1));
+    Visual("Leg", chair->transform(), Vector3(0.0f, -0.9f, 0.0f), Vector3(0.4f, 1.6f, 0.4f), Color(0.5f, 0.5f, 0.55f, 1));
+    Visual("Foot", chair->transform(), Vector3(0.0f, -1.65f, 0.0f), Vector3(2.0f, 0.15f, 1.6f), Color(0.5f, 0.5f, 0.55f, 1));
     place._chair = chair->transform();
     GameObject* holder = Make("PetTarget", nullptr, Vector3(-1.2f, -3.1f, 0.3f));
     holder->transform()->SetLocalScale(Vector3(2.5f, 2.5f, 2.5f));
