@@ -124,18 +124,26 @@ std::shared_ptr<engine::ObjectTemplate> MarkTemplate(const std::string& name, Ch
     });
 }
 
-// The rig's spawn points, in the pet holder's units (the pet stands about 1.6 tall, facing -z).
-void AddRigPoints(CheckupPetEffects& rig, float lean) {
+// The rig's spawn points on the stand-in pet, given in the pet's own space (facing +z). A rig
+// under the pet takes them as they are; the default rig sits under the pet's holder, so its points
+// go through the pet's check-up placement (scale 1.33, turned 200 degrees).
+void AddRigPoints(CheckupPetEffects& rig, bool underPet) {
     Transform* root = rig.transform();
-    auto point = [root](const char* name, const Vector3& at) { return Make(name, root, at)->transform(); };
-    rig._headMeasuringPosition = point("HeadMeasuring", Vector3(0.0f, 1.75f, -0.75f));
-    rig._bottomMeasuringPosition = point("BottomMeasuring", Vector3(0.05f, 0.3f, -0.75f));
-    rig._eyesPositions = {engine::Ref<Transform>(point("EyeLeft", Vector3(-0.32f, 1.4f, -0.8f))),
-                          engine::Ref<Transform>(point("EyeRight", Vector3(-0.06f, 1.4f, -0.8f)))};
-    rig._headTemperaturePosition = point("Temperature", Vector3(0.25f, 1.58f, -0.75f));
-    rig._nosePosition = point("Nose", Vector3(-0.2f, 1.2f, -0.85f));
-    rig._heartPosition = point("Heart", Vector3(0.25f + lean, 0.85f, -0.8f));
-    rig._bandaidPositions = {engine::Ref<Transform>(point("BooBoo", Vector3(-0.35f - lean, 0.6f, -0.8f)))};
+    auto point = [root, underPet](const char* name, Vector3 at) {
+        if (!underPet) {
+            const float c = std::cos(200.0f * 0.0174533f), s = std::sin(200.0f * 0.0174533f);
+            at = Vector3(c * at.x + s * at.z, at.y, -s * at.x + c * at.z) * 1.33f;
+        }
+        return Make(name, root, at)->transform();
+    };
+    rig._headMeasuringPosition = point("HeadMeasuring", Vector3(0.0f, 1.25f, 0.5f));
+    rig._bottomMeasuringPosition = point("BottomMeasuring", Vector3(0.05f, 0.22f, 0.58f));
+    rig._eyesPositions = {engine::Ref<Transform>(point("EyeLeft", Vector3(-0.1f, 1.05f, 0.52f))),
+                          engine::Ref<Transform>(point("EyeRight", Vector3(0.1f, 1.05f, 0.52f)))};
+    rig._headTemperaturePosition = point("Temperature", Vector3(0.12f, 1.16f, 0.52f));
+    rig._nosePosition = point("Nose", Vector3(0.0f, 0.84f, 0.6f));
+    rig._heartPosition = point("Heart", Vector3(0.16f, 0.58f, 0.6f));
+    rig._bandaidPositions = {engine::Ref<Transform>(point("BooBoo", Vector3(-0.17f, 0.42f, 0.6f)))};
 }
 
 engine::Rigidbody* AddKinematicBody(GameObject* object) {
@@ -281,13 +289,13 @@ void BuildCheckup(CheckupLocation& place) {
 
     // The default rig stays in the scene under the pet's holder.
     GameObject* rigObject = Make("PetEffectsPrefab", holder->transform(), Vector3());
-    AddRigPoints(*rigObject->AddComponent<CheckupPetEffects>(), 0.0f);
+    AddRigPoints(*rigObject->AddComponent<CheckupPetEffects>(), false);
     place.PetEffectsPrefab = rigObject;
     engine::ContentCatalog::RegisterTemplate("Pet_Terrier_Checkup", [](Transform* parent) {
         GameObject* made = GameObject::Create("Pet_Terrier_Checkup", parent);
         auto* rig = made->AddComponent<CheckupPetEffects>();
         rig->_attachHeartToChest = true;
-        AddRigPoints(*rig, 0.05f);
+        AddRigPoints(*rig, true);
         return made;
     });
 
