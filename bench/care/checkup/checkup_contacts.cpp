@@ -3,7 +3,8 @@
 // with its touch box and its contact sphere over all nine, and the place's drag wall. The tool's
 // trigger-stay steps run for every mark it touches (the heart mark is worked, the others are
 // passed over). Beside it, bare stepSimulation on the same Bullet world (the same bodies and
-// shapes). Each form starts from a fresh scene and runs the same 300 frames.
+// shapes). Each form starts from a fresh scene and runs the same 300 frames: the whole frame, the
+// physics step with its contact calls (the goal: within 1.3x of Bullet's), and Bullet's alone.
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -88,6 +89,14 @@ void BM_CheckupContacts_Place(benchmark::State& state) {
     for (auto _ : state) scene.engine.Step();
 }
 
+// The physics step alone: Bullet's pass, the poses written back and the contact calls to the tool.
+void BM_CheckupContacts_Step(benchmark::State& state) {
+    CheckupScene scene;
+    PhysicsWorld& world = PhysicsWorld::Get();
+    const float dt = Time::fixedDeltaTime();
+    for (auto _ : state) world.Step(dt);
+}
+
 void BM_CheckupContacts_Bullet(benchmark::State& state) {
     CheckupScene scene;
     btDiscreteDynamicsWorld* world = PhysicsWorld::Get().bulletWorld();
@@ -96,6 +105,7 @@ void BM_CheckupContacts_Bullet(benchmark::State& state) {
 }
 
 BENCHMARK(BM_CheckupContacts_Place)->Iterations(kFrames)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckupContacts_Step)->Iterations(kFrames)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CheckupContacts_Bullet)->Iterations(kFrames)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
