@@ -17,16 +17,19 @@ void HeartMonitor::ShowNumber() {
     if (_text) _text->SetText(std::to_string(Shown(_number)));
 }
 
-float HeartMonitor::TargetBeat() const {
-    PetController* pet = _location ? _location->Pet() : nullptr;
-    if (pet == nullptr) return 100.0f;
-    switch (pet->Data().Weight) {
+float HeartMonitor::BeatFor(PetWeight weight) {
+    switch (weight) {
         case PetWeight::Light: return 105.0f;
         case PetWeight::Medium: return 75.0f;
         case PetWeight::Heavy: return 105.0f;
         case PetWeight::ExtraHeavy: return 30.0f;
         default: return 100.0f;
     }
+}
+
+float HeartMonitor::TargetBeat() const {
+    PetController* pet = _location ? _location->Pet() : nullptr;
+    return pet ? BeatFor(pet->Data().Weight) : 100.0f;
 }
 
 void HeartMonitor::Start() {

@@ -4,6 +4,7 @@
 // it falls by 100 a second, never shown below 0.
 
 #include "care/checkup/CheckupItem.h"
+#include "content/tables/PetsData.h"
 #include "engine/render/TextMesh.h"
 
 namespace Checkup {
@@ -19,6 +20,8 @@ public:
     bool IsOnHeart() const { return _isOnHeart; }
     // The whole beats shown for a reading.
     static int Shown(float number);
+    // The beat the reading moves toward on the heart, by the pet's size class.
+    static float BeatFor(PetWeight weight);
     float TargetBeat() const;
 
     void OnReset() override;

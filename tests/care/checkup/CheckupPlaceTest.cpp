@@ -343,6 +343,15 @@ TEST(CheckupTape, TheReadingHasOneDecimalBelowTenAndWholeUnitsAbove) {
     for (const auto& c : cases) EXPECT_EQ(MeasuringTape::Reading(c.length), c.text) << c.length;
 }
 
+TEST(CheckupHeart, TheBeatFollowsThePetsSizeClass) {
+    const struct {
+        PetWeight weight;
+        float beat;
+    } cases[] = {{PetWeight::Light, 105.0f}, {PetWeight::Medium, 75.0f}, {PetWeight::Heavy, 105.0f},
+                 {PetWeight::ExtraHeavy, 30.0f}, {static_cast<PetWeight>(7), 100.0f}};
+    for (const auto& c : cases) EXPECT_FLOAT_EQ(HeartMonitor::BeatFor(c.weight), c.beat) << static_cast<int>(c.weight);
+}
+
 TEST(CheckupReturn, TheFlightScalesWithTheDistanceWithinItsBounds) {
     const struct {
         float distance, c;
