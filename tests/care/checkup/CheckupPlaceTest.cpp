@@ -403,6 +403,31 @@ TEST_F(CheckupPlaceTest, TheHeartReadingFallsOffTheHeartAndNeverShowsBelowZero) 
     EXPECT_EQ(HeartMonitor::Shown(74.9f), 74);
 }
 
+// Before the first pet's set-up (Intro) a drag on a tool is ignored; in the place set up, the same
+// drag on a tool under the finger picks it up.
+TEST_F(CheckupPlaceTest, DragsBeforeThePetsSetUpAreIgnored) {
+    Unlock({"terrier"});
+    CheckupLocation* place = Visit();
+    ASSERT_NE(place, nullptr);
+    Thermometer* tool = place->_thermometer.Get();
+    Vector3 screen = place->Cam()->WorldToScreenPoint(tool->transform()->position());
+    screen.z = 0.0f;
+
+    engine::GameObject* object = engine::GameObject::Create("LoosePlace");
+    object->SetActive(false);  // never initialised: still in Intro
+    auto* loose = object->AddComponent<CheckupLocation>();
+    loose->SetCam(place->Cam());
+    EXPECT_EQ(loose->GetCheckupState(), CheckupState::Intro);
+    loose->OnDragStart(screen);
+    EXPECT_FALSE(tool->Dragging());
+    engine::Object::DestroyImmediate(object);
+
+    place->OnDragStart(screen);
+    EXPECT_TRUE(tool->Dragging());
+    place->OnDragEnd(screen);
+    EXPECT_FALSE(tool->Dragging());
+}
+
 // A mark with four decorations in its set hides two draws at start and the rest in proportion.
 TEST_F(CheckupPlaceTest, AFourPieceMarkIsHiddenInProportion) {
     for (int seed = 1; seed <= 12; ++seed) {
