@@ -18,6 +18,8 @@ import os
 import random
 
 import pngfile
+from shapes import box, circle, ring, star, union
+from shapes import draw as draw_rect
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(HERE, "..", "assets")
@@ -30,26 +32,10 @@ def write_png(path, width, height, pixels):
     pngfile.write_png(path, width, height, (bytes(c for px in row for c in px) for row in pixels))
 
 
-# Distance functions over the unit square (x right, y down); negative inside.
-def circle(cx, cy, r):
-    return lambda x, y: math.hypot(x - cx, y - cy) - r
 
 
-def box(cx, cy, hw, hh):
-    def d(x, y):
-        qx, qy = abs(x - cx) - hw, abs(y - cy) - hh
-        return math.hypot(max(qx, 0.0), max(qy, 0.0)) + min(max(qx, qy), 0.0)
-    return d
 
 
-def star(cx, cy, r, points=5, inner=0.45):
-    def d(x, y):
-        a = math.atan2(y - cy, x - cx) + math.pi / 2
-        seg = 2 * math.pi / points
-        t = abs(((a % seg) / seg) * 2 - 1)  # 1 at a tip, 0 between tips
-        edge = r * (inner + (1 - inner) * t)
-        return math.hypot(x - cx, y - cy) - edge
-    return d
 
 
 def heart(cx, cy, s):
@@ -60,12 +46,8 @@ def heart(cx, cy, s):
     return d
 
 
-def union(*fs):
-    return lambda x, y: min(f(x, y) for f in fs)
 
 
-def ring(f, width):
-    return lambda x, y: abs(f(x, y)) - width
 
 
 SHAPES = {
@@ -103,31 +85,10 @@ SHAPES = {
 }
 
 
+
+
 def draw(size, layers, ground=(0, 0, 0, 0)):
-    """layers: list of (distance function, colour); later layers are drawn over earlier ones."""
-    px = 1.0 / size
-    rows = []
-    for j in range(size):
-        y = (j + 0.5) * px
-        row = []
-        for i in range(size):
-            x = (i + 0.5) * px
-            r, g, b, a = [c / 255.0 for c in ground]
-            for f, colour in layers:
-                cov = max(0.0, min(1.0, 0.5 - f(x, y) / px))
-                if cov <= 0:
-                    continue
-                cr, cg, cb, ca = [c / 255.0 for c in colour]
-                sa = ca * cov
-                out_a = sa + a * (1 - sa)
-                if out_a > 0:
-                    r = (cr * sa + r * a * (1 - sa)) / out_a
-                    g = (cg * sa + g * a * (1 - sa)) / out_a
-                    b = (cb * sa + b * a * (1 - sa)) / out_a
-                a = out_a
-            row.append(tuple(int(round(max(0.0, min(1.0, v)) * 255)) for v in (r, g, b, a)))
-        rows.append(row)
-    return rows
+    return draw_rect(size, size, layers, ground)
 
 
 def field(width, height, colour_at):

@@ -19,7 +19,8 @@ const bool kPass = FrameRenderer::AddPass({"Effects", nullptr, nullptr,
                                            [](const Camera& camera, std::vector<WorldGeometry>& out) {
                                                for (EffectGeometry& g : EffectDrawing::Collect(camera))
                                                    out.push_back(std::move(static_cast<WorldGeometry&>(g)));
-                                           }});
+                                           },
+                                           nullptr});
 
 }  // namespace
 

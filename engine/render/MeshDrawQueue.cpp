@@ -48,7 +48,7 @@ const ShaderPass& BuiltInPass() {
 const bool kDrawPass = FrameRenderer::AddPass({"DrawMesh", [](Camera& camera, RenderTarget& target) {
                                                    MeshDrawQueue::DrawFor(camera, target);
                                                },
-                                               nullptr, nullptr});
+                                               nullptr, nullptr, nullptr});
 
 float DepthOf(const Camera& camera, float distance) {
     const float n = camera.nearClipPlane(), f = camera.farClipPlane();

@@ -57,14 +57,7 @@ void EnvObject::LoadSprites() {
         SpriteOrderManager = false;
         return;
     }
-    int reference = _sprites.front()->sortingOrder();
-    if (_sprites.size() == 1) {
-        _order.push_back(0);
-    } else {
-        for (size_t i = 1; i < _sprites.size(); ++i)
-            if (_sprites[i]->enabled() && _sprites[i]->sortingOrder() < reference) reference = _sprites[i]->sortingOrder();
-        for (const auto& r : _sprites) _order.push_back(r->enabled() ? r->sortingOrder() - reference : 0);
-    }
+    const int reference = SpriteDepth::Offsets(_sprites, _order);
     std::string listing = "Reference sprite sorting order = " + std::to_string(reference) + "\nFound the following Sprites:";
     for (size_t i = 0; i < _sprites.size(); ++i)
         if (_sprites[i]->enabled())

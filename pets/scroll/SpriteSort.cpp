@@ -23,14 +23,7 @@ void SpriteSort::LoadSprites(std::function<void()> done) {
     _sprites.clear();
     _order.clear();
     for (engine::Renderer* r : GetComponentsInChildren<engine::Renderer>(true)) _sprites.emplace_back(r);
-    if (_sprites.size() == 1) {
-        _order.push_back(0);
-    } else if (_sprites.size() > 1) {
-        int reference = _sprites.front()->sortingOrder();
-        for (size_t i = 1; i < _sprites.size(); ++i)
-            if (_sprites[i]->enabled() && _sprites[i]->sortingOrder() < reference) reference = _sprites[i]->sortingOrder();
-        for (const auto& r : _sprites) _order.push_back(r->enabled() ? r->sortingOrder() - reference : 0);
-    }
+    SpriteDepth::Offsets(_sprites, _order);
     if (done) done();
 }
 

@@ -23,19 +23,6 @@ const std::string kCheckupStart =
     "seconds 3\n"
     "state \"PetCheckup\"\nobjects \"Checkup.CheckupPetEffect\"\nobjects \"Checkup.CheckupItem\"\n";
 
-// The value of `key=` in the first line that starts with `prefix`.
-std::string CheckupField(const std::string& output, const std::string& prefix, const std::string& key) {
-    std::istringstream lines(output);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind(prefix, 0) != 0) continue;
-        const size_t at = line.find(" " + key + "=");
-        if (at == std::string::npos) continue;
-        const size_t from = at + key.size() + 2;
-        return line.substr(from, line.find(' ', from) - from);
-    }
-    return "";
-}
-
 TEST(CheckupRunner, TheFirstPetComesInWithItsMarksAndTheTools) {
     ProcessResult run = RunPetapp("--data '" + MakeTempDir("look") + "'" + kCheckupArgs, kCheckupStart);
     ASSERT_EQ(run.status, 0) << run.output;
@@ -52,8 +39,8 @@ TEST(CheckupRunner, TheFirstPetComesInWithItsMarksAndTheTools) {
 TEST(CheckupRunner, ABandageOnTheBooBooBringsTheButtonAndTheCardGivesBronze) {
     ProcessResult look = RunPetapp("--data '" + MakeTempDir("look") + "'" + kCheckupArgs, kCheckupStart);
     ASSERT_EQ(look.status, 0) << look.output;
-    const std::string booboo = CheckupField(look.output, "state BooBooMark ", "screen");
-    const std::string bandage = CheckupField(look.output, "state Bandaid_0 ", "screen");
+    const std::string booboo = FieldOf(look.output, "state BooBooMark ", "screen");
+    const std::string bandage = FieldOf(look.output, "state Bandaid_0 ", "screen");
     ASSERT_FALSE(booboo.empty()) << look.output;
     ASSERT_FALSE(bandage.empty()) << look.output;
     const std::string to = booboo.substr(0, booboo.find(',')) + " " + booboo.substr(booboo.find(',') + 1);

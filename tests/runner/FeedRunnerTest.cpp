@@ -25,19 +25,6 @@ const std::string kFeedStart =
     "seconds 3\n"
     "state \"PetFeed\"\nobjects \"TreatActionButton\"\nstate \"FlavorDispenser\"\n";
 
-// The value of `key=` in the first line of the output that starts with `prefix`.
-std::string FeedField(const std::string& output, const std::string& prefix, const std::string& key) {
-    std::istringstream lines(output);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind(prefix, 0) != 0) continue;
-        const size_t at = line.find(" " + key + "=");
-        if (at == std::string::npos) continue;
-        const size_t from = at + key.size() + 2;
-        return line.substr(from, line.find(' ', from) - from);
-    }
-    return "";
-}
-
 TEST(FeedRunner, TheContainerFillsUnderThePlacesGravityAndTheRequestsAreShown) {
     ProcessResult run = RunPetapp("--data '" + MakeTempDir("data") + "'" + kFeedArgs, kFeedStart + "objects \"PetTreat\"\n");
     ASSERT_EQ(run.status, 0) << run.output;
@@ -45,9 +32,9 @@ TEST(FeedRunner, TheContainerFillsUnderThePlacesGravityAndTheRequestsAreShown) {
     EXPECT_EQ(CountOf(run.output, " dispensed=0 pos="), 30) << run.output;
     const std::string state = "state PetFeed FeedLocation PetTreat=8 PetTreatFlavor=6 round=0 buttons=4 ";
     ASSERT_TRUE(Has(run, state)) << run.output;
-    EXPECT_NE(FeedField(run.output, state, "treat"), "none");
-    EXPECT_NE(FeedField(run.output, state, "flavor"), "none");
-    EXPECT_EQ(FeedField(run.output, state, "gravity"), "0.00,-50.00,0.00");
+    EXPECT_NE(FieldOf(run.output, state, "treat"), "none");
+    EXPECT_NE(FieldOf(run.output, state, "flavor"), "none");
+    EXPECT_EQ(FieldOf(run.output, state, "gravity"), "0.00,-50.00,0.00");
     EXPECT_EQ(CountOf(run.output, " TreatActionButton id="), 11);
     EXPECT_EQ(CountOf(run.output, " shown=0\n"), 4) << run.output;  // round 0 shows four of eight
 }
@@ -56,14 +43,14 @@ TEST(FeedRunner, TheAskedTreatSprayedAndFedIsASuccess) {
     ProcessResult look = RunPetapp("--data '" + MakeTempDir("look") + "'" + kFeedArgs, kFeedStart);
     ASSERT_EQ(look.status, 0) << look.output;
     const std::string state = "state PetFeed FeedLocation";
-    const std::string treat = FeedField(look.output, state, "treat"), flavor = FeedField(look.output, state, "flavor");
+    const std::string treat = FieldOf(look.output, state, "treat"), flavor = FieldOf(look.output, state, "flavor");
     ASSERT_FALSE(treat.empty());
     // The asked treat's button, and how far the machine turns to the asked flavour.
     std::string button;
     for (int i = 0; i < 4 && button.empty(); ++i)
-        if (FeedField(look.output, "state TreatButton_" + std::to_string(i) + " ", "id") == treat) button = "TreatButton_" + std::to_string(i);
+        if (FieldOf(look.output, "state TreatButton_" + std::to_string(i) + " ", "id") == treat) button = "TreatButton_" + std::to_string(i);
     ASSERT_FALSE(button.empty()) << look.output;
-    const std::string flavors = "," + FeedField(look.output, "state FlavorDispenser", "flavors") + ",";
+    const std::string flavors = "," + FieldOf(look.output, "state FlavorDispenser", "flavors") + ",";
     const size_t at = flavors.find("," + flavor + ",");
     ASSERT_NE(at, std::string::npos);
     int turns = 0;

@@ -32,6 +32,18 @@ std::string MakeTempDir(const std::string& name) {
     return dir.string();
 }
 
+std::string FieldOf(const std::string& output, const std::string& prefix, const std::string& key) {
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(prefix, 0) != 0) continue;
+        const size_t at = line.find(" " + key + "=");
+        if (at == std::string::npos) continue;
+        const size_t from = at + key.size() + 2;
+        return line.substr(from, line.find(' ', from) - from);
+    }
+    return "";
+}
+
 ProcessResult RunPetapp(const std::string& args, const std::string& input) {
     std::string inFile = MakeTempDir("stdin") + "/input.txt";
     {

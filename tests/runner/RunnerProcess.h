@@ -22,5 +22,9 @@ inline int CountOf(const std::string& text, const std::string& part) {
     return n;
 }
 
+// The value of `key=` (up to the next blank) in the first line of `output` that starts with
+// `prefix` and has that key; empty when none has.
+std::string FieldOf(const std::string& output, const std::string& prefix, const std::string& key);
+
 // A fresh, empty folder under the test's temporary directory.
 std::string MakeTempDir(const std::string& name);

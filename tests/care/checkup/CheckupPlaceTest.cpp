@@ -304,7 +304,9 @@ TEST_F(CheckupPlaceTest, TheThermometerReadsAfterTwoSecondsInEachDrag) {
             if (cleanAt < 0.0f && mark->IsClean()) cleanAt = contact;
             if (pet.ReactionCount() > before) readAt = contact;
         }
-        if (drag == 0) EXPECT_NEAR(cleanAt, 0.67f, 0.05f);
+        if (drag == 0) {
+            EXPECT_NEAR(cleanAt, 0.67f, 0.05f);
+        }
         EXPECT_NEAR(readAt, 2.0f, 0.05f);
         thermometer->DragEnd(Vector3());
         StepSeconds(1.0f);  // past the pet's reaction cool-down

@@ -469,6 +469,7 @@ TEST_F(FeedPlaceTest, TwoTreatsInOneBiteAreJudgedOnce) {
     feed->TriggerChomp(nullptr);  // ignored: one chomp at a time
     EXPECT_EQ(log.Count("START CHOMP!"), 1);
     StepSeconds(0.3f);
+    EXPECT_FALSE(first->gameObject()->activeSelf());
     EXPECT_FALSE(second->gameObject()->activeSelf());
     EXPECT_EQ(feed->TreatCount(), -2);  // these two were never dispensed
     EXPECT_FALSE(log.Contains("Feeding_Wrong"));

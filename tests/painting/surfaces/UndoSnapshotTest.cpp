@@ -185,7 +185,9 @@ TEST_F(UndoSnapshotTest, UndoRedoAndNewStrokesKeepListStacksAndPictureTogether) 
         EXPECT_EQ(Pixel(4, 3), shown.find('B') != std::string::npos ? kGreen : Color(0, 0, 0, 0));
         EXPECT_EQ(Pixel(6, 3), shown.find('C') != std::string::npos ? kBlue : Color(0, 0, 0, 0));
         EXPECT_EQ(Pixel(4, 5), shown.find('D') != std::string::npos ? kYellow : Color(0, 0, 0, 0));
-        if (shown.find('D') != std::string::npos) EXPECT_EQ(coloring->Strokes().back().StrokeColor, kYellow);
+        if (shown.find('D') != std::string::npos) {
+            EXPECT_EQ(coloring->Strokes().back().StrokeColor, kYellow);
+        }
     }
 }
 

@@ -237,8 +237,12 @@ TEST_F(EnvObjectTest, ColorizeTintsEachPresentEmitterAndOnlyTheColourPropertiesI
         EXPECT_EQ(systems[i]->main().startColor.color(), green) << c.shader;
         EXPECT_TRUE(systems[i]->isPlaying()) << c.shader;
         auto material = systems[i]->GetComponent<engine::ParticleSystemRenderer>()->material();
-        if (c.tint) EXPECT_EQ(material->GetColor("_TintColor"), green) << c.shader;
-        if (c.emis) EXPECT_EQ(material->GetColor("_EmisColor"), green) << c.shader;
+        if (c.tint) {
+            EXPECT_EQ(material->GetColor("_TintColor"), green) << c.shader;
+        }
+        if (c.emis) {
+            EXPECT_EQ(material->GetColor("_EmisColor"), green) << c.shader;
+        }
         EXPECT_FALSE(material->HasProperty("_TintColor") && !c.tint) << c.shader;
     }
 }
