@@ -8,21 +8,64 @@
 namespace engine {
 namespace {
 
+// Characters, each marked whether it sits inside <sup> (raised and smaller).
 struct Line {
     std::vector<uint32_t> chars;
+    std::vector<uint8_t> raised;
+
+    Line Slice(size_t from, size_t to) const {
+        const auto f = static_cast<ptrdiff_t>(from), t = static_cast<ptrdiff_t>(to);
+        return Line{{chars.begin() + f, chars.begin() + t}, {raised.begin() + f, raised.begin() + t}};
+    }
 };
 
 bool IsSpace(uint32_t c) { return c == ' ' || c == '\t'; }
 
+bool TagAt(const std::vector<uint32_t>& chars, size_t i, const char* tag) {
+    for (size_t k = 0; tag[k] != '\0'; ++k)
+        if (i + k >= chars.size() || chars[i + k] != static_cast<unsigned char>(tag[k])) return false;
+    return true;
+}
+
+// The text's characters with <sup> and </sup> taken out and the characters between them marked.
+// A <sup> left open raises the rest; a stray </sup> is printed as it stands.
+Line Decode(const std::string& text) {
+    Line out;
+    std::vector<uint32_t> chars = TextGenerator::DecodeUtf8(text);
+    if (text.find("<sup>") == std::string::npos) {
+        out.raised.assign(chars.size(), 0);
+        out.chars = std::move(chars);
+        return out;
+    }
+    int depth = 0;
+    for (size_t i = 0; i < chars.size();) {
+        if (TagAt(chars, i, "<sup>")) {
+            ++depth;
+            i += 5;
+            continue;
+        }
+        if (depth > 0 && TagAt(chars, i, "</sup>")) {
+            --depth;
+            i += 6;
+            continue;
+        }
+        out.chars.push_back(chars[i++]);
+        out.raised.push_back(depth > 0 ? 1 : 0);
+    }
+    return out;
+}
+
 class Measurer {
 public:
-    Measurer(Font& font, int size) : _font(font), _size(size) {}
+    Measurer(Font& font, int size) : _font(font), _size(size), _raisedSize(TextGenerator::RaisedSize(size)) {}
+    int SizeOf(const Line& line, size_t i) const { return line.raised[i] ? _raisedSize : _size; }
     // Width in 1/64 pixels of the characters [from, to) as one run.
-    int64_t Width(const std::vector<uint32_t>& chars, size_t from, size_t to) {
+    int64_t Width(const Line& line, size_t from, size_t to) {
         int64_t pen = 0;
         for (size_t i = from; i < to; ++i) {
-            if (i > from) pen += _font.Kerning(chars[i - 1], chars[i], _size);
-            if (const Font::Glyph* g = _font.GetGlyph(chars[i], _size)) pen += g->advance;
+            const int size = SizeOf(line, i);
+            if (i > from && line.raised[i - 1] == line.raised[i]) pen += _font.Kerning(line.chars[i - 1], line.chars[i], size);
+            if (const Font::Glyph* g = _font.GetGlyph(line.chars[i], size)) pen += g->advance;
         }
         return pen;
     }
@@ -30,6 +73,7 @@ public:
 private:
     Font& _font;
     int _size;
+    int _raisedSize;
 };
 
 std::string EncodeUtf8(const std::vector<uint32_t>& chars) {
@@ -56,7 +100,8 @@ std::string EncodeUtf8(const std::vector<uint32_t>& chars) {
 
 // Breaks the text into lines no wider than `width` pixels (when wrapping).
 std::vector<Line> BreakLines(Font& font, const std::string& text, float width, const TextGenerator::Settings& s) {
-    std::vector<uint32_t> chars = TextGenerator::DecodeUtf8(text);
+    const Line marked = Decode(text);
+    const std::vector<uint32_t>& chars = marked.chars;
     Measurer measure(font, s.pixelSize);
     const int64_t limit = static_cast<int64_t>(std::floor(static_cast<double>(std::max(width, 0.0f)) * 64.0));
     std::vector<Line> lines;
@@ -67,14 +112,14 @@ std::vector<Line> BreakLines(Font& font, const std::string& text, float width, c
         // One paragraph: chars[start, end).
         size_t lineStart = start;
         if (!s.wrap || lineStart == end) {
-            lines.push_back(Line{{chars.begin() + static_cast<ptrdiff_t>(start), chars.begin() + static_cast<ptrdiff_t>(end)}});
+            lines.push_back(marked.Slice(start, end));
         } else {
             while (lineStart < end) {
                 // Longest run that fits, ending at a word boundary when there is one.
                 size_t fit = lineStart;
                 size_t lastBreak = lineStart;
                 for (size_t i = lineStart; i < end; ++i) {
-                    if (measure.Width(chars, lineStart, i + 1) > limit && i > lineStart) break;
+                    if (measure.Width(marked, lineStart, i + 1) > limit && i > lineStart) break;
                     fit = i + 1;
                     if (IsSpace(chars[i])) lastBreak = i + 1;
                 }
@@ -83,8 +128,7 @@ std::vector<Line> BreakLines(Font& font, const std::string& text, float width, c
                 if (cut == lineStart) cut = lineStart + 1;
                 size_t trimmed = cut;
                 while (trimmed > lineStart && IsSpace(chars[trimmed - 1])) --trimmed;
-                lines.push_back(Line{{chars.begin() + static_cast<ptrdiff_t>(lineStart),
-                                      chars.begin() + static_cast<ptrdiff_t>(trimmed)}});
+                lines.push_back(marked.Slice(lineStart, trimmed));
                 lineStart = cut;
                 while (lineStart < end && IsSpace(chars[lineStart])) ++lineStart;
             }
@@ -136,6 +180,10 @@ std::vector<std::string> TextGenerator::Lines(Font& font, const std::string& tex
     return out;
 }
 
+int TextGenerator::RaisedSize(int pixelSize) {
+    return std::clamp(static_cast<int>(std::lround(pixelSize * 0.6f)), 1, 1024);
+}
+
 TextGenerator::Settings TextGenerator::Anchored(TextAnchor anchor, int pixelSize) {
     Settings s;
     const int a = static_cast<int>(anchor);
@@ -155,15 +203,16 @@ bool TextGenerator::Fits(Font& font, const std::string& text, float width, float
     Measurer measure(font, s.pixelSize);
     if (!s.wrap) {
         for (const Line& line : lines)
-            if (measure.Width(line.chars, 0, line.chars.size()) > limit) return false;
+            if (measure.Width(line, 0, line.chars.size()) > limit) return false;
         return true;
     }
     // A word broken inside does not fit, even though its pieces do.
-    const std::vector<uint32_t> chars = DecodeUtf8(text);
+    const Line all = Decode(text);
+    const std::vector<uint32_t>& chars = all.chars;
     size_t start = 0;
     for (size_t i = 0; i <= chars.size(); ++i) {
         if (i < chars.size() && !IsSpace(chars[i]) && chars[i] != '\n') continue;
-        if (i > start && measure.Width(chars, start, i) > limit) return false;
+        if (i > start && measure.Width(all, start, i) > limit) return false;
         start = i + 1;
     }
     return true;
@@ -180,18 +229,21 @@ std::vector<TextGenerator::PlacedGlyph> TextGenerator::Layout(Font& font, const 
     if (s.vertical == Vertical::Middle) top = static_cast<int>(std::lround((height - total) * 0.5f));
     if (s.vertical == Vertical::Bottom) top = static_cast<int>(std::lround(height - total));
     Measurer measure(font, s.pixelSize);
+    const int raise = s.pixelSize * 2 / 5;
     for (size_t l = 0; l < lines.size(); ++l) {
-        const auto& chars = lines[l].chars;
+        const Line& line = lines[l];
+        const auto& chars = line.chars;
         const int baseline = top + m.ascender + static_cast<int>(l) * m.lineHeight;
-        const int64_t lineWidth = measure.Width(chars, 0, chars.size());
+        const int64_t lineWidth = measure.Width(line, 0, chars.size());
         int64_t pen = 0;
         if (s.horizontal == Horizontal::Center) pen = (static_cast<int64_t>(std::lround(width * 64.0)) - lineWidth) / 2;
         if (s.horizontal == Horizontal::Right) pen = static_cast<int64_t>(std::lround(width * 64.0)) - lineWidth;
         for (size_t i = 0; i < chars.size(); ++i) {
-            if (i > 0) pen += font.Kerning(chars[i - 1], chars[i], s.pixelSize);
-            const Font::Glyph* g = font.GetGlyph(chars[i], s.pixelSize);
+            const int size = measure.SizeOf(line, i);
+            if (i > 0 && line.raised[i - 1] == line.raised[i]) pen += font.Kerning(chars[i - 1], chars[i], size);
+            const Font::Glyph* g = font.GetGlyph(chars[i], size);
             if (!g) continue;
-            out.push_back(PlacedGlyph{g, chars[i], static_cast<int>((pen + 32) >> 6), baseline});
+            out.push_back(PlacedGlyph{g, chars[i], static_cast<int>((pen + 32) >> 6), line.raised[i] ? baseline - raise : baseline});
             pen += g->advance;
         }
     }

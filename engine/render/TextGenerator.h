@@ -2,7 +2,8 @@
 // TextGenerator: lays a UTF-8 text out in a box with a font at a pixel size (lines broken at
 // "\n" and, when wrapping, between words that would pass the box's width, inside a word that
 // is wider than a whole line), aligned horizontally and vertically, and draws it clipped to
-// the box.
+// the box. Characters between <sup> and </sup> are drawn raised and smaller, the tags not at
+// all; no other markup is read.
 
 #include <cstdint>
 #include <string>
@@ -50,6 +51,9 @@ public:
     // Draws the text in `box` (pixels, origin bottom left), clipped to it and to the target's clip.
     static void Draw(RenderTarget& target, Font& font, const std::string& text, const Rect& box,
                      const Settings& settings, const Color& color);
+
+    // The pixel size of raised (<sup>) characters in text of that size.
+    static int RaisedSize(int pixelSize);
 
     // Code points of UTF-8 text; malformed bytes read as U+FFFD.
     static std::vector<uint32_t> DecodeUtf8(const std::string& text);

@@ -1,7 +1,8 @@
 #pragma once
 // Text: a UI graphic showing a string in a font, size, colour and alignment, wrapped inside its
 // rectangle and clipped by it. The app ships one font, which draws every text whatever font
-// name it was given.
+// name it was given. Characters between <sup> and </sup> are drawn raised and smaller; no other
+// markup is read.
 //
 // Best fit (off by default): the text is laid out at the largest whole size from the minimum to
 // the maximum at which it fits its rectangle: every line within its height and no word wider

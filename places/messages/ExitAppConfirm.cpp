@@ -4,12 +4,14 @@
 
 #include "content/localization/LocalizationManager.h"
 #include "core/managers/Manager.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "places/dialogs/DialogManager.h"
 #include "places/messages/ConfirmMessageSetup.h"
 #include "places/messages/ConfirmMessage_Ctrl.h"
+#include "places/widgets/UIBackButton.h"
 
 namespace {
 
@@ -23,10 +25,17 @@ bool DialogsReady(const DialogManager* dialogs) {
            (dialogs->InitState() == InitState::Initialized || dialogs->InitState() == InitState::Active);
 }
 
+// A shown back button takes the key itself; the question is only for screens without one.
+bool BackButtonShown() {
+    for (const UIBackButton* back : engine::Object::FindObjectsOfType<UIBackButton>())
+        if (back->isActiveAndEnabled()) return true;
+    return false;
+}
+
 }  // namespace
 
 void ExitAppConfirm::Update() {
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) TriggerExitApp();
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !BackButtonShown()) TriggerExitApp();
 }
 
 void ExitAppConfirm::TriggerExitApp() {

@@ -2,7 +2,7 @@
 // ExitAppConfirm: turns the device's back key (Escape) into the question whether to quit the app.
 // While the question is open the key asks nothing more; a yes ends the app with status 0, a no
 // lets the next back key ask again. Before the dialog manager has initialised (the splash and
-// start-up) the key asks nothing.
+// start-up) the key asks nothing, nor while an active UIBackButton is shown (that one takes it).
 
 #include "engine/core/Component.h"
 

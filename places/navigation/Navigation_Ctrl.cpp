@@ -20,6 +20,7 @@
 #include "places/widgets/DoodleColorsUtil.h"
 #include "places/widgets/ScreenSafePanel.h"
 #include "places/widgets/StandardButtonTemplate.h"
+#include "places/widgets/UIBackButton.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ void BuildNavigationBar(Navigation_Ctrl& bar) {
     back->OnClick.AddListener([self](engine::PointerEventData&) {
         if (self) self->HandleBackButton();
     });
+    back->gameObject()->AddComponent<UIBackButton>();
     bar.BackButton = back;
 
     StandardButton* pets = StandardButtonTemplate::Build("PetsButton", safe, StandardColor::Blue, ButtonIcon::Custom, size);

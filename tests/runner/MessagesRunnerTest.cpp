@@ -1,5 +1,6 @@
 // petapp runs of the quit question on the title (the back key asks once, a no lets it ask again,
-// a yes ends the run with status 0) and of press-label.
+// a yes ends the run with status 0), of the back key going back where the back button is shown,
+// and of press-label.
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,27 @@ TEST(MessagesRunner, TheBackKeyAsksOnceANoLetsItAskAgainAndAYesEndsTheRun) {
     EXPECT_EQ(run.output.substr(listing, run.output.find("\n[", listing) - listing).find("ConfirmMessage_Ctrl"),
               std::string::npos)
         << "a no removes the question\n" << run.output;
+}
+
+TEST(MessagesRunner, WhereTheBackButtonIsShownTheBackKeyGoesBackAndOnTheTitleItAsks) {
+    const std::string script =
+        "until \"[StartMgr] StartUp Successful.\" 20\n"
+        "goto \"PetInventory\"\n"
+        "until \"[LocationMgr] Location Transition Complete\" 30\n"
+        "seconds 1\n"
+        "key back\nframes 3\n"
+        "expect \"Back Button Pressed\"\n"
+        "expect-not \"ConfirmMessage_CtrlInit Complete\"\n"
+        "until \"Landing_CtrlInit Complete\" 30\n"
+        "until \"[LocationMgr] Location Transition Complete\" 30\n"
+        "seconds 1\n"
+        "place\n"
+        "key back\nframes 3\n"
+        "expect \"ConfirmMessage_CtrlInit Complete\"\n";
+    ProcessResult run = RunPetapp("--data '" + MakeTempDir("data") + "' --script -", script);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(CountOf(run.output, "Back Button Pressed"), 1) << run.output;
+    EXPECT_EQ(CountOf(run.output, "ConfirmMessage_CtrlInit Complete"), 1) << run.output;
 }
 
 TEST(MessagesRunner, PressLabelPressesTheInteractableElementWithThatText) {

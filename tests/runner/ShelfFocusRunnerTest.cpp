@@ -1,5 +1,5 @@
 // petapp on the pet shelf over a seeded save: a tap on a pet's marker focuses it and sends
-// "Pet_Browse", the back button zooms out without leaving the place, a drag settles or snaps back,
+// "Pet_Browse", the back key zooms out without leaving the place, a drag settles or snaps back,
 // and the colour button of an uncoloured pet leads to the salon.
 
 #include <gtest/gtest.h>
@@ -43,17 +43,18 @@ struct BrowseCase {
     const char* locked;
 };
 
-TEST(ShelfFocusRunner, ATapOnAMarkerFocusesThePetAndTheBackButtonZoomsOut) {
+TEST(ShelfFocusRunner, ATapOnAMarkerFocusesThePetAndTheBackKeyZoomsOut) {
     for (const BrowseCase& c : std::vector<BrowseCase>{{"poodle", "Poodle", "True"}, {"terrier", "Terrier", "False"}}) {
         const std::string data = MakeTempDir(std::string("shelf_focus_") + c.pet);
         const ProcessResult r = RunPetapp("--data '" + data + "' --script -",
                                           std::string(kFocusStart) + "tap-object \"PetInventoryItem_" + c.pet +
-                                              "\"\nseconds 1.5\nstate \"ScrollInventory\"\npress \"BackButton\"\nseconds 2\n"
+                                              "\"\nseconds 1.5\nstate \"ScrollInventory\"\nkey back\nseconds 2\n"
                                               "state \"ScrollInventory\"\nplace\n");
         ASSERT_EQ(r.status, 0) << r.output;
         ExpectFocusLines(r, {std::string("state=Focused camera="), std::string(" size=1.35 focused=") + c.pet,
                         "state ScrollInventory ScrollInventory state=Scroll camera=", " size=3.50 focused=none",
                         "PetInventory"});
+        EXPECT_FALSE(Has(r, "ConfirmMessage_CtrlInit Complete")) << "the back key asks nothing here\n" << r.output;
         const std::string events = FocusEvents(data);
         EXPECT_EQ(CountOf(events, "\"event\":\"Pet_Browse\""), 1) << events;
         EXPECT_NE(events.find(std::string(R"({"name":"Pet_Name","type":"string","value":")") + c.name + "\"}"),
