@@ -33,7 +33,8 @@ double ScrollStateLimit(const std::string& out, size_t at, int which) {
 
 TEST(ScrollSceneRunner, PanTapsSlideAndTheMemoryOfPetStage) {
     const std::string data = MakeTempDir("scroll_scene_stage");
-    // The pet wanders on its own: a fixed seed makes its walk the same every run.
+    // Left to its own mind the pet wanders, by float paths that differ between compilers: a walk
+    // back to its spawn point holds its mind off, so it stands where the taps expect it.
     const ProcessResult r = RunPetapp("--data '" + data + "' --seed 7 --script -",
                                       "until \"[StartMgr] StartUp Successful.\" 20\n"
                                       "goto \"PetStage\"\n"
@@ -42,6 +43,8 @@ TEST(ScrollSceneRunner, PanTapsSlideAndTheMemoryOfPetStage) {
                                       "state \"ScrollScene\"\n"
                                       "spawn \"terrier\" -1 0 0\n"
                                       "seconds 1\n"
+                                      "walk \"terrier\" -1 0 0\n"
+                                      "seconds 1.5\n"
                                       "drag 1400 300 1000 300 0.3\n"
                                       "seconds 3\n"
                                       "state \"ScrollScene\"\n"
