@@ -113,6 +113,20 @@ struct SpanTarget {
     bool spanReadsColor;
 };
 
+// The target of one draw: the planes and how its pixels get their colour.
+SpanTarget MakeTarget(uint8_t* pixels, float* depth, int width, const Material& material, const ShaderPass& pass,
+                      const ShaderPass::SpanShader* shader) {
+    return SpanTarget{pixels,
+                      depth,
+                      static_cast<size_t>(width),
+                      pass.depthWrite,
+                      pass.pixel ? &pass.pixel : nullptr,
+                      pass.pixel || shader ? Color::White() : material.color(),
+                      pass.maskSpan ? &pass.maskSpan : nullptr,
+                      shader,
+                      pass.spanReadsColor};
+}
+
 // How a colour span finds its pixels' colours.
 enum class Shading { Tint, Pixel, Span };
 
@@ -458,15 +472,7 @@ void PassRasterizer::DrawTriangle(const Vertex& a0, const Vertex& b0, const Vert
     const int y0 = std::max(_y0, static_cast<int>(std::floor(minY - 0.5f))), y1 = std::min(_y1 - 1, static_cast<int>(std::ceil(maxY)));
     const int xLo = std::max(_x0, static_cast<int>(std::floor(minX - 0.5f))), xHi = std::min(_x1 - 1, static_cast<int>(std::ceil(maxX)));
     const ShaderPass::SpanShader* shader = SpanShaderFor(material, pass, source);
-    const SpanTarget target{_pixels,
-                            _depth,
-                            static_cast<size_t>(_width),
-                            pass.depthWrite,
-                            pass.pixel ? &pass.pixel : nullptr,
-                            pass.pixel || shader ? Color::White() : material.color(),
-                            pass.maskSpan ? &pass.maskSpan : nullptr,
-                            shader,
-                            pass.spanReadsColor};
+    const SpanTarget target = MakeTarget(_pixels, _depth, _width, material, pass, shader);
     const SpanFunction<TriangleAttributes> span = SpanFor<TriangleAttributes>(pass, shader != nullptr);
     PixelInput in;
     in.material = &material;
@@ -492,15 +498,7 @@ void PassRasterizer::DrawTriangle(const Vertex& a0, const Vertex& b0, const Vert
 void PassRasterizer::Blit(const Material& material, const ShaderPass& pass, const Texture* source) {
     const float iw = 1.0f / static_cast<float>(std::max(1, _width)), ih = 1.0f / static_cast<float>(std::max(1, _height));
     const ShaderPass::SpanShader* shader = SpanShaderFor(material, pass, source);
-    const SpanTarget target{_pixels,
-                            _depth,
-                            static_cast<size_t>(_width),
-                            pass.depthWrite,
-                            pass.pixel ? &pass.pixel : nullptr,
-                            pass.pixel || shader ? Color::White() : material.color(),
-                            pass.maskSpan ? &pass.maskSpan : nullptr,
-                            shader,
-                            pass.spanReadsColor};
+    const SpanTarget target = MakeTarget(_pixels, _depth, _width, material, pass, shader);
     const SpanFunction<BlitAttributes> span = SpanFor<BlitAttributes>(pass, shader != nullptr);
     PixelInput in;
     in.material = &material;
