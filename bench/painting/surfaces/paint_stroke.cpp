@@ -28,6 +28,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureSampler.h"
+#include "bench/painting/surfaces/BenchBrushes.h"
 #include "painting/inventory/ColoringAssets.h"
 #include "painting/surfaces/BrushShaders.h"
 #include "painting/surfaces/ColoringSurface.h"
@@ -45,32 +46,6 @@ constexpr float kSize = 28.0f;
 constexpr float kSpacing = 0.08f;
 constexpr float kPixelsPerUnit = 1.8f;
 
-std::shared_ptr<engine::Texture2D> RoundTip() {
-    constexpr int kSide = 64;
-    auto tip = engine::Texture2D::Create(kSide, kSide, "RoundTip");
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x) {
-            const float dx = (x + 0.5f) / kSide - 0.5f, dy = (y + 0.5f) / kSide - 0.5f;
-            tip->SetPixel(x, y, Color(1, 1, 1, std::sqrt(dx * dx + dy * dy) < 0.5f ? 1.0f : 0.0f));
-        }
-    return tip;
-}
-
-std::shared_ptr<BrushItem> Brush(const char* id, const char* shader, bool strokeMaterial, bool glitter) {
-    auto brush = std::make_shared<BrushItem>();
-    brush->Id = id;
-    brush->Size = kSize;
-    brush->Spacing = kSpacing;
-    brush->AlphaMultiplier = 1.0f;
-    brush->StrokeOpacity = 1.0f;
-    brush->GlitterMask = glitter;
-    brush->Tip = RoundTip();
-    brush->BrushMesh = engine::Mesh::Quad(1.0f, 1.0f);
-    brush->BrushMaterial = engine::Material::Create(engine::Shader::Find(shader), id);
-    if (strokeMaterial) brush->StrokeMaterial = engine::Material::Create(engine::Shader::Find(BrushShaders::kStroke), "Stroke");
-    return brush;
-}
-
 struct Scene {
     std::unique_ptr<engine::Engine> engine;
     SurfaceManager* manager = nullptr;
@@ -82,8 +57,8 @@ struct Scene {
         manager = SurfaceStack::Build(false);
         manager->Initialize();
         coloring = manager->Coloring.Get();
-        manager->Assets->AddItem(InvType::Brush, Brush("12", BrushShaders::kDab, false, false));
-        manager->Assets->AddItem(InvType::Brush, Brush("9", BrushShaders::kStrokeDab, true, true));
+        manager->Assets->AddItem(InvType::Brush, bench_brushes::Brush("12", BrushShaders::kDab, kSize, kSpacing));
+        manager->Assets->AddItem(InvType::Brush, bench_brushes::Brush("9", BrushShaders::kStrokeDab, kSize, kSpacing, true, true));
         coloring->SetBrushColor(Color(0.85f, 0.15f, 0.25f, 1.0f));
     }
 };
@@ -129,7 +104,7 @@ uint8_t Byte(float v) { return v <= 0.0f ? 0 : v >= 1.0f ? 255 : static_cast<uin
 void BM_PlainDabs(benchmark::State& state) {
     constexpr int kW = 1440, kH = 1080;
     std::vector<uint8_t> pixels(static_cast<size_t>(kW) * kH * 4, 0);
-    const auto tip = RoundTip();
+    const auto tip = bench_brushes::RoundTip();
     const float side = kSize * kPixelsPerUnit;
     const Color c(0.85f, 0.15f, 0.25f, 1.0f);
     for (auto _ : state) {
@@ -160,7 +135,7 @@ void BM_PlainDabs(benchmark::State& state) {
 void BM_TightDabs(benchmark::State& state) {
     constexpr int kW = 1440, kH = 1080;
     std::vector<uint8_t> pixels(static_cast<size_t>(kW) * kH * 4, 0);
-    const auto tip = RoundTip();
+    const auto tip = bench_brushes::RoundTip();
     const engine::TextureSampler sampler(*tip);
     const float side = kSize * kPixelsPerUnit, inverseSide = 1.0f / side;
     const Color c(0.85f, 0.15f, 0.25f, 1.0f);

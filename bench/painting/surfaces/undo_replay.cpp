@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/painting/surfaces/BenchBrushes.h"
 #include "content/inventory/InvType.h"
 #include "engine/core/Engine.h"
 #include "engine/math/Quaternion.h"
@@ -51,30 +52,6 @@ constexpr int kDabsPerStroke = 200;
 constexpr float kSize = 28.0f;
 constexpr float kSpacing = 0.08f;
 
-std::shared_ptr<engine::Texture2D> RoundTip() {
-    constexpr int kSide = 64;
-    auto tip = engine::Texture2D::Create(kSide, kSide, "RoundTip");
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x) {
-            const float dx = (x + 0.5f) / kSide - 0.5f, dy = (y + 0.5f) / kSide - 0.5f;
-            tip->SetPixel(x, y, Color(1, 1, 1, std::sqrt(dx * dx + dy * dy) < 0.5f ? 1.0f : 0.0f));
-        }
-    return tip;
-}
-
-std::shared_ptr<BrushItem> Brush12() {
-    auto brush = std::make_shared<BrushItem>();
-    brush->Id = "12";
-    brush->Size = kSize;
-    brush->Spacing = kSpacing;
-    brush->AlphaMultiplier = 1.0f;
-    brush->StrokeOpacity = 1.0f;
-    brush->Tip = RoundTip();
-    brush->BrushMesh = engine::Mesh::Quad(1.0f, 1.0f);
-    brush->BrushMaterial = engine::Material::Create(engine::Shader::Find(BrushShaders::kDab), "12");
-    return brush;
-}
-
 // Stroke s of the history: about 200 dabs' length along its own row of the canvas.
 std::vector<Vector3> StrokeInput(int s) {
     const float length = (kDabsPerStroke - 1) * kSize * kSpacing;
@@ -96,7 +73,7 @@ struct Scene {
         manager->Initialize();
         coloring = manager->Coloring.Get();
         coloring->GlitterMask = engine::Ref<GlitterMask>();
-        manager->Assets->AddItem(InvType::Brush, Brush12());
+        manager->Assets->AddItem(InvType::Brush, bench_brushes::Brush("12", BrushShaders::kDab, kSize, kSpacing));
         coloring->HandleBrushChange("12");
         coloring->SetBrushColor(Color(0.85f, 0.15f, 0.25f, 1.0f));
     }
