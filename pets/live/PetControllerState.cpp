@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "pets/live/PetController.h"
+#include "pets/live/PetTagFade.h"
 #include "pets/scroll/DragIntercept.h"
 #include "pets/scroll/SceneMovable.h"
 #include "pets/scroll/SceneObject.h"
@@ -42,3 +43,10 @@ const bool kState = engine::StateTable::Add({"PetController", [](engine::GameObj
 }});
 
 }  // namespace
+
+// state NAME PetTagFade fade=Active|Inactive
+const bool kTagFadeState = engine::StateTable::Add({"PetTagFade", [](engine::GameObject& object,
+                                                                    std::vector<engine::StateFields>& out) {
+    for (PetTagFade* tag : object.GetComponents<PetTagFade>())
+        out.emplace_back().Word("fade", tag->fadeState == PetTagFade::Fade::Active ? "Active" : "Inactive");
+}});

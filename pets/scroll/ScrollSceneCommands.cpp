@@ -5,6 +5,7 @@
 //     state NAME DragIntercept load=NAME|none full=0|1 highlighted=0|1
 //     state NAME SceneStackable stack=ID|none type=Small|Med|Large|Snowman|Sandcastle
 //     state NAME EnvObject set=NAME|none engaged=PETID|none
+//     state NAME ColorizeFX systems=N props=P1,P2,...
 //     spawn-env "SET" "TEMPLATE" X Y Z ; remove-env "SET"
 // (the scene's line ends with stacks=ID:A/B/C;... , items base first, or stacks=none)
 // (drop: a toss is under way; held: the drop target holding the object)
@@ -21,6 +22,7 @@
 #include "engine/render/Renderer.h"
 #include "pets/live/PetController.h"
 #include "pets/scroll/DragIntercept.h"
+#include "pets/scroll/ColorizeFX.h"
 #include "pets/scroll/EnvObject.h"
 #include "pets/scroll/SceneMovable.h"
 #include "pets/scroll/SceneObject.h"
@@ -148,6 +150,18 @@ void PrintEnvObjects(engine::GameObject& object, std::vector<StateFields>& out) 
 }
 
 const bool kEnvObjectState = engine::StateTable::Add({"EnvObject", PrintEnvObjects});
+
+void PrintColorizeFX(engine::GameObject& object, std::vector<StateFields>& out) {
+    for (ColorizeFX* fx : object.GetComponents<ColorizeFX>()) {
+        long long systems = 0;
+        for (const auto& system : fx->FXs) systems += system ? 1 : 0;
+        std::string props;
+        for (const std::string& prop : fx->ShaderColorProps) props += (props.empty() ? "" : ",") + prop;
+        out.emplace_back().Whole("systems", systems).Word("props", props.empty() ? "none" : props);
+    }
+}
+
+const bool kColorizeState = engine::StateTable::Add({"ColorizeFX", PrintColorizeFX});
 const bool kStackableState = engine::StateTable::Add({"SceneStackable", PrintStackables});
 
 const bool kScrollTo = engine::CommandTable::Add({
