@@ -15,6 +15,7 @@
 #include "pets/brain/CharacterAction.h"
 #include "pets/brain/CharacterBrain.h"
 #include "pets/brain/InvestigateComponent.h"
+#include "pets/brain/InvestigateComponent.h"
 #include "pets/live/PetController.h"
 
 namespace {
@@ -84,5 +85,12 @@ const bool kInvestigate = engine::CommandTable::Add({
         return true;
     },
     engine::HelpGroup::Places});
+
+// state NAME InvestigateComponent range=R arrive=D wait=W
+const bool kInvestigateState = engine::StateTable::Add({"InvestigateComponent", [](engine::GameObject& object,
+                                                                                   std::vector<engine::StateFields>& out) {
+    for (InvestigateComponent* c : object.GetComponents<InvestigateComponent>())
+        out.emplace_back().Number("range", c->Range).Number("arrive", c->ArriveDist).Number("wait", c->WaitOverride);
+}});
 
 }  // namespace

@@ -6,6 +6,7 @@
 //     state NAME SceneStackable stack=ID|none type=Small|Med|Large|Snowman|Sandcastle
 //     state NAME EnvObject set=NAME|none engaged=PETID|none
 //     state NAME ColorizeFX systems=N props=P1,P2,...
+//     state NAME SpriteSort orders=O1,O2,...|none
 //     spawn-env "SET" "TEMPLATE" X Y Z ; remove-env "SET"
 // (the scene's line ends with stacks=ID:A/B/C;... , items base first, or stacks=none)
 // (drop: a toss is under way; held: the drop target holding the object)
@@ -24,6 +25,7 @@
 #include "pets/scroll/DragIntercept.h"
 #include "pets/scroll/ColorizeFX.h"
 #include "pets/scroll/EnvObject.h"
+#include "pets/scroll/SpriteSort.h"
 #include "pets/scroll/SceneMovable.h"
 #include "pets/scroll/SceneObject.h"
 #include "pets/scroll/SceneStackable.h"
@@ -162,6 +164,17 @@ void PrintColorizeFX(engine::GameObject& object, std::vector<StateFields>& out) 
 }
 
 const bool kColorizeState = engine::StateTable::Add({"ColorizeFX", PrintColorizeFX});
+
+void PrintSpriteSorts(engine::GameObject& object, std::vector<StateFields>& out) {
+    for (SpriteSort* sort : object.GetComponents<SpriteSort>()) {
+        std::string orders;
+        for (const auto& r : sort->Sprites())
+            if (r) orders += (orders.empty() ? "" : ",") + std::to_string(r->sortingOrder());
+        out.emplace_back().Word("orders", orders.empty() ? "none" : orders);
+    }
+}
+
+const bool kSpriteSortState = engine::StateTable::Add({"SpriteSort", PrintSpriteSorts});
 const bool kStackableState = engine::StateTable::Add({"SceneStackable", PrintStackables});
 
 const bool kScrollTo = engine::CommandTable::Add({
