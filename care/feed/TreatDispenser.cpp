@@ -1,14 +1,32 @@
 #include "care/feed/TreatDispenser.h"
 
+#include <vector>
+
 #include "care/feed/FeedLocation.h"
 #include "care/feed/PetTreat.h"
 #include "content/inventory/PetTreatItem.h"
 #include "core/tween/LumoTween.h"
+#include "engine/console/StateFields.h"
+#include "engine/console/StateTable.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Random.h"
+
+namespace {
+
+// state NAME TreatDispenser ready=0|1 filling=0|1 treats=N
+const bool kDispenserState = engine::StateTable::Add({"TreatDispenser", [](engine::GameObject& object,
+                                                                           std::vector<engine::StateFields>& out) {
+    for (TreatDispenser* d : object.GetComponents<TreatDispenser>())
+        out.emplace_back()
+            .Flag("ready", d->Ready())
+            .Flag("filling", d->Filling())
+            .Whole("treats", static_cast<long long>(d->ContainerTreats().size()));
+}});
+
+}  // namespace
 
 void TreatDispenser::Start() {
     if (Floor) _floorReset = Floor->position();

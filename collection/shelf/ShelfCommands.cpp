@@ -9,6 +9,7 @@
 #include "collection/shelf/PetInventoryLocation.h"
 #include "collection/shelf/PetShelf.h"
 #include "collection/shelf/ScrollInventory.h"
+#include "collection/shelf/ThemeSelection_Ctrl.h"
 #include "content/saves/PetUnlockRecord.h"
 #include "content/saves/SaveManager.h"
 #include "core/managers/Manager.h"
@@ -67,6 +68,16 @@ const bool kScrollState = engine::StateTable::Add({"ScrollInventory", [](engine:
             .Word("size", Number(size))
             .Word("focused", focused.empty() ? std::string("none") : focused);
     }
+}});
+
+// state NAME ThemeSelection_Ctrl theme=I ready=0|1 spin=DEG
+const bool kThemeBarState = engine::StateTable::Add({"ThemeSelection_Ctrl", [](engine::GameObject& object,
+                                                                               std::vector<engine::StateFields>& out) {
+    for (ThemeSelection_Ctrl* bar : object.GetComponents<ThemeSelection_Ctrl>())
+        out.emplace_back()
+            .Whole("theme", bar->CurrentTheme())
+            .Flag("ready", bar->FinishedThemeSetup())
+            .Number("spin", bar->SpinAngle());
 }});
 
 }  // namespace

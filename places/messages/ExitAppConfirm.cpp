@@ -1,10 +1,13 @@
 #include "places/messages/ExitAppConfirm.h"
 
 #include <memory>
+#include <vector>
 
 #include "content/localization/LocalizationManager.h"
 #include "core/managers/Manager.h"
 #include "engine/core/GameObject.h"
+#include "engine/console/StateFields.h"
+#include "engine/console/StateTable.h"
 #include "engine/core/Ref.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
@@ -12,6 +15,16 @@
 #include "places/messages/ConfirmMessageSetup.h"
 #include "places/messages/ConfirmMessage_Ctrl.h"
 #include "places/widgets/UIBackButton.h"
+
+namespace {
+
+// state NAME ExitAppConfirm confirming=0|1
+const bool kConfirmState = engine::StateTable::Add({"ExitAppConfirm", [](engine::GameObject& object,
+                                                                         std::vector<engine::StateFields>& out) {
+    for (ExitAppConfirm* c : object.GetComponents<ExitAppConfirm>()) out.emplace_back().Flag("confirming", c->Confirming());
+}});
+
+}  // namespace
 
 namespace {
 
