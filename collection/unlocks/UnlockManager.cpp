@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "collection/reveal/PetRevealSetUp.h"
 #include "collection/reveal/PetReveal_Ctrl.h"
@@ -24,6 +25,33 @@
 #include "places/dialogs/DialogManager.h"
 #include "places/framework/LocationManager.h"
 #include "pets/builder/PetBuilder.h"
+
+namespace {
+
+UnlockManager::ColoringPageSource& Pages() {
+    static UnlockManager::ColoringPageSource pages;
+    return pages;
+}
+
+}  // namespace
+
+UnlockManager::ColoringPageSource UnlockManager::SetColoringPages(ColoringPageSource source) {
+    return std::exchange(Pages(), std::move(source));
+}
+
+std::string UnlockManager::GetCurrentColoringPage() const {
+    const engine::DateTime base(2021, 9, 1, 0, 0, 0, 0, engine::DateTimeKind::Local);
+    const engine::DateTime now = engine::Clock::Now();
+    if (now < base) {
+        engine::Log::Warning("Error: the current time is before the base time.");
+        return "";
+    }
+    const int count = Pages().Count ? Pages().Count() : 0;
+    if (count <= 0 || !Pages().IdAt) return "";
+    const int64_t days = (now.Ticks() - base.Ticks()) / engine::DateTime::TicksPerDay;
+    const int64_t interval = _coloringPageInterval > 0 ? _coloringPageInterval : 1;
+    return Pages().IdAt(static_cast<int>((days / interval) % count));
+}
 
 engine::Routine UnlockManager::Initialize() {
     if (SaveManager* saves = Manager::SaveManager()) {

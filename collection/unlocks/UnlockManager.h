@@ -24,11 +24,12 @@
 // records nothing.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "collection/unlocks/ProgressModifier.h"
-#include "collection/unlocks/ProgressType.h"
+#include "content/saves/ProgressType.h"
 #include "collection/unlocks/RevealResult.h"
 #include "collection/unlocks/UnlockResult.h"
 #include "content/saves/UnlockMethod.h"
@@ -79,6 +80,19 @@ public:
     bool ChooseReward(std::string& petId, int& tier) const;
     // True while an award blocks navigation.
     bool BlockNavigation() const { return _blockNavigation; }
+
+    // Days that one daily colouring page stays.
+    int _coloringPageInterval = 7;
+    // Today's colouring page: the page at (whole local days since 1 September 2021 / interval) %
+    // page count, or an empty text before that date, without pages or for an index not held.
+    std::string GetCurrentColoringPage() const;
+    // The page catalogue, which lies above the unlocks: its page count and the id at an index.
+    struct ColoringPageSource {
+        std::function<int()> Count;
+        std::function<std::string(int)> IdAt;
+    };
+    // Returns the source it replaces.
+    static ColoringPageSource SetColoringPages(ColoringPageSource source);
 
     // A named product's pets: each listed pet not unlocked (tier 0), then each listed pet owned at
     // tier 0 (tier 1), in list order; Success when any, else ProductScanned. An id with no row in

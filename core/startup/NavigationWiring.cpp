@@ -1,16 +1,22 @@
-// Wires the navigation bar's lock to the progress meter: its buttons are ignored while a
-// blocking award runs.
+// Wires the navigation bar's lock to the progress meter (its buttons are ignored while a
+// blocking award runs), and the habitat's awards and lock to the meter.
 
 #include "collection/unlocks/UnlockManager.h"
 #include "core/managers/Manager.h"
+#include "pets/habitat/HabitatHooks.h"
 #include "places/navigation/Navigation_Ctrl.h"
 
 namespace {
 
 const bool kNavigationWired = [] {
-    Navigation_Ctrl::SetNavigationBlocked([] {
+    const auto blocked = [] {
         const UnlockManager* unlocks = Manager::UnlockManager();
         return unlocks != nullptr && unlocks->BlockNavigation();
+    };
+    Navigation_Ctrl::SetNavigationBlocked(blocked);
+    HabitatHooks::SetNavigationBlocked(blocked);
+    HabitatHooks::SetAddProgress([](ProgressType type, engine::Vector2 point, bool blocking) {
+        if (UnlockManager* unlocks = Manager::UnlockManager()) unlocks->AddProgress(type, point, blocking);
     });
     return true;
 }();

@@ -2,6 +2,7 @@
 // The pet's reactions and personality. For now it stands in: made with the pet, it holds the
 // pet it belongs to and remembers the last reaction asked of it.
 
+#include "pets/live/PetPersonality.h"
 #include "pets/live/PetReactTrigger.h"
 #include "pets/live/PetReaction.h"
 
@@ -13,6 +14,7 @@ public:
     // The pet's destruction step.
     void OnDestroy() { _pet = nullptr; }
     PetController* Pet() const { return _pet; }
+    const PetPersonality& Personality() const { return _personality; }
 
     // Starts a reaction; the template may be none.
     void ReactTo(PetReactTrigger trigger, const PetReaction* reaction) {
@@ -32,6 +34,7 @@ public:
 
 private:
     PetController* _pet = nullptr;
+    PetPersonality _personality;
     PetReactTrigger _last = PetReactTrigger::None;
     PetReaction _lastReaction;
     int _count = 0;

@@ -1,8 +1,13 @@
-// The progress meter's session rule: the UTC hours of day of the last exit and of now.
+// The progress meter's session rule (the UTC hours of day of the last exit and of now) and the
+// daily colouring page.
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "collection/unlocks/UnlockManager.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/DateTime.h"
 
 namespace {
@@ -33,6 +38,36 @@ TEST(UnlockManagerTest, ANewSessionIsMoreThanSevenHoursOfDayAway) {
     for (const Case& c : cases)
         EXPECT_EQ(UnlockManager::IsNewSession(c.exit, c.now), c.newSession)
             << engine::DateTime(c.exit).ToIso8601() << " -> " << engine::DateTime(c.now).ToIso8601();
+}
+
+// Today's colouring page over three pages, one removed (an index the catalogue does not hold).
+TEST(UnlockManagerTest, TheDailyColoringPageStepsEverySevenLocalDays) {
+    const std::vector<std::string> pages = {"page_01", "", "page_03"};
+    const auto previous = UnlockManager::SetColoringPages(
+        {[&] { return static_cast<int>(pages.size()); }, [&](int i) { return pages[static_cast<size_t>(i)]; }});
+    engine::Clock::SetLocalOffsetMinutes(120);
+    struct Case {
+        engine::DateTime local;
+        std::string page;
+    };
+    using engine::DateTime, engine::DateTimeKind;
+    const Case cases[] = {
+        {DateTime(2021, 8, 31, 23, 59, 0, 0, DateTimeKind::Local), ""},  // before the base date
+        {DateTime(2021, 9, 1, 0, 0, 0, 0, DateTimeKind::Local), "page_01"},
+        {DateTime(2021, 9, 7, 23, 59, 0, 0, DateTimeKind::Local), "page_01"},
+        {DateTime(2021, 9, 8, 0, 0, 0, 0, DateTimeKind::Local), ""},  // the removed page
+        {DateTime(2021, 9, 15, 0, 0, 0, 0, DateTimeKind::Local), "page_03"},
+        {DateTime(2021, 9, 22, 1, 0, 0, 0, DateTimeKind::Local), "page_01"},  // round again
+    };
+    UnlockManager unlocks;
+    for (const Case& c : cases) {
+        engine::Clock::SetStart(c.local);
+        EXPECT_EQ(unlocks.GetCurrentColoringPage(), c.page) << c.local.ToIso8601();
+    }
+    UnlockManager::SetColoringPages({[] { return 0; }, [&](int i) { return pages[static_cast<size_t>(i)]; }});
+    EXPECT_EQ(unlocks.GetCurrentColoringPage(), "");
+    UnlockManager::SetColoringPages(previous);
+    engine::Clock::Reset();
 }
 
 }  // namespace
