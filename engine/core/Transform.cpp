@@ -74,17 +74,33 @@ void Transform::MarkChanged() {
     // Its descendants are dirty already; a watched one among them counted when it became dirty.
     if (_core->dirty) return;
     bool watched = false;
-    std::vector<detail::TransformCore*> stack{_core};
-    while (!stack.empty()) {
-        detail::TransformCore* c = stack.back();
-        stack.pop_back();
+    // A depth-first walk on a stack that stays on the call stack for small subtrees; deeper
+    // entries spill to `more`, which is always the top while it is not empty.
+    constexpr int kLocal = 64;
+    detail::TransformCore* local[kLocal];
+    int n = 0;
+    std::vector<detail::TransformCore*> more;
+    local[n++] = _core;
+    while (n > 0 || !more.empty()) {
+        detail::TransformCore* c;
+        if (!more.empty()) {
+            c = more.back();
+            more.pop_back();
+        } else {
+            c = local[--n];
+        }
         c->dirty = true;
         if (c->watched) {
             watched = true;
             TransformWatchLog::Note(c->owner->gameObject()->GetInstanceID());
         }
-        for (detail::TransformCore* child : c->children)
-            if (child && !child->dirty) stack.push_back(child);
+        for (detail::TransformCore* child : c->children) {
+            if (!child || child->dirty) continue;
+            if (n < kLocal && more.empty())
+                local[n++] = child;
+            else
+                more.push_back(child);
+        }
     }
     if (watched) ++s_watchedEpoch;
 }
