@@ -9,6 +9,7 @@
 #include "content/audio/SoundManager.h"
 #include "content/saves/SaveManager.h"
 #include "core/input/InputManager.h"
+#include "core/input/Touchable.h"
 #include "core/managers/Manager.h"
 #include "core/signals/Signal.h"
 #include "core/tween/LumoTween.h"
@@ -30,6 +31,7 @@
 #include "engine/render/Ray.h"
 #include "core/shadows/ShadowComponent.h"
 #include "pets/habitat/HabitatLocation.h"
+#include "pets/bubbles/PetActivityRequestManager.h"
 #include "pets/live/PetAnimatorController.h"
 #include "pets/live/PetController.h"
 #include "pets/live/PetDrag.h"
@@ -130,7 +132,9 @@ engine::Routine ScrollScene::Initialize() {
     // 6.
     StackMgr();
     _currentInteraction = InteractType::None;
-    // 7, 8. (The pet spawner and the care requests stand in: pets register through RegisterPet.)
+    // 7. (The pet spawner stands in: pets register through RegisterPet.)
+    // 8.
+    if (RequestMgr) RequestMgr->Initialize(this);
     // 9.
     if (SaveManager* save = Manager::SaveManager()) _currentPet = save->GetLastColoredPet();
     // 10.
@@ -374,7 +378,12 @@ void ScrollScene::OnDown(const engine::Vector3& position) {
 
 void ScrollScene::OnTap(const engine::Vector3& position) {
     engine::Vector3 hitPoint;
-    if (SceneClickable* click = CheckRay<SceneClickable>(position, hitPoint)) click->OnTap(position, hitPoint);
+    if (SceneClickable* click = CheckRay<SceneClickable>(position, hitPoint)) {
+        click->OnTap(position, hitPoint);
+        return;
+    }
+    // Else a touchable, such as a pet's care button.
+    if (Touchable* touchable = CheckRay<Touchable>(position, hitPoint)) touchable->Tap(position, hitPoint);
 }
 
 void ScrollScene::OnDragStart(const engine::Vector3& position) {

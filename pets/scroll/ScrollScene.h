@@ -47,6 +47,7 @@ class DragIntercept;
 class EnvObject;
 class EnvSpawnManager;
 class LumoTweenSet;
+class PetActivityRequestManager;
 class PetController;
 class SceneMovable;
 class SceneObject;
@@ -73,6 +74,8 @@ public:
     std::shared_ptr<engine::ObjectTemplate> SplashPrefab;  // the water splash; none: no splash
     // Templates of environment objects that scripts spawn by name.
     std::vector<std::shared_ptr<engine::ObjectTemplate>> SpawnTemplates;
+    // The care requests; optional.
+    engine::Ref<PetActivityRequestManager> RequestMgr;
 
     // The live pets registered with the scene, in registration order.
     std::vector<engine::Ref<PetController>> Characters;

@@ -79,7 +79,7 @@ class ScrollSceneTest : public PetsTestKit {
 protected:
     ScrollSceneTest() {
         Only({"AssetManager", "DataManager", "SaveManager", "AnalyticsManager", "SessionManager", "LocationManager",
-              "PetBuilder"});
+              "PetBuilder", "PetBubbleManager"});
     }
     void SetUp() override {
         PetsTestKit::SetUp();
