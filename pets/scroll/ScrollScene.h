@@ -48,6 +48,7 @@ class EnvObject;
 class EnvSpawnManager;
 class LumoTweenSet;
 class PetController;
+class PetSpawner;
 class SceneMovable;
 class SceneObject;
 class SceneStackable;
@@ -262,5 +263,6 @@ private:
     std::vector<engine::Ref<DragIntercept>> _intercepts;
     std::unique_ptr<StackManager> _stackMgr;
     std::unique_ptr<EnvSpawnManager> _spawner;
+    std::unique_ptr<PetSpawner> _petSpawner;
     int _stackableIdCount = 0;
 };
