@@ -49,6 +49,7 @@ class EnvSpawnManager;
 class LumoTweenSet;
 class PetActivityRequestManager;
 class PetController;
+class PetSpawner;
 class SceneMovable;
 class SceneObject;
 class SceneStackable;
@@ -265,5 +266,6 @@ private:
     std::vector<engine::Ref<DragIntercept>> _intercepts;
     std::unique_ptr<StackManager> _stackMgr;
     std::unique_ptr<EnvSpawnManager> _spawner;
+    std::unique_ptr<PetSpawner> _petSpawner;
     int _stackableIdCount = 0;
 };
