@@ -272,7 +272,7 @@ TEST_F(SurfaceStackTest, TheColoringPlaceRoutesToItsEffectSurface) {
     ASSERT_TRUE(Visit("Coloring"));
     const ColoringLocation* place = places->GetCurrentLocation<ColoringLocation>();
     ASSERT_NE(place, nullptr);
-    SurfaceManager* stack = place->Surfaces.Get();
+    SurfaceManager* stack = place->Surface.Get();
     ASSERT_NE(stack, nullptr);
     EXPECT_EQ(places->ActiveSurfaceManager.Get(), stack);
     EXPECT_TRUE(stack->InColoringPlace());
