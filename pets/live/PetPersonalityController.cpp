@@ -1,8 +1,11 @@
 #include "pets/live/PetPersonalityController.h"
 
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "core/signals/Signal.h"
+#include "core/signals/SignalMakers.h"
 #include "engine/console/StateTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -100,6 +103,34 @@ const bool kState = engine::StateTable::Add(
                  .Whole("pending", personality.PendingCount());
          }
      }});
+
+// signal "PetReactTrigger" "TRIGGER" ["SOURCE"]: a broadcast, its template's source the named object.
+bool SendReactTrigger(const std::vector<std::string>& words, std::string& why) {
+    if (words.empty() || words.size() > 2) {
+        why = "needs a trigger, then optionally a source object";
+        return false;
+    }
+    PetReactTrigger trigger = T::None;
+    try {
+        trigger = EnumUtils::ParseEnum<PetReactTrigger>(words[0], false);
+    } catch (const std::invalid_argument&) {
+        why = "'" + words[0] + "' is no PetReactTrigger";
+        return false;
+    }
+    PetReaction reaction;
+    if (words.size() == 2) {
+        engine::GameObject* source = engine::GameObject::Find(words[1]);
+        if (source == nullptr) {
+            why = "no object \"" + words[1] + "\"";
+            return false;
+        }
+        reaction.Source.Transform = source->transform();
+    }
+    Signal::Send<SignalType::PetReactTrigger>(trigger, reaction);
+    return true;
+}
+
+const bool kReactMaker = SignalMakers::Add(SignalType::PetReactTrigger, "TRIGGER [SOURCE]", &SendReactTrigger);
 
 }  // namespace
 

@@ -918,7 +918,7 @@ void ScrollScene::PetIntro(PetController* pet, float focusPetXOffset, EndAction 
         auto* habitat = places ? places->GetCurrentLocation<HabitatLocation>() : nullptr;
         if (habitat != nullptr && habitat->PetReactOnHabitatIntro && petRef) {
             if (petRef->AnimationController) petRef->AnimationController->GoToState(AnimType::Reveal, 1.0f);
-            // (The Happy bubble comes with the bubble kinds of reactions.)
+            petRef->BubbleController().DisplayBubble(PetBubbleType::Happy, 0.0f, 0.5f, 1.5f, true, false);
             LumoTween::Wait(1.5f, [self] { if (self) self->UnFocusPet(); }, "HabitatWait");
             LumoTween::Wait(1.0f, [endAction] { if (endAction) endAction(); }, "Load");
             return;
