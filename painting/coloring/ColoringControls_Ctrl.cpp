@@ -1,12 +1,12 @@
 #include "painting/coloring/ColoringControls_Ctrl.h"
 
+#include <charconv>
 #include <string>
 
 #include "content/tables/BrushesData.h"
 #include "content/tables/DataManager.h"
 #include "core/managers/Manager.h"
 #include "core/signals/Signal.h"
-#include "engine/console/StateFields.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -20,6 +20,13 @@
 namespace {
 
 using engine::Vector2;
+
+// The shortest text that reads back as the same float ("30", "0.25").
+std::string ValueText(float value) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
 
 engine::RectTransform* Box(const char* name, engine::Transform* parent, float x, const Vector2& size) {
     engine::RectTransform* rect = engine::RectTransform::Create(name, parent);
@@ -167,14 +174,14 @@ void ColoringControls_Ctrl::OnBrushSizeChanged(float size) {
     ColoringSurface* surface = Surface();
     if (surface == nullptr) return;
     surface->SetBrushSize(size);
-    if (SizeText) SizeText->SetText("Size: " + engine::StateFields::NumberText(size));
+    if (SizeText) SizeText->SetText("Size: " + ValueText(size));
 }
 
 void ColoringControls_Ctrl::OnBrushSpacingChanged(float spacing) {
     ColoringSurface* surface = Surface();
     if (surface == nullptr) return;
     surface->SetBrushSpacing(spacing);
-    if (SpacingText) SpacingText->SetText("Spacing: " + engine::StateFields::NumberText(spacing));
+    if (SpacingText) SpacingText->SetText("Spacing: " + ValueText(spacing));
 }
 
 void ColoringControls_Ctrl::OnBrushDropdownChanged(int value) {
