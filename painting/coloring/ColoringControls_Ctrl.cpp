@@ -75,7 +75,12 @@ engine::Dropdown* MakeDropdown(const char* name, engine::Transform* parent, floa
 // colour drop-downs, the clear button.
 void BuildControls(ColoringControls_Ctrl& screen) {
     engine::RectTransform* root = engine::RectTransform::Of(screen.transform());
-    engine::RectTransform* strip = engine::RectTransform::Create("Strip", root);
+    engine::RectTransform* panel = engine::RectTransform::Create("Panel", root);
+    panel->SetAnchorMin(Vector2(0.0f, 0.0f));
+    panel->SetAnchorMax(Vector2(1.0f, 1.0f));
+    panel->SetSizeDelta(Vector2(0.0f, 0.0f));
+    screen.Panel = panel;
+    engine::RectTransform* strip = engine::RectTransform::Create("Strip", panel);
     strip->SetAnchorMin(Vector2(0.0f, 1.0f));
     strip->SetAnchorMax(Vector2(1.0f, 1.0f));
     strip->SetPivot(Vector2(0.5f, 1.0f));
@@ -131,7 +136,7 @@ engine::Routine ColoringControls_Ctrl::Initialize() {
     OnBrushSpacingChanged(_spacingSlider ? _spacingSlider->value() : 0.0f);
     OnBrushDropdownChanged(_brushDropdown ? _brushDropdown->value() : 0);
     OnColorDropdownChanged(_colorDropdown ? _colorDropdown->value() : 0);
-    MoveBy(gameObject(), engine::Vector3(0.0f, -kPark, 0.0f));
+    if (Panel) MoveBy(Panel->gameObject(), engine::Vector3(0.0f, -kPark, 0.0f));
     co_await engine::NextFrame();
 }
 
@@ -154,7 +159,7 @@ void ColoringControls_Ctrl::FillBrushDropDown() {
 
 void ColoringControls_Ctrl::Enter() {
     engine::Ref<ColoringControls_Ctrl> self(this);
-    SlideUp(gameObject(), kPark, 0.5f,
+    SlideUp(Panel ? Panel->gameObject() : nullptr, kPark, 0.5f,
             [self] {
                 if (self) self->Entered();
             },
@@ -163,7 +168,7 @@ void ColoringControls_Ctrl::Enter() {
 
 void ColoringControls_Ctrl::Exit() {
     engine::Ref<ColoringControls_Ctrl> self(this);
-    SlideDown(gameObject(), kPark, 0.5f,
+    SlideDown(Panel ? Panel->gameObject() : nullptr, kPark, 0.5f,
               [self] {
                   if (self) self->Exited();
               },
