@@ -1,12 +1,12 @@
 #include "painting/coloring/ColoringControls_Ctrl.h"
 
+#include <charconv>
 #include <string>
 
 #include "content/tables/BrushesData.h"
 #include "content/tables/DataManager.h"
 #include "core/managers/Manager.h"
 #include "core/signals/Signal.h"
-#include "engine/console/StateFields.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -20,6 +20,13 @@
 namespace {
 
 using engine::Vector2;
+
+// The shortest text that reads back as the same float ("30", "0.25").
+std::string ValueText(float value) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
 
 engine::RectTransform* Box(const char* name, engine::Transform* parent, float x, const Vector2& size) {
     engine::RectTransform* rect = engine::RectTransform::Create(name, parent);
@@ -68,7 +75,12 @@ engine::Dropdown* MakeDropdown(const char* name, engine::Transform* parent, floa
 // colour drop-downs, the clear button.
 void BuildControls(ColoringControls_Ctrl& screen) {
     engine::RectTransform* root = engine::RectTransform::Of(screen.transform());
-    engine::RectTransform* strip = engine::RectTransform::Create("Strip", root);
+    engine::RectTransform* panel = engine::RectTransform::Create("Panel", root);
+    panel->SetAnchorMin(Vector2(0.0f, 0.0f));
+    panel->SetAnchorMax(Vector2(1.0f, 1.0f));
+    panel->SetSizeDelta(Vector2(0.0f, 0.0f));
+    screen.Panel = panel;
+    engine::RectTransform* strip = engine::RectTransform::Create("Strip", panel);
     strip->SetAnchorMin(Vector2(0.0f, 1.0f));
     strip->SetAnchorMax(Vector2(1.0f, 1.0f));
     strip->SetPivot(Vector2(0.5f, 1.0f));
@@ -124,7 +136,7 @@ engine::Routine ColoringControls_Ctrl::Initialize() {
     OnBrushSpacingChanged(_spacingSlider ? _spacingSlider->value() : 0.0f);
     OnBrushDropdownChanged(_brushDropdown ? _brushDropdown->value() : 0);
     OnColorDropdownChanged(_colorDropdown ? _colorDropdown->value() : 0);
-    MoveBy(gameObject(), engine::Vector3(0.0f, -kPark, 0.0f));
+    if (Panel) MoveBy(Panel->gameObject(), engine::Vector3(0.0f, -kPark, 0.0f));
     co_await engine::NextFrame();
 }
 
@@ -147,7 +159,7 @@ void ColoringControls_Ctrl::FillBrushDropDown() {
 
 void ColoringControls_Ctrl::Enter() {
     engine::Ref<ColoringControls_Ctrl> self(this);
-    SlideUp(gameObject(), kPark, 0.5f,
+    SlideUp(Panel ? Panel->gameObject() : nullptr, kPark, 0.5f,
             [self] {
                 if (self) self->Entered();
             },
@@ -156,7 +168,7 @@ void ColoringControls_Ctrl::Enter() {
 
 void ColoringControls_Ctrl::Exit() {
     engine::Ref<ColoringControls_Ctrl> self(this);
-    SlideDown(gameObject(), kPark, 0.5f,
+    SlideDown(Panel ? Panel->gameObject() : nullptr, kPark, 0.5f,
               [self] {
                   if (self) self->Exited();
               },
@@ -167,14 +179,14 @@ void ColoringControls_Ctrl::OnBrushSizeChanged(float size) {
     ColoringSurface* surface = Surface();
     if (surface == nullptr) return;
     surface->SetBrushSize(size);
-    if (SizeText) SizeText->SetText("Size: " + engine::StateFields::NumberText(size));
+    if (SizeText) SizeText->SetText("Size: " + ValueText(size));
 }
 
 void ColoringControls_Ctrl::OnBrushSpacingChanged(float spacing) {
     ColoringSurface* surface = Surface();
     if (surface == nullptr) return;
     surface->SetBrushSpacing(spacing);
-    if (SpacingText) SpacingText->SetText("Spacing: " + engine::StateFields::NumberText(spacing));
+    if (SpacingText) SpacingText->SetText("Spacing: " + ValueText(spacing));
 }
 
 void ColoringControls_Ctrl::OnBrushDropdownChanged(int value) {

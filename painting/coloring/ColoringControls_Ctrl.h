@@ -14,6 +14,7 @@
 #include "engine/core/Routine.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "places/dialogs/DialogController.h"
@@ -26,6 +27,7 @@ public:
     static constexpr float kPark = 2000.0f;
 
     // Template.
+    engine::Ref<engine::RectTransform> Panel;  // what is parked and slides
     engine::Ref<engine::Text> SizeText;
     engine::Ref<engine::Text> SpacingText;
     std::vector<engine::Color> _brushColors;

@@ -40,6 +40,14 @@ void PlaySound(SoundId sound) {
     if (SoundManager* sounds = Manager::SoundManager()) sounds->PlaySound(sound);
 }
 
+// Whether the screen is registered on some canvas (asked without the manager's warning).
+bool HasScreen(const DialogManager& dialogs, const std::string& id) {
+    for (const auto& canvas : dialogs.DialogsByCanvas())
+        for (const std::string& screen : canvas.second)
+            if (screen == id) return true;
+    return false;
+}
+
 }  // namespace
 
 std::string ColoringLocation::Parent() const { return _backLocation; }
@@ -128,6 +136,8 @@ void ColoringLocation::Enter() {
     if (!_currentPage) {
         engine::Log::Warning("[Coloring] No colouring page for today; going back.");
         if (LocationManager* places = Manager::LocationManager()) places->GoBack();
+        // The back step waits for the entry to end, so the entry ends, failed.
+        Entered(false);
         return;
     }
     if (_currentPage->HasSave() && dialogs != nullptr) {
@@ -233,6 +243,9 @@ void ColoringLocation::Exit(bool) {
         dialogs->Remove<ColoringHud_Ctrl>();
         if (_pressed) PlaySound(SoundId::Coloring_Finished);
         dialogs->Remove<ColoringControls_Ctrl>();
+        // A way out other than the panel's close (the back key) must not leave the panel over
+        // the next place.
+        if (HasScreen(*dialogs, DialogManager::ScreenId<SkBColoring_Ctrl>())) dialogs->Remove<SkBColoring_Ctrl>();
     } else if (_pressed) {
         PlaySound(SoundId::Coloring_Finished);
     }

@@ -6,7 +6,7 @@
 //  Initialize: 1. the colouring inventory (colouring content, no line art, the studio's tools);
 //              2. the signal and touch-down listeners, the sound label "Coloring";
 //              3. a random background gradient, the stack, today's page.
-//  Enter:      no page for today goes back at once (the place never reports entered); a page with
+//  Enter:      no page for today goes back at once (the entry ends as failed); a page with
 //              a save shows the page preview, which calls HandleAdvanceToColoring with the child's
 //              choice; any other page starts colouring at once.
 //  Exit:       finalizes a movable sticker, starts the save on the stack's routine and reports
