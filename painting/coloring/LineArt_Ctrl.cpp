@@ -1,5 +1,8 @@
 #include "painting/coloring/LineArt_Ctrl.h"
 
+#include <string>
+#include <vector>
+
 #include "content/inventory/InvType.h"
 #include "content/tables/DataManager.h"
 #include "content/tables/LineArtData.h"
@@ -7,6 +10,9 @@
 #include "core/tween/LumoTween.h"
 #include "core/tween/LumoTweenSet.h"
 #include "core/tween/LumoTweenTrack.h"
+#include "core/util/EnumUtils.h"
+#include "engine/console/StateFields.h"
+#include "engine/console/StateTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/EventTrigger.h"
@@ -104,6 +110,18 @@ void BuildPicker(LineArt_Ctrl& screen) {
 
 const bool kRegistered =
     DialogScreenTable::Add<LineArt_Ctrl>(10, {{LineArt_Ctrl::kPageModule, &BuildPage}}, &BuildPicker);
+
+// `state=S last=ID|none`: the screen's life-cycle state and the page picked last.
+void PrintPicker(engine::GameObject& object, std::vector<engine::StateFields>& out) {
+    for (LineArt_Ctrl* picker : object.GetComponents<LineArt_Ctrl>()) {
+        const LineArt_ScrollMod* last = picker->SelectedItem();
+        out.emplace_back()
+            .Word("state", EnumUtils::ToString(picker->State()))
+            .Word("last", last != nullptr && !last->Id().empty() ? last->Id() : std::string("none"));
+    }
+}
+
+const bool kPickerState = engine::StateTable::Add({"LineArt_Ctrl", PrintPicker});
 
 }  // namespace
 

@@ -67,6 +67,9 @@ public:
 
     // The SelectEffect handler.
     void HandleEffectChange(const EffectItem& effect);
+    // One dab of the walk: counted; with a current effect, placed unless it falls in the cell of
+    // the last placing dab (a dab outside the grid places nothing and forgets that cell).
+    void HandleDab(const engine::Vector2& position);
     // Places the effect at the surface point (none clears the cell); nothing outside the grid.
     // The running stroke's undo record notes the placement.
     void AddSpawnEffect(const std::shared_ptr<const EffectItem>& effect, const engine::Vector3& surfacePoint);
@@ -101,7 +104,6 @@ protected:
 
 private:
     void UpdateStroke();
-    void HandleDab(const engine::Vector2& position);
     void PlaceEffect(const std::shared_ptr<const EffectItem>& effect, const engine::Vector3& surfacePoint,
                      UndoEffect* record);
     void StartFollowEffect(const engine::Vector3& surfacePoint);

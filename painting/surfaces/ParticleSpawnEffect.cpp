@@ -6,7 +6,8 @@
 #include "painting/surfaces/SurfaceManager.h"
 #include "places/framework/LocationManager.h"
 
-void ParticleSpawnEffect::Init(const engine::Vector3&, int drawOrder) {
+void ParticleSpawnEffect::Init(const engine::Vector3& screenPos, int drawOrder) {
+    _point = screenPos;
     int order = drawOrder;
     if (const EffectSurface* surface = EffectSurface::Active()) order += SortOffset * surface->GridSizeX();
     _order = order;

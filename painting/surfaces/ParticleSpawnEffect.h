@@ -14,7 +14,10 @@ public:
     void Init(const engine::Vector3& screenPos, int drawOrder) override;
     // The sorting order given to the renderers; 0 before Init.
     int Order() const { return _order; }
+    // The surface point of the effect given to Init.
+    const engine::Vector3& Point() const { return _point; }
 
 private:
     int _order = 0;
+    engine::Vector3 _point;
 };

@@ -179,17 +179,17 @@ void PrintEffects(engine::GameObject& object, std::vector<engine::StateFields>& 
     }
 }
 
-// The cell of a spawned effect's local position on the active effect surface (-1 without one).
-int CellOf(const engine::Component& effect) {
+// The cell of a surface point on the active effect surface (-1 without one).
+int CellOf(const engine::Vector3& point) {
     const EffectSurface* surface = EffectSurface::Active();
-    return surface != nullptr ? surface->GetGridIndex(effect.transform()->localPosition()) : -1;
+    return surface != nullptr ? surface->GetGridIndex(point) : -1;
 }
 
 void PrintRandomized(engine::GameObject& object, std::vector<engine::StateFields>& out) {
     for (RandomizedEffect* effect : object.GetComponents<RandomizedEffect>()) {
         const int index = effect->VariantIndex();
         out.emplace_back()
-            .Whole("cell", CellOf(*effect))
+            .Whole("cell", CellOf(effect->transform()->localPosition()))
             .Whole("order", effect->DrawOrder())
             .Word("variant", (index < 0 ? std::string("none") : std::to_string(index)) + "/" +
                                  std::to_string(effect->EffectPrefabs.size()));
@@ -198,7 +198,7 @@ void PrintRandomized(engine::GameObject& object, std::vector<engine::StateFields
 
 void PrintParticles(engine::GameObject& object, std::vector<engine::StateFields>& out) {
     for (ParticleSpawnEffect* effect : object.GetComponents<ParticleSpawnEffect>())
-        out.emplace_back().Whole("cell", CellOf(*effect)).Whole("order", effect->Order());
+        out.emplace_back().Whole("cell", CellOf(effect->Point())).Whole("order", effect->Order());
 }
 
 const bool kManagerState = engine::StateTable::Add({"SurfaceManager", PrintManagers});
