@@ -47,14 +47,14 @@ std::map<int, std::string> Randomized(const std::string& listing) {
 // cell, on the variant its cell's hash names; a second stroke keeps one per cell; refreshing the
 // page clears them.
 TEST(WandRunner, StarsFillTheCellsAStrokeCrosses) {
-    const std::string script = std::string(kWandStart) +
-                               "goto \"Coloring\"\nseconds 3\nsignal \"SelectColoringTool\" \"Wand\"\n"
-                               "signal \"SelectEffect\" \"effect_stars\"\n"
-                               "drag 258 585 1662 585 1\nframes 10\nstate \"Surfaces/Effects\"\n"
-                               "objects \"RandomizedEffect\"\n"
-                               "drag 1662 590 258 590 1\nframes 10\nstate \"Surfaces/Effects\"\n"
-                               "objects \"RandomizedEffect\"\n"
-                               "signal \"RefreshColoringPage\"\nframes 2\nstate \"Surfaces/Effects\"\n";
+    std::string script = kWandStart;
+    script += "goto \"Coloring\"\nseconds 3\nsignal \"SelectColoringTool\" \"Wand\"\n"
+              "signal \"SelectEffect\" \"effect_stars\"\n"
+              "drag 258 585 1662 585 1\nframes 10\nstate \"Surfaces/Effects\"\n"
+              "objects \"RandomizedEffect\"\n"
+              "drag 1662 590 258 590 1\nframes 10\nstate \"Surfaces/Effects\"\n"
+              "objects \"RandomizedEffect\"\n"
+              "signal \"RefreshColoringPage\"\nframes 2\nstate \"Surfaces/Effects\"\n";
     ProcessResult run = RunPetapp("--data '" + MakeTempDir("data") +
                                       "' --country US --now 2021-09-02T12:00:00Z --screen 1920x1080 --script -",
                                   script);
@@ -84,10 +84,10 @@ TEST(WandRunner, StarsFillTheCellsAStrokeCrosses) {
 // The picker on the probe's stack: a tapped page is handed to the sticker layer, which shows one
 // sticker more.
 TEST(WandRunner, APickedPageBecomesASticker) {
-    const std::string script = std::string(kWandStart) +
-                               "state \"Surfaces/Stickers\"\nshow \"LineArt_Ctrl\"\nseconds 2\n"
-                               "objects \"LineArt_Ctrl\"\ntap-object \"lineart_kitten\"\nseconds 1\n"
-                               "objects \"LineArt_Ctrl\"\nstate \"Surfaces/Stickers\"\n";
+    std::string script = kWandStart;
+    script += "state \"Surfaces/Stickers\"\nshow \"LineArt_Ctrl\"\nseconds 2\n"
+              "objects \"LineArt_Ctrl\"\ntap-object \"lineart_kitten\"\nseconds 1\n"
+              "objects \"LineArt_Ctrl\"\nstate \"Surfaces/Stickers\"\n";
     ProcessResult run = RunPetapp("--data '" + MakeTempDir("data") + "' --scene PaintProbe --screen 1920x1080 --log-signals --script -",
                                   script);
     ASSERT_EQ(run.status, 0) << run.output;
@@ -96,6 +96,24 @@ TEST(WandRunner, APickedPageBecomesASticker) {
     EXPECT_TRUE(Has(run, "Page Selected")) << run.output;
     EXPECT_TRUE(Has(run, "state Stickers StickerSurface state=Rest count=0 ")) << run.output;
     EXPECT_TRUE(Has(run, "StickerSurface state=Active count=1 ")) << run.output;
+    EXPECT_EQ(run.output.find("ERROR"), std::string::npos) << run.output;
+}
+
+// The create-a-page HUD on the probe: its undo button takes a placed sticker back, its save
+// button only logs, and its line-art button opens the picker.
+TEST(WandRunner, TheCreateAPageHudsButtons) {
+    std::string script = kWandStart;
+    script += "show \"CreateAPageHUD_Ctrl\"\nseconds 1\n"
+              "signal \"SelectColoringTool\" \"Sticker\"\nsignal \"SelectSticker\" \"sticker_star\"\nseconds 1\n"
+              "state \"Surfaces/Stickers\"\npress \"UndoBtn\"\nseconds 1\nstate \"Surfaces/Stickers\"\n"
+              "press \"SaveButton\"\nseconds 1\npress \"LineArtBtn\"\nseconds 2\nobjects \"LineArt_Ctrl\"\n";
+    ProcessResult run = RunPetapp("--data '" + MakeTempDir("data") + "' --scene PaintProbe --screen 1920x1080 --script -", script);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(Has(run, "StickerSurface state=Active count=1 ")) << run.output;
+    EXPECT_TRUE(Has(run, "StickerSurface state=Rest count=0 current=none pending=none active=1\n")) << run.output;
+    EXPECT_TRUE(Has(run, "Select Save.")) << run.output;
+    EXPECT_TRUE(Has(run, "Select Use line Art.")) << run.output;
+    EXPECT_TRUE(Has(run, "LineArt_Ctrl state=Active last=none\n")) << run.output;
     EXPECT_EQ(run.output.find("ERROR"), std::string::npos) << run.output;
 }
 
