@@ -78,6 +78,9 @@ void ColoringDrawer::Close(Action endAction) {
 }
 
 void ColoringDrawer::Closed() {
+    // The choice that closes the box hides it inside the choice's own signal, before the drawer
+    // hears it; so the drawer keeps listening while it slides out.
+    RemoveListeners();
     Deactivate();
     _state.SetState(DrawerState::Inactive);
     Signal::Send<SignalType::ColoringDrawerClosed>(Type);
@@ -120,7 +123,6 @@ void ColoringDrawer::SlideOpen(InfiniteScroll* list) {
 void ColoringDrawer::SlideClose() {
     engine::Ref<ColoringDrawer> self(this);
     if (_slide) _slide->Kill();
-    RemoveListeners();
     if (!Frame) {
         Closed();
         return;

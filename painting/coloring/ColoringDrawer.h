@@ -74,7 +74,8 @@ protected:
 
     // The motions shared by the opened drawers: Frame rests at `at` with the main list cleared;
     // opening slides Frame up by 240 from (0, -240) over 0.5 s while the list slides in; closing
-    // slides it down by 240 over 0.3 s. Each ends in Opened or Closed.
+    // slides it down by 240 over 0.3 s. Each ends in Opened or Closed. Opening adds the drawer's
+    // listeners; they go when it has closed.
     void ResetFrame(const engine::Vector2& at, InfiniteScroll* list);
     void SlideOpen(InfiniteScroll* list);
     void SlideClose();

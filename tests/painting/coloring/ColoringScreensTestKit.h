@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -167,6 +168,11 @@ public:
     bool BoxShown() const { return box && !box->IsHidden() && !box->IsExiting(); }
     std::shared_ptr<SwatchData> ColorOf(const std::string& id) const {
         return surfaces->Assets->GetItem<SwatchData>(InvType::Color, id);
+    }
+    // The id of the panel in the ring's middle slot (the centre, divider gaps aside).
+    static std::string CentredId(const InfiniteScroll* list) {
+        const InfiniteScrollModule* panel = list->Panel(list->Width / 2);
+        return panel ? panel->Id() : std::string();
     }
     void PickTool(ToolType tool) {
         Signal::Send<SignalType::SelectColoringTool>(tool);

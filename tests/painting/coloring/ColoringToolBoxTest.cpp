@@ -71,7 +71,10 @@ TEST_F(ToolBoxTest, OpensOnTheMarkersColoursWithPinchOff) {
     // Outside the studio: the start-up table on 5 slots, the marker at the centre.
     EXPECT_FALSE(box->Studio());
     EXPECT_EQ(box->ToolsScroll->SlotCount(), 5);
-    EXPECT_EQ(box->ToolsScroll->CenterItemId(), "marker");
+    // The marker selected, the list centred on its first tool.
+    ASSERT_NE(box->ToolsScroll->SelectedItem(), nullptr);
+    EXPECT_EQ(box->ToolsScroll->SelectedItem()->Id, "marker");
+    EXPECT_EQ(CentredId(box->ToolsScroll.Get()), "crayon");
     EXPECT_NEAR(box->LidAngle(), 65.0f, 0.01f);
 }
 
@@ -108,14 +111,16 @@ TEST_F(ToolBoxTest, AStampIsRememberedOnReopeningAndForgottenAfterAToolChange) {
     ASSERT_NE(stamps, nullptr);
     ASSERT_NE(stamps->Selected(), nullptr);
     EXPECT_EQ(stamps->Selected()->Id, "heart");
+    EXPECT_EQ(stamps->SelectedId(), "heart");
     PickTool(ToolType::Crayon);
     EXPECT_EQ(box->LastSelected(), "");
     PickTool(ToolType::Stamp);
     stamps = dynamic_cast<StampsDrawer*>(Drawer());
     ASSERT_NE(stamps, nullptr);
-    // Back to the HUD's stamp, the table's default.
+    // Nothing handed over: the selection is the HUD's stamp.
+    EXPECT_EQ(stamps->SelectedId(), "");
     ASSERT_NE(stamps->Selected(), nullptr);
-    EXPECT_EQ(stamps->Selected()->Id, "stamp_paw");
+    EXPECT_EQ(stamps->Selected()->Id, hud->SelectedStamp);
 }
 
 TEST_F(ToolBoxTest, AStampColourKeepsTheStampCentredAndTheMissingColourEmpty) {
@@ -133,11 +138,11 @@ TEST_F(ToolBoxTest, AStampColourKeepsTheStampCentredAndTheMissingColourEmpty) {
     Signal::Send<SignalType::SelectStampColor>(*ColorOf("4"));
     Step(2);
     EXPECT_TRUE(BoxShown());
-    EXPECT_EQ(stamps->StampsScroll->CenterItemId(), "heart");
+    EXPECT_EQ(CentredId(stamps->StampsScroll.Get()), "heart");
     ASSERT_NE(stamps->SelectedColor(), nullptr);
     EXPECT_EQ(stamps->SelectedColor()->Id, "4");
     // The tool list is bound again around its first tool; the HUD took the colour.
-    EXPECT_EQ(box->ToolsScroll->CenterItemId(), "crayon");
+    EXPECT_EQ(CentredId(box->ToolsScroll.Get()), "crayon");
     EXPECT_EQ(hud->SelectedColorData().Id, "4");
 }
 
@@ -194,7 +199,7 @@ TEST_F(ToolBoxTest, OpeningTwiceKeepsTheListAndOnlyRecentresIt) {
     InfiniteScrollModule* before = box->ToolsScroll->Panel(0);
     OpenBox();
     EXPECT_EQ(box->ToolsScroll->Panel(0), before);
-    EXPECT_EQ(box->ToolsScroll->CenterItemId(), "crayon");
+    EXPECT_EQ(CentredId(box->ToolsScroll.Get()), "crayon");
     EXPECT_EQ(box->SelectedTool(), ToolType::Crayon);
     EXPECT_EQ(DrawerKind(), "Colors");
     EXPECT_EQ(log.Count("Enter Coloring Tools"), 2);
