@@ -76,6 +76,8 @@ public:
     float Aspect() const { return _aspect; }
     float LidAngle() const { return _lidAngle; }
     LumoTweenSet* BoxAnim() const { return _boxAnim.get(); }
+    // Entered, with the entry motion to start on the next frame.
+    bool EntryPending() const { return _doPsuedoOnEnter; }
 
     void SetData(std::shared_ptr<DialogSetUpData> data) override;
     engine::Routine Initialize() override;

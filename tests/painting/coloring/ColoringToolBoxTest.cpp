@@ -29,7 +29,7 @@ struct ChoiceCase {
 
 const ChoiceCase kChoices[] = {
     {"Colour", [](ToolBoxTest& t) { Signal::Send<SignalType::SelectColor>(*t.ColorOf("7")); }, false},
-    {"Stamp", [](ToolBoxTest& t) { Signal::Send<SignalType::SelectStamp>(StampItem("star", "star", "g1", nullptr)); }, false},
+    {"Stamp", [](ToolBoxTest&) { Signal::Send<SignalType::SelectStamp>(StampItem("star", "star", "g1", nullptr)); }, false},
     {"Pattern", [](ToolBoxTest&) { Signal::Send<SignalType::SelectPattern>(std::string("24")); }, false},
     {"Sticker", [](ToolBoxTest&) {
          StickerData row;
