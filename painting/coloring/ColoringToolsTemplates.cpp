@@ -200,7 +200,14 @@ void ColoringToolsTemplates::BuildToolBox(ColoringTools_Ctrl& box) {
     engine::RectTransform* front = Rect("BoxFront", body, Vector2(0.0f, 0.0f), Vector2(1.0f, 0.0f), Vector2(0.0f, 360.0f),
                                         Vector2(0.0f, 180.0f));
     box.BoxFront = front;
+    // The tools stand 340 apart on the list; scaled, a ring of 11 fits across the box.
     box.ToolsScroll = MakeList<InfiniteScroll>("ToolsScroll", front, 0.0f, 300.0f, 5);
+    box.ToolsScroll->transform()->SetLocalScale(engine::Vector3(0.55f, 0.55f, 1.0f));
+    if (auto* band = engine::RectTransform::Of(box.ToolsScroll->transform())) {
+        band->SetAnchorMin(Vector2(0.5f, 0.5f));
+        band->SetAnchorMax(Vector2(0.5f, 0.5f));
+        band->SetSizeDelta(Vector2(1900.0f / 0.55f, 300.0f));
+    }
     // The close button, top right.
     engine::RectTransform* close = Rect("CloseAnchor", root, Vector2(1.0f, 1.0f), Vector2(1.0f, 1.0f), Vector2(200.0f, 200.0f),
                                         Vector2(-140.0f, -140.0f));
