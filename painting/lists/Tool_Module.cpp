@@ -70,11 +70,16 @@ void Tool_Module::StopListening() {
 
 void Tool_Module::SetData(const Item& item) {
     auto tool = BindAs<ToolItem>(item, "Error: Data for this module is null");
+    const bool sameModel = tool && tool == Data && _tool;
     Data = tool;
     if (!tool) return;
-    if (_tool) Destroy(_tool.Get());
-    _tool.Reset();
-    if (tool->Prefab && ToolContainer) {
+    // A panel bound again to its own tool keeps the model it made.
+    // Without a model the stamp tool's preview lives on ToolContainer itself, which stays.
+    if (!sameModel) {
+        if (_tool && !(ToolContainer && _tool.Get() == ToolContainer->gameObject())) Destroy(_tool.Get());
+        _tool.Reset();
+    }
+    if (!sameModel && tool->Prefab && ToolContainer) {
         _tool = tool->Prefab->Instantiate(ToolContainer->transform());
         if (engine::Image* tint = _tool ? ImageOnChild(_tool->transform(), 0) : nullptr) ToolTint = tint;
     }

@@ -5,6 +5,7 @@
 #include "painting/coloring/StampsDrawer.h"
 #include "painting/coloring/StickersDrawer.h"
 #include "painting/lists/InfiniteGroupScroll.h"
+#include "painting/lists/Tool_Module.h"
 #include "painting/surfaces/StickerSurface.h"
 #include "tests/painting/coloring/ColoringScreensTestKit.h"
 
@@ -367,5 +368,21 @@ const ShapeCase kShapes[] = {
 INSTANTIATE_TEST_SUITE_P(Shapes, ToolBoxShapeTest, ::testing::ValuesIn(kShapes), [](const auto& info) {
     return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
 });
+
+}  // namespace
+
+namespace {
+
+// A stamp tool panel without a model keeps its preview on its own container; bound to another
+// tool it must keep that container.
+TEST_F(ToolBoxTest, AToolPanelBoundAgainKeepsItsContainer) {
+    auto* panel = dynamic_cast<Tool_Module*>(box->ToolsScroll->Panel(0));
+    ASSERT_NE(panel, nullptr);
+    panel->SetData(surfaces->Assets->GetItem(InvType::Tool, "stamp"));
+    panel->SetData(surfaces->Assets->GetItem(InvType::Tool, "crayon"));
+    Step(2);
+    EXPECT_TRUE(panel->ToolContainer);
+    EXPECT_EQ(panel->Type, ToolType::Crayon);
+}
 
 }  // namespace
