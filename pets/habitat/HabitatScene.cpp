@@ -3,10 +3,12 @@
 #include <map>
 #include <memory>
 
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/math/Color32.h"
 #include "engine/math/Rect.h"
 #include "engine/navigation/NavMeshSurface.h"
@@ -250,6 +252,19 @@ void BuildSafari(Habitat* tile) {
               engine::Color(0.35f, 0.55f, 0.25f), 0);
 }
 
+// The sparkle where a newly unlocked pet appears: a looping emitter that the reveal stops.
+std::shared_ptr<engine::ObjectTemplate> SpawnEffectTemplate() {
+    static const auto effect = engine::ObjectTemplate::Create("PetSpawnEffect", [](engine::Transform* parent) {
+        engine::GameObject* go = engine::GameObject::Create("PetSpawnEffect", parent);
+        auto* fx = go->AddComponent<engine::ParticleSystem>();
+        fx->main().duration = 1.0f;
+        fx->main().loop = true;
+        fx->emission().rateOverTime = 40.0f;
+        return go;
+    });
+    return effect;
+}
+
 }  // namespace
 
 bool HabitatScene::AddTileBuilder(const std::string& tileName, TileBuilder builder) {
@@ -348,5 +363,6 @@ void HabitatScene::Build(HabitatLocation& place) {
                                    engine::Color(0.9f, 0.93f, 1.0f), -200);
     }
     place.SkyControl = sky;
+    place.PetSpawnEffect = SpawnEffectTemplate();
     place._refCamPosition = camera != nullptr ? camera->transform()->position() : engine::Vector3::Zero();
 }

@@ -77,6 +77,8 @@ TEST(HabitatRunner, OneSeedGivesTheSamePetsInTheSamePlaces) {
         std::string lines;
         for (const std::string& line : HabitatLinesStarting(r.output, "Initializing pet: ")) lines += line + "\n";
         ASSERT_EQ(CountOf(lines, "Initializing pet: "), 35) << r.output;
+        for (const std::string& line : HabitatLinesStarting(r.output, "state ")) lines += line + "\n";
+        ASSERT_EQ(CountOf(lines, " PetController id="), 35) << r.output;
         runs.push_back(lines);
     }
     EXPECT_EQ(runs[0], runs[1]);
