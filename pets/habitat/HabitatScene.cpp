@@ -26,6 +26,9 @@
 #include "pets/habitat/Habitat.h"
 #include "pets/habitat/HabitatLocation.h"
 #include "pets/habitat/HabitatTileManager.h"
+#include "pets/habitat/GroomingTruck.h"
+#include "pets/habitat/HouseTileProps.h"
+#include "pets/habitat/PartyModeFX.h"
 #include "pets/habitat/MusicHabitatControl.h"
 #include "pets/habitat/PetSpawnPoint.h"
 #include "pets/habitat/SkyControl.h"
@@ -224,16 +227,19 @@ void BuildHouse(Habitat* tile, HabitatLocation* place) {
     auto* point = priority->gameObject()->AddComponent<PetSpawnPoint>();
     point->Priority = true;
     point->Habitat = tile;
-    SceneClickable* truck = AddClickable(Props(tile), "GroomingTruck", engine::Vector3(kHalf - 3.0f, 1.0f, 6.5f),
-                                         engine::Vector3(3.0f, 2.0f, 1.0f));
-    AddArt(truck->transform(), "TruckBody", "GroomingTruck", engine::Vector3(0, 0, 0), engine::Vector3(3.0f, 2.0f, 1.0f),
-           engine::Color(0.9f, 0.35f, 0.45f), 0);
+    // The care props, the party and the house's ambience.
+    const HouseTileProps::Built props = HouseTileProps::Build(Props(tile), place != nullptr ? place->Cam() : nullptr);
     if (place == nullptr) return;
-    place->_groomingTruck = truck->transform();
-    engine::Ref<HabitatLocation> placeRef(place);
-    truck->Action = [placeRef] {
-        if (placeRef) placeRef->GoToGroomingTruck();
-    };
+    if (props.truck != nullptr) place->_groomingTruck = props.truck->transform();
+    if (props.party != nullptr) {
+        engine::Ref<HabitatLocation> placeRef(place);
+        props.party->SwapCurrentTrack = [placeRef](MusicId tileMusic, MusicId track) {
+            if (placeRef && placeRef->MusicHabitatControl) placeRef->MusicHabitatControl->SwapCurrentTrack(tileMusic, track);
+        };
+        props.party->ResetToOriginal = [placeRef](MusicId tileMusic) {
+            if (placeRef && placeRef->MusicHabitatControl) placeRef->MusicHabitatControl->ResetToOriginal(tileMusic);
+        };
+    }
 }
 
 void BuildWhimsy(Habitat* tile, HabitatLocation* place) {

@@ -3,7 +3,7 @@
 // with its "PetsContainer", the navigation surface and the ring of five tiles, laid out along x
 // in ring order:
 //   0 "Habitat_Arctic" (Music_Arctic), 1 "Habitat_Beach" (Music_Beach),
-//   2 "Habitat_House" (Music_House; "FocusTransform", the priority spawn point, "GroomingTruck"),
+//   2 "Habitat_House" (Music_House; "FocusTransform", the priority spawn point, the care props),
 //   3 "Habitat_Whimsy" (Music_Whimsy; the prop "ColoringStation"), 4 "Habitat_Safari" (Music_Safari).
 // Each tile is a root object named as above holding its "LeftEdge" and "RightEdge" markers, its
 // navigation geometry ("Floor", "Walls", "NavBlockers", on layer kNavLayer), the colliders that
