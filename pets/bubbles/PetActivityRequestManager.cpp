@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "core/managers/Manager.h"
+#include "engine/console/CommandTable.h"
 #include "engine/console/StateTable.h"
+#include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Random.h"
@@ -12,6 +15,7 @@
 #include "pets/scroll/SceneMovable.h"
 #include "pets/scroll/SceneObject.h"
 #include "pets/scroll/ScrollScene.h"
+#include "places/framework/LocationManager.h"
 
 namespace {
 
@@ -37,6 +41,26 @@ const bool kState = engine::StateTable::Add(
                  .Number("next", manager->Countdown());
          }
      }});
+
+// requests on|off: switches the active scroll scene's care requests (off, the countdown stands).
+const bool kRequests = engine::CommandTable::Add({
+    "requests", "requests on|off", "switches the active scroll scene's care requests on or off",
+    [](const engine::CommandArgs& args) -> std::string {
+        return args.size() == 1 && (args[0] == "on" || args[0] == "off") ? "" : "takes on or off";
+    },
+    [](const engine::CommandArgs& args, engine::CommandContext&, std::string& why) {
+        LocationManager* places = Manager::LocationManager();
+        ScrollScene* scene = places != nullptr ? places->ActiveScrollScene.Get() : nullptr;
+        PetActivityRequestManager* requests = scene != nullptr ? scene->RequestMgr.Get() : nullptr;
+        if (requests == nullptr) {
+            why = "the active scroll scene has no care requests";
+            return false;
+        }
+        requests->SetEnabled(args[0] == "on");
+        engine::Log::Info("[petapp] care requests " + args[0]);
+        return true;
+    },
+    engine::HelpGroup::Places});
 
 }  // namespace
 

@@ -168,6 +168,10 @@ void PetPersonalityController::ReactTo(PetReactTrigger trigger, const PetReactio
     if (trigger == T::None) return;
     PetController* pet = _petController.Get();
     if (pet == nullptr) return;
+    _last = trigger;
+    ++_count;
+    _lastReaction = PetReaction::FromTemplate(reaction);
+    _lastReaction.Trigger = trigger;
     // 2.-4.
     const float now = engine::Time::time();
     auto [entry, added] = _previousReactTimeMap.try_emplace(trigger, kNever);
@@ -193,9 +197,7 @@ void PetPersonalityController::ReactTo(PetReactTrigger trigger, const PetReactio
     // 8.
     ApplyRow(trigger, *made);
     _reactions[trigger] = made;
-    _last = trigger;
     _lastReaction = *made;
-    ++_count;
 }
 
 void PetPersonalityController::ApplyRow(PetReactTrigger trigger, PetReaction& reaction) {
@@ -216,7 +218,10 @@ void PetPersonalityController::ApplyRow(PetReactTrigger trigger, PetReaction& re
     if (row->offset > 0.0f) reaction.Offset = row->offset;
 }
 
-void PetPersonalityController::StopReactTo(PetReactTrigger trigger) { _reactions.erase(trigger); }
+void PetPersonalityController::StopReactTo(PetReactTrigger trigger) {
+    _reactions.erase(trigger);
+    if (_last == trigger) _last = T::None;
+}
 
 void PetPersonalityController::OnRemoveReaction(PetReaction& reaction) {
     auto it = _reactions.find(reaction.Trigger);

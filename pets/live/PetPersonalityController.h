@@ -55,8 +55,8 @@ public:
     // The cooldown of a trigger, 0 when it has none.
     float WaitTime(PetReactTrigger trigger) const;
 
-    // The last accepted trigger (None before any), a copy of its reaction as built, and how many
-    // were accepted.
+    // What was last asked of the pet, accepted or not: the trigger (None before any, and once
+    // stopped), a copy of its reaction (as built when accepted), and how many were asked.
     PetReactTrigger LastTrigger() const { return _last; }
     const PetReaction& LastReaction() const { return _lastReaction; }
     int ReactionCount() const { return _count; }

@@ -99,7 +99,8 @@ TEST(PetBrainRunner, InvestigateBringsTheTerrierToTheBall) {
 
 TEST(PetBrainRunner, APetHeldUnderTheFingerHasItsBrainOffUntilItsDrop) {
     const std::string data = MakeTempDir("brain_hold");
-    const std::string start = std::string(kBrainStageStart) + "spawn \"terrier\" 0 0 2\nseconds 1\n";
+    // Care requests off: one would switch the brain off again.
+    const std::string start = std::string(kBrainStageStart) + "requests off\nspawn \"terrier\" 0 0 2\nseconds 1\n";
     const ProcessResult look = RunPetapp("--data '" + data + "' --seed 7 --script -", start + "state \"terrier\"\n");
     ASSERT_EQ(look.status, 0) << look.output;
     const auto screen = NumbersOf(look.output, "state terrier SceneObject", "screen");

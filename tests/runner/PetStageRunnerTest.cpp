@@ -90,6 +90,7 @@ TEST(PetStageRunner, AWalkArrivesOnceAndThePetStands) {
     const std::string data = MakeTempDir("pet_stage_walk");
     const ProcessResult r = RunPetapp("--data '" + data + "' --script -",
                                       std::string(kStageStart) +
+                                          "requests off\n"  // a care request would stop the walk
                                           "spawn \"terrier\" 0 0 2\n"
                                           "seconds 1\n"
                                           "walk \"terrier\" 3 0 4\n"

@@ -203,8 +203,9 @@ TEST_F(FeedPlaceTest, ASecondSuccessInThePauseCountsAgainAndAdvancesTheRoundTwic
     feed->TreatReaction({treat});
     PetSpeechBubble* bubble = pet->BubbleController().GetBubble(PetBubbleType::Treat);
     ASSERT_NE(bubble, nullptr);
+    StepSeconds(0.3f);  // the hide animation
     EXPECT_FALSE(bubble->Shown());
-    StepSeconds(1.0f);
+    StepSeconds(0.7f);
     treat->TypeId = feed->TreatRequest();
     treat->FlavorId = feed->FlavorRequest();
     feed->TreatReaction({treat});  // judged against the old requests

@@ -68,6 +68,7 @@ TEST_F(PetPersonalityTest, NoneChangesNothingAndAGapOfHalfASecondHoldsBetweenAny
     StepSeconds(1.0f);
     personality.ReactTo(PetReactTrigger::None, nullptr);
     EXPECT_EQ(personality.ReactionCount(), 0);
+    EXPECT_EQ(personality.LastTrigger(), PetReactTrigger::None);
     EXPECT_EQ(personality.PendingCount(), 0);
 
     personality.ReactTo(PetReactTrigger::Bathroom, nullptr);
@@ -79,7 +80,8 @@ TEST_F(PetPersonalityTest, NoneChangesNothingAndAGapOfHalfASecondHoldsBetweenAny
     StepUntil(first, 0.6f);
     personality.ReactTo(PetReactTrigger::Mud, nullptr);
     EXPECT_NE(personality.Pending(PetReactTrigger::Mud), nullptr);
-    EXPECT_EQ(personality.ReactionCount(), 2);
+    EXPECT_EQ(personality.ReactionCount(), 3);  // asked, refused or not
+    EXPECT_EQ(personality.PendingCount(), 2);
 }
 
 TEST_F(PetPersonalityTest, ScrubbedWaitsThreeSecondsAndThenReplacesThePendingOne) {
@@ -102,13 +104,12 @@ TEST_F(PetPersonalityTest, ScrubbedWaitsThreeSecondsAndThenReplacesThePendingOne
     StepUntil(accepted, 2.9f);
     personality.ReactTo(PetReactTrigger::Scrubbed, &held);
     EXPECT_EQ(personality.Pending(PetReactTrigger::Scrubbed), first);
-    EXPECT_EQ(personality.ReactionCount(), 1);
+    EXPECT_GT(first->_timer, 2.8f);  // the first one goes on
     StepUntil(accepted, 3.1f);
     personality.ReactTo(PetReactTrigger::Scrubbed, &held);
-    EXPECT_EQ(personality.ReactionCount(), 2);
     const PetReaction* second = personality.Pending(PetReactTrigger::Scrubbed);
     ASSERT_NE(second, nullptr);
-    EXPECT_FLOAT_EQ(second->_timer, 0.0f);
+    EXPECT_FLOAT_EQ(second->_timer, 0.0f);  // a new one
     personality.StopReactTo(PetReactTrigger::Scrubbed);
     EXPECT_EQ(personality.Pending(PetReactTrigger::Scrubbed), nullptr);
 }
