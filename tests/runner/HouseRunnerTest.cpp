@@ -1,6 +1,7 @@
 // The house tile's props played through petapp in the habitat over a save with one pet: three
 // faucet taps within 10 s record one "Faucet", both switches record one "Disco", and the O key
-// flips the bathroom door's light. Skipped while the habitat builds no house props.
+// flips the bathroom door's light. (The two awards fill the meter, whose reveal then takes the
+// screen, so the party's end by a switch is left to the unit tests.)
 
 #include <gtest/gtest.h>
 
@@ -27,12 +28,6 @@ const char* const kHouseStart =
     "seconds 3\n";
 
 TEST(HouseRunner, FaucetSwitchesAndTheDoorLight) {
-    const std::string probeData = MakeTempDir("house_probe");
-    const ProcessResult probe = RunPetapp("--data '" + probeData + "' --seed 3 --script -",
-                                          std::string(kHouseStart) + "objects \"FaucetFX\"\n");
-    ASSERT_EQ(probe.status, 0) << probe.output;
-    if (!Has(probe, "state Faucet FaucetFX")) GTEST_SKIP() << "the habitat builds no house props";
-
     const std::string data = MakeTempDir("house_props");
     const ProcessResult r = RunPetapp("--data '" + data + "' --seed 3 --script -",
                                       std::string(kHouseStart) +
@@ -42,10 +37,10 @@ TEST(HouseRunner, FaucetSwitchesAndTheDoorLight) {
                                           "state \"Faucet\"\n"
                                           "tap-object \"Faucet\"\nseconds 1\n"
                                           "tap-object \"Faucet\"\nseconds 1\n"
+                                          "scroll-to \"LeftSwitch\" 0.5\nseconds 1\n"
                                           "tap-object \"LeftSwitch\"\nseconds 0.5\n"
+                                          "scroll-to \"RightSwitch\" 0.5\nseconds 1\n"
                                           "tap-object \"RightSwitch\"\nseconds 3\n"
-                                          "state \"PartyMode\"\n"
-                                          "tap-object \"LeftSwitch\"\nseconds 0.5\n"
                                           "state \"PartyMode\"\n"
                                           "state \"BathroomDoorLight\"\n"
                                           "key o\nseconds 0.2\n"
@@ -54,15 +49,12 @@ TEST(HouseRunner, FaucetSwitchesAndTheDoorLight) {
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(FieldOf(r.output, "state Faucet FaucetFX", "on"), "1") << r.output;
     const std::string events = HouseEvents(data);
-    EXPECT_EQ(CountOf(events, "\"Activity_Name\":\"Faucet\""), 1) << events;
-    EXPECT_EQ(CountOf(events, "\"Activity_Name\":\"Disco\""), 1) << events;
+    EXPECT_EQ(CountOf(events, "\"value\":\"Faucet\""), 1) << events;
+    EXPECT_EQ(CountOf(events, "\"value\":\"Disco\""), 1) << events;
     const size_t firstParty = r.output.find("state PartyMode PartyModeFX");
     ASSERT_NE(firstParty, std::string::npos) << r.output;
     EXPECT_EQ(FieldOf(r.output.substr(firstParty), "state PartyMode PartyModeFX", "active"), "1") << r.output;
     EXPECT_EQ(FieldOf(r.output.substr(firstParty), "state PartyMode PartyModeFX", "flare"), "1") << r.output;
-    const size_t secondParty = r.output.find("state PartyMode PartyModeFX", firstParty + 1);
-    ASSERT_NE(secondParty, std::string::npos) << r.output;
-    EXPECT_EQ(FieldOf(r.output.substr(secondParty), "state PartyMode PartyModeFX", "active"), "0") << r.output;
     const size_t lightBefore = r.output.find("state BathroomDoorLight BathroomDoorFX");
     ASSERT_NE(lightBefore, std::string::npos) << r.output;
     const size_t lightAfter = r.output.find("state BathroomDoorLight BathroomDoorFX", lightBefore + 1);
@@ -71,6 +63,21 @@ TEST(HouseRunner, FaucetSwitchesAndTheDoorLight) {
               FieldOf(r.output.substr(lightAfter), "state BathroomDoorLight", "active"))
         << r.output;
     EXPECT_EQ(FieldOf(r.output, "state Bathroom BathroomBehaviour", "load"), "none") << r.output;
+}
+
+// A pet dropped on the grooming truck walks in, and the grooming place opens a second later.
+TEST(HouseRunner, APetDroppedOnTheTruckOpensTheGroomingPlace) {
+    const std::string data = MakeTempDir("house_truck");
+    const ProcessResult r = RunPetapp("--data '" + data + "' --seed 3 --script -",
+                                      std::string(kHouseStart) +
+                                          "scroll-to \"GroomingTruck\" 0.5\n"
+                                          "seconds 1\n"
+                                          "drag-object \"terrier\" \"GroomingTruck\" 0.5\n"
+                                          "until \"Attempt Transition to: PetGrooming\" 10\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    const size_t intercepted = r.output.find("[Grooming Truck] Intercepted pet: ");
+    ASSERT_NE(intercepted, std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Attempt Transition to: PetGrooming", intercepted), std::string::npos) << r.output;
 }
 
 }  // namespace
