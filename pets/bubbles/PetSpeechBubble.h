@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
@@ -36,6 +37,22 @@ public:
         _icon2 = std::move(sprite);
         _icon2Color = color;
     }
+    // Follows the target.
+    void Initialize(engine::Transform* target, float scale, float offset) {
+        Target = target;
+        Scale = scale;
+        Offset = offset;
+    }
+    // A mask over the first and/or second icon that moves from `progressOffset` to zero as
+    // progress rises; a null mask removes it.
+    void SetIconMask(std::shared_ptr<engine::Sprite> mask, bool maskFirst, bool maskSecond, const engine::Vector3& progressOffset) {
+        _mask = std::move(mask);
+        _maskFirst = maskFirst;
+        _maskSecond = maskSecond;
+        _maskOffset = progressOffset;
+    }
+    void UpdateProgress(float progress) { _progress = progress; }
+    void BounceIcon() { ++_bounces; }
     void ShowBubble(float /*delay*/) { _shown = true; }
     void HideBubble(float /*delay*/) { _shown = false; }
 
@@ -44,10 +61,22 @@ public:
     const std::shared_ptr<engine::Sprite>& Icon2() const { return _icon2; }
     const engine::Color& IconColor() const { return _iconColor; }
     const engine::Color& Icon2Color() const { return _icon2Color; }
+    engine::Ref<engine::Transform> Target;
+    const std::shared_ptr<engine::Sprite>& Mask() const { return _mask; }
+    bool MasksFirst() const { return _maskFirst; }
+    bool MasksSecond() const { return _maskSecond; }
+    const engine::Vector3& MaskOffset() const { return _maskOffset; }
+    float Progress() const { return _progress; }
+    int Bounces() const { return _bounces; }
 
 private:
     std::shared_ptr<engine::Sprite> _icon, _icon2;
     engine::Color _iconColor = engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
     engine::Color _icon2Color = engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
     bool _shown = false;
+    std::shared_ptr<engine::Sprite> _mask;
+    bool _maskFirst = false, _maskSecond = false;
+    engine::Vector3 _maskOffset;
+    float _progress = 0.0f;
+    int _bounces = 0;
 };
