@@ -218,8 +218,6 @@ engine::Routine GroomingLocation::SetupPet(std::string petId, std::function<void
     HideCurrentBubble();
     if (PetController* old = _petCharacter.Get()) engine::Object::Destroy(old->gameObject());
     _petCharacter = nullptr;
-    _headLook = nullptr;
-    _headLookEnabled = false;
     if (GroomingPetEffects* sets = _petEffects.Get()) {
         sets->ClearEffects();
         sets->BowtieEffect().ClearEffects();
