@@ -425,8 +425,11 @@ void GroomingLocation::Terminate() {
     Signal::RemoveListener<SignalType::ScrubPet>(this, &GroomingLocation::HandleScrub);
     UnregisterInput();
     if (GroomingPetEffects* sets = _petEffects.Get()) sets->ClearEffects();
+    // "Groom", "Lobby", "Wash", then the pet's weight class (those that were loaded).
     if (SoundManager* sounds = Manager::SoundManager())
-        for (auto it = _labels.rbegin(); it != _labels.rend(); ++it) sounds->RemoveLabel(*it);
+        for (const std::string& label : {std::string("Groom"), std::string("Lobby"), std::string("Wash"),
+                                         _labels.size() > 3 ? _labels[3] : std::string()})
+            if (std::find(_labels.begin(), _labels.end(), label) != _labels.end()) sounds->RemoveLabel(label);
     _labels.clear();
     ReleaseTemplate();
     for (const char* tag : {"background_change", "mov", "pet_entrance", "finished"}) LumoTween::KillTweensWithTag(tag);

@@ -11,6 +11,7 @@
 #include "care/grooming/Brush.h"
 #include "care/grooming/Buffer.h"
 #include "care/grooming/Clippers.h"
+#include "care/grooming/GroomingCelebrateEffects.h"
 #include "care/grooming/Dryer.h"
 #include "care/grooming/GroomingItem.h"
 #include "care/grooming/GroomingLocation.h"
@@ -31,6 +32,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "pets/bubbles/PetSpeechBubble.h"
 #include "pets/live/PetController.h"
 #include "places/framework/LocationManager.h"
@@ -603,6 +605,55 @@ TEST_F(GroomingPlaceTest, TheFirstPhotoOfAPetCompletesOnceAndLeavingBeforeItLogs
     Leave();
     EXPECT_EQ(log.Count("Log Event: Pet_Activity"), 1);
     EXPECT_TRUE(log.Contains("\"Completed\":\"False\""));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Grooming;
+using engine::Vector3;
+
+// A cleaning tool whose set has no spots completes its request as soon as it is dragged, and the
+// pet reacts.
+TEST_F(GroomingPlaceTest, DraggingAToolWithNothingToCleanCompletesItsRequestAtOnce) {
+    Unlock({"terrier"});
+    GroomingLocation* place = Visit();
+    ASSERT_NE(place, nullptr);
+    place->PetEffects()->DirtEffect().ClearEffects();
+    const int reactions = place->Pet()->PersonalityController().ReactionCount();
+    place->_brush->DragStart(Vector3(), Vector3());
+    Step();
+    GroomingLocation::RequestBubble* bubble = place->BubbleFor(GroomingTool::Brush);
+    EXPECT_EQ(place->CurrentBubble(), bubble);
+    EXPECT_TRUE(bubble->IsComplete());
+    EXPECT_FLOAT_EQ(bubble->Bubble()->Progress(), 1.0f);
+    EXPECT_GT(place->Pet()->PersonalityController().ReactionCount(), reactions);
+    EXPECT_EQ(place->Pet()->PersonalityController().LastTrigger(), PetReactTrigger::Groomed);
+    place->_brush->DragEnd(Vector3());
+}
+
+// The burst is opaque after 0.575 s, full size after 1.15 s and gone after 1.95 s.
+TEST_F(GroomingPlaceTest, TheCleanBurstFadesInGrowsAndGoes) {
+    Unlock({"terrier"});
+    GroomingLocation* place = Visit();
+    ASSERT_NE(place, nullptr);
+    auto* celebrate = place->_cleanBurstEffect->GetComponent<GroomingCelebrateEffects>();
+    ASSERT_NE(celebrate, nullptr);
+    engine::SpriteRenderer* burst = celebrate->Burst.Get();
+    const Vector3 full = burst->transform()->localScale();
+    place->_cleanBurstEffect->SetActive(true);
+    const float t0 = engine::Time::time();  // the burst starts in the next frame
+    Step();
+    EXPECT_LT(burst->color().a, 0.2f);
+    EXPECT_LT(burst->transform()->localScale().x, 0.2f * full.x);
+    Until(t0, 0.58f);
+    EXPECT_NEAR(burst->color().a, 1.0f, 0.02f);
+    Until(t0, 1.16f);
+    EXPECT_NEAR(burst->transform()->localScale().x, full.x, 0.05f * full.x);
+    Until(t0, 1.97f);
+    EXPECT_NEAR(burst->color().a, 0.0f, 0.02f);
+    EXPECT_NEAR(burst->transform()->localScale().x, 0.0f, 0.02f);
 }
 
 }  // namespace
