@@ -1,5 +1,5 @@
 // Wires the navigation bar's lock to the progress meter (its buttons are ignored while a
-// blocking award runs), and the habitat's awards and lock to the meter.
+// blocking award runs), and the habitat's awards, their points and lock to the meter.
 
 #include "collection/unlocks/UnlockManager.h"
 #include "core/managers/Manager.h"
@@ -17,6 +17,16 @@ const bool kNavigationWired = [] {
     HabitatHooks::SetNavigationBlocked(blocked);
     HabitatHooks::SetAddProgress([](ProgressType type, engine::Vector2 point, bool blocking) {
         if (UnlockManager* unlocks = Manager::UnlockManager()) unlocks->AddProgress(type, point, blocking);
+    });
+    HabitatHooks::SetProgressPoints([](ProgressType type) {
+        const UnlockManager* unlocks = Manager::UnlockManager();
+        if (unlocks == nullptr) return 0;
+        switch (type) {
+            case ProgressType::Small: return unlocks->SmallAmountValue();
+            case ProgressType::Med: return unlocks->MedAmountValue();
+            case ProgressType::Large: return unlocks->LargeAmountValue();
+            default: return 0;
+        }
     });
     return true;
 }();

@@ -16,6 +16,7 @@
 #include "painting/art/ColoringSaveData.h"
 #include "painting/surfaces/ColoringPageLinesSurface.h"
 #include "painting/surfaces/ColoringSurface.h"
+#include "painting/surfaces/EffectSurface.h"
 #include "painting/surfaces/StickerSurface.h"
 #include "painting/surfaces/SurfaceManager.h"
 #include "places/devices/ImageCapturer.h"
@@ -136,7 +137,8 @@ engine::Routine LoadRoutine(engine::Ref<SurfaceManager> host, std::string id,
         if (callback) callback(false);
         co_return;
     }
-    // 4. The surfaces take their parts: lines, colouring, stickers (the effects take none).
+    // 4. The surfaces take their parts: lines, colouring, stickers, then the effects (which
+    //    keep none but take their frame).
     if (SurfaceManager* manager = host.Get())
         if (ColoringPageLinesSurface* lines = manager->Lines.Get()) {
             engine::Routine load = lines->Deserialize(&record.LinesData);
@@ -151,6 +153,11 @@ engine::Routine LoadRoutine(engine::Ref<SurfaceManager> host, std::string id,
         if (StickerSurface* stickers = manager->Stickers.Get()) {
             stickers->Deserialize(record.Stickers);
             co_await engine::NextFrame();
+        }
+    if (SurfaceManager* manager = host.Get())
+        if (EffectSurface* effects = manager->Effects.Get()) {
+            engine::Routine load = effects->Deserialize(record);
+            co_await load;
         }
     if (host.Get() == nullptr) co_return;
     if (callback) callback(true);

@@ -112,6 +112,14 @@ void DragIntercept::SetObject(SceneMovable* movable) {
     _obj = movable;
 }
 
+void DragIntercept::HoldWithoutReaction(SceneMovable* movable) {
+    PetDrag* pet = dynamic_cast<PetDrag*>(movable);
+    if (_isPet && _pet && _pet->Pet) _pet->Pet->PersonalityController().StopReactTo(_petReactTrigger);
+    _isPet = pet != nullptr;
+    _pet = pet;
+    _obj = movable;
+}
+
 void DragIntercept::ToggleCollider(bool active) {
     if (_collider) _collider->gameObject()->SetActive(active);
 }

@@ -68,6 +68,9 @@ public:
     void UpdateObjectAdjustment(float v);
 
 protected:
+    // Holds the object as SetObject does, but starts no reaction (a held pet's is still stopped).
+    void HoldWithoutReaction(SceneMovable* movable);
+
     void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;

@@ -52,7 +52,10 @@ TEST_F(PlaceTableTest, EveryPlaceIsASceneWithItsParent) {
         EXPECT_EQ(place->Name(), row.scene);
         EXPECT_EQ(place->Parent(), row.parent);
         EXPECT_EQ(place->ShowBars(), row.bars);
-        EXPECT_TRUE(place->IsActive());  // entered: a stand-in answers at once
+        // Entered: a stand-in answers at once. The habitat's scroll scene waits for a current place,
+        // which only a place manager gives, so without one the habitat is still initialising.
+        const bool waitsForPlaces = std::string(row.scene) == "Habitat";
+        EXPECT_EQ(place->IsActive(), !waitsForPlaces);
         EXPECT_NE(place->Cam(), nullptr);
         const auto* owner = dynamic_cast<const ISurfaceManagerReference*>(place);
         EXPECT_EQ(owner != nullptr && owner->SurfaceManager(), row.surfaces);

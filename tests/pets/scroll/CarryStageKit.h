@@ -88,20 +88,25 @@ class CarryStageKit : public PetsTestKit {
 protected:
     CarryStageKit() {
         Only({"AssetManager", "DataManager", "SaveManager", "AnalyticsManager", "SessionManager", "LocationManager",
-              "PetBuilder", "SoundManager"});
+              "PetBuilder", "PetBubbleManager", "SoundManager"});
     }
     void SetUp() override {
         PetsTestKit::SetUp();
         SceneLayers::Register();
-        UsePetCatalogue(R"({"Id": "PetsData", "Version": 1, "Tag": "", "DefaultPet": "terrier", "Pets": [
-            {"Id": "terrier", "Name": "Terrier", "Asset": "Pet_Terrier"},
-            {"Id": "parrot", "Name": "Parrot", "Asset": "Pet_Parrot"}]})");
+        UsePetCatalogue(PetsJson());
         ASSERT_TRUE(InitializeAll());
         places = Get<LocationManager>("LocationManager");
         places->GoTo("CarryStage");
         for (int i = 0; i < 200 && !(places->ActiveScrollScene && places->ActiveScrollScene->Initialized); ++i) Step();
         scroll = places->ActiveScrollScene.Get();
         ASSERT_NE(scroll, nullptr);
+    }
+
+    // The pets' catalogue.
+    virtual std::string PetsJson() const {
+        return R"({"Id": "PetsData", "Version": 1, "Tag": "", "DefaultPet": "terrier", "Pets": [
+            {"Id": "terrier", "Name": "Terrier", "Asset": "Pet_Terrier"},
+            {"Id": "parrot", "Name": "Parrot", "Asset": "Pet_Parrot"}]})";
     }
 
     // A live pet with its behaviour on, standing at the point, registered with the scene.

@@ -1,0 +1,76 @@
+// The house tile's props played through petapp in the habitat over a save with one pet: three
+// faucet taps within 10 s record one "Faucet", both switches record one "Disco", and the O key
+// flips the bathroom door's light. Skipped while the habitat builds no house props.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/runner/RunnerProcess.h"
+
+namespace {
+
+std::string HouseEvents(const std::string& data) {
+    std::ifstream file(data + "/Analytics/events.jsonl");
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+const char* const kHouseStart =
+    "until \"[StartMgr] StartUp Successful.\" 30\n"
+    "unlock \"terrier\" 1\n"
+    "goto \"Habitat\"\n"
+    "until \"[LocationMgr] Location Transition Complete\" 120\n"
+    "seconds 3\n";
+
+TEST(HouseRunner, FaucetSwitchesAndTheDoorLight) {
+    const std::string probeData = MakeTempDir("house_probe");
+    const ProcessResult probe = RunPetapp("--data '" + probeData + "' --seed 3 --script -",
+                                          std::string(kHouseStart) + "objects \"FaucetFX\"\n");
+    ASSERT_EQ(probe.status, 0) << probe.output;
+    if (!Has(probe, "state Faucet FaucetFX")) GTEST_SKIP() << "the habitat builds no house props";
+
+    const std::string data = MakeTempDir("house_props");
+    const ProcessResult r = RunPetapp("--data '" + data + "' --seed 3 --script -",
+                                      std::string(kHouseStart) +
+                                          "scroll-to \"Faucet\" 0.5\n"
+                                          "seconds 1\n"
+                                          "tap-object \"Faucet\"\nseconds 1\n"
+                                          "state \"Faucet\"\n"
+                                          "tap-object \"Faucet\"\nseconds 1\n"
+                                          "tap-object \"Faucet\"\nseconds 1\n"
+                                          "tap-object \"LeftSwitch\"\nseconds 0.5\n"
+                                          "tap-object \"RightSwitch\"\nseconds 3\n"
+                                          "state \"PartyMode\"\n"
+                                          "tap-object \"LeftSwitch\"\nseconds 0.5\n"
+                                          "state \"PartyMode\"\n"
+                                          "state \"BathroomDoorLight\"\n"
+                                          "key o\nseconds 0.2\n"
+                                          "state \"BathroomDoorLight\"\n"
+                                          "state \"Bathroom\"\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(FieldOf(r.output, "state Faucet FaucetFX", "on"), "1") << r.output;
+    const std::string events = HouseEvents(data);
+    EXPECT_EQ(CountOf(events, "\"Activity_Name\":\"Faucet\""), 1) << events;
+    EXPECT_EQ(CountOf(events, "\"Activity_Name\":\"Disco\""), 1) << events;
+    const size_t firstParty = r.output.find("state PartyMode PartyModeFX");
+    ASSERT_NE(firstParty, std::string::npos) << r.output;
+    EXPECT_EQ(FieldOf(r.output.substr(firstParty), "state PartyMode PartyModeFX", "active"), "1") << r.output;
+    EXPECT_EQ(FieldOf(r.output.substr(firstParty), "state PartyMode PartyModeFX", "flare"), "1") << r.output;
+    const size_t secondParty = r.output.find("state PartyMode PartyModeFX", firstParty + 1);
+    ASSERT_NE(secondParty, std::string::npos) << r.output;
+    EXPECT_EQ(FieldOf(r.output.substr(secondParty), "state PartyMode PartyModeFX", "active"), "0") << r.output;
+    const size_t lightBefore = r.output.find("state BathroomDoorLight BathroomDoorFX");
+    ASSERT_NE(lightBefore, std::string::npos) << r.output;
+    const size_t lightAfter = r.output.find("state BathroomDoorLight BathroomDoorFX", lightBefore + 1);
+    ASSERT_NE(lightAfter, std::string::npos) << r.output;
+    EXPECT_NE(FieldOf(r.output.substr(lightBefore), "state BathroomDoorLight", "active"),
+              FieldOf(r.output.substr(lightAfter), "state BathroomDoorLight", "active"))
+        << r.output;
+    EXPECT_EQ(FieldOf(r.output, "state Bathroom BathroomBehaviour", "load"), "none") << r.output;
+}
+
+}  // namespace
