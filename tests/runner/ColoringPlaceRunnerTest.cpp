@@ -95,6 +95,25 @@ TEST(ColoringPlaceRunner, TheNextVisitContinuesTheSavedDrawing) {
     EXPECT_EQ(ColoringPixelsApart(ColoringShot(shots + "/painted.png"), ColoringShot(shots + "/continued.png")), 0);
 }
 
+// After the visit the habitat's station stands open with the page's box art; a tap on it opens
+// the book again on the preview. Outside the four countries the station is switched off.
+TEST(ColoringPlaceRunner, TheHabitatsStationShowsTheSaveAndLeadsBack) {
+    const std::string data = MakeTempDir("data");
+    ProcessResult run = PlayColoring(data, "drag 600 540 1320 540 0.5\nframes 5\n"
+                                           "press \"SelectAdvance\"\nseconds 2.5\npress \"OnSelectClose\"\nseconds 8\n"
+                                           "state \"ColoringStation\"\ntap-object \"ColoringStation\"\nseconds 8\n"
+                                           "place\nstate \"Coloring\"\n");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(Has(run, "ColoringStation active=1 lid=open art=page_01_Box")) << run.output;
+    EXPECT_TRUE(Has(run, "Clicked on ColoringStation.")) << run.output;
+    EXPECT_TRUE(Has(run, "place: Coloring Ready")) << run.output;
+    EXPECT_TRUE(Has(run, "state Coloring ColoringLocation page=none type=FreeDraw ")) << run.output;
+
+    ProcessResult france = PlayColoring(MakeTempDir("france"), "goto \"Habitat\"\nseconds 8\n", "FR");
+    ASSERT_EQ(france.status, 0) << france.output;
+    EXPECT_TRUE(Has(france, "[ColoringStation] This is not a supported Country")) << france.output;
+}
+
 // The clear button empties the canvas and the undo history.
 TEST(ColoringPlaceRunner, TheClearButtonEmptiesTheCanvas) {
     ProcessResult run = PlayColoring(MakeTempDir("data"), "drag 600 540 1320 540 0.5\nframes 5\n"
