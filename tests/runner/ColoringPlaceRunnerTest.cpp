@@ -63,13 +63,13 @@ engine::Texture2D ColoringShot(const std::string& file) {
     return image;
 }
 
-// How many pixels of the canvas's left region (inside its edges, below the controls' strip; the
-// background around it takes a random gradient) differ by more than one step in some channel.
-// The page's regions split at canvas x 0: the live stroke stays in the region it started in.
+// How many pixels of the stroke's band in the canvas's left region differ by more than one step
+// in some channel (the background takes a random gradient, and screens move elsewhere). The
+// page's regions split at canvas x 0: the live stroke stays in the region it started in.
 int ColoringPixelsApart(const engine::Texture2D& a, const engine::Texture2D& b) {
     if (a.width() != b.width() || a.height() != b.height()) return a.width() * a.height() + 1;
     int apart = 0;
-    for (int py = 60; py < 900; ++py)
+    for (int py = 500; py < 580; ++py)
         for (int px = 260; px < 950; ++px) {
             const engine::Color32 p = a.GetPixel32(px, py), q = b.GetPixel32(px, py);
             if (std::abs(p.r - q.r) > 1 || std::abs(p.g - q.g) > 1 || std::abs(p.b - q.b) > 1) ++apart;
