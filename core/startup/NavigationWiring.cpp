@@ -18,6 +18,10 @@ const bool kNavigationWired = [] {
     HabitatHooks::SetAddProgress([](ProgressType type, engine::Vector2 point, bool blocking) {
         if (UnlockManager* unlocks = Manager::UnlockManager()) unlocks->AddProgress(type, point, blocking);
     });
+    HabitatHooks::SetSmallValue([] {
+        const UnlockManager* unlocks = Manager::UnlockManager();
+        return unlocks != nullptr ? unlocks->SmallAmountValue() : 0;
+    });
     return true;
 }();
 
