@@ -41,7 +41,10 @@ void SetStackEnabled(SceneObject* drop, bool enabled) {
 
 }  // namespace
 
-void SceneTapToDrop::Initialize() { Refill(); }
+void SceneTapToDrop::Initialize() {
+    // Set up once: a second announcement of the container hangs nothing more.
+    if (_spawns.empty()) Refill();
+}
 
 int SceneTapToDrop::Dropped() const {
     int count = 0;
@@ -79,7 +82,9 @@ void SceneTapToDrop::Refill() {
         const auto& droppable = Droppables[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(Droppables.size())))];
         ::SceneObject* drop = SpawnObject(droppable, point);
         if (drop == nullptr) {
-            // The refill stops; what it hung goes again so the timed retry starts clean.
+            // The refill stops, not ready, so the timer retries it; what it hung goes again
+            // so that the retry does not pile drops up.
+            _dropReady = false;
             for (size_t i = firstOfRefill; i < _spawns.size(); ++i)
                 if (_spawns[i].Holder) engine::Object::Destroy(_spawns[i].Holder.Get());
             _spawns.resize(firstOfRefill);

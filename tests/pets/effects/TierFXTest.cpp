@@ -23,7 +23,7 @@ namespace {
 
 class TierFXTest : public PetsTestKit {
 protected:
-    TierFXTest() { Only({"AssetManager", "DataManager"}); }
+    TierFXTest() { Only({"AssetManager", "DialogManager"}); }
     void SetUp() override {
         PetsTestKit::SetUp();
         UseEmptyAssets();

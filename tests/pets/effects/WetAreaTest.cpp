@@ -97,6 +97,7 @@ protected:
         StepSeconds(0.2f);
         EXPECT_TRUE(area->PetsInArea().empty()) << "a carried pet does not enter";
         movable->OnDragEnd(at);
+        movable->EndDrop();  // the toss's end, as the scene runs it
         StepSeconds(0.1f);
     }
     std::vector<PetWetFeetFX*> Feet(PetController* p) const { return p->GetComponentsInChildren<PetWetFeetFX>(true); }
@@ -183,6 +184,7 @@ TEST_F(WetAreaTest, FootprintsStopWhileCarriedAndTakeTheWeightsSize) {
     Step();
     EXPECT_FALSE(emitter->emission().enabled);
     pet->Object->Movable->OnDragEnd(pet->transform()->position());
+    pet->Object->Movable->EndDrop();
     Step();
     EXPECT_TRUE(emitter->emission().enabled);
 

@@ -83,8 +83,7 @@ protected:
         T* prop = go->AddComponent<T>();
         if (data) data(prop);
         go->SetActive(true);
-        scroll->RegisterEnvObject(object);
-        Step();
+        Step();  // announced to the scene on its first frame
         return prop;
     }
 
@@ -136,7 +135,8 @@ TEST_F(PropBehavioursTest, ThreeTapsShakeAndCountThenTheDropsFallAtTheEndOfTheTh
     EXPECT_EQ(tree->Dropped(), 1);
     EXPECT_EQ(tree->Taps(), 0);
     EXPECT_EQ(PropEventCount({"Habitat_Activity", "Coconut", "Beach"}), 1);
-    // The coconut lies on the floor, a child of the tree's parent.
+    // The coconut lies on the floor once its 0.95 s fall is over, a child of the tree's parent.
+    StepSeconds(1.0f);
     engine::GameObject* holder = tree->Holders().front();
     ASSERT_NE(holder, nullptr);
     EXPECT_EQ(holder->transform()->parent(), tree->transform()->parent());
@@ -145,7 +145,7 @@ TEST_F(PropBehavioursTest, ThreeTapsShakeAndCountThenTheDropsFallAtTheEndOfTheTh
     // A tap while nothing hangs, and one during the refill's 0.55 s, only shake.
     Tap(tree);
     EXPECT_EQ(tree->Taps(), 0);
-    StepSeconds(2.0f);  // the refill starts RefillTime after the drop
+    StepSeconds(1.0f);  // the refill starts RefillTime after the drop
     ASSERT_EQ(tree->Hanging(), 1);
     ASSERT_FALSE(tree->DropReady());
     Tap(tree);
@@ -158,11 +158,12 @@ TEST_F(PropBehavioursTest, ThreeTapsShakeAndCountThenTheDropsFallAtTheEndOfTheTh
 
 TEST_F(PropBehavioursTest, TheThirdDropOfTwoPointsClearsTheTwoOldestLyingDrops) {
     SceneTapToDrop* tree = Tree(2, 1, 2, CoconutTemplate());
-    std::vector<engine::GameObject*> first;
+    std::vector<engine::Ref<engine::GameObject>> first;
     for (int drop = 0; drop < 3; ++drop) {
         StepSeconds(0.7f);
         ASSERT_TRUE(tree->DropReady()) << drop;
-        if (drop == 0) first = tree->Holders();
+        if (drop == 1)
+            for (engine::GameObject* holder : tree->Holders()) first.emplace_back(holder);
         tree->Select();  // counts to 1
         ASSERT_TRUE(tree->CheckDrop());
         StepSeconds(2.2f);  // lands; the refill hangs two more
@@ -171,9 +172,11 @@ TEST_F(PropBehavioursTest, TheThirdDropOfTwoPointsClearsTheTwoOldestLyingDrops) 
     // Three drops of two made six; the two oldest went.
     EXPECT_EQ(tree->Spawned(), 6);  // four lying and the two of the last refill
     EXPECT_EQ(tree->Dropped(), 4);
-    ASSERT_EQ(first.size(), 2u);
-    std::vector<engine::GameObject*> now = tree->Holders();
-    for (engine::GameObject* old : first) EXPECT_EQ(std::count(now.begin(), now.end(), old), 0);
+    ASSERT_EQ(first.size(), 4u);  // the first drop's two, lying, then the second's two, hanging
+    EXPECT_FALSE(first[0]);
+    EXPECT_FALSE(first[1]);
+    EXPECT_TRUE(first[2]);
+    EXPECT_TRUE(first[3]);
 }
 
 TEST_F(PropBehavioursTest, ARefillStoppedByATemplateWithoutASceneObjectTakesBackWhatItHung) {
@@ -196,9 +199,12 @@ TEST_F(PropBehavioursTest, ARefillStoppedByATemplateWithoutASceneObjectTakesBack
 }
 
 TEST_F(PropBehavioursTest, AFloatDroppedBelowTheSurfaceSinksOrLandsAtZeroAndBobs) {
-    // Water on layer 24 whose top lies 0.95 above the floor, under the rays' start.
-    engine::GameObject* water = CarryStageBox("Water", "Default", engine::Vector3(0, 0.45f, 3), engine::Vector3(6, 1, 4));
+    // Water on layer 24 with its surface just below the floor's top.
+    engine::GameObject* water = engine::GameObject::Create("Water");
     water->SetLayer(24);
+    water->transform()->SetPosition(engine::Vector3(0, -0.55f, 3));
+    water->AddComponent<engine::BoxCollider>()->SetSize(engine::Vector3(6, 1, 4));
+    Step();
     struct Case {
         bool sinkable;
         float y;
