@@ -10,6 +10,7 @@
 
 #include "content/analytics/AnalyticsServiceClient.h"
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/console/StateTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/effects/ParticleSystem.h"
@@ -241,6 +242,25 @@ TEST_F(WetAreaTest, EnteringWithAnotherTypesFeetSwapsThemAndALingeringOwnIsRenew
     StepSeconds(6.0f);  // beyond the old removal time
     ASSERT_EQ(Feet(pet).size(), 1u);
     EXPECT_FLOAT_EQ(BottomFade(pet), 1.0f);
+}
+
+TEST_F(WetAreaTest, TheStateLinesNameThePetsInTheAreaAndTheWetLook) {
+    DropIn(pet);
+    StepSeconds(1.2f);
+    ASSERT_EQ(Feet(pet).size(), 1u);
+    const struct {
+        engine::GameObject* object;
+        const char* component;
+        const char* line;
+    } cases[] = {{area->gameObject(), "PetWetArea", "state MudArea PetWetArea pets=terrier"},
+                 {Feet(pet)[0]->gameObject(), "PetWetFeetFX", "state WetFeet PetWetFeetFX type=Mud fade=1.000"}};
+    for (const auto& c : cases) {
+        const engine::StatePrinter* printer = engine::StateTable::Find(c.component);
+        ASSERT_NE(printer, nullptr) << c.component;
+        const std::vector<std::string> lines = engine::StateTable::Lines(*printer, *c.object, c.object->name());
+        ASSERT_EQ(lines.size(), 1u) << c.component;
+        EXPECT_EQ(lines[0], c.line);
+    }
 }
 
 TEST_F(WetAreaTest, ADestroyedPetLeavesTheListAtTheNextCheck) {

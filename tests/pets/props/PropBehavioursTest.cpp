@@ -12,6 +12,7 @@
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/animation/SkeletonData.h"
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/console/StateTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -135,6 +136,9 @@ TEST_F(PropBehavioursTest, ThreeTapsShakeAndCountThenTheDropsFallAtTheEndOfTheTh
     EXPECT_EQ(tree->Dropped(), 1);
     EXPECT_EQ(tree->Taps(), 0);
     EXPECT_EQ(PropEventCount({"Habitat_Activity", "Coconut", "Beach"}), 1);
+    const std::vector<std::string> lines =
+        engine::StateTable::Lines(*engine::StateTable::Find("SceneTapToDrop"), *tree->gameObject(), "CoconutTree");
+    EXPECT_EQ(lines, std::vector<std::string>{"state CoconutTree SceneTapToDrop taps=0 dropped=1"});
     // The coconut lies on the floor once its 0.95 s fall is over, a child of the tree's parent.
     StepSeconds(1.0f);
     engine::GameObject* holder = tree->Holders().front();
