@@ -3,7 +3,7 @@
 
 The icons (the loading spinner among them) are white shapes on a clear ground (the buttons tint
 their backgrounds, not the icons); Button_Round is the white disc behind a button's icon and Message_Panel the rounded card
-of the message screens. Every image is drawn from distance functions with 4 x 4 samples a pixel,
+of the message screens; the Bubble_ images are the pet bubbles' icons. Every image is drawn from distance functions with 4 x 4 samples a pixel,
 so edges are smooth. Run from anywhere: scripts/make-icons.py; the output is committed.
 """
 
@@ -177,6 +177,41 @@ ICONS = {
     "Icon_ArrowRight": [(polygon([(0.34, 0.18), (0.34, 0.82), (0.74, 0.50)], 0.06), WHITE)],
 }
 
+# The pet bubbles' icon pictures, white (the bubbles tint them), 64 pixels a side: the care
+# buttons and the emotions, named after the icon state machines' triggers.
+def face(*features):
+    """Eyes at the top and the given mouth and marks."""
+    return union(circle(0.34, 0.38, 0.07), circle(0.66, 0.38, 0.07), *features)
+
+
+BUBBLES = {
+    "Bubble_Wash": [(union(polygon([(0.50, 0.16), (0.28, 0.52), (0.72, 0.52)], 0.02),
+                           circle(0.50, 0.60, 0.22)), WHITE)],
+    "Bubble_Feed": [(union(polygon([(0.18, 0.50), (0.82, 0.50), (0.70, 0.78), (0.30, 0.78)], 0.04),
+                           circle(0.42, 0.42, 0.09), circle(0.58, 0.40, 0.08)), WHITE)],
+    "Bubble_Color": [(union(segment(0.74, 0.20, 0.44, 0.54, STROKE),
+                            circle(0.36, 0.66, 0.14)), WHITE)],
+    "Bubble_Groom": [(union(box(0.50, 0.34, 0.32, 0.08, 0.03),
+                            *[segment(0.24 + 0.087 * i, 0.40, 0.24 + 0.087 * i, 0.74, 0.03) for i in range(7)]),
+                      WHITE)],
+    "Bubble_Checkup": [(union(box(0.50, 0.50, 0.10, 0.32, 0.03), box(0.50, 0.50, 0.32, 0.10, 0.03)), WHITE)],
+    "Bubble_Happy1": [(face(ring_arc(0.50, 0.52, 0.22, 0.05, 200, 340)), WHITE)],
+    "Bubble_Happy2": [(face(polygon([(0.26, 0.58), (0.74, 0.58), (0.50, 0.82)], 0.03)), WHITE)],
+    "Bubble_Happy3": [(union(ring_arc(0.34, 0.42, 0.08, 0.035, 20, 160), ring_arc(0.66, 0.42, 0.08, 0.035, 20, 160),
+                             ring_arc(0.50, 0.52, 0.22, 0.05, 200, 340)), WHITE)],
+    "Bubble_Love": [(union(circle(0.36, 0.40, 0.17), circle(0.64, 0.40, 0.17),
+                           polygon([(0.21, 0.47), (0.79, 0.47), (0.50, 0.82)], 0.02)), WHITE)],
+    "Bubble_Surprise": [(face(subtract(circle(0.50, 0.68, 0.13), circle(0.50, 0.68, 0.07))), WHITE)],
+    "Bubble_Sleep": [(union(segment(0.30, 0.30, 0.70, 0.30, 0.05), segment(0.70, 0.30, 0.30, 0.72, 0.05),
+                            segment(0.30, 0.72, 0.70, 0.72, 0.05)), WHITE)],
+    "Bubble_Dizzy1": [(union(ring_arc(0.50, 0.50, 0.30, 0.05, 0, 300), ring_arc(0.50, 0.50, 0.15, 0.05, 90, 390)), WHITE)],
+    "Bubble_Dizzy2": [(union(ring_arc(0.50, 0.36, 0.16, 0.06, -90, 180), segment(0.50, 0.52, 0.50, 0.62, 0.06),
+                             circle(0.50, 0.80, 0.06)), WHITE)],
+    "Bubble_Yuck": [(face(segment(0.28, 0.70, 0.40, 0.62, 0.04), segment(0.40, 0.62, 0.52, 0.70, 0.04),
+                          segment(0.52, 0.70, 0.64, 0.62, 0.04), segment(0.64, 0.62, 0.74, 0.70, 0.04)), WHITE)],
+    "Bubble_Bored": [(face(segment(0.32, 0.68, 0.68, 0.68, 0.05)), WHITE)],
+}
+
 TEMPLATES = {
     # A white disc with a light grey lower rim, so a tinted button reads as raised.
     "Button_Round": (128, [(circle(0.5, 0.5, 0.48), (200, 200, 200, 255)),
@@ -191,6 +226,8 @@ def main():
     os.makedirs(OUT, exist_ok=True)
     for name, layers in ICONS.items():
         write_png(os.path.join(OUT, name + ".png"), 128, 128, render(128, layers))
+    for name, layers in BUBBLES.items():
+        write_png(os.path.join(OUT, name + ".png"), 64, 64, render(64, layers))
     for name, (size, layers) in TEMPLATES.items():
         write_png(os.path.join(OUT, name + ".png"), size, size, render(size, layers))
 

@@ -219,6 +219,13 @@ def coloring():
         save("Pages", key, 128, 128, draw(128, [(card, WHITE), (ring(card, 0.01), INK),
                                                 (ring(SHAPES[motif], 0.02), INK)]))
 
+    # The colouring station's box art, one per page ("<page id>_Box"): the page's motif coloured in.
+    for row in table("ColoringPagesData")["Pages"]:
+        motif = motifs.get(row["Name"].split(" ")[0], "Circle")
+        card = box(0.5, 0.5, 0.46, 0.46)
+        save("Pages", row["Id"] + "_Box", 128, 128, draw(128, [(card, WHITE), (SHAPES[motif], (240, 130, 170, 255)),
+                                                              (ring(SHAPES[motif], 0.02), INK)]))
+
     looks = {"Sparkles": "Star", "Bubbles": "Bubbles", "Hearts": "Heart", "Stars": "Star", "Confetti": "Diamond"}
     for row in table("EffectsData")["Effects"]:
         name = row["Thumb"].replace("EffectThumb_", "")

@@ -137,12 +137,12 @@ void FeedLocation::OnPetBuilt(PetController* pet) {
     PetBubbleController& bubbles = pet->BubbleController();
     if (PetSpeechBubble* treat = bubbles.LoadBubble(PetBubbleType::Treat, 0.65f, 4.0f, false)) {
         bubbles.SetBubbleCustomPosition(treat, PetBubblePosition::TopLeft, engine::Vector3(-0.5f, 1.0f, 0.0f).Normalized());
-        treat->ZOffset = 3.0f;
+        treat->SetZOffset(3.0f);
     }
     if (PetSpeechBubble* flavor = bubbles.LoadBubble(PetBubbleType::Flavor, 0.65f, 4.0f, false)) {
         bubbles.SetBubbleCustomPosition(flavor, PetBubblePosition::TopRight, engine::Vector3(0.5f, 1.0f, 0.0f).Normalized());
-        flavor->ZOffset = 3.0f;
-        flavor->IconScale = _flavorIconBaseScale;
+        flavor->SetZOffset(3.0f);
+        flavor->SetIconScale(_flavorIconBaseScale);
     }
     const MappingData& mapping = pet->Data().FeedMapping;
     if (mapping.Initialized()) {
@@ -334,7 +334,7 @@ void FeedLocation::ShowRequestBubbles() {
                 const float height = flavor->Icon->bounds().Size().y;
                 if (height > 1.8f)
                     if (PetSpeechBubble* bubble = bubbles.GetBubble(PetBubbleType::Flavor))
-                        bubble->IconScale = _flavorIconBaseScale * 1.8f / height;
+                        bubble->SetIconScale(_flavorIconBaseScale * 1.8f / height);
             }
             bubbles.DisplayBubble(PetBubbleType::Flavor, 0.75f, 0.8f, 1.2f, true, false);
         } else {

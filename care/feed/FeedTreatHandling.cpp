@@ -79,9 +79,9 @@ void FeedLocation::OnDown(const engine::Vector3& position) {
     }
     if (PetController* pet = _pet.Get())
         if (PetSpeechBubble* bubble = pet->BubbleController().GetBubble(PetBubbleType::Treat))
-            if (bubble->TouchCollider)
+            if (bubble->TouchCollider() != nullptr)
                 if (auto* box = CheckRay<engine::BoxCollider>(position, RequestTreatBubbleLayer);
-                    box != nullptr && box == bubble->TouchCollider.Get())
+                    box != nullptr && box == bubble->TouchCollider())
                     OnTouchTreatRequest();
 }
 

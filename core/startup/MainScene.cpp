@@ -43,6 +43,7 @@
 #include "hub/landing/LandingPets.h"
 #include "painting/art/ArtOrganizer.h"
 #include "pets/bubbles/PetBubbleManager.h"
+#include "pets/bubbles/PetBubbleTemplates.h"
 #include "pets/builder/PetBuilder.h"
 #include "pets/builder/PetTemplates.h"
 #include "places/devices/PermissionsManager.h"
@@ -108,7 +109,7 @@ void BuildManagers() {
         ->SetDefaultAudioListener(
             engine::GameObject::Create("DefaultAudioListener")->AddComponent<engine::AudioListener>());
     PetTemplates::SetUpBuilder(*AddManager<PetBuilder>(parent, "PetBuilder", table));
-    AddManager<PetBubbleManager>(parent, "PetBubbleManager", table);
+    PetBubbleTemplates::SetUpManager(*AddManager<PetBubbleManager>(parent, "PetBubbleManager", table));
     ProgressEffects::SetUp(*AddManager<UnlockManager>(parent, "UnlockManager", table));
     AddManager<ArtOrganizer>(parent, "ArtOrganizer", table);
     AddManager<OnboardingManager>(parent, "OnboardingManager", table);

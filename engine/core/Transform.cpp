@@ -18,8 +18,6 @@ Vector3 DivideScale(const Vector3& a, const Vector3& b, const Vector3& keep) {
 
 // Stamps, increasing over the whole process; only ever compared, never shown, so they cannot
 // make two runs differ.
-uint64_t g_changeEpoch = 0;     // any transform changed
-uint64_t g_watchedEpoch = 0;    // a watched transform (or an ancestor of one) changed
 uint64_t g_poseEpoch = 0;       // a world pose was worked out anew
 uint64_t g_hierarchyEpoch = 1;
 
@@ -72,32 +70,44 @@ const detail::TransformCore& Transform::Pose() const {
 }
 
 void Transform::MarkChanged() {
-    ++g_changeEpoch;
+    ++s_changeEpoch;
     // Its descendants are dirty already; a watched one among them counted when it became dirty.
     if (_core->dirty) return;
     bool watched = false;
-    std::vector<detail::TransformCore*> stack{_core};
-    while (!stack.empty()) {
-        detail::TransformCore* c = stack.back();
-        stack.pop_back();
+    // A depth-first walk on a stack that stays on the call stack for small subtrees; deeper
+    // entries spill to `more`, which is always the top while it is not empty.
+    constexpr int kLocal = 64;
+    detail::TransformCore* local[kLocal];
+    int n = 0;
+    std::vector<detail::TransformCore*> more;
+    local[n++] = _core;
+    while (n > 0 || !more.empty()) {
+        detail::TransformCore* c;
+        if (!more.empty()) {
+            c = more.back();
+            more.pop_back();
+        } else {
+            c = local[--n];
+        }
         c->dirty = true;
         if (c->watched) {
             watched = true;
             TransformWatchLog::Note(c->owner->gameObject()->GetInstanceID());
         }
-        for (detail::TransformCore* child : c->children)
-            if (child && !child->dirty) stack.push_back(child);
+        for (detail::TransformCore* child : c->children) {
+            if (!child || child->dirty) continue;
+            if (n < kLocal && more.empty())
+                local[n++] = child;
+            else
+                more.push_back(child);
+        }
     }
-    if (watched) ++g_watchedEpoch;
+    if (watched) ++s_watchedEpoch;
 }
 
 uint64_t Transform::worldChangeStamp() const { return Pose().worldStamp; }
 
-uint64_t Transform::LatestChangeStamp() { return g_changeEpoch; }
-
 void Transform::WatchChanges() { _core->watched = true; }
-
-uint64_t Transform::WatchedChangeStamp() { return g_watchedEpoch; }
 
 uint64_t Transform::HierarchyStamp() { return g_hierarchyEpoch; }
 

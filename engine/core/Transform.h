@@ -98,13 +98,13 @@ public:
     // changes; LatestChangeStamp() changes
     // whenever any transform changes. Caches (physics poses, layout) compare them.
     uint64_t worldChangeStamp() const;
-    static uint64_t LatestChangeStamp();
+    static uint64_t LatestChangeStamp() { return s_changeEpoch; }
     // For caches that follow a few transforms among many (the physics world's colliders):
     // once WatchChanges() was called on a transform, WatchedChangeStamp() changes whenever the
     // world pose or the layer of that transform may have changed, as LatestChangeStamp() does
     // for any transform. A transform stays watched for its life.
     void WatchChanges();
-    static uint64_t WatchedChangeStamp();
+    static uint64_t WatchedChangeStamp() { return s_watchedEpoch; }
     // Changes whenever objects are made or destroyed, change parent or sibling place, are
     // activated or deactivated, or gain, lose, enable or disable components. Caches of the
     // hierarchy (a canvas's graphics) compare it.
@@ -137,6 +137,11 @@ private:
     // Hierarchy hooks of the object's current transform.
     void NotifyParentChanged();
     void NotifyChildrenChanged();
+
+    // Stamps, increasing over the whole process; only ever compared, never shown, so they cannot
+    // make two runs differ.
+    static inline uint64_t s_changeEpoch = 0;   // any transform changed
+    static inline uint64_t s_watchedEpoch = 0;  // a watched transform (or an ancestor of one) changed
 
     detail::TransformCore* _core = nullptr;  // owned by the GameObject
 };

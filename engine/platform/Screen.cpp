@@ -9,11 +9,8 @@
 namespace engine {
 namespace {
 
-// Process-wide and only compared: a new engine's screen counts as a change too.
-uint64_t g_changeStamp = 0;
-
 struct State : Service {
-    State() { ++g_changeStamp; }
+    State() { ++detail::g_screenChangeStamp; }
     int width = 2048;
     int height = 1536;
     float dpi = 264.0f;
@@ -35,7 +32,7 @@ void Screen::SetResolution(int width, int height) {
         return;
     }
     auto& s = S();
-    ++g_changeStamp;
+    ++detail::g_screenChangeStamp;
     s.width = width;
     s.height = height;
     s.orientation = height > width ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft;
@@ -44,7 +41,7 @@ void Screen::SetResolution(int width, int height) {
 float Screen::Dpi() { return S().dpi; }
 void Screen::SetDpi(float dpi) {
     S().dpi = dpi;
-    ++g_changeStamp;
+    ++detail::g_screenChangeStamp;
 }
 
 Rect Screen::SafeArea() {
@@ -55,20 +52,18 @@ Rect Screen::SafeArea() {
 
 void Screen::SetSafeArea(const Rect& area) {
     S().safeArea = area;
-    ++g_changeStamp;
+    ++detail::g_screenChangeStamp;
 }
 
 ScreenOrientation Screen::Orientation() { return S().orientation; }
 void Screen::SetOrientation(ScreenOrientation orientation) {
     S().orientation = orientation;
-    ++g_changeStamp;
+    ++detail::g_screenChangeStamp;
 }
-
-uint64_t Screen::ChangeStamp() { return g_changeStamp; }
 
 void Screen::Reset() {
     S() = State();
-    ++g_changeStamp;
+    ++detail::g_screenChangeStamp;
 }
 
 }  // namespace engine

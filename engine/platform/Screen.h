@@ -9,6 +9,11 @@
 
 namespace engine {
 
+namespace detail {
+// Process-wide and only compared: a new engine's screen counts as a change too.
+inline uint64_t g_screenChangeStamp = 0;
+}  // namespace detail
+
 enum class ScreenOrientation { Unknown = 0, Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3,
                                LandscapeRight = 4, AutoRotation = 5 };
 
@@ -33,7 +38,7 @@ public:
     static void SetOrientation(ScreenOrientation orientation);
 
     // Changes whenever a setting changes (or a new engine's screen is made); caches compare it.
-    static uint64_t ChangeStamp();
+    static uint64_t ChangeStamp() { return detail::g_screenChangeStamp; }
 
     static void Reset();
 };

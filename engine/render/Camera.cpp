@@ -23,9 +23,6 @@ struct Cameras : Service {
 
 std::vector<Ref<Camera>>& Enabled() { return Services::Get<Cameras>().enabled; }
 
-// Process-wide and only compared, never shown.
-uint64_t g_changeStamp = 0;
-
 }  // namespace
 
 Camera* Camera::main() {
@@ -47,9 +44,6 @@ void Camera::GetAllCameras(std::vector<Camera*>& out) {
     for (const auto& ref : Enabled())
         if (Camera* camera = ref.Get()) out.push_back(camera);
 }
-
-void Camera::Changed() { ++g_changeStamp; }
-uint64_t Camera::ChangeStamp() { return g_changeStamp; }
 
 void Camera::OnEnable() {
     Changed();

@@ -86,7 +86,7 @@ public:
 
     // Changes whenever a camera's settings change or a camera is enabled or disabled (its pose
     // is the Transform's change stamps); caches such as the canvases' layout compare it.
-    static uint64_t ChangeStamp();
+    static uint64_t ChangeStamp() { return s_changeStamp; }
 
     // World to camera space (camera space is right-handed: the camera looks along -z).
     Matrix4x4 worldToCameraMatrix() const;
@@ -107,7 +107,9 @@ protected:
     void OnDisable() override;
 
 private:
-    static void Changed();
+    // Process-wide and only compared, never shown.
+    static inline uint64_t s_changeStamp = 0;
+    static void Changed() { ++s_changeStamp; }
     // Camera-local point (+z forward) for a viewport point at distance z.
     Vector3 ViewportToLocal(const Vector3& viewport) const;
 

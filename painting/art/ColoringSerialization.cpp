@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "content/saves/Data.h"
@@ -15,6 +16,7 @@
 #include "painting/art/ColoringSaveData.h"
 #include "painting/surfaces/ColoringPageLinesSurface.h"
 #include "painting/surfaces/ColoringSurface.h"
+#include "painting/surfaces/EffectSurface.h"
 #include "painting/surfaces/StickerSurface.h"
 #include "painting/surfaces/SurfaceManager.h"
 #include "places/devices/ImageCapturer.h"
@@ -54,42 +56,70 @@ void DateByClock(const std::string& savePath, const std::string& thumbPath) {
     engine::Files::SetLastWriteTimeUtc(savePath, now);
 }
 
-engine::Routine SaveRoutine(engine::Ref<SurfaceManager> host, std::string id,
-                            ColoringSerialization::SaveCallback callback) {
-    // 1-2. The record, filled by the colouring surface and then the sticker layer.
-    ColoringSaveData record;
-    if (SurfaceManager* manager = host.Get())
-        if (ColoringSurface* coloring = manager->Coloring.Get()) {
-            engine::Routine strokes = coloring->Serialize(record.Strokes);
-            co_await strokes;
-        }
-    if (SurfaceManager* manager = host.Get())
-        if (StickerSurface* stickers = manager->Stickers.Get()) {
-            stickers->Serialize(record.Stickers);
-            co_await engine::NextFrame();
-        }
-    SurfaceManager* manager = host.Get();
-    if (manager == nullptr) co_return;
+// One save in steps, a frame apart: 1. the colouring surface's strokes, 2. the sticker layer's
+// stickers, 3. the files. FinishNow runs what is left at once (the stack is cleaning up).
+class SaveJob {
+public:
+    SaveJob(engine::Ref<SurfaceManager> host, std::string id, ColoringSerialization::SaveCallback callback)
+        : _host(std::move(host)), _id(std::move(id)), _callback(std::move(callback)) {}
 
+    // Runs the next step; false once the save is over.
+    bool Step() {
+        SurfaceManager* manager = _host.Get();
+        switch (_step++) {
+            case 0:
+                if (manager != nullptr)
+                    if (ColoringSurface* coloring = manager->Coloring.Get()) coloring->CopyStrokes(_record.Strokes);
+                return true;
+            case 1:
+                if (manager != nullptr)
+                    if (StickerSurface* stickers = manager->Stickers.Get()) stickers->Serialize(_record.Stickers);
+                return true;
+            case 2:
+                if (manager != nullptr) Write(*manager);
+                return false;
+            default:
+                return false;
+        }
+    }
+    void FinishNow() {
+        while (Step()) {
+        }
+    }
+
+private:
     // 3. The folder; 4. the thumbnail first, then the save (a failed thumbnail keeps the old save
     // beside the old thumbnail); both dated by the clock.
-    const std::string savePath = ColoringSerialization::GetColoringSavePath(id);
-    const std::string thumbPath = ColoringSerialization::CreateThumbnailPath(savePath);
-    const std::string folder = savePath.substr(0, savePath.rfind('/'));
-    bool ok = engine::Files::CreateDirectory(folder);
-    if (!ok) {
-        engine::Log::Error("[ColoringSave] Could not save " + id + ": no folder " + folder);
-    } else if (!ColoringSerialization::CaptureThumbnail(manager->CaptureCamera.Get(), thumbPath)) {
-        engine::Log::Error("[ColoringSave] Could not save " + id + ": the thumbnail " + thumbPath +
-                           " was not written");
-        ok = false;
-    } else if (!ColoringSerialization::WriteSaveFile(savePath, record)) {
-        engine::Log::Error("[ColoringSave] Could not save " + id + ": the save file " + savePath + " was not written");
-        ok = false;
-    } else {
-        DateByClock(savePath, thumbPath);
+    void Write(SurfaceManager& manager) {
+        const std::string savePath = ColoringSerialization::GetColoringSavePath(_id);
+        const std::string thumbPath = ColoringSerialization::CreateThumbnailPath(savePath);
+        const std::string folder = savePath.substr(0, savePath.rfind('/'));
+        bool ok = engine::Files::CreateDirectory(folder);
+        if (!ok) {
+            engine::Log::Error("[ColoringSave] Could not save " + _id + ": no folder " + folder);
+        } else if (!ColoringSerialization::CaptureThumbnail(manager.CaptureCamera.Get(), thumbPath)) {
+            engine::Log::Error("[ColoringSave] Could not save " + _id + ": the thumbnail " + thumbPath +
+                               " was not written");
+            ok = false;
+        } else if (!ColoringSerialization::WriteSaveFile(savePath, _record)) {
+            engine::Log::Error("[ColoringSave] Could not save " + _id + ": the save file " + savePath + " was not written");
+            ok = false;
+        } else {
+            DateByClock(savePath, thumbPath);
+        }
+        if (_callback) _callback(ok, savePath, thumbPath);
     }
-    if (callback) callback(ok, savePath, thumbPath);
+
+    engine::Ref<SurfaceManager> _host;
+    std::string _id;
+    ColoringSerialization::SaveCallback _callback;
+    ColoringSaveData _record;
+    int _step = 0;
+};
+
+engine::Routine SaveRoutine(engine::Ref<SurfaceManager> host, std::shared_ptr<SaveJob> job, int token) {
+    while (job->Step()) co_await engine::NextFrame();
+    if (SurfaceManager* manager = host.Get()) manager->RemoveRunningSave(token);
 }
 
 engine::Routine LoadRoutine(engine::Ref<SurfaceManager> host, std::string id,
@@ -107,7 +137,8 @@ engine::Routine LoadRoutine(engine::Ref<SurfaceManager> host, std::string id,
         if (callback) callback(false);
         co_return;
     }
-    // 4. The surfaces take their parts: lines, colouring, stickers (the effects take none).
+    // 4. The surfaces take their parts: lines, colouring, stickers, then the effects (which
+    //    keep none but take their frame).
     if (SurfaceManager* manager = host.Get())
         if (ColoringPageLinesSurface* lines = manager->Lines.Get()) {
             engine::Routine load = lines->Deserialize(&record.LinesData);
@@ -122,6 +153,11 @@ engine::Routine LoadRoutine(engine::Ref<SurfaceManager> host, std::string id,
         if (StickerSurface* stickers = manager->Stickers.Get()) {
             stickers->Deserialize(record.Stickers);
             co_await engine::NextFrame();
+        }
+    if (SurfaceManager* manager = host.Get())
+        if (EffectSurface* effects = manager->Effects.Get()) {
+            engine::Routine load = effects->Deserialize(record);
+            co_await load;
         }
     if (host.Get() == nullptr) co_return;
     if (callback) callback(true);
@@ -218,7 +254,15 @@ bool ColoringSerialization::CaptureThumbnail(engine::Camera* camera, const std::
 }
 
 void ColoringSerialization::Serialize(SurfaceManager& host, const std::string& coloringSaveId, SaveCallback callback) {
-    host.StartRoutine(SaveRoutine(engine::Ref<SurfaceManager>(&host), coloringSaveId, std::move(callback)));
+    engine::Ref<SurfaceManager> self(&host);
+    auto job = std::make_shared<SaveJob>(self, coloringSaveId, std::move(callback));
+    const int token = host.AddRunningSave(nullptr);
+    engine::RoutineHandle routine = host.StartRoutine(SaveRoutine(self, job, token));
+    // Finishing at once stops the routine first, so no step runs twice.
+    host.SetRunningSave(token, [self, job, routine] {
+        if (SurfaceManager* manager = self.Get()) manager->StopRoutine(routine);
+        job->FinishNow();
+    });
 }
 
 void ColoringSerialization::Deserialize(SurfaceManager& host, const std::string& coloringSaveId,

@@ -1,8 +1,8 @@
 // The catalogue entries made in code that the colouring inventory loads: the tool icons
 // ("Tool_Icon_" + a tool row's Asset: a plain model whose first child is the tinted tool image;
 // the stamp tools' third child is the stamp preview), the brush quad "BrushMesh_Quad", the brush
-// and stroke materials (on the painting shaders) and, until the wand effects are built,
-// empty stand-ins of the wand effect templates.
+// and stroke materials (on the painting shaders). The wand effects' templates are beside their
+// components (painting/surfaces/WandEffectTemplates.cpp).
 
 #include <memory>
 #include <string>
@@ -105,20 +105,8 @@ engine::GameObject* BuildQuad(engine::Transform* parent) {
     return quad;
 }
 
-bool AddWandStandIns() {
-    for (const std::string effect : {"Sparkles", "Bubbles", "Hearts", "Stars", "Confetti"})
-        for (const std::string part : {"_Spawn", "_Follow"}) {
-            const std::string key = "FX_Wand_" + effect + part;
-            engine::ContentCatalog::AddStandardTemplate(key, [key](engine::Transform* parent) {
-                return engine::GameObject::Create(key, parent);
-            });
-        }
-    return true;
-}
-
 const bool kTools = AddTools();
 const bool kMaterials = AddMaterials();
 const bool kQuad = engine::ContentCatalog::AddStandardTemplate("BrushMesh_Quad", &BuildQuad);
-const bool kWand = AddWandStandIns();
 
 }  // namespace

@@ -554,7 +554,8 @@ void InfiniteScroll::EvaluateRing() {
 void InfiniteScroll::FocusModule(int i) {
     InfiniteScrollModule* panel = Panel(i);
     if (panel == nullptr) return;
-    if (_focusedModule && _focusedModule->Id() == panel->Id()) return;
+    if (InfiniteScrollModule* focused = _focusedModule.Get())
+        if (focused == panel || focused->Id() == panel->Id()) return;
     if (FocusCentered) {
         if (_focusedModule) _focusedModule->Unfocus();
         panel->Focus();

@@ -4,6 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/math/Color.h"
+#include "core/managers/Manager.h"
+#include "painting/coloring/ColoringHud_Ctrl.h"
+#include "places/dialogs/DialogManager.h"
 
 namespace {
 void Show(engine::RectTransform* rect, bool on) {
@@ -19,8 +22,10 @@ void StampModule::SetData(const Item& item) {
     if (!stamp) return;
     if (!Fill) return;
     Fill->SetSprite(stamp->Stamp);
-    // The colouring HUD holds no selected colour yet; stamps show untinted.
-    Fill->SetColor(engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
+    // Stamps show in the HUD's colour; untinted without a HUD.
+    DialogManager* dialogs = Manager::DialogManager();
+    ColoringHud_Ctrl* hud = dialogs ? dialogs->GetDialog<ColoringHud_Ctrl>() : nullptr;
+    Fill->SetColor(hud ? hud->SelectedColor() : engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
 }
 
 bool StampModule::Select(std::string& failure) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/inventory/InvType.h"
 #include "core/managers/Manager.h"
 #include "core/signals/Signal.h"
 #include "core/tween/LumoTween.h"
@@ -10,11 +11,27 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "painting/coloring/ColoringHud_Ctrl.h"
+#include "painting/inventory/ColoringAssets.h"
+#include "painting/surfaces/SurfaceManager.h"
 #include "places/dialogs/DialogManager.h"
+#include "places/framework/LocationManager.h"
 
 namespace {
 
 const engine::Color kWhite(1.0f, 1.0f, 1.0f, 1.0f);
+
+ColoringAssets* ActiveAssets() {
+    LocationManager* places = Manager::LocationManager();
+    SurfaceManager* surfaces = places ? places->ActiveSurfaceManager.Get() : nullptr;
+    return surfaces ? surfaces->Assets.Get() : nullptr;
+}
+
+// The inventory item of kind `type` named by the HUD's selection, or null.
+template <typename T>
+std::shared_ptr<T> HudItem(InvType type, const std::string& id) {
+    ColoringAssets* assets = ActiveAssets();
+    return assets && !id.empty() ? assets->GetItem<T>(type, id) : nullptr;
+}
 
 engine::Image* ImageOnChild(engine::Transform* parent, int index) {
     if (parent == nullptr || index >= parent->childCount()) return nullptr;
@@ -28,8 +45,8 @@ void Tool_Module::Initialize() {
     _defaultSprite = BackgroundTint ? BackgroundTint->sprite() : nullptr;
     Reset();
     if (DialogManager* dialogs = Manager::DialogManager()) _hud = dialogs->GetDialog<ColoringHud_Ctrl>();
-    // The HUD keeps no selected colour yet, so a panel starts white with or without it.
-    SetColor(kWhite);
+    // Without a HUD a panel starts white.
+    SetColor(_hud ? _hud->SelectedColor() : kWhite);
     _defaultYellow = engine::Color(1.0f, 0.8f, 0.2f, 1.0f);
     Signal::AddListener<SignalType::SelectColor>(this, &Tool_Module::OnSwatch);
     Signal::AddListener<SignalType::SelectStampColor>(this, &Tool_Module::OnSwatch);
@@ -53,11 +70,16 @@ void Tool_Module::StopListening() {
 
 void Tool_Module::SetData(const Item& item) {
     auto tool = BindAs<ToolItem>(item, "Error: Data for this module is null");
+    const bool sameModel = tool && tool == Data && _tool;
     Data = tool;
     if (!tool) return;
-    if (_tool) Destroy(_tool.Get());
-    _tool.Reset();
-    if (tool->Prefab && ToolContainer) {
+    // A panel bound again to its own tool keeps the model it made.
+    // Without a model the stamp tool's preview lives on ToolContainer itself, which stays.
+    if (!sameModel) {
+        if (_tool && !(ToolContainer && _tool.Get() == ToolContainer->gameObject())) Destroy(_tool.Get());
+        _tool.Reset();
+    }
+    if (!sameModel && tool->Prefab && ToolContainer) {
         _tool = tool->Prefab->Instantiate(ToolContainer->transform());
         if (engine::Image* tint = _tool ? ImageOnChild(_tool->transform(), 0) : nullptr) ToolTint = tint;
     }
@@ -94,8 +116,8 @@ void Tool_Module::SetUpStamp() {
     engine::GameObject* model = _tool ? _tool.Get() : (ToolContainer ? ToolContainer->gameObject() : nullptr);
     _tool = model;
     if (engine::Image* preview = model ? ImageOnChild(model->transform(), 2) : nullptr) _selectionImg = preview;
-    // The HUD names no selected stamp yet; the preview keeps its sprite until one is picked.
-    SetColor(_color);
+    if (_hud) SetStamp(HudItem<StampItem>(InvType::Stamp, _hud->SelectedStamp));
+    SetColor(_hud ? _hud->SelectedColor() : _color);
     Signal::RemoveListener<SignalType::SelectStamp>(this, &Tool_Module::OnStamp);
     Signal::AddListener<SignalType::SelectStamp>(this, &Tool_Module::OnStamp);
 }
@@ -110,7 +132,8 @@ void Tool_Module::SetStamp(const std::shared_ptr<StampItem>& stamp) {
 }
 
 void Tool_Module::SetUpPattern() {
-    // No selected pattern is known to the HUD yet; the tint still turns white.
+    if (_hud)
+        if (auto pattern = HudItem<PatternItem>(InvType::Pattern, _hud->SelectedPattern)) SetPattern(pattern);
     if (ToolTint) ToolTint->SetColor(kWhite);
 }
 
@@ -123,7 +146,11 @@ void Tool_Module::SetPattern(const std::shared_ptr<PatternItem>& pattern) {
 }
 
 void Tool_Module::SetUpSticker() {
-    // Without a selected sticker from the HUD the tool keeps its image and does not follow drags.
+    auto sticker = _hud ? HudItem<StickerItem>(InvType::Sticker, _hud->SelectedSticker) : nullptr;
+    if (!sticker) return;
+    SetSticker(sticker);
+    Signal::RemoveListener<SignalType::DragSticker>(this, &Tool_Module::OnSticker);
+    Signal::AddListener<SignalType::DragSticker>(this, &Tool_Module::OnSticker);
 }
 
 void Tool_Module::OnSticker(const StickerItem& sticker) { SetSticker(std::make_shared<StickerItem>(sticker)); }
@@ -133,6 +160,8 @@ void Tool_Module::SetSticker(const std::shared_ptr<StickerItem>& sticker) {
 }
 
 void Tool_Module::SetUpWand() {
+    if (_hud)
+        if (auto effect = HudItem<EffectItem>(InvType::Effect, _hud->SelectedEffect)) SetEffect(effect);
     if (ToolTint) ToolTint->SetColor(kWhite);
 }
 

@@ -1,12 +1,18 @@
 #pragma once
-// The page options of the colouring book. For now it has no content: its initialisation ends at
-// once, and it answers Enter and Exit with Entered and Exited at once.
+// An empty companion screen of the finish panel: a panel over a dimmer; it enters and exits at
+// once. Nothing shows it.
 
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "places/dialogs/DialogController.h"
 
 class SkBPageOptions_Ctrl : public DialogController {
 public:
+    engine::Ref<engine::RectTransform> Panel;
+    engine::Ref<engine::Image> Background;
+
     engine::Routine Initialize() override { co_return; }
     void Terminate() override {}
     void Enter() override { Entered(); }

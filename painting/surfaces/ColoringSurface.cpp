@@ -602,9 +602,13 @@ void ColoringSurface::PaintAvailablePoints() {
     if (!context.StrokeSegmentPoints.empty()) PaintStrokeSegment(context.StrokeSegmentPoints, context);
 }
 
-engine::Routine ColoringSurface::Serialize(std::vector<StrokeData>& strokes) {
+void ColoringSurface::CopyStrokes(std::vector<StrokeData>& strokes) const {
     const size_t keep = std::min(_strokeDataList.size(), static_cast<size_t>(_currStrokeIndex + 1));
     strokes.assign(_strokeDataList.begin(), _strokeDataList.begin() + static_cast<std::ptrdiff_t>(keep));
+}
+
+engine::Routine ColoringSurface::Serialize(std::vector<StrokeData>& strokes) {
+    CopyStrokes(strokes);
     co_await engine::NextFrame();
 }
 

@@ -117,6 +117,8 @@ public:
 
     // The saved strokes (up to the current index) into `strokes`, then one frame.
     engine::Routine Serialize(std::vector<StrokeData>& strokes);
+    // The strokes up to the current one (what Serialize hands over), at once.
+    void CopyStrokes(std::vector<StrokeData>& strokes) const;
     // The history becomes `strokes`, replayed on a cleared picture, then one frame.
     engine::Routine Deserialize(const std::vector<StrokeData>& strokes);
     // Shows the picture as it stood after the stroke at `strokeIndex` (-1: cleared; an index

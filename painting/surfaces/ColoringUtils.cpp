@@ -1,6 +1,7 @@
 #include "painting/surfaces/ColoringUtils.h"
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -16,11 +17,13 @@ constexpr float kMinDab = 0.25f;   // smallest dab size and smallest step
 constexpr float kDotStrokeDist = 10.0f;  // strokes up to this many units of steps get the extra dots
 
 // Distance(points[j - 1], points[j]) into gaps[j] for j >= 1, four at a time where the target
-// has SSE2 (the same operations, lane by lane).
+// has SSE2 (the same operations, lane by lane); gaps[n] is infinite, so a walk summing gaps stops
+// there without a bounds test.
 void ConsecutiveDistances(const std::vector<engine::Vector2>& points, std::vector<float>& gaps) {
     const size_t n = points.size();
-    if (gaps.size() < n) gaps.resize(n);
+    if (gaps.size() < n + 1) gaps.resize(n + 1);
     gaps[0] = 0.0f;
+    gaps[n] = std::numeric_limits<float>::infinity();
     size_t j = 1;
 #if defined(__SSE2__)
     const float* p = &points[0].x;
@@ -71,7 +74,7 @@ int64_t ColoringUtils::CalculateDabs(const std::vector<engine::Vector2>& strokeP
             // The points passed without a dab only add to the leftover.
             size_t k = j;
             float left = leftover;
-            while (k < count && left + gaps[k] < fixedStep) left += gaps[k++];
+            while (left + gaps[k] < fixedStep) left += gaps[k++];  // gaps[count] ends it
             if (k != j) {
                 leftover = left;
                 pos = strokePoints[k - 1];

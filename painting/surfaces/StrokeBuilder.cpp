@@ -83,20 +83,26 @@ void FourWindows(const engine::Vector2* w, const float* gaps, const std::vector<
 #endif
     }
 }
-// CatmullRomSpline::KnotGap of each consecutive pair of w into gaps[i], four at a time where the
-// target has SSE2 (the same operations, lane by lane).
-void KnotGaps(const std::vector<engine::Vector2>& w, std::vector<float>& gaps) {
+// CatmullRomSpline::KnotGap of each consecutive pair of w from first on into gaps[i], four at a
+// time where the target has SSE2 (the same operations, lane by lane); a short tail is taken as
+// the last four again.
+void KnotGaps(const std::vector<engine::Vector2>& w, std::vector<float>& gaps, size_t first) {
     const size_t n = gaps.size();
-    size_t i = 0;
+    size_t i = first;
 #if defined(__SSE2__)
     static_assert(sizeof(engine::Vector2) == 2 * sizeof(float));
     const float* p = &w[0].x;
-    for (; i + 4 <= n; i += 4) {
-        const __m128 a01 = _mm_loadu_ps(p + 2 * i), a23 = _mm_loadu_ps(p + 2 * (i + 2));
-        const __m128 b01 = _mm_loadu_ps(p + 2 * (i + 1)), b23 = _mm_loadu_ps(p + 2 * (i + 3));
+    auto four = [&](size_t at) {
+        const __m128 a01 = _mm_loadu_ps(p + 2 * at), a23 = _mm_loadu_ps(p + 2 * (at + 2));
+        const __m128 b01 = _mm_loadu_ps(p + 2 * (at + 1)), b23 = _mm_loadu_ps(p + 2 * (at + 3));
         const __m128 dx = _mm_sub_ps(_mm_shuffle_ps(b01, b23, _MM_SHUFFLE(2, 0, 2, 0)), _mm_shuffle_ps(a01, a23, _MM_SHUFFLE(2, 0, 2, 0)));
         const __m128 dy = _mm_sub_ps(_mm_shuffle_ps(b01, b23, _MM_SHUFFLE(3, 1, 3, 1)), _mm_shuffle_ps(a01, a23, _MM_SHUFFLE(3, 1, 3, 1)));
-        _mm_storeu_ps(&gaps[i], _mm_sqrt_ps(_mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)))));
+        _mm_storeu_ps(&gaps[at], _mm_sqrt_ps(_mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)))));
+    };
+    for (; i + 4 <= n; i += 4) four(i);
+    if (i < n && n >= 4) {
+        four(n - 4);
+        i = n;
     }
 #endif
     for (; i < n; ++i) gaps[i] = CatmullRomSpline::KnotGap(w[i], w[i + 1]);
@@ -110,6 +116,7 @@ void StrokeBuilder::StartStroke(const engine::Vector3& surfacePoint) {
     _strokeActive = true;
     const engine::Vector2 p = Flat(surfacePoint);
     _segmentInputPoints.assign(2, p);
+    _keptGaps = 0;
     _strokeInputPoints.assign(1, p);
 }
 
@@ -134,6 +141,7 @@ void StrokeBuilder::GetAvailableStrokePoints(std::vector<engine::Vector2>& strok
     if (_endingStroke && (m == 2 || m == 3)) {
         strokePoints.insert(strokePoints.end(), w.begin(), w.end());
         w.clear();
+        _keptGaps = 0;
         return;
     }
     if (m < 4) return;
@@ -149,9 +157,10 @@ void StrokeBuilder::GetAvailableStrokePoints(std::vector<engine::Vector2>& strok
     const size_t perWindow = _curveTimes.size();
     size_t out = strokePoints.size();
     strokePoints.resize(out + (m - 3) * perWindow);
-    // Consecutive windows share their knot gaps: each input pair's is taken once.
+    // Consecutive windows share their knot gaps: each input pair's is taken once, also across
+    // frames for the points kept back.
     _knotGaps.resize(m - 1);
-    KnotGaps(w, _knotGaps);
+    KnotGaps(w, _knotGaps, _keptGaps);
     size_t i = 0;
     for (; i + 6 < m; i += 4, out += 4 * perWindow) FourWindows(w.data() + i, _knotGaps.data() + i, _curveTimes, strokePoints.data() + out);
     CatmullRomSpline::CubicPoly px, py;
@@ -163,10 +172,14 @@ void StrokeBuilder::GetAvailableStrokePoints(std::vector<engine::Vector2>& strok
     const engine::Vector2 second = w[m - 3], third = w[m - 2], fourth = w[m - 1];
     if (_endingStroke) strokePoints.push_back(fourth);
     w.clear();
+    _keptGaps = 0;
     if (_strokeActive && !_endingStroke) {
         w.push_back(second);
         w.push_back(third);
         w.push_back(fourth);
+        _knotGaps[0] = _knotGaps[m - 3];
+        _knotGaps[1] = _knotGaps[m - 2];
+        _keptGaps = 2;
     }
 }
 

@@ -37,4 +37,5 @@ private:
     std::vector<engine::Vector2> _strokeInputPoints;
     std::vector<float> _curveTimes;  // k / CurveSteps for k = 0 .. CurveSteps
     std::vector<float> _knotGaps;    // of the window's consecutive points, reused
+    size_t _keptGaps = 0;            // leading _knotGaps still those of the window's points
 };

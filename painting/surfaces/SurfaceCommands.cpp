@@ -1,5 +1,5 @@
 // State printers of the painting stack: the manager, the colouring surface and its glitter
-// layer, the sticker layer with its stickers, and the effect layer.
+// layer, the sticker layer with its stickers, and the effect layer with its spawned effects.
 
 #include <cmath>
 #include <cstdio>
@@ -22,6 +22,8 @@
 #include "painting/surfaces/ColoringSurface.h"
 #include "painting/surfaces/EffectSurface.h"
 #include "painting/surfaces/GlitterMask.h"
+#include "painting/surfaces/ParticleSpawnEffect.h"
+#include "painting/surfaces/RandomizedEffect.h"
 #include "painting/surfaces/Snapshot.h"
 #include "painting/surfaces/Sticker.h"
 #include "painting/surfaces/StickerSurface.h"
@@ -163,8 +165,40 @@ void PrintSticker(engine::GameObject& object, std::vector<engine::StateFields>& 
 }
 
 void PrintEffects(engine::GameObject& object, std::vector<engine::StateFields>& out) {
-    for (EffectSurface* effects : object.GetComponents<EffectSurface>())
-        out.emplace_back().Flag("active", effects->InputActive());
+    for (EffectSurface* effects : object.GetComponents<EffectSurface>()) {
+        int placed = 0;
+        for (const auto& [cell, instance] : effects->SpawnEffectGrid())
+            if (instance.EffectGameObject) ++placed;
+        const auto& effect = effects->CurrentEffect();
+        out.emplace_back()
+            .Flag("active", effects->InputActive())
+            .Word("effect", effect ? effect->Id : std::string("none"))
+            .Word("grid", std::to_string(effects->GridSizeX()) + "," + std::to_string(effects->GridSizeY()))
+            .Whole("placed", placed)
+            .Flag("follow", effects->FollowEffectObject() != nullptr);
+    }
+}
+
+// The cell of a surface point on the active effect surface (-1 without one).
+int CellOf(const engine::Vector3& point) {
+    const EffectSurface* surface = EffectSurface::Active();
+    return surface != nullptr ? surface->GetGridIndex(point) : -1;
+}
+
+void PrintRandomized(engine::GameObject& object, std::vector<engine::StateFields>& out) {
+    for (RandomizedEffect* effect : object.GetComponents<RandomizedEffect>()) {
+        const int index = effect->VariantIndex();
+        out.emplace_back()
+            .Whole("cell", CellOf(effect->transform()->localPosition()))
+            .Whole("order", effect->DrawOrder())
+            .Word("variant", (index < 0 ? std::string("none") : std::to_string(index)) + "/" +
+                                 std::to_string(effect->EffectPrefabs.size()));
+    }
+}
+
+void PrintParticles(engine::GameObject& object, std::vector<engine::StateFields>& out) {
+    for (ParticleSpawnEffect* effect : object.GetComponents<ParticleSpawnEffect>())
+        out.emplace_back().Whole("cell", CellOf(effect->Point())).Whole("order", effect->Order());
 }
 
 const bool kManagerState = engine::StateTable::Add({"SurfaceManager", PrintManagers});
@@ -173,5 +207,7 @@ const bool kGlitterState = engine::StateTable::Add({"GlitterMask", PrintGlitter}
 const bool kStickerState = engine::StateTable::Add({"StickerSurface", PrintStickers});
 const bool kStickerItemState = engine::StateTable::Add({"Sticker", PrintSticker});
 const bool kEffectState = engine::StateTable::Add({"EffectSurface", PrintEffects});
+const bool kRandomizedState = engine::StateTable::Add({"RandomizedEffect", PrintRandomized});
+const bool kParticleSpawnState = engine::StateTable::Add({"ParticleSpawnEffect", PrintParticles});
 
 }  // namespace

@@ -94,6 +94,7 @@ void SurfaceManager::Initialize() {
 }
 
 void SurfaceManager::CleanUp() {
+    FinishRunningSaves();
     _ready = false;
     if (InputManager* input = Manager::InputManager()) input->SetMultiTouchActive(false);
     RemoveInputListeners();
@@ -339,6 +340,26 @@ void SurfaceManager::Deserialize(const ResultCallback& callback) {
     ColoringSerialization::Deserialize(*this, _coloringSavePageId, [callback](bool success) {
         if (callback) callback(success);
     });
+}
+
+int SurfaceManager::AddRunningSave(std::function<void()> finishNow) {
+    const int token = ++_nextSaveToken;
+    _runningSaves[token] = std::move(finishNow);
+    return token;
+}
+
+void SurfaceManager::SetRunningSave(int token, std::function<void()> finishNow) {
+    auto found = _runningSaves.find(token);
+    if (found != _runningSaves.end()) found->second = std::move(finishNow);
+}
+
+void SurfaceManager::RemoveRunningSave(int token) { _runningSaves.erase(token); }
+
+void SurfaceManager::FinishRunningSaves() {
+    std::map<int, std::function<void()>> saves;
+    saves.swap(_runningSaves);
+    for (auto& save : saves)
+        if (save.second) save.second();
 }
 
 void SurfaceManager::DeleteColoringSave(const std::string& coloringSavePageId) {

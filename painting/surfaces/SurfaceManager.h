@@ -12,6 +12,7 @@
 // centre); screen points are pixels.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -110,6 +111,14 @@ public:
     // Loads the save when a load was requested: false without a save id or when the save cannot
     // be read (no surface changed); true at once when no load was requested.
     void Deserialize(const ResultCallback& callback = {});
+    // Saves under way, each with what finishes it at once. Add gives a token; Set replaces the
+    // finisher of a save still under way; FinishRunningSaves runs every finisher (CleanUp does
+    // first, so a save still running when the stack goes is written whole).
+    int AddRunningSave(std::function<void()> finishNow);
+    void SetRunningSave(int token, std::function<void()> finishNow);
+    void RemoveRunningSave(int token);
+    void FinishRunningSaves();
+    int RunningSaveCount() const { return static_cast<int>(_runningSaves.size()); }
     // Deletes the save and its thumbnail and forgets it in the art history.
     static void DeleteColoringSave(const std::string& coloringSavePageId);
 
@@ -178,6 +187,8 @@ private:
     engine::RectTransform* _rectTransform = nullptr;
     bool _skb = false;
     std::string _coloringSavePageId;
+    std::map<int, std::function<void()>> _runningSaves;
+    int _nextSaveToken = 0;
     bool _needsDeserialization = false;
     bool _ready = false;
     float _baseZoomSize = 0.0f;

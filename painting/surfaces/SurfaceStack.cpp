@@ -136,6 +136,13 @@ SurfaceManager* SurfaceStack::Build(bool full, const BrushItem& defaultBrush) {
         auto* effectInput = effects->AddComponent<ColoringInputHandler>();
         effectInput->SurfaceManager = manager;
         effectSurface->ColoringInputHandler = effectInput;
+        // Spawned effects sit at their surface points under a container at the canvas origin; the
+        // follow container moves with the finger in world space, which the canvas frame equals.
+        effectSurface->SpawnEffectsContainer = engine::GameObject::Create("SpawnEffectsContainer", effects->transform());
+        effectSurface->FollowEffectContainer = engine::GameObject::Create("FollowEffectContainer", effects->transform());
+        effectSurface->GridCellSize = 50.0f;  // 16 x 12 cells on the 800 x 600 canvas
+        effectSurface->CurrentBrushContext.Brush.Size = 20.0f;
+        effectSurface->CurrentBrushContext.Brush.Spacing = 0.25f;
         manager->Effects = effectSurface;
     }
 

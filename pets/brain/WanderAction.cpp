@@ -2,13 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/platform/Random.h"
 #include "pets/brain/CharacterBrain.h"
+#include "pets/habitat/Habitat.h"
 #include "pets/live/PetController.h"
 
 namespace {
+
+constexpr size_t kMaxRing = 64;
 
 bool IsFavorite(const std::vector<std::string>& favorites, const std::string& name) {
     return std::find(favorites.begin(), favorites.end(), name) != favorites.end();
@@ -79,9 +83,16 @@ float WanderAction::Activeness() const {
 
 engine::Vector3 WanderAction::WanderPoint() const {
     if (!_character) return engine::Vector3::Zero();
-    const engine::Vector3 offset = InsideUnitSphere() * (Radius * Activeness());
-    // The favourite-tile bias needs the tile ring and the pet's favourites: FavoriteBias, once
-    // the habitat tiles carry them.
+    engine::Vector3 offset = InsideUnitSphere() * (Radius * Activeness());
+    // Toward the pet's favourite tiles: the ring of names from its tile rightward.
+    if (const Habitat* tile = _character->CurrentHabitat()) {
+        std::vector<std::string> ring;
+        for (const Habitat* t = tile; t != nullptr && ring.size() < kMaxRing; t = t->RightHabitat.Get()) {
+            ring.push_back(t->gameObject()->name());
+            if (t->RightHabitat.Get() == tile) break;
+        }
+        offset.x += FavoriteBias(ring, 0, _character->PersonalityController().Personality().FavoriteHabitats());
+    }
     return _character->transform()->position() + offset;
 }
 

@@ -1,53 +1,56 @@
 #pragma once
-// A pet's speech bubble with up to two tinted icons. For now it stands in: it holds what it was
-// given (slot, direction, depth, icons, icon scale) and whether it is shown, and draws nothing.
+// A speech bubble: two sprite icons with their own colours, restored at every showing, and a
+// sprite mask that the care places move as a progress bar (UpdateProgress: the mask slides from
+// its progress offset at 0 to its rest at 1). The icon pops 0.25 s after the body.
 
 #include <memory>
-#include <utility>
+#include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/Sprite.h"
-#include "pets/bubbles/PetBubblePosition.h"
-#include "pets/bubbles/PetBubbleType.h"
+#include "pets/bubbles/PetBubble.h"
 
-class PetSpeechBubble {
+namespace engine {
+class SpriteMask;
+class SpriteRenderer;
+}  // namespace engine
+
+class PetSpeechBubble : public PetBubble {
 public:
-    explicit PetSpeechBubble(PetBubbleType type, float scale = 1.0f, float offset = 0.0f)
-        : Type(type), Scale(scale), Offset(offset) {}
+    // Scene data of the template.
+    engine::Ref<engine::SpriteRenderer> _iconRenderer;
+    engine::Ref<engine::SpriteRenderer> _icon2Renderer;
+    engine::Ref<engine::SpriteMask> _iconMask;
 
-    const PetBubbleType Type;
-    float Scale;
-    float Offset;
-    PetBubblePosition Position = PetBubblePosition::Any;
-    engine::Vector3 Direction;
-    float ZOffset = 0.0f;
-    float IconScale = 1.0f;
-    // What a touch on the bubble hits; none while the bubble is not drawn.
-    engine::Ref<engine::Collider> TouchCollider;
+    void SetIconScale(float scale) override;
+    void ShowBubble(float delay) override;
+    // The table's set-up: a named icon comes from the built-in "UI_General/" images.
+    void SetIcon(const std::string& iconName, const engine::Color& iconColor, float iconScale) override;
 
-    void SetIcon(std::shared_ptr<engine::Sprite> sprite, const engine::Color& color) {
-        _icon = std::move(sprite);
-        _iconColor = color;
-    }
-    void SetIcon2(std::shared_ptr<engine::Sprite> sprite, const engine::Color& color) {
-        _icon2 = std::move(sprite);
-        _icon2Color = color;
-    }
-    void ShowBubble(float /*delay*/) { _shown = true; }
-    void HideBubble(float /*delay*/) { _shown = false; }
+    std::shared_ptr<engine::Sprite> IconRendererSprite() const;
+    void SetIcon(std::shared_ptr<engine::Sprite> sprite, const engine::Color& color);
+    void SetIcon2(std::shared_ptr<engine::Sprite> sprite, const engine::Color& color);
+    void SetIconMask(std::shared_ptr<engine::Sprite> mask, bool maskIcon, bool maskIcon2,
+                     const engine::Vector3& progressOffset);
+    void UpdateProgress(float percent);
+    void BounceIcon();
 
-    bool Shown() const { return _shown; }
-    const std::shared_ptr<engine::Sprite>& Icon() const { return _icon; }
-    const std::shared_ptr<engine::Sprite>& Icon2() const { return _icon2; }
-    const engine::Color& IconColor() const { return _iconColor; }
+    // What the icons show.
+    std::shared_ptr<engine::Sprite> Icon() const { return IconRendererSprite(); }
+    std::shared_ptr<engine::Sprite> Icon2() const;
     const engine::Color& Icon2Color() const { return _icon2Color; }
+    const engine::Vector3& MaskProgressOffset() const { return _maskProgressOffset; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void AnimateIn(float delay) override;
+    void AnimateOut(float delay) override;
 
 private:
-    std::shared_ptr<engine::Sprite> _icon, _icon2;
-    engine::Color _iconColor = engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
+    engine::Vector3 _maskProgressOffset;
     engine::Color _icon2Color = engine::Color(1.0f, 1.0f, 1.0f, 1.0f);
-    bool _shown = false;
+    std::shared_ptr<LumoTweenSet> _bounceAnim;
 };

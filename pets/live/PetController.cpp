@@ -105,6 +105,7 @@ void PetController::Start() {
 }
 
 void PetController::Update() {
+    _personalityController.Update(engine::Time::deltaTime());
     if (NavMeshAgent) {
         if (_navigationEnabled)
             UpdateMovement();
@@ -136,7 +137,7 @@ void PetController::OnDestroy() {
     if (_requestTurn && _requestTurn->Active()) _requestTurn->Kill();
     _requestTurn.reset();
     if (PetBuilder* builder = Manager::PetBuilder()) builder->OnPetDestroyed(this);
-    _personalityController.OnDestroy();
+    _personalityController.Release();
 }
 
 // --- behaviour, colliders, sockets -----------------------------------------------------------
@@ -198,8 +199,10 @@ void PetController::FocusSelectPet() {
 
 bool PetController::ShowOptions() {
     bool shown = false;
-    for (PetBubbleType type : {PetBubbleType::Wash, PetBubbleType::Feed, PetBubbleType::Groom, PetBubbleType::Checkup})
-        shown = _bubbleController.DisplayBubble(type, 0.0f, 0.8f, 1.35f, true, false) || shown;
+    for (PetBubbleType type : {PetBubbleType::Wash, PetBubbleType::Feed, PetBubbleType::Groom, PetBubbleType::Checkup}) {
+        const PetBubbleController::Handle bubble = _bubbleController.DisplayBubble(type, 0.0f, 0.8f, 1.35f, true, false);
+        shown = (bubble && bubble->IsActive()) || shown;
+    }
     return shown;
 }
 

@@ -1,7 +1,8 @@
 // The live pet's state line:
 //     state NAME PetController id=ID active=0|1 behaviour=0|1 pos=X,Y,Z tier=N glow=MAIN/JOINTS/HEAD
-//         moving=0|1 nav=0|1 speed=S dragged=0|1 held=NAME|none
-// (speed: the agent's speed, 0 without one; held: the drop target holding the pet)
+//         moving=0|1 nav=0|1 speed=S dragged=0|1 held=NAME|none tile=I
+// (speed: the agent's speed, 0 without one; held: the drop target holding the pet; tile: the
+// habitat tile's ring index, -1 on none)
 
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "pets/habitat/Habitat.h"
 #include "pets/live/PetController.h"
 #include "pets/live/PetTagFade.h"
 #include "pets/scroll/DragIntercept.h"
@@ -38,7 +40,8 @@ const bool kState = engine::StateTable::Add({"PetController", [](engine::GameObj
             .Flag("nav", pet->NavigationEnabled())
             .Number("speed", pet->NavMeshAgent ? pet->NavMeshAgent->speed() : 0.0f)
             .Flag("dragged", movable != nullptr && movable->IsDragged())
-            .Word("held", holder != nullptr ? holder->gameObject()->name() : "none");
+            .Word("held", holder != nullptr ? holder->gameObject()->name() : "none")
+            .Whole("tile", pet->CurrentHabitat() != nullptr ? pet->CurrentHabitat()->HabitatIndex : -1);
     }
 }});
 

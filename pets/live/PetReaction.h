@@ -1,6 +1,12 @@
 #pragma once
 // One reaction of a pet: the bubbles it may show, when and how often, and what caused it.
 // Callers build one as a template; the personality works on a copy (FromTemplate).
+//
+// Update, once a frame while pending: the timer grows; once more than Delay seconds have passed
+// and more than RepeatTime since the last showing, React shows one drawn bubble (when the source
+// gate lets it), then a one-off reaction ends (Destroy runs its callbacks) and a repeating one
+// waits for its next showing. Every link (pet, source, attach transform) is a Ref, so a gone
+// object reads as none: no bubble, no signal.
 
 #include <functional>
 #include <utility>
@@ -22,21 +28,29 @@ struct PetReaction {
     struct BubbleReactions {
         std::vector<std::pair<PetBubbleType, float>> _possibleBubblesByWeight;
 
-        // Adds a kind, or sets the weight of one already there.
+        // Adds a kind; a weight at or below 0 is stored as 0.1. A kind already there keeps the
+        // weight it has.
         void Add(PetBubbleType type, float weight) {
-            for (auto& entry : _possibleBubblesByWeight)
-                if (entry.first == type) {
-                    entry.second = weight;
-                    return;
-                }
-            _possibleBubblesByWeight.emplace_back(type, weight);
+            if (Contains(type)) return;
+            _possibleBubblesByWeight.emplace_back(type, weight <= 0.0f ? 0.1f : weight);
         }
         bool Contains(PetBubbleType type) const {
             for (const auto& entry : _possibleBubblesByWeight)
                 if (entry.first == type) return true;
             return false;
         }
+        float WeightOf(PetBubbleType type) const {
+            for (const auto& entry : _possibleBubblesByWeight)
+                if (entry.first == type) return entry.second;
+            return 0.0f;
+        }
+        int Count() const { return static_cast<int>(_possibleBubblesByWeight.size()); }
         bool Empty() const { return _possibleBubblesByWeight.empty(); }
+        // The weighted draw with r, a uniform value in [0, 1]: the first kind after whose weight r x
+        // total drops below 0; the first kind when it never does. None when empty.
+        PetBubbleType Pick(float r) const;
+        // The same with a draw of the engine's random generator.
+        PetBubbleType GetBubbleReaction() const;
     };
     struct ReactionSource {
         bool InUse = false;
@@ -76,4 +90,12 @@ struct PetReaction {
         copy._timer = 0.0f;
         return copy;
     }
+
+    // One frame of deltaTime seconds; true when the reaction has ended (its callbacks have run).
+    bool Update(float deltaTime);
+    // One showing: the gate, the drawn bubble, the signal to the brain, the custom position.
+    // True when a bubble was shown.
+    bool React();
+    // Runs OnDestroyCallback with the reaction.
+    void Destroy();
 };

@@ -9,6 +9,7 @@
 #include "content/audio/SoundManager.h"
 #include "content/saves/SaveManager.h"
 #include "core/input/InputManager.h"
+#include "core/input/Touchable.h"
 #include "core/managers/Manager.h"
 #include "core/signals/Signal.h"
 #include "core/tween/LumoTween.h"
@@ -30,6 +31,9 @@
 #include "engine/render/Ray.h"
 #include "core/shadows/ShadowComponent.h"
 #include "pets/habitat/HabitatLocation.h"
+#include "pets/bubbles/PetActivityRequestManager.h"
+#include "pets/habitat/HabitatTileManager.h"
+#include "pets/habitat/PetSpawner.h"
 #include "pets/live/PetAnimatorController.h"
 #include "pets/live/PetController.h"
 #include "pets/live/PetDrag.h"
@@ -130,7 +134,14 @@ engine::Routine ScrollScene::Initialize() {
     // 6.
     StackMgr();
     _currentInteraction = InteractType::None;
-    // 7, 8. (The pet spawner and the care requests stand in: pets register through RegisterPet.)
+    // 7. The pets of the container.
+    if (PetsContainer) {
+        _petSpawner = std::make_unique<PetSpawner>();
+        engine::Routine pets = _petSpawner->InitPets(PetsContainer.Get(), this);
+        co_await pets;
+    }
+    // 8.
+    if (RequestMgr) RequestMgr->Initialize(this);
     // 9.
     if (SaveManager* save = Manager::SaveManager()) _currentPet = save->GetLastColoredPet();
     // 10.
@@ -374,7 +385,12 @@ void ScrollScene::OnDown(const engine::Vector3& position) {
 
 void ScrollScene::OnTap(const engine::Vector3& position) {
     engine::Vector3 hitPoint;
-    if (SceneClickable* click = CheckRay<SceneClickable>(position, hitPoint)) click->OnTap(position, hitPoint);
+    if (SceneClickable* click = CheckRay<SceneClickable>(position, hitPoint)) {
+        click->OnTap(position, hitPoint);
+        return;
+    }
+    // Else a touchable, such as a pet's care button.
+    if (Touchable* touchable = CheckRay<Touchable>(position, hitPoint)) touchable->Tap(position, hitPoint);
 }
 
 void ScrollScene::OnDragStart(const engine::Vector3& position) {
@@ -900,9 +916,9 @@ void ScrollScene::PetIntro(PetController* pet, float focusPetXOffset, EndAction 
         if (!self) return;
         LocationManager* places = Manager::LocationManager();
         auto* habitat = places ? places->GetCurrentLocation<HabitatLocation>() : nullptr;
-        if (habitat != nullptr && !habitat->PetReactOnIntro().empty() && petRef) {
+        if (habitat != nullptr && habitat->PetReactOnHabitatIntro && petRef) {
             if (petRef->AnimationController) petRef->AnimationController->GoToState(AnimType::Reveal, 1.0f);
-            // (The Happy bubble comes with the bubble kinds of reactions.)
+            petRef->BubbleController().DisplayBubble(PetBubbleType::Happy, 0.0f, 0.5f, 1.5f, true, false);
             LumoTween::Wait(1.5f, [self] { if (self) self->UnFocusPet(); }, "HabitatWait");
             LumoTween::Wait(1.0f, [endAction] { if (endAction) endAction(); }, "Load");
             return;
@@ -1020,12 +1036,25 @@ bool ScrollScene::VerifyInFrustum(const engine::Transform* t) const {
     return t != nullptr && InCamRect(t->position(), NearScreenRect());
 }
 
-int ScrollScene::GetHabitatOfPosition(const engine::Vector3&) const {
-    // The habitat's tile ring answers this once it exists; until then no position lies in a tile.
-    return -1;
+namespace {
+
+HabitatTileManager* CurrentTiles() {
+    LocationManager* places = Manager::LocationManager();
+    HabitatLocation* habitat = places != nullptr ? places->GetCurrentLocation<HabitatLocation>() : nullptr;
+    return habitat != nullptr ? habitat->HabitatTileManager.Get() : nullptr;
 }
 
-engine::Vector3 ScrollScene::GetHabitatPosFromIndex(int) const { return engine::Vector3(0, 0, 0); }
+}  // namespace
+
+int ScrollScene::GetHabitatOfPosition(const engine::Vector3& pos) const {
+    HabitatTileManager* tiles = CurrentTiles();
+    return tiles != nullptr ? tiles->GetHabitatFromPos(pos) : -1;
+}
+
+engine::Vector3 ScrollScene::GetHabitatPosFromIndex(int index) const {
+    HabitatTileManager* tiles = CurrentTiles();
+    return tiles != nullptr ? tiles->GetHabitatPosFromIndex(index) : engine::Vector3(0, 0, 0);
+}
 
 void ScrollScene::Exit(EndAction endAction) {
     std::map<std::string, Orientation> memory;

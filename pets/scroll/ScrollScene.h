@@ -47,7 +47,9 @@ class DragIntercept;
 class EnvObject;
 class EnvSpawnManager;
 class LumoTweenSet;
+class PetActivityRequestManager;
 class PetController;
+class PetSpawner;
 class SceneMovable;
 class SceneObject;
 class SceneStackable;
@@ -73,6 +75,8 @@ public:
     std::shared_ptr<engine::ObjectTemplate> SplashPrefab;  // the water splash; none: no splash
     // Templates of environment objects that scripts spawn by name.
     std::vector<std::shared_ptr<engine::ObjectTemplate>> SpawnTemplates;
+    // The care requests; optional.
+    engine::Ref<PetActivityRequestManager> RequestMgr;
 
     // The live pets registered with the scene, in registration order.
     std::vector<engine::Ref<PetController>> Characters;
@@ -262,5 +266,6 @@ private:
     std::vector<engine::Ref<DragIntercept>> _intercepts;
     std::unique_ptr<StackManager> _stackMgr;
     std::unique_ptr<EnvSpawnManager> _spawner;
+    std::unique_ptr<PetSpawner> _petSpawner;
     int _stackableIdCount = 0;
 };

@@ -14,6 +14,8 @@
 // Stacking and depth: the snowballs "Snowball0" to "Snowball2" (z 4, a snowman judged at three),
 // the sand blocks "SandBlock0" (z 7.5) and "SandBlock1" (z 6.5), where the depth rule meets its
 // halves, the investigated "Ball" by "PetsContainer", and the spawn template "StageToy".
+//
+// Care requests: the scroll scene's request manager asks a pet in view every 4 to 6 s, for 10 s.
 
 #include <memory>
 #include <string>
@@ -36,6 +38,7 @@
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/effects/ParticleSystem.h"
 #include "core/shadows/ShadowComponent.h"
+#include "pets/bubbles/PetActivityRequestManager.h"
 #include "pets/scroll/ColorizeFX.h"
 #include "pets/scroll/DragIntercept.h"
 #include "pets/scroll/EnvObject.h"
@@ -256,6 +259,11 @@ void BuildStage(PetStageLocation& place) {
     scroll->CameraElasticity = 0.5f;
     scroll->SpriteSortBackWall = 8.0f;
     scroll->PetsContainer = pets->transform();
+    auto* requests = scroll->gameObject()->AddComponent<PetActivityRequestManager>();
+    requests->MinInterval = 4.0f;
+    requests->Maxinterval = 6.0f;
+    requests->RequestDuration = 10.0f;
+    scroll->RequestMgr = requests;
     place.Scroll = scroll;
 
     SceneObject* bell = AddProp("Bell", engine::Vector3(-3.0f, 1.0f, 2.0f), engine::Vector3(1.0f, 1.4f, 0.4f));

@@ -9,6 +9,7 @@
 #include "core/managers/Manager.h"
 #include "engine/assets/ContentCatalog.h"
 #include "pets/bubbles/PetBubbleManager.h"
+#include "pets/bubbles/PetBubbleTemplates.h"
 #include "pets/builder/PetBuilder.h"
 #include "pets/builder/PetTemplates.h"
 #include "pets/live/PetController.h"
@@ -21,7 +22,7 @@ protected:
         Manager::Wire<PetBuilder>();
         Manager::Wire<PetBubbleManager>();
         Add<PetBuilder>("PetBuilder", [](PetBuilder* builder) { PetTemplates::SetUpBuilder(*builder); });
-        Add<PetBubbleManager>("PetBubbleManager");
+        Add<PetBubbleManager>("PetBubbleManager", [](PetBubbleManager* bubbles) { PetBubbleTemplates::SetUpManager(*bubbles); });
     }
 
     // An empty catalogue with this PetsData table as the only data table.

@@ -50,7 +50,7 @@ TEST(PaintProbeRunner, TheColoringPlacesWandTakesTheEffectSurface) {
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(Has(run, "state Surfaces SurfaceManager ready=1 skb=1 canvas=800,600 main=0,0,300 capture=0,0,370 "
                          "input=effects ")) << run.output;
-    EXPECT_TRUE(Has(run, "state Effects EffectSurface active=1\n")) << run.output;
+    EXPECT_TRUE(Has(run, "state Effects EffectSurface active=1 effect=none grid=16,12 placed=0 follow=0\n")) << run.output;
 }
 
 // A drawer's tap places the star at (0.5, 0.75) of the screen, canvas (0, 150); 180 pixels of

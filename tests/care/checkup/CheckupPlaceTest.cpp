@@ -45,7 +45,7 @@ class CheckupPlaceTest : public CollectionTestKit {
 protected:
     CheckupPlaceTest() {
         Only({"AssetManager", "DataManager", "SaveManager", "AnalyticsManager", "SessionManager", "MiniGameManager",
-              "SoundManager", "DialogManager", "LocationManager", "PetBuilder", "UnlockManager"});
+              "SoundManager", "DialogManager", "LocationManager", "PetBuilder", "PetBubbleManager", "UnlockManager"});
     }
 
     void SetUp() override {

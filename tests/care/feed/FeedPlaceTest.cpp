@@ -54,7 +54,7 @@ class FeedPlaceTest : public CollectionTestKit {
 protected:
     FeedPlaceTest() {
         Only({"AssetManager", "DataManager", "SaveManager", "AnalyticsManager", "SessionManager", "MiniGameManager",
-              "SoundManager", "DialogManager", "LocationManager", "OnBoardingManager", "PetBuilder", "UnlockManager"});
+              "SoundManager", "DialogManager", "LocationManager", "OnBoardingManager", "PetBuilder", "PetBubbleManager", "UnlockManager"});
     }
 
     void SetUp() override {
@@ -593,7 +593,7 @@ TEST_F(FeedPlaceTest, TallFlavourIconsAreScaledToFit) {
         ASSERT_NE(feed, nullptr);
         PetSpeechBubble* bubble = feed->LivePet()->BubbleController().GetBubble(PetBubbleType::Flavor);
         ASSERT_NE(bubble, nullptr);
-        EXPECT_NEAR(bubble->IconScale, c.scale, 1e-5);
+        EXPECT_NEAR(bubble->IconScale(), c.scale, 1e-5);
         EXPECT_TRUE(bubble->Shown());
         ASSERT_NE(bubble->Icon(), nullptr);
         EXPECT_EQ(bubble->IconColor(), engine::Color(1, 0, 0, 1));  // the flavour's base colour

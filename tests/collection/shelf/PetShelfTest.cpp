@@ -88,8 +88,9 @@ protected:
         return nullptr;
     }
     static bool HasWashBubble(PetController* pet) {
-        for (const auto& shown : pet->BubbleController().Bubbles())
-            if (shown.Type == PetBubbleType::Wash) return true;
+        // Color stands for Wash on a pet never coloured.
+        for (const PetBubble* shown : pet->BubbleController().ShowingBubbles())
+            if (shown->Type == PetBubbleType::Wash || shown->Type == PetBubbleType::Color) return true;
         return false;
     }
     // How far the pet stands above its slot (its podium stays on the slot).

@@ -28,7 +28,7 @@ TEST_F(PlaceTableTest, EveryPlaceIsASceneWithItsParent) {
         {"Landing", "Landing", true, false},     {"Lobby", "Landing", true, false},
         {"Theater", "Lobby", true, false},       {"Habitat", "Lobby", true, false},
         {"PetInventory", "Lobby", true, false},       {"PetsViewer", "Root", true, false},
-        {"Coloring", "ColoringMap", false, true}, {"PetFeed", "Habitat", false, false},
+        {"Coloring", "Habitat", false, true}, {"PetFeed", "Habitat", false, false},
         {"PetSalon", "Habitat", true, false},    {"PetWash", "Habitat", true, false},
         {"PetGrooming", "Habitat", true, false}, {"PetCheckup", "Habitat", true, false},
         {"PetGallery", "Lobby", true, false},    {"PetPhotoShoot", "PetGallery", false, true},

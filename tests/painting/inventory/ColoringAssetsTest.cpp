@@ -22,6 +22,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 #include "painting/coloring/ColoringLocation.h"
+#include "tests/painting/coloring/ColoringTestKit.h"
 #include "painting/inventory/ColoringAssets.h"
 #include "painting/inventory/PatternOrganizer.h"
 #include "places/framework/LocationManager.h"
@@ -35,7 +36,18 @@ using engine::ContentCatalog;
 // drops a table or an asset before the start.
 class ColoringInventoryTest : public PlacesTestKit {
 protected:
-    ColoringInventoryTest() { Only({"AssetManager", "DataManager", "SoundManager", "DialogManager", "LocationManager"}); }
+    ColoringInventoryTest() {
+        Only({"AssetManager", "DataManager", "SoundManager", "DialogManager", "LocationManager", "UnlockManager",
+              "ArtOrganizer"});
+    }
+    // The colouring place needs today's page.
+    void AddManagers() override {
+        PlacesTestKit::AddManagers();
+        Manager::Wire<UnlockManager>();
+        Manager::Wire<ArtOrganizer>();
+        Add<UnlockManager>("UnlockManager");
+        Add<ArtOrganizer>("ArtOrganizer");
+    }
 
     void SetUp() override {
         PlacesTestKit::SetUp();
@@ -276,6 +288,7 @@ TEST_F(ColoringInventoryTest, TheStudioLoadsItsOwnToolsAndTheEffects) {
     tables_["EffectsData"] = R"({"Id": "EffectsData", "Effects": [
         {"Id": "fx", "SpawnEffect": "", "FollowEffect": "Follow_Lost", "BrushId": "10", "Thumb": "Tip"}]})";
     Start();
+    TodaysColoringPage today(*Get<ArtOrganizer>("ArtOrganizer"), TodaysColoringPage::ShippedRow("page_01"));
     // The colouring place loads its inventory itself.
     auto* places = Get<LocationManager>("LocationManager");
     places->GoTo("Coloring");

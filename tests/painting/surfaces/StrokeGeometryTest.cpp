@@ -270,6 +270,40 @@ TEST(StrokeCurve, LongWindowsGiveEachSegmentsCubicExactly) {
     }
 }
 
+// Fed a few points a frame (the window carries three points and their knot gaps over), the curve
+// is still each segment's cubic exactly, up to the doubled lift point.
+TEST(StrokeCurve, FramesOfFewPointsGiveEachSegmentsCubicExactly) {
+    const std::vector<Vector2> input = IrregularPath(53);
+    StrokeBuilder builder;
+    std::vector<Vector2> points;
+    builder.StartStroke(Vector3(input[0].x, input[0].y, 0.0f));
+    const size_t perFrame[] = {1, 4, 2, 5, 3, 1, 1, 4};
+    size_t i = 1, frame = 0;
+    while (i + 1 < input.size()) {
+        for (size_t k = 0; k < perFrame[frame % 8] && i + 1 < input.size(); ++k, ++i)
+            builder.AddToStroke(Vector3(input[i].x, input[i].y, 0.0f));
+        ++frame;
+        builder.GetAvailableStrokePoints(points);
+    }
+    builder.EndingStroke(Vector3(input.back().x, input.back().y, 0.0f));
+    builder.GetAvailableStrokePoints(points);
+    std::vector<Vector2> window = {input[0]};
+    window.insert(window.end(), input.begin(), input.end());
+    window.push_back(input.back());
+    std::vector<Vector2> expected = {input[0]};
+    for (size_t w = 0; w + 3 < window.size(); ++w) {
+        CatmullRomSpline::CubicPoly px, py;
+        CatmullRomSpline::InitCentripetalCR(window[w], window[w + 1], window[w + 2], window[w + 3], px, py);
+        for (int k = 0; k <= builder.CurveSteps; ++k) {
+            const float t = static_cast<float>(k) / static_cast<float>(builder.CurveSteps);
+            expected.emplace_back(px.eval(t), py.eval(t));
+        }
+    }
+    expected.push_back(input.back());
+    ASSERT_EQ(points.size(), expected.size());
+    for (size_t p = 0; p < points.size(); ++p) EXPECT_TRUE(Same(points[p], expected[p])) << "point " << p;
+}
+
 // An untapered walk over irregular points (several dabs between two points, none over many)
 // places its dabs exactly where a plain loop stepping the same points does.
 TEST(DabWalk, UntaperedWalkMatchesAPlainStepLoop) {

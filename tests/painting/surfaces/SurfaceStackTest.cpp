@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/platform/Screen.h"
 #include "painting/coloring/ColoringLocation.h"
+#include "tests/painting/coloring/ColoringTestKit.h"
 #include "painting/surfaces/ColoringInputHandler.h"
 #include "painting/surfaces/ColoringSurface.h"
 #include "painting/surfaces/EffectSurface.h"
@@ -47,7 +48,19 @@ private:
 // canvas point (x, y) lies at pixel (960 + 1.8 x, 540 + 1.8 y); its brush is size 20, spacing 0.25.
 class SurfaceStackTest : public PlaceFixture {
 protected:
-    SurfaceStackTest() { ScreenSize(1920, 1080); }
+    SurfaceStackTest() {
+        ScreenSize(1920, 1080);
+        Include("UnlockManager");
+        Include("ArtOrganizer");
+    }
+    // The colouring place needs today's page.
+    void AddManagers() override {
+        PlaceFixture::AddManagers();
+        Manager::Wire<UnlockManager>();
+        Manager::Wire<ArtOrganizer>();
+        Add<UnlockManager>("UnlockManager");
+        Add<ArtOrganizer>("ArtOrganizer");
+    }
 
     void SetUp() override {
         PlaceFixture::SetUp();
@@ -269,10 +282,11 @@ TEST_F(SurfaceStackTest, CleanUpStopsListening) {
 // The colouring place's stack: the wand goes to the effect surface, and touches reach the
 // colouring, sticker and effect surfaces in that order.
 TEST_F(SurfaceStackTest, TheColoringPlaceRoutesToItsEffectSurface) {
+    TodaysColoringPage today(*Get<ArtOrganizer>("ArtOrganizer"), TodaysColoringPage::ShippedRow("page_01"));
     ASSERT_TRUE(Visit("Coloring"));
     const ColoringLocation* place = places->GetCurrentLocation<ColoringLocation>();
     ASSERT_NE(place, nullptr);
-    SurfaceManager* stack = place->Surfaces.Get();
+    SurfaceManager* stack = place->Surface.Get();
     ASSERT_NE(stack, nullptr);
     EXPECT_EQ(places->ActiveSurfaceManager.Get(), stack);
     EXPECT_TRUE(stack->InColoringPlace());

@@ -39,7 +39,7 @@ class PetControllerTest : public PetsTestKit {
 protected:
     PetControllerTest() {
         Only({"AssetManager", "DataManager", "SaveManager", "AnalyticsManager", "SessionManager", "LocationManager",
-              "PetBuilder"});
+              "PetBuilder", "PetBubbleManager"});
     }
     void SetUp() override {
         PetsTestKit::SetUp();
@@ -195,8 +195,8 @@ TEST_F(PetControllerTest, ARequestTurnsThePetToFaceTheChildWithItsBehaviourOff) 
     pet->RequestActivity(PetBubbleType::Feed, 1.2f, 1.5f);
     EXPECT_FALSE(pet->IsBehaviorEnabled());
     EXPECT_EQ(pet->AnimationController->GetLastRequestedState(), AnimType::LookUp);
-    ASSERT_EQ(pet->BubbleController().Bubbles().size(), 1u);
-    EXPECT_TRUE(pet->BubbleController().Bubbles()[0].Request);
+    ASSERT_EQ(pet->BubbleController().ShowingBubbles().size(), 1u);
+    EXPECT_TRUE(pet->BubbleController().ShowingBubbles()[0]->IsRequest());
     StepSeconds(0.4f);
     const float halfway = pet->transform()->localEulerAngles().y;
     EXPECT_GT(halfway, 90.5f);
@@ -206,7 +206,8 @@ TEST_F(PetControllerTest, ARequestTurnsThePetToFaceTheChildWithItsBehaviourOff) 
     EXPECT_FALSE(pet->IsBehaviorEnabled());
 
     pet->RemoveRequest(true);
-    EXPECT_TRUE(pet->BubbleController().Bubbles().empty());
+    StepSeconds(0.3f);  // the hide animation
+    EXPECT_TRUE(pet->BubbleController().ShowingBubbles().empty());
     EXPECT_TRUE(pet->IsBehaviorEnabled());
     EXPECT_EQ(pet->AnimationController->GetLastRequestedState(), AnimType::Idle);
 }
@@ -264,21 +265,25 @@ namespace {
 TEST_F(PetControllerTest, CareOptionsHabitatsAndFocus) {
     PetController* pet = BuildPet("terrier", stage->transform());
     ASSERT_NE(pet, nullptr);
+    pet->RequestActivity(PetBubbleType::Groom, 1.0f, 1.0f);
     EXPECT_TRUE(pet->ShowOptions());
     std::vector<PetBubbleType> shown;
-    for (const auto& bubble : pet->BubbleController().Bubbles()) {
-        shown.push_back(bubble.Type);
-        EXPECT_FLOAT_EQ(bubble.Scale, 0.8f);
-        EXPECT_FLOAT_EQ(bubble.Offset, 1.35f);
+    for (const PetBubble* bubble : pet->BubbleController().ShowingBubbles()) {
+        shown.push_back(bubble->Type);
+        if (bubble->Type == PetBubbleType::Groom) continue;  // made by the request
+        EXPECT_FLOAT_EQ(bubble->Scale(), 0.8f);
+        EXPECT_FLOAT_EQ(bubble->Offset(), 1.35f);
     }
-    EXPECT_EQ(shown, (std::vector<PetBubbleType>{PetBubbleType::Wash, PetBubbleType::Feed, PetBubbleType::Groom,
+    // Never coloured: Color instead of Wash.
+    EXPECT_EQ(shown, (std::vector<PetBubbleType>{PetBubbleType::Feed, PetBubbleType::Color, PetBubbleType::Groom,
                                                  PetBubbleType::Checkup}));
-    pet->RequestActivity(PetBubbleType::Groom, 1.0f, 1.0f);
     pet->HideOptions(false);  // the request stays
-    ASSERT_EQ(pet->BubbleController().Bubbles().size(), 1u);
-    EXPECT_TRUE(pet->BubbleController().Bubbles()[0].Request);
+    StepSeconds(0.3f);
+    ASSERT_EQ(pet->BubbleController().ShowingBubbles().size(), 1u);
+    EXPECT_TRUE(pet->BubbleController().ShowingBubbles()[0]->IsRequest());
     pet->HideOptions(true);
-    EXPECT_TRUE(pet->BubbleController().Bubbles().empty());
+    StepSeconds(0.3f);
+    EXPECT_TRUE(pet->BubbleController().ShowingBubbles().empty());
 
     auto* home = engine::GameObject::Create("Home")->AddComponent<Habitat>();
     auto* beach = engine::GameObject::Create("Beach")->AddComponent<Habitat>();

@@ -203,10 +203,13 @@ TEST_F(PetMovementTest, ShakesComeOnTheEighthAndNinthChangeOnlyWhenTheFirstIsToT
         std::vector<int> shakes;
     };
     // In order: the recorded direction is kept from drag to drag (each drag ends on its last swing).
-    const Case cases[] = {{"left first, nothing recorded", true, 9, {8, 9}},
+    // The shakes are asked for on the 8th and 9th change (and the 18th and 19th ...); one frame
+    // apart, the second falls inside the personality's half-second gap, and so do those of the
+    // next ten changes.
+    const Case cases[] = {{"left first, nothing recorded", true, 9, {8}},
                           {"right first, left recorded: odd counts on the right", false, 20, {}},
                           {"left first, left recorded: the first left is no change", true, 20, {}},
-                          {"right first, right recorded: the first right is no change", false, 20, {9, 10, 19, 20}}};
+                          {"right first, right recorded: the first right is no change", false, 20, {9}}};
     for (const Case& c : cases) EXPECT_EQ(swing(c.leftFirst, c.changes), c.shakes) << c.name;
 }
 

@@ -88,7 +88,7 @@ class CarryStageKit : public PetsTestKit {
 protected:
     CarryStageKit() {
         Only({"AssetManager", "DataManager", "SaveManager", "AnalyticsManager", "SessionManager", "LocationManager",
-              "PetBuilder", "SoundManager"});
+              "PetBuilder", "PetBubbleManager", "SoundManager"});
     }
     void SetUp() override {
         PetsTestKit::SetUp();

@@ -51,22 +51,26 @@ TEST_F(DragInterceptTest, AHouseSeatRecordsPillowsAndTheReactionStopsAtPickUpAnd
     scroll->PickUpObject(Screen(terrier->transform()->position()), Movable(terrier));
     EXPECT_FALSE(seat->IsFull());
     EXPECT_FALSE(Movable(terrier)->IsIntercepted());
-    EXPECT_EQ(terrier->PersonalityController().LastTrigger(), PetReactTrigger::None);
+    EXPECT_EQ(terrier->PersonalityController().Pending(PetReactTrigger::HouseSeat), nullptr);
     scroll->SetEnvObjectInteraction(InteractType::None, nullptr);
 
-    // A newcomer: the held pet's reaction stops before the new one starts.
+    // A newcomer: the held pet's reaction stops before the new one starts. (Half a second
+    // apart: a pet takes one trigger at most every half second.)
+    StepSeconds(0.6f);
     seat->SetObject(Movable(terrier));
-    ASSERT_EQ(terrier->PersonalityController().LastTrigger(), PetReactTrigger::HouseSeat);
+    ASSERT_NE(terrier->PersonalityController().Pending(PetReactTrigger::HouseSeat), nullptr);
     seat->SetObject(Movable(parrot));
-    EXPECT_EQ(terrier->PersonalityController().LastTrigger(), PetReactTrigger::None);
-    EXPECT_EQ(parrot->PersonalityController().LastTrigger(), PetReactTrigger::HouseSeat);
+    EXPECT_EQ(terrier->PersonalityController().Pending(PetReactTrigger::HouseSeat), nullptr);
+    EXPECT_NE(parrot->PersonalityController().Pending(PetReactTrigger::HouseSeat), nullptr);
     EXPECT_EQ(log.Count("\"Activity_Name\":\"Pillows\""), 3);
     // Any other trigger records nothing.
+    StepSeconds(0.6f);
     seat->_petReactTrigger = PetReactTrigger::Bathroom;
     seat->SetObject(nullptr);
     seat->SetObject(Movable(terrier));
     EXPECT_EQ(log.Count("\"Activity_Name\":\"Pillows\""), 3);
     EXPECT_EQ(terrier->PersonalityController().LastTrigger(), PetReactTrigger::Bathroom);
+    EXPECT_NE(terrier->PersonalityController().Pending(PetReactTrigger::Bathroom), nullptr);
 }
 
 TEST_F(DragInterceptTest, AHeldPetsShadowFadesOutAndGetsItsColourBackOnRelease) {

@@ -79,7 +79,7 @@ class ScrollSceneTest : public PetsTestKit {
 protected:
     ScrollSceneTest() {
         Only({"AssetManager", "DataManager", "SaveManager", "AnalyticsManager", "SessionManager", "LocationManager",
-              "PetBuilder"});
+              "PetBuilder", "PetBubbleManager"});
     }
     void SetUp() override {
         PetsTestKit::SetUp();
@@ -455,35 +455,33 @@ TEST_F(ScrollSceneTest, LoadSpritesCallsBackWithNoneOrOneRenderer) {
 namespace {
 
 TEST_F(ScrollSceneTest, EnteringTheHabitatWithAPetToReactEndsAfterASecondAndUnfocusesAfterOneAndAHalf) {
+    Get<SaveManager>("SaveManager")->UnlockPet("terrier", UnlockMethod::Debug, "", 1, false);
     places->SetDestinationData("PetReactOnHabitatIntro", "terrier");
-    places->GoTo("Habitat");
-    for (int i = 0; i < 200 && places->CurrentLocationName() != "Habitat"; ++i) Step();
-    Step(2);
-    ScrollScene* habitat = places->ActiveScrollScene.Get();
-    ASSERT_NE(habitat, nullptr);
-    ASSERT_FALSE(habitat->Initialized);  // the habitat's own, not the stage's
-    habitat->EnvCam = places->CurrentLocation()->Cam();
-    habitat->LeftEdge = engine::GameObject::Create("HabitatLeft")->transform();
-    habitat->LeftEdge->SetPosition(engine::Vector3(-30, 0, 10));
-    habitat->RightEdge = engine::GameObject::Create("HabitatRight")->transform();
-    habitat->RightEdge->SetPosition(engine::Vector3(30, 0, 10));
-    habitat->SetUpEnvironmentConstraints();
-    PetController* pet = BuildPet("terrier", nullptr);
-    ASSERT_NE(pet, nullptr);
-    pet->transform()->SetPosition(engine::Vector3(4, 0, 0));
-    habitat->RegisterPet(pet);
     places->FocusPet = "terrier";
+    places->GoTo("Habitat");
+    // Until the habitat's own scroll scene starts its intro on the terrier it spawned.
+    ScrollScene* habitat = nullptr;
+    for (int i = 0; i < 600; ++i) {
+        Step();
+        habitat = places->ActiveScrollScene.Get();
+        if (places->CurrentLocationName() == "Habitat" && habitat != nullptr && habitat->GetFocusedPet() != nullptr) break;
+    }
+    ASSERT_NE(habitat, nullptr);
+    PetController* pet = habitat->GetFocusedPet();
+    ASSERT_NE(pet, nullptr);
+    EXPECT_EQ(pet->Id, "terrier");
+    LocationController* place = places->CurrentLocation();
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(place->Name(), "Habitat");
+    const float petX = pet->transform()->position().x;
 
-    int entered = 0;
-    habitat->Enter([&entered] { ++entered; }, 0.35f, 10.0f);
-    EXPECT_EQ(habitat->GetFocusedPet(), pet);
     StepSeconds(1.6f);  // the slide onto the pet
-    EXPECT_NEAR(habitat->EnvCam->transform()->position().x, 4.0f, 1e-3f);
+    EXPECT_NEAR(habitat->EnvCam->transform()->position().x, petX, 1e-3f);
     EXPECT_EQ(habitat->GetFocusedPet(), pet);  // held while it reacts
     StepSeconds(0.8f);
-    EXPECT_EQ(entered, 0);
-    StepSeconds(0.3f);  // 1 s after the slide: the place's end action
-    EXPECT_EQ(entered, 1);
+    EXPECT_FALSE(place->IsActive());
+    StepSeconds(0.3f);  // 1 s after the slide: the place's end action, its entry done
+    EXPECT_TRUE(place->IsActive());
     EXPECT_EQ(habitat->GetFocusedPet(), pet);
     StepSeconds(0.5f);  // 1.5 s after the slide: unfocused
     EXPECT_EQ(habitat->GetFocusedPet(), nullptr);
