@@ -23,6 +23,8 @@
 #include "pets/effects/PetFootprintFX.h"
 #include "pets/effects/PetWetArea.h"
 #include "pets/effects/PetWetFeetFX.h"
+#include "pets/habitat/Habitat.h"
+#include "pets/habitat/HabitatScene.h"
 #include "pets/props/SceneClickableAnim.h"
 #include "pets/props/SceneFloatable.h"
 #include "pets/props/SceneTapToDrop.h"
@@ -133,6 +135,11 @@ std::shared_ptr<engine::SkeletonData> AntMoundSkeleton() {
     }();
     return data;
 }
+
+const bool kTilesAdded =
+    HabitatScene::AddTileBuilder("Habitat_Beach", [](Habitat&, engine::Transform* props) { HabitatPropContent::BuildBeach(props); }) &&
+    HabitatScene::AddTileBuilder("Habitat_Safari", [](Habitat&, engine::Transform* props) { HabitatPropContent::BuildSavanna(props); }) &&
+    HabitatScene::AddTileBuilder("Habitat_House", [](Habitat&, engine::Transform* props) { HabitatPropContent::BuildHouse(props); });
 
 }  // namespace
 
