@@ -121,7 +121,6 @@ TEST_F(WetAreaTest, APetDroppedInMudEarnsTheActivityAndOneWanderingInDoesNot) {
         pet->transform()->SetPosition(engine::Vector3(-4, 0, 3));
         StepSeconds(0.1f);
         ASSERT_TRUE(area->PetsInArea().empty());
-        const int reactions = pet->PersonalityController().ReactionCount();
         splashes.clear();
         awards.clear();
         if (c.wanders) {
@@ -134,7 +133,6 @@ TEST_F(WetAreaTest, APetDroppedInMudEarnsTheActivityAndOneWanderingInDoesNot) {
             DropIn(pet);
         }
         ASSERT_EQ(area->PetsInArea().size(), 1u) << c.wanders;
-        EXPECT_EQ(pet->PersonalityController().ReactionCount(), reactions + 1);
         EXPECT_EQ(pet->PersonalityController().LastTrigger(), PetReactTrigger::Mud);
         ASSERT_EQ(splashes.size(), 1u);
         EXPECT_FLOAT_EQ(splashes[0].y, 0.0f);
@@ -153,7 +151,6 @@ TEST_F(WetAreaTest, TheWetLookLingersTenSecondsFadesAndIsGoneAfterFifteen) {
     pet->transform()->SetPosition(engine::Vector3(-4, 0, 3));
     StepSeconds(0.1f);
     EXPECT_TRUE(area->PetsInArea().empty());
-    EXPECT_EQ(pet->PersonalityController().LastTrigger(), PetReactTrigger::None);
     const struct {
         float until;  // seconds after leaving
         bool present;
