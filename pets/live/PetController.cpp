@@ -29,6 +29,8 @@
 #include "places/framework/LocationManager.h"
 #include "pets/brain/CharacterBrain.h"
 #include "pets/builder/PetBuilder.h"
+#include "pets/effects/PetRainbowCloudFX.h"
+#include "pets/effects/PetWetFeetFX.h"
 #include "pets/habitat/Habitat.h"
 #include "pets/live/PetBoneMaps.h"
 #include "pets/live/PetDrag.h"
@@ -438,9 +440,13 @@ void PetController::ResetWetEffect() {
     }
 }
 
-// The wet-feet and rainbow-cloud effects do not exist yet; nothing is under a pet to remove.
-void PetController::RemoveWetEffect() {}
-void PetController::ResetCloudPukeEffect() {}
+void PetController::RemoveWetEffect() {
+    if (PetWetFeetFX* fx = GetComponentInChildren<PetWetFeetFX>(true)) engine::Object::Destroy(fx->gameObject());
+}
+
+void PetController::ResetCloudPukeEffect() {
+    if (PetRainbowCloudFX* fx = GetComponentInChildren<PetRainbowCloudFX>(true)) fx->Despawn();
+}
 
 void PetController::ClearTexture() {
     PetBuilder* builder = Manager::PetBuilder();
