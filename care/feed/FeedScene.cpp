@@ -18,8 +18,10 @@
 #include "care/feed/TreatDispenser.h"
 #include "care/feed/TreatDropPredictor.h"
 #include "care/feed/TreatTrigger.h"
+#include "core/util/SceneLayers.h"
 #include "core/motion/Shake.h"
 #include "core/motion/UVScroller.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/console/StateTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/effects/ParticleSystem.h"
@@ -321,6 +323,9 @@ void BuildFeed(FeedLocation& place) {
     GameObject* pets = Make("PetContainer", nullptr, Vector3(0.0f, -3.0f, 0.0f));
     pets->transform()->SetLocalScale(Vector3(1.6f, 1.6f, 1.6f));
     place.PetContainer = pets->transform();
+    // The pets' bubbles take touches on "SceneObject".
+    for (const auto& [layer, name] : SceneLayers::Table())
+        if (name == "SceneObject") place.RequestTreatBubbleLayer = 1 << layer;
     place.ChompTrigger = Zone(place, "ChompTrigger", Vector3(0.75f, -1.1f, -1.9f), Vector3(1.6f, 1.4f, 1.6f), TreatTrigger::TriggerType::CHOMP);
     Zone(place, "InterestTrigger", Vector3(0.5f, -1.0f, -2.0f), Vector3(4.0f, 4.0f, 2.4f), TreatTrigger::TriggerType::INTEREST);
     place.LookTarget = Make("LookTarget", nullptr, Vector3(0.0f, -0.5f, -8.0f))->transform();

@@ -14,6 +14,7 @@
 #include "care/feed/TreatDropPredictor.h"
 #include "care/feed/TreatTrigger.h"
 #include "content/audio/AudioItem.h"
+#include "core/motion/Shake.h"
 #include "core/tween/LumoTween.h"
 #include "engine/assets/ContentCatalog.h"
 #include "engine/audio/AudioClip.h"
@@ -697,6 +698,28 @@ TEST(FeedPredictTest, ThePredictionFollowsAFreeFallAndGivesUpAfterAHundredSteps)
     EXPECT_NEAR(predicted.x, p.x, 1e-4);
     EXPECT_NEAR(predicted.y, p.y, 1e-4);
     EXPECT_EQ(FeedLocation::Predict(nullptr, Vector3(1, 2, 3), Vector3(4, 5, 0), 100.0f * dt), Vector3(0, 0, 0));
+}
+
+// A touch on the pet's treat bubble shakes the requested treat's button.
+TEST_F(FeedPlaceTest, ATouchOnTheTreatBubbleShakesTheRequestedButton) {
+    Start();
+    FeedLocation* feed = Visit();
+    ASSERT_NE(feed, nullptr);
+    PetController* pet = feed->LivePet();
+    ASSERT_NE(pet, nullptr);
+    StepSeconds(1.0f);
+    PetSpeechBubble* bubble = pet->BubbleController().GetBubble(PetBubbleType::Treat);
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_NE(bubble->TouchCollider(), nullptr);
+    TreatActionButton* button = feed->GetTreatButton(feed->TreatRequest());
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->ShakeFX && button->ShakeFX->Target);
+    engine::Transform* shaken = button->ShakeFX->Target->transform();
+    const Vector3 rest = shaken->localPosition();
+    feed->OnDown(ScreenOf(feed, bubble->TouchCollider()->transform()->position()));
+    feed->OnUp(ScreenOf(feed, bubble->TouchCollider()->transform()->position()));
+    StepSeconds(0.1f);
+    EXPECT_NE(shaken->localPosition(), rest);
 }
 
 }  // namespace
