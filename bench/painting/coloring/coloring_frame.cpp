@@ -342,7 +342,11 @@ double Frames(benchmark::State& state, const std::string& scene) {
     return seconds / static_cast<double>(state.iterations());
 }
 
-void BM_ProbeStrokeFrame(benchmark::State& state) { g_probeFrame = Frames(state, "PaintProbe"); }
+// The CSV report wants every counter in every row: the probe's ratio is 1.
+void BM_ProbeStrokeFrame(benchmark::State& state) {
+    g_probeFrame = Frames(state, "PaintProbe");
+    state.counters["ratio_to_probe"] = g_probeFrame > 0.0 ? 1.0 : 0.0;
+}
 
 void BM_ColoringStrokeFrame(benchmark::State& state) {
     const double frame = Frames(state, ColoringLocation::kLocationName);
