@@ -319,6 +319,13 @@ PartyModeFX* BuildParty(Transform* tile) {
     party->PartyLights = lights;
     GameObject* confetti = Node("Confetti", go->transform(), Vector3(0, 0.5f, 0));
     party->Confetti = confetti->AddComponent<engine::ParticleSystem>();
+    // Small falling pieces, only while the party runs.
+    party->Confetti->main().playOnAwake = false;
+    party->Confetti->main().startSize = 0.2f;
+    party->Confetti->main().startSpeed = 1.5f;
+    party->Confetti->main().startLifetime = 3.0f;
+    party->Confetti->main().gravityModifier = 0.3f;
+    party->Confetti->main().startColor = Color(1.0f, 0.45f, 0.75f, 1.0f);
     for (int i = 0; i < 3; ++i) {
         GameObject* flare = Node("LightFlare" + std::to_string(i), go->transform(), Vector3(-3.0f + 3.0f * i, -2.0f, 0));
         auto* sprite = Draw(flare, "LightFlare", Color(1.0f, 1.0f, 0.8f, 0.0f), engine::Vector2(1.5f, 1.5f), 43);
