@@ -103,12 +103,7 @@ void CheckupItem::SetColor() {
                 if (material) material->SetColor("_Color", engine::Color(color.r, color.g, color.b, 1.0f));
 }
 
-std::vector<CheckupPetEffect*> CheckupItem::CollidingPetEffects() const {
-    std::vector<CheckupPetEffect*> live;
-    for (const auto& mark : _collidingPetEffects)
-        if (mark) live.push_back(mark.Get());
-    return live;
-}
+std::vector<CheckupPetEffect*> CheckupItem::CollidingPetEffects() const { return _collidingPetEffects.Live(); }
 
 CheckupPetEffects::PetEffect* CheckupItem::Group() const {
     return _location ? _location->PetEffect(_tool) : nullptr;
@@ -235,27 +230,7 @@ void CheckupItem::DragEnd(const engine::Vector3&) {
     ClearList();
 }
 
-CheckupPetEffect* CheckupItem::MarkOf(engine::Collider* other) const {
-    if (other == nullptr) return nullptr;
-    engine::GameObject* object = other->gameObject();
-    CheckupPetEffect* mark = object->GetComponent<CheckupPetEffect>();
-    if (mark == nullptr)
-        if (engine::Transform* parent = object->transform()->parent()) mark = parent->gameObject()->GetComponent<CheckupPetEffect>();
-    return mark != nullptr && mark->WorksWith(_tool) ? mark : nullptr;
-}
-
-bool CheckupItem::IsListed(CheckupPetEffect* mark) const {
-    return std::any_of(_collidingPetEffects.begin(), _collidingPetEffects.end(), [mark](const auto& m) { return m.Get() == mark; });
-}
-
-void CheckupItem::List(CheckupPetEffect* mark) {
-    std::erase_if(_collidingPetEffects, [](const auto& m) { return !m; });
-    if (!IsListed(mark)) _collidingPetEffects.emplace_back(mark);
-}
-
-void CheckupItem::Unlist(CheckupPetEffect* mark) {
-    std::erase_if(_collidingPetEffects, [mark](const auto& m) { return !m || m.Get() == mark; });
-}
+CheckupPetEffect* CheckupItem::MarkOf(engine::Collider* other) const { return TouchingEffects<CheckupPetEffect>::Of(other, _tool); }
 
 void CheckupItem::TriggerEnter(engine::Collider* other) {
     if (!_dragging) return;

@@ -17,6 +17,7 @@
 #include "care/checkup/CheckupPetEffects.h"
 #include "care/checkup/CheckupTool.h"
 #include "content/audio/SoundId.h"
+#include "care/tools/TouchingEffects.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -112,10 +113,10 @@ protected:
 
     // The base per-frame step (the tape runs it twice).
     void FrameStep();
-    bool IsListed(CheckupPetEffect* mark) const;
-    void List(CheckupPetEffect* mark);
-    void Unlist(CheckupPetEffect* mark);
-    void ClearList() { _collidingPetEffects.clear(); }
+    bool IsListed(CheckupPetEffect* mark) const { return _collidingPetEffects.Contains(mark); }
+    void List(CheckupPetEffect* mark) { _collidingPetEffects.Add(mark); }
+    void Unlist(CheckupPetEffect* mark) { _collidingPetEffects.Remove(mark); }
+    void ClearList() { _collidingPetEffects.Clear(); }
     static void Play(SoundId sound);
     static void Stop(SoundId sound);
     void HandleWashReset();
@@ -134,7 +135,7 @@ protected:
     engine::Vector3 _hitColliderStartSize;
     bool _colorSet = false;
     engine::Ref<engine::GameObject> _burstEffect;
-    std::vector<engine::Ref<CheckupPetEffect>> _collidingPetEffects;
+    TouchingEffects<CheckupPetEffect> _collidingPetEffects;
     bool _listening = false;
 };
 

@@ -89,12 +89,7 @@ void GroomingItem::SetColor() {
                 if (material) material->SetColor("_Color", engine::Color(color.r, color.g, color.b, 1.0f));
 }
 
-std::vector<GroomingPetEffect*> GroomingItem::CollidingPetEffects() const {
-    std::vector<GroomingPetEffect*> live;
-    for (const auto& spot : _collidingPetEffects)
-        if (spot) live.push_back(spot.Get());
-    return live;
-}
+std::vector<GroomingPetEffect*> GroomingItem::CollidingPetEffects() const { return _collidingPetEffects.Live(); }
 
 GroomingPetEffects::PetEffect* GroomingItem::Set() const { return _location ? _location->PetEffect(_tool) : nullptr; }
 
@@ -199,27 +194,7 @@ void GroomingItem::DragEnd(const engine::Vector3&) {
     ClearList();
 }
 
-GroomingPetEffect* GroomingItem::SpotOf(engine::Collider* other) const {
-    if (other == nullptr) return nullptr;
-    engine::GameObject* object = other->gameObject();
-    GroomingPetEffect* spot = object->GetComponent<GroomingPetEffect>();
-    if (spot == nullptr)
-        if (engine::Transform* parent = object->transform()->parent()) spot = parent->gameObject()->GetComponent<GroomingPetEffect>();
-    return spot != nullptr && spot->WorksWith(_tool) ? spot : nullptr;
-}
-
-bool GroomingItem::IsListed(GroomingPetEffect* spot) const {
-    return std::any_of(_collidingPetEffects.begin(), _collidingPetEffects.end(), [spot](const auto& s) { return s.Get() == spot; });
-}
-
-void GroomingItem::List(GroomingPetEffect* spot) {
-    std::erase_if(_collidingPetEffects, [](const auto& s) { return !s; });
-    if (!IsListed(spot)) _collidingPetEffects.emplace_back(spot);
-}
-
-void GroomingItem::Unlist(GroomingPetEffect* spot) {
-    std::erase_if(_collidingPetEffects, [spot](const auto& s) { return !s || s.Get() == spot; });
-}
+GroomingPetEffect* GroomingItem::SpotOf(engine::Collider* other) const { return TouchingEffects<GroomingPetEffect>::Of(other, _tool); }
 
 void GroomingItem::TriggerEnter(engine::Collider* other) {
     if (!_dragging) return;

@@ -18,6 +18,7 @@
 #include "care/grooming/GroomingPetEffects.h"
 #include "care/grooming/GroomingTool.h"
 #include "content/audio/SoundId.h"
+#include "care/tools/TouchingEffects.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -102,10 +103,10 @@ protected:
     // The frame time of the latest frame (also inside the physics steps).
     float FrameTime() const { return _frameTime; }
     GroomingPetEffects::PetEffect* Set() const;
-    bool IsListed(GroomingPetEffect* spot) const;
-    void List(GroomingPetEffect* spot);
-    void Unlist(GroomingPetEffect* spot);
-    void ClearList() { _collidingPetEffects.clear(); }
+    bool IsListed(GroomingPetEffect* spot) const { return _collidingPetEffects.Contains(spot); }
+    void List(GroomingPetEffect* spot) { _collidingPetEffects.Add(spot); }
+    void Unlist(GroomingPetEffect* spot) { _collidingPetEffects.Remove(spot); }
+    void ClearList() { _collidingPetEffects.Clear(); }
     static void Play(SoundId sound);
     static void StopAll(SoundId sound);
     void HandleWashReset();
@@ -120,7 +121,7 @@ protected:
     bool _colorSet = false;
     float _effectEndTimer = 1.0f;
     engine::Vector3 _hitColliderStartSize;
-    std::vector<engine::Ref<GroomingPetEffect>> _collidingPetEffects;
+    TouchingEffects<GroomingPetEffect> _collidingPetEffects;
     float _frameTime = 0.0f;
     bool _listening = false;
 };
