@@ -111,7 +111,10 @@ void BM_PartyFrame(benchmark::State& state) {
         return;
     }
     w.Show(static_cast<int>(state.range(0)));
+    long long frames = 0;
+    const long long before = g_allocations.load();
     for (auto _ : state) {
+        ++frames;
         if (!w.party->Active) {  // 25 s of party time passed
             state.PauseTiming();
             w.KeepParty();
@@ -120,6 +123,10 @@ void BM_PartyFrame(benchmark::State& state) {
         w.base.eng->Step();
         benchmark::ClobberMemory();
     }
+    // Every row carries the same counters (the CSV report needs them); the whole frame's
+    // allocations are shown for reference, the gathering's are the ones that must stay at 0.
+    const long long allocations = g_allocations.load() - before;
+    state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
     state.counters["pets"] = static_cast<double>(w.shown);
     state.counters["dancers"] = static_cast<double>(w.party->PartyPets().size());
 }
@@ -140,6 +147,7 @@ void BM_PartyGather(benchmark::State& state) {
     }
     const long long allocations = g_allocations.load() - before;
     state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+    state.counters["pets"] = static_cast<double>(w.shown);
     state.counters["dancers"] = static_cast<double>(w.party->PartyPets().size());
 }
 
