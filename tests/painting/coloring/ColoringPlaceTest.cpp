@@ -13,6 +13,7 @@
 #include "engine/audio/AudioLog.h"
 #include "engine/core/Log.h"
 #include "engine/math/Rect.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -211,6 +212,9 @@ TEST_F(ColoringPlaceTest, TheVisitsSoundsPlayOnlyWhenEarned) {
 // The tool-box prompt comes 60 s after the first touch, unless the tool box opened before.
 TEST_F(ColoringPlaceTest, TheToolBoxPromptWaitsSixtySecondsAfterTheFirstTouch) {
     engine::AudioLog::SetEnabled(true);
+    // Minutes of waiting: frames of a tenth of a second keep the run short (the timers count time).
+    const int frameRate = engine::Application::TargetFrameRate();
+    engine::Application::SetTargetFrameRate(10);
     for (const bool opened : {false, true}) {
         SCOPED_TRACE(opened ? "opened" : "not opened");
         ColoringLocation* coloring = Visit();
@@ -230,6 +234,7 @@ TEST_F(ColoringPlaceTest, TheToolBoxPromptWaitsSixtySecondsAfterTheFirstTouch) {
         EXPECT_EQ(log.Count("[Audio] play Coloring_TapToolBox"), opened ? 0 : 1);
         Leave();
     }
+    engine::Application::SetTargetFrameRate(frameRate);
     engine::AudioLog::SetEnabled(false);
 }
 
