@@ -70,6 +70,8 @@ TEST(HouseRunner, APetDroppedOnTheTruckOpensTheGroomingPlace) {
     const std::string data = MakeTempDir("house_truck");
     const ProcessResult r = RunPetapp("--data '" + data + "' --seed 3 --script -",
                                       std::string(kHouseStart) +
+                                          "walk \"terrier\" -6 0 2.5\n"  // beside the truck, brain off
+                                          "seconds 5\n"
                                           "scroll-to \"GroomingTruck\" 0.5\n"
                                           "seconds 1\n"
                                           "drag-object \"terrier\" \"GroomingTruck\" 0.5\n"
