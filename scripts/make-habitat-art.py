@@ -4,7 +4,8 @@
 Built-in sprites under assets/Resources/Habitat/ (read by path): for each tile theme (Arctic,
 Beach, House, Whimsy, Safari) its ground ("Ground_<Theme>") and back wall ("Wall_<Theme>"), the
 sky's white ramp ("SkyGradient", tinted by the sky colours), and the two props the habitat
-builds itself ("ColoringStation", "GroomingTruck"). Every image is plain shapes from distance
+builds itself ("ColoringStation", "GroomingTruck") and the glow under a drop target while a pet is
+carried ("InterceptHighlight"). Every image is plain shapes from distance
 functions, one sample a pixel with a one-pixel soft edge, so a run always writes the same bytes.
 Run from anywhere: scripts/make-habitat-art.py; the output is committed.
 """
@@ -12,7 +13,7 @@ Run from anywhere: scripts/make-habitat-art.py; the output is committed.
 import os
 
 import pngfile
-from shapes import box, circle, draw, ellipse, star, union
+from shapes import box, circle, draw, ellipse, ring, star, union
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "assets", "Resources", "Habitat")
@@ -65,6 +66,9 @@ def main():
         (box(0.82, 0.45, 0.12, 0.15, 0.03), hexc("F7D2DA")),
         (circle(0.25, 0.62, 0.07), (50, 50, 60, 255)), (circle(0.75, 0.62, 0.07), (50, 50, 60, 255)),
         (star(0.42, 0.38, 0.08), (255, 255, 255, 255))]))
+    save("InterceptHighlight", 96, 48, draw(96, 48, [
+        (ellipse(0.5, 0.25, 0.4, 0.18), hexc("FFF27A", 70)),
+        (ring(ellipse(0.5, 0.25, 0.44, 0.2), 0.025), hexc("FFF27A", 230))]))
 
 
 if __name__ == "__main__":

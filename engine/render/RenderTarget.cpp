@@ -231,7 +231,7 @@ void RenderTarget::DrawQuad(const Quad& q) {
     const float eps = 1e-4f;
     bool axisAligned = std::fabs(q.p00.y - q.p10.y) < eps && std::fabs(q.p01.y - q.p11.y) < eps &&
                        std::fabs(q.p00.x - q.p01.x) < eps && std::fabs(q.p10.x - q.p11.x) < eps;
-    if (axisAligned && !q.mask && (!q.stencil || q.stencilMode == Quad::Stencil::None))
+    if (axisAligned && !q.mask && !q.depth && (!q.stencil || q.stencilMode == Quad::Stencil::None))
         DrawAxisAligned(q, q.p00.x, q.p10.x, q.p00.y, q.p01.y);
     else
         DrawProjective(q);
@@ -411,6 +411,7 @@ void RenderTarget::DrawProjective(const Quad& q) {
             const double s = (A * px + B * py + C) / w, t = (D * px + E * py + F) / w;
             if (!(s >= 0.0 && s < 1.0 && t >= 0.0 && t < 1.0)) continue;
             if (q.mask && !(*q.mask)(static_cast<float>(s), static_cast<float>(t))) continue;
+            if (q.depth && q.depthX * px + q.depthY * py + q.depthAt > q.depth[static_cast<size_t>(y) * _width + x]) continue;
             uint8_t* stencil = q.stencil ? q.stencil + static_cast<size_t>(y) * _width + x : nullptr;
             if (stencil && q.stencilMode == Quad::Stencil::Inside && *stencil == 0) continue;
             if (stencil && q.stencilMode == Quad::Stencil::Outside && *stencil != 0) continue;

@@ -52,6 +52,11 @@ public:
         uint8_t* stencil = nullptr;
         Stencil stencilMode = Stencil::None;
         float alphaCutoff = 0.0f;
+        // Optional depth test (one float a pixel of the target, never written): the quad's depth
+        // at a pixel centre (x, y) is depthX x + depthY y + depthAt, and pixels where it lies
+        // behind the buffer's are left alone.
+        const float* depth = nullptr;
+        double depthX = 0.0, depthY = 0.0, depthAt = 0.0;
     };
 
     // `pixels` holds width * height * 4 bytes and outlives the target.

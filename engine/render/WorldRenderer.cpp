@@ -692,8 +692,9 @@ struct Item2D {
     size_t index;
 };
 
-// A pass's triangles, projected and drawn in their order without a depth test.
-void DrawGeometry(Camera& camera, RenderTarget& target, const WorldGeometry& g) {
+// A pass's triangles, projected and drawn in their order, tested against the meshes' depth
+// when there is one (never writing it).
+void DrawGeometry(Camera& camera, RenderTarget& target, const WorldGeometry& g, float* depth) {
     const auto* renderer = dynamic_cast<const Renderer*>(g.source.Get());
     static const MaterialPropertyBlock kNoBlock;
     Shading s = Resolve(g.material.get(), renderer ? renderer->propertyBlock() : kNoBlock);
@@ -710,7 +711,7 @@ void DrawGeometry(Camera& camera, RenderTarget& target, const WorldGeometry& g) 
         o.light = {1, 1, 1, 1};
         o.add = {0, 0, 0, 0};
     }
-    Raster raster{target, target.pixelBytes(), target.width(), camera.pixelRect(), nullptr};
+    Raster raster{target, target.pixelBytes(), target.width(), camera.pixelRect(), depth};
     const int count = static_cast<int>(out.size());
     for (size_t t = 0; t + 2 < g.triangles.size(); t += 3) {
         const int a = g.triangles[t], b = g.triangles[t + 1], c = g.triangles[t + 2];
@@ -721,6 +722,8 @@ void DrawGeometry(Camera& camera, RenderTarget& target, const WorldGeometry& g) 
 }
 
 // Screen corners of a local rectangle of a renderer.
+// With a depth buffer in the quad, its depth plane too: the corners' depths as the meshes'
+// (clip z over w), which run linearly over the screen on a flat quad.
 bool Project(Camera& camera, const Matrix4x4& m, float x0, float y0, float x1, float y1, RenderTarget::Quad& quad) {
     const Vector3 corners[4] = {m.MultiplyPoint3x4(Vector3(x0, y0, 0)), m.MultiplyPoint3x4(Vector3(x1, y0, 0)),
                                 m.MultiplyPoint3x4(Vector3(x1, y1, 0)), m.MultiplyPoint3x4(Vector3(x0, y1, 0))};
@@ -731,6 +734,22 @@ bool Project(Camera& camera, const Matrix4x4& m, float x0, float y0, float x1, f
         screen[i] = Vector2(p.x, p.y);
     }
     quad.p00 = screen[0], quad.p10 = screen[1], quad.p11 = screen[2], quad.p01 = screen[3];
+    if (quad.depth) {
+        const Matrix4x4 vp = camera.projectionMatrix() * camera.worldToCameraMatrix();
+        double z[4];
+        for (int i = 0; i < 4; ++i) {
+            const Vector4 c = vp * Vector4(corners[i].x, corners[i].y, corners[i].z, 1.0f);
+            z[i] = static_cast<double>(c.z) / c.w;
+        }
+        // The plane through three corners that span the quad (p00, p10, p01).
+        const double ax = screen[1].x - screen[0].x, ay = screen[1].y - screen[0].y, az = z[1] - z[0];
+        const double bx = screen[3].x - screen[0].x, by = screen[3].y - screen[0].y, bz = z[3] - z[0];
+        const double det = ax * by - ay * bx;
+        if (std::fabs(det) < 1e-12) return false;  // seen edge-on: no pixel to draw
+        quad.depthX = (az * by - ay * bz) / det;
+        quad.depthY = (ax * bz - az * bx) / det;
+        quad.depthAt = z[0] - quad.depthX * screen[0].x - quad.depthY * screen[0].y;
+    }
     return true;
 }
 
@@ -801,7 +820,7 @@ void DrawSprite(Camera& camera, RenderTarget& target, const Renderer& r, const S
 }
 
 void Draw2D(Camera& camera, RenderTarget& target, const std::vector<Renderer*>& renderers,
-            const std::vector<WorldGeometry>& geometry, std::vector<uint8_t>& stencil) {
+            const std::vector<WorldGeometry>& geometry, std::vector<uint8_t>& stencil, float* depth) {
     const Vector3 eye = camera.transform()->position();
     const Vector3 forward = camera.transform()->forward();
     std::vector<Item2D> items;
@@ -854,7 +873,7 @@ void Draw2D(Camera& camera, RenderTarget& target, const std::vector<Renderer*>& 
     };
     for (const Item2D& item : items) {
         if (item.geometry) {
-            DrawGeometry(camera, target, *item.geometry);
+            DrawGeometry(camera, target, *item.geometry, depth);
             continue;
         }
         if (auto* text = dynamic_cast<TextMesh*>(item.renderer)) {
@@ -864,6 +883,7 @@ void Draw2D(Camera& camera, RenderTarget& target, const std::vector<Renderer*>& 
         const auto& sr = static_cast<const SpriteRenderer&>(*item.renderer);
         if (!sr.sprite()) continue;
         RenderTarget::Quad base;
+        base.depth = depth;
         if (sr.maskInteraction() != SpriteMaskInteraction::None) {
             std::vector<const SpriteMask*> set;
             for (const SpriteMask* mask : masks)
@@ -937,7 +957,9 @@ void WorldRenderer::Draw(Camera& camera, RenderTarget& target, const std::vector
         std::vector<MeshItem> back(meshes.rbegin(), meshes.rend());
         for (const MeshItem& item : back) DrawMesh(raster, camera, item, true);
     }
-    Draw2D(camera, target, visible, geometry, buffers.stencil);
+    // 2D renderers test the meshes' depth (an opaque pet stands in front of the floor sprite
+    // behind it), never writing it.
+    Draw2D(camera, target, visible, geometry, buffers.stencil, meshes.empty() ? nullptr : buffers.depth.data());
 }
 
 }  // namespace engine

@@ -6,8 +6,9 @@
 //      take the ambient light and the lights per vertex.
 //   2. 2D renderers (sprites, text meshes) and the passes' world geometry (particles, trails,
 //      lines) by sorting layer, order in the layer, then farther first (ties in the order the
-//      renderers were enabled), over the meshes without a depth test; sprite masks mark the
-//      stencil first. A geometry's triangles are drawn in their own order.
+//      renderers were enabled), over the meshes, tested against their depth without writing
+//      it; sprite masks mark the stencil first. A geometry's triangles are drawn in their own
+//      order.
 // Back faces are drawn too (meshes are two-sided).
 //
 // Triangles are filled row by row: each edge is walked up the rows in exact 1/256-pixel steps,

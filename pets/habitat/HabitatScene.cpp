@@ -271,6 +271,16 @@ std::shared_ptr<engine::ObjectTemplate> SpawnEffectTemplate() {
     return effect;
 }
 
+// The glow a drop target shows under itself while a pet is carried in the habitat.
+std::shared_ptr<engine::ObjectTemplate> HighlightTemplate() {
+    static const auto highlight = engine::ObjectTemplate::Create("InterceptHighlight", [](engine::Transform* parent) {
+        engine::SpriteRenderer* glow = AddArt(parent, "InterceptHighlight", "InterceptHighlight", engine::Vector3::Zero(),
+                                              engine::Vector3(2.2f, 1.1f, 1.0f), engine::Color(1.0f, 0.95f, 0.5f, 0.6f), 5);
+        return glow->gameObject();
+    });
+    return highlight;
+}
+
 }  // namespace
 
 bool HabitatScene::AddTileBuilder(const std::string& tileName, TileBuilder builder) {
@@ -370,5 +380,6 @@ void HabitatScene::Build(HabitatLocation& place) {
     }
     place.SkyControl = sky;
     place.PetSpawnEffect = SpawnEffectTemplate();
+    place.InterceptHighlightEffect = HighlightTemplate();
     place._refCamPosition = camera != nullptr ? camera->transform()->position() : engine::Vector3::Zero();
 }

@@ -6,6 +6,7 @@
 #include "core/managers/Manager.h"
 #include "core/shadows/ShadowComponent.h"
 #include "core/tween/LumoTween.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -169,11 +170,13 @@ void DragIntercept::UpdateObjectAdjustment(float) {
 void DragIntercept::ShowHighlight() {
     if (IsHighlighted) return;
     LocationManager* places = Manager::LocationManager();
-    if (places == nullptr || places->GetCurrentLocation<HabitatLocation>() == nullptr) return;
+    HabitatLocation* habitat = places != nullptr ? places->GetCurrentLocation<HabitatLocation>() : nullptr;
+    if (habitat == nullptr) return;
     engine::Log::Info("INstantiating highlight for object: " + gameObject()->name());
-    // The habitat's highlight effect stands in as a plain marker under the platform.
     engine::Transform* parent = TargetPlatform ? TargetPlatform.Get() : transform();
-    engine::GameObject* highlight = engine::GameObject::Create("InterceptHighlight", parent);
+    engine::GameObject* highlight = habitat->InterceptHighlightEffect ? habitat->InterceptHighlightEffect->Instantiate(parent) : nullptr;
+    // A habitat without its effect still marks the target, with an empty object.
+    if (highlight == nullptr) highlight = engine::GameObject::Create("InterceptHighlight", parent);
     highlight->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
     _highlight = highlight;
     IsHighlighted = true;

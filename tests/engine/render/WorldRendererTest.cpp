@@ -193,6 +193,33 @@ TEST_F(WorldRendererTest, TiledAndSlicedSpritesCoverExactPixels) {
     EXPECT_EQ(Count(*frame, kRed) + Count(*frame, kBlue), 30 * 20);
 }
 
+// Sprites come after the meshes and test their depth: an opaque mesh stands in front of a
+// backdrop sprite behind it, whatever the sprite's order; a sprite turned through the mesh's
+// plane covers it only where it is nearer.
+TEST_F(WorldRendererTest, SpritesBehindAnOpaqueMeshLeaveItAndNearerPartsCoverIt) {
+    MakeCamera();
+    MakeQuad("Pet", Vector3(0, 0, 0), Vector2(2, 2), "Unlit/Color", Color::Red());  // pixels 10..29 x 5..24
+    auto white = MakeTexture(2, 2, [](int, int) { return kWhite; });
+    auto* backdrop = GameObject::Create("Backdrop")->AddComponent<SpriteRenderer>();
+    backdrop->SetSprite(Sprite::Create(white, Rect(0, 0, 2, 2), Vector2(0.5f, 0.5f), 0.5f));  // 4 x 4 units
+    backdrop->SetColor(Color::Green());
+    backdrop->SetSortingOrder(100);
+    backdrop->transform()->SetPosition(Vector3(0, 0, 3));
+    // 2 x 1 units turned 60 degrees about y: its right half comes out in front of the pet.
+    auto* card = GameObject::Create("Card")->AddComponent<SpriteRenderer>();
+    card->SetSprite(Sprite::Create(white, Rect(0, 0, 2, 2), Vector2(0.5f, 0.5f), 2.0f));
+    card->SetDrawMode(SpriteDrawMode::Sliced);
+    card->SetSize(Vector2(2, 1));
+    card->SetColor(Color::Blue());
+    card->SetSortingOrder(200);
+    card->transform()->SetEulerAngles(Vector3(0, 60, 0));
+    auto frame = Draw();
+    EXPECT_TRUE(Same(frame->GetPixel32(12, 20), kRed)) << "the pet in front of the backdrop";
+    EXPECT_TRUE(Same(frame->GetPixel32(5, 20), kGreen));
+    EXPECT_TRUE(Same(frame->GetPixel32(23, 15), kBlue)) << "the card's near half";
+    EXPECT_TRUE(Same(frame->GetPixel32(17, 15), kRed)) << "the card's far half behind the pet";
+}
+
 TEST_F(WorldRendererTest, ASpriteDrawsWithItsBlockOverItsMaterial) {
     MakeCamera();
     auto white = MakeTexture(4, 4, [](int, int) { return kWhite; });

@@ -24,6 +24,8 @@
 #include "places/framework/LocationManager.h"
 #include "places/framework/LocationSceneTable.h"
 #include "places/framework/LocationStandIn.h"
+#include "places/navigation/Navigation_Ctrl.h"
+#include "places/dialogs/DialogManager.h"
 #include "tests/pets/PetsTestKit.h"
 
 namespace {
@@ -280,6 +282,36 @@ TEST_F(HabitatLocationTest, ASpawnedPetIsListedOnceBuiltAndAnUpgradedHiddenPetCo
     EXPECT_NEAR(hidden->transform()->position().x, camX - 15.0f, 0.5f);
     EXPECT_NEAR(hidden->transform()->localEulerAngles().y, 180.0f, 0.5f);
     habitat->FocusUpgradedPet("nobody");  // nothing happens
+}
+
+class HabitatBadgeTest : public HabitatLocationTest {
+protected:
+    HabitatBadgeTest() { Include("DialogManager"); }
+};
+
+TEST_F(HabitatBadgeTest, TheNewPetsBadgeCountsTheSpawnedPetOnlyWhenItsScaleUpEnds) {
+    Unlock(2);
+    HabitatLocation* habitat = Visit();
+    ASSERT_NE(habitat, nullptr);
+    StepSeconds(1.0f);
+    auto* dialogs = Get<DialogManager>("DialogManager");
+    ASSERT_NE(dialogs, nullptr);
+    Navigation_Ctrl* bar = dialogs->GetActiveDialog<Navigation_Ctrl>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->NewPetsContainer && bar->NewPetsText);
+    save->SaveNewlyUnlockedPets(-save->GetNewlyUnlockedPets(), false);
+    bar->UpdateNewPetAmount();
+    ASSERT_FALSE(bar->NewPetsContainer->activeSelf());
+
+    save->SaveNewlyUnlockedPets(1, false);
+    habitat->SpawnUnlockedPet("corgi");
+    for (int i = 0; i < 30 && Pet(habitat, "corgi") == nullptr; ++i) Step();
+    ASSERT_NE(Pet(habitat, "corgi"), nullptr);
+    StepSeconds(0.2f);
+    EXPECT_FALSE(bar->NewPetsContainer->activeSelf()) << "not while the pet still grows";
+    StepSeconds(0.5f);
+    EXPECT_TRUE(bar->NewPetsContainer->activeSelf());
+    EXPECT_EQ(bar->NewPetsText->text(), "1");
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "core/shadows/ShadowComponent.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Object.h"
 #include "engine/render/SpriteRenderer.h"
+#include "pets/habitat/HabitatLocation.h"
 #include "pets/live/PetDrag.h"
 #include "tests/pets/scroll/CarryStageKit.h"
 
@@ -125,11 +127,22 @@ TEST_F(DragInterceptTest, InTheHabitatTheHighlightSitsOnThePlatformOnceUntilRemo
     auto* lamp = engine::GameObject::Create("Lamp")->AddComponent<DragIntercept>();
     lamp->TargetPlatform = engine::GameObject::Create("LampPlatform")->transform();
     lamp->TargetPlatform->SetPosition(engine::Vector3(1, 2, 3));
+    // The highlight is a copy of the place's effect.
+    auto* habitat = places->GetCurrentLocation<HabitatLocation>();
+    ASSERT_NE(habitat, nullptr);
+    habitat->InterceptHighlightEffect = engine::ObjectTemplate::Create("Glow", [](engine::Transform* parent) {
+        engine::GameObject* glow = engine::GameObject::Create("Glow", parent);
+        glow->AddComponent<engine::SpriteRenderer>();
+        glow->transform()->SetLocalPosition(engine::Vector3(5, 5, 5));
+        return glow;
+    });
     lamp->ShowHighlight();
     lamp->ShowHighlight();
     EXPECT_TRUE(lamp->IsHighlighted);
     EXPECT_EQ(log.Count("INstantiating highlight for object: Lamp"), 1);
     ASSERT_NE(lamp->Highlight(), nullptr);
+    EXPECT_EQ(lamp->Highlight()->name(), "Glow");
+    EXPECT_NE(lamp->Highlight()->GetComponent<engine::SpriteRenderer>(), nullptr);
     EXPECT_EQ(lamp->Highlight()->transform()->parent(), lamp->TargetPlatform.Get());
     EXPECT_NEAR(engine::Vector3::Distance(lamp->Highlight()->transform()->position(), engine::Vector3(1, 2, 3)), 0.0f, 1e-5f);
     lamp->RemoveHighlight();
