@@ -177,8 +177,12 @@ ICONS = {
     "Icon_ArrowRight": [(polygon([(0.34, 0.18), (0.34, 0.82), (0.74, 0.50)], 0.06), WHITE)],
 }
 
-# The pet bubbles' icon pictures, white (the bubbles tint them), 64 pixels a side: the care
-# buttons and the emotions, named after the icon state machines' triggers.
+# The pet bubbles' icon pictures, named after the icon state machines' triggers: the emotions
+# white, 64 pixels a side (the cloud tints its icon); the care buttons, which show their picture
+# as it is, in their colours (the bubbles' pink, the feed button's blue) and 192 pixels a side.
+PINK = (201, 8, 167, 255)
+FEED_BLUE = (18, 112, 238, 255)
+CARE_SIZE = 192
 def face(*features):
     """Eyes at the top and the given mouth and marks."""
     return union(circle(0.34, 0.38, 0.07), circle(0.66, 0.38, 0.07), *features)
@@ -186,15 +190,15 @@ def face(*features):
 
 BUBBLES = {
     "Bubble_Wash": [(union(polygon([(0.50, 0.16), (0.28, 0.52), (0.72, 0.52)], 0.02),
-                           circle(0.50, 0.60, 0.22)), WHITE)],
+                           circle(0.50, 0.60, 0.22)), PINK)],
     "Bubble_Feed": [(union(polygon([(0.18, 0.50), (0.82, 0.50), (0.70, 0.78), (0.30, 0.78)], 0.04),
-                           circle(0.42, 0.42, 0.09), circle(0.58, 0.40, 0.08)), WHITE)],
+                           circle(0.42, 0.42, 0.09), circle(0.58, 0.40, 0.08)), FEED_BLUE)],
     "Bubble_Color": [(union(segment(0.74, 0.20, 0.44, 0.54, STROKE),
-                            circle(0.36, 0.66, 0.14)), WHITE)],
+                            circle(0.36, 0.66, 0.14)), PINK)],
     "Bubble_Groom": [(union(box(0.50, 0.34, 0.32, 0.08, 0.03),
                             *[segment(0.24 + 0.087 * i, 0.40, 0.24 + 0.087 * i, 0.74, 0.03) for i in range(7)]),
-                      WHITE)],
-    "Bubble_Checkup": [(union(box(0.50, 0.50, 0.10, 0.32, 0.03), box(0.50, 0.50, 0.32, 0.10, 0.03)), WHITE)],
+                      PINK)],
+    "Bubble_Checkup": [(union(box(0.50, 0.50, 0.10, 0.32, 0.03), box(0.50, 0.50, 0.32, 0.10, 0.03)), PINK)],
     "Bubble_Happy1": [(face(ring_arc(0.50, 0.52, 0.22, 0.05, 200, 340)), WHITE)],
     "Bubble_Happy2": [(face(polygon([(0.26, 0.58), (0.74, 0.58), (0.50, 0.82)], 0.03)), WHITE)],
     "Bubble_Happy3": [(union(ring_arc(0.34, 0.42, 0.08, 0.035, 20, 160), ring_arc(0.66, 0.42, 0.08, 0.035, 20, 160),
@@ -227,7 +231,8 @@ def main():
     for name, layers in ICONS.items():
         write_png(os.path.join(OUT, name + ".png"), 128, 128, render(128, layers))
     for name, layers in BUBBLES.items():
-        write_png(os.path.join(OUT, name + ".png"), 64, 64, render(64, layers))
+        size = 64 if layers[0][1] == WHITE else CARE_SIZE
+        write_png(os.path.join(OUT, name + ".png"), size, size, render(size, layers))
     for name, (size, layers) in TEMPLATES.items():
         write_png(os.path.join(OUT, name + ".png"), size, size, render(size, layers))
 
