@@ -48,12 +48,12 @@ void Bandaid::DragStart(const engine::Vector3& position, const engine::Vector3& 
 
 void Bandaid::TriggerEnter(engine::Collider* other) {
     if (!_dragging) return;
-    if (CheckupPetEffect* mark = MarkOf(other)) List(mark);
+    if (CheckupPetEffect* mark = EffectOf(other)) List(mark);
 }
 
 void Bandaid::TriggerStay(engine::Collider* other) {
     if (!_dragging) return;
-    CheckupPetEffect* mark = MarkOf(other);
+    CheckupPetEffect* mark = EffectOf(other);
     if (mark == nullptr) return;
     engine::Ref<CheckupPetEffect> held(mark);
     OnTrigger();

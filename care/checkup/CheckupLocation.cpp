@@ -13,25 +13,20 @@
 #include "care/checkup/MeasuringTape.h"
 #include "care/checkup/Thermometer.h"
 #include "care/checkup/Tissue.h"
-#include "content/analytics/AnalyticsParameters.h"
-#include "content/analytics/AnalyticsStrings.h"
+#include "care/tools/CarePlace.h"
 #include "content/analytics/MiniGameManager.h"
 #include "content/assets/AssetManager.h"
 #include "content/assets/AssetRelease.h"
 #include "content/audio/MusicManager.h"
 #include "content/audio/SoundManager.h"
 #include "content/saves/SaveManager.h"
-#include "core/input/InputManager.h"
 #include "core/managers/Manager.h"
 #include "core/signals/Signal.h"
 #include "core/tween/LumoTween.h"
 #include "core/tween/LumoTweenSet.h"
-#include "core/util/MathUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
-#include "engine/physics/LayerMask.h"
-#include "engine/physics/Physics.h"
 #include "engine/platform/Random.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/MeshRenderer.h"
@@ -51,17 +46,10 @@ namespace Checkup {
 namespace {
 
 constexpr const char* kActivity = "Checkup";
+constexpr const char* kTag = "[Checkup]";
 const engine::Vector3 kButtonAway(300.0f, 0.0f, 0.0f);
 const engine::Vector3 kClipboardAway(0.0f, -2000.0f, 0.0f);
 constexpr float kDrop = 22.0f;
-
-int Layer(const char* name, int fallback) {
-    const int layer = engine::LayerMask::NameToLayer(name);
-    return layer < 0 ? fallback : layer;
-}
-
-int ObjectLayer() { return Layer("SceneObject", 8); }
-int WallLayer() { return Layer("SceneWall", 10); }
 
 void PlaySound(SoundId sound) {
     if (SoundManager* sounds = Manager::SoundManager()) sounds->PlaySound(sound);
@@ -85,34 +73,13 @@ engine::Routine CheckupLocation::Initialize() {
     if (!PetIdOverride.empty()) _petId = PetIdOverride;
     engine::Routine setup = SetupPet(_petId, {});
     co_await setup;
-    if (SoundManager* sounds = Manager::SoundManager()) {
-        std::vector<std::string> labels = {"Wash", "Lobby", "Checkup"};
-        const std::string size = _petCharacter ? _petCharacter->GetLabelAudioAddressables() : std::string();
-        if (!size.empty()) labels.push_back(size);
-        for (const std::string& label : labels) {
-            engine::Routine add = sounds->AddLabel(label);
-            co_await add;
-            _labels.push_back(label);
-        }
-    }
+    engine::Routine labels = CarePlace::AddSoundLabels(CarePlace::CareLabels(kActivity, _petCharacter.Get()), _labels);
+    co_await labels;
 }
 
-void CheckupLocation::RegisterInput() {
-    InputManager* input = Manager::InputManager();
-    if (input == nullptr || _inputRegistered) return;
-    input->AddDragListener(this);
-    input->AddTapListener(InputPosition(this, &CheckupLocation::OnTap, "OnTap"));
-    _inputRegistered = true;
-}
+void CheckupLocation::RegisterInput() { CarePlace::RegisterInput(this, _inputRegistered); }
 
-void CheckupLocation::UnregisterInput() {
-    if (!_inputRegistered) return;
-    _inputRegistered = false;
-    if (InputManager* input = Manager::InputManager()) {
-        input->RemoveDragListener(this);
-        input->RemoveTapListener(InputPosition(this, &CheckupLocation::OnTap, "OnTap"));
-    }
-}
+void CheckupLocation::UnregisterInput() { CarePlace::UnregisterInput(this, _inputRegistered); }
 
 engine::Routine CheckupLocation::SetupPet(std::string petId, std::function<void()> completed) {
     _checkupState.SetState(CheckupState::Cleaning);
@@ -127,20 +94,11 @@ engine::Routine CheckupLocation::SetupPet(std::string petId, std::function<void(
     _petEffects = nullptr;
     engine::Ref<CheckupLocation> self(this);
     if (PetBuilder* builder = Manager::PetBuilder()) {
-        engine::Routine build = builder->InstantiatePet(
-            petId, PetTarget.Get(), engine::Vector3(kPetOffset, 0.0f, 0.0f),
-            [self, petId](PetController* pet) {
-                if (self) {
-                    if (pet == nullptr) engine::Log::Error("[Checkup] Could not build the pet '" + petId + "'.");
-                    self->OnPetBuilt(pet);
-                } else if (pet != nullptr) {
-                    if (PetBuilder* owner = Manager::PetBuilder()) owner->DestroyPet(pet);
-                }
-            },
-            false, false);
+        engine::Routine build = builder->InstantiatePet(petId, PetTarget.Get(), engine::Vector3(kPetOffset, 0.0f, 0.0f),
+                                                        CarePlace::PetBuilt(this, kTag, petId, &CheckupLocation::OnPetBuilt), false, false);
         co_await build;
     } else {
-        engine::Log::Error("[Checkup] Could not build the pet '" + petId + "': no pet builder.");
+        CarePlace::LogNoBuilder(kTag, petId);
     }
     PetController* pet = _petCharacter.Get();
     if (pet != nullptr) {
@@ -156,26 +114,16 @@ engine::Routine CheckupLocation::SetupPet(std::string petId, std::function<void(
         if (tool) tool->Initialize(_burstEffect.Get());
     if (pet != nullptr) {
         const std::string asset = pet->Data().CheckupAsset;
-        if (!asset.empty()) {
-            if (AssetManager* assets = Manager::AssetManager()) {
-                auto done = std::make_shared<bool>(false);
-                assets->LoadAsset<engine::ObjectTemplate>(asset, [self, done, asset](AsyncResult, std::shared_ptr<engine::ObjectTemplate> loaded) {
-                    *done = true;
-                    if (!self) {
-                        AssetRelease::Release(loaded);
-                        return;
-                    }
-                    if (!loaded) engine::Log::Warning("[Checkup] Could not load the check-up template '" + asset + "'.");
-                    self->ReleaseTemplate();
-                    self->_checkupTemplate = loaded;
-                    self->InitializePetEffects(loaded);
-                });
-                while (!*done) co_await engine::NextFrame();
-            } else {
-                InitializePetEffects(nullptr);
-            }
-        } else {
+        if (asset.empty() || Manager::AssetManager() == nullptr) {
             InitializePetEffects(nullptr);
+        } else {
+            engine::Routine load = CarePlace::LoadTemplate(asset, self, kTag, "check-up template", [self](std::shared_ptr<engine::ObjectTemplate> loaded) {
+                if (!self) return;
+                self->ReleaseTemplate();
+                self->_checkupTemplate = loaded;
+                self->InitializePetEffects(loaded);
+            });
+            co_await load;
         }
     }
     LumoTween::KillTweensWithTag("look_anim");
@@ -207,12 +155,7 @@ void CheckupLocation::OnPetBuilt(PetController* pet) {
             body->SetSharedMaterials(std::move(materials));
         }
     }
-    const MappingData& mapping = pet->Data().WashMapping;
-    if (mapping.Initialized()) {
-        t->SetLocalPosition(engine::Vector3(mapping.xOffset, mapping.yOffset, mapping.zOffset));
-        t->SetLocalScale(engine::Vector3(mapping.Scale, mapping.Scale, mapping.Scale));
-        t->SetLocalEulerAngles(engine::Vector3(0.0f, mapping.yRotation, 0.0f));
-    }
+    CarePlace::ApplyWashPlacement(*pet);
     pet->ClearTierEffect();
 }
 
@@ -223,18 +166,9 @@ void CheckupLocation::ReleaseTemplate() {
 
 void CheckupLocation::InitializePetEffects(const std::shared_ptr<engine::ObjectTemplate>& rigTemplate) {
     PetController* pet = _petCharacter.Get();
-    CheckupPetEffects* rig = nullptr;
-    if (rigTemplate && pet != nullptr) {
-        if (engine::GameObject* made = rigTemplate->Instantiate(pet->transform())) {
-            rig = made->GetComponent<CheckupPetEffects>();
-            if (rig == nullptr) {
-                engine::Log::Warning("[Checkup] The check-up template '" + rigTemplate->Name() + "' has no marks rig.");
-                engine::Object::DestroyImmediate(made);
-            }
-        }
-    }
-    if (rig == nullptr && PetEffectsPrefab) rig = PetEffectsPrefab->GetComponent<CheckupPetEffects>();
-    if (rig == nullptr) rig = _petEffects.Get();
+    CheckupPetEffects* rig = CarePlace::ChooseRig<CheckupPetEffects>(rigTemplate, pet, PetEffectsPrefab, _petEffects.Get(), [](const std::string& name) {
+        return "[Checkup] The check-up template '" + name + "' has no marks rig.";
+    });
     _petEffects = rig;
     if (rig == nullptr) return;
     rig->TemperatureEffect().EffectPrefab = _temperatureEffect;
@@ -258,14 +192,7 @@ void CheckupLocation::BringPetIn() {
     if (_chair) _chair->SetPosition(_chair->position() + down);
     auto set = LumoTween::CreateSet("pet_entrance");
     if (_chair) set->Track(0)->AddLocalMoveTo(_chair->gameObject(), engine::Vector3(), 1.5f, EaseType::EaseOutCubic);
-    if (pet != nullptr) {
-        engine::Transform* t = pet->transform();
-        t->SetPosition(t->position() + down);
-        const engine::Vector3 angles = t->eulerAngles();
-        t->SetEulerAngles(angles + engine::Vector3(0.0f, 90.0f, 0.0f));
-        set->Track(1)->AddLocalMoveTo(pet->gameObject(), engine::Vector3(), 1.5f, EaseType::EaseOutCubic);
-        set->Track(2)->AddRotateTo(pet->gameObject(), angles, 1.6f, EaseType::EaseOutCubic);
-    }
+    if (pet != nullptr) CarePlace::AddPetEntrance(*set, *pet, kDrop);
     if (set->TrackCount() > 0) set->Play();
 }
 
@@ -278,10 +205,7 @@ void CheckupLocation::Enter() {
 }
 
 void CheckupLocation::Exit(bool) {
-    if (MiniGameManager* tracker = Manager::MiniGameManager()) {
-        AnalyticsParameters parameters{{AnalyticsStrings::ACTIVITY_NAME, kActivity}};
-        tracker->EndTracking(kActivity, false, &parameters);
-    }
+    CarePlace::EndActivity(kActivity);
     Exited(true);
 }
 
@@ -308,37 +232,20 @@ void CheckupLocation::OnDestroy() {
 
 // Input.
 
-bool CheckupLocation::Cast(const engine::Vector3& position, int layerMask, float length, engine::RaycastHit& hit) const {
-    engine::Camera* camera = Cam();
-    if (camera == nullptr) return false;
-    return engine::Physics::Raycast(camera->ScreenPointToRay(position), hit, length, layerMask);
-}
-
-engine::GameObject* CheckupLocation::CheckTouch(const engine::Vector3& position, int layerMask, engine::Vector3& hitPosition) const {
-    engine::RaycastHit hit;
-    hitPosition = engine::Vector3();
-    if (!Cast(position, layerMask, kTouchRayLength, hit) || !hit.collider) return nullptr;
-    hitPosition = hit.point;
-    return hit.collider->gameObject();
-}
-
 bool CheckupLocation::DragWallCast(const engine::Vector3& position, engine::RaycastHit& hit) const {
-    return Cast(position, 1 << WallLayer(), kTouchRayLength, hit);
+    return CarePlace::DragWallCast(*this, position, hit);
 }
 
 void CheckupLocation::OnTap(const engine::Vector3& position) {
     engine::Vector3 point;
-    engine::GameObject* hit = CheckTouch(position, 1 << ObjectLayer(), point);
-    if (hit == nullptr) return;
-    if (CheckupItem* item = hit->GetComponent<CheckupItem>()) item->OnTap(position, engine::Vector3());
+    if (CheckupItem* item = CarePlace::ItemAt<CheckupItem>(*this, position, point)) item->OnTap(position, engine::Vector3());
 }
 
 void CheckupLocation::OnDragStart(const engine::Vector3& position) {
     const CheckupState state = _checkupState.CurrentState();
     if (state == CheckupState::Intro || state == CheckupState::Finished) return;
     engine::Vector3 point;
-    engine::GameObject* hit = CheckTouch(position, 1 << ObjectLayer(), point);
-    CheckupItem* item = hit ? hit->GetComponent<CheckupItem>() : nullptr;
+    CheckupItem* item = CarePlace::ItemAt<CheckupItem>(*this, position, point);
     if (item == nullptr) return;
     _draggedItem = item;
     item->DragStart(position, point);
@@ -381,17 +288,8 @@ CheckupPetEffects::PetEffect* CheckupLocation::PetEffect(CheckupTool tool) const
 }
 
 void CheckupLocation::UpdateRequestProgress(float percent) {
-    if (percent >= 1.0f || percent > _previousPercent) {
-        if (PetController* pet = _petCharacter.Get()) {
-            PetReaction reaction;
-            reaction.Override.InUse = true;
-            reaction.Override.Position = PetBubblePosition::Custom;
-            reaction.Override.Direction = engine::Vector3(1.0f, 1.0f, 0.0f).Normalized();
-            reaction.Scale = 0.15f;
-            reaction.AttachTransform = _emotionAnchor.Get();
-            pet->PersonalityController().ReactTo(PetReactTrigger::Groomed, &reaction);
-        }
-    }
+    if (percent >= 1.0f || percent > _previousPercent)
+        CarePlace::ReactToCare(_petCharacter.Get(), engine::Vector3(1.0f, 1.0f, 0.0f), 0.15f, _emotionAnchor.Get());
     _previousPercent = percent;
 }
 
@@ -553,27 +451,14 @@ void CheckupLocation::ClearLookTarget(float wait) {
 }
 
 void CheckupLocation::EnableHeadLook(engine::Transform* target, float strength) {
-    HeadLookController* look = _headLook.Get();
-    if (look == nullptr) return;
-    look->SetTargetTransform(target);
-    look->SetEnabled(true);
-    _headLookEnabled = true;
-    _headLookStrengthTarget = strength;
+    CarePlace::EnableHeadLook(_headLook.Get(), target, strength, _headLookEnabled, _headLookStrengthTarget);
 }
 
 void CheckupLocation::DisableHeadLook() { _headLookStrengthTarget = 0.0f; }
 
 void CheckupLocation::Update() {
     LocationController::Update();
-    HeadLookController* look = _headLook.Get();
-    if (!_headLookEnabled || look == nullptr) return;
-    look->effect = MathUtils::SmoothedFloat(look->effect, _headLookStrengthTarget, 0.4f, engine::Time::deltaTime());
-    if (look->effect < 0.01f) {
-        look->SetEnabled(false);
-        look->effect = 0.0f;
-        look->SetTargetTransform(nullptr);
-        _headLookEnabled = false;
-    }
+    CarePlace::StepHeadLook(_headLook.Get(), _headLookEnabled, _headLookStrengthTarget, engine::Time::deltaTime());
 }
 
 float CheckupLocation::AnimatePet() {

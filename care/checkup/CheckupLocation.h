@@ -23,6 +23,7 @@
 
 #include "care/checkup/CheckupPetEffects.h"
 #include "care/checkup/CheckupTool.h"
+#include "care/tools/CarePlace.h"
 #include "content/tables/CharacterAnimationData.h"
 #include "core/input/InputInterfaces.h"
 #include "core/states/EnumStates.h"
@@ -52,7 +53,6 @@ class Tissue;
 
 class CheckupLocation : public LocationController, public InputInterfaces::IDragListener {
 public:
-    static constexpr float kTouchRayLength = 50.0f;
     static constexpr float kCheckRayLength = 15000.0f;
     static constexpr float kPetOffset = 5000.0f;
 
@@ -86,13 +86,12 @@ public:
     void OnDragStart(const engine::Vector3& position) override;
     void OnDragUpdate(const engine::Vector3& position, const engine::Vector3& delta) override;
     void OnDragEnd(const engine::Vector3& position) override;
-    engine::GameObject* CheckTouch(const engine::Vector3& position, int layerMask, engine::Vector3& hitPosition) const;
     bool DragWallCast(const engine::Vector3& position, engine::RaycastHit& hit) const;
     // The component on the first object hit on that layer (or on its parent), with the hit point.
     template <typename T>
     T* CheckRay(const engine::Vector3& position, int layer, engine::Vector3& touchPoint) const {
         engine::RaycastHit hit;
-        if (!Cast(position, 1 << layer, kCheckRayLength, hit) || !hit.collider) return nullptr;
+        if (!CarePlace::Cast(*this, position, 1 << layer, kCheckRayLength, hit) || !hit.collider) return nullptr;
         touchPoint = hit.point;
         engine::GameObject* object = hit.collider->gameObject();
         T* found = object->GetComponent<T>();
@@ -137,7 +136,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    bool Cast(const engine::Vector3& position, int layerMask, float length, engine::RaycastHit& hit) const;
     void OnPetBuilt(PetController* pet);
     // The rig from the template, else the default rig, else the current one.
     void InitializePetEffects(const std::shared_ptr<engine::ObjectTemplate>& rigTemplate);

@@ -18,51 +18,15 @@ void CheckupPetEffects::PetEffect::Initialize(CheckupPetEffects&, const std::vec
 
 CheckupPetEffect* CheckupPetEffects::PetEffect::SpawnEffectLocally(engine::Transform* point, engine::Transform* bone,
                                                                      float colliderScaleModifier) {
-    if (!EffectPrefab || point == nullptr) return nullptr;
-    engine::GameObject* made = EffectPrefab->Instantiate(_petTarget.Get());
-    if (made == nullptr) return nullptr;
-    CheckupPetEffect* mark = made->GetComponent<CheckupPetEffect>();
-    if (mark == nullptr) {
-        engine::Log::Warning("[Checkup] The mark template " + EffectPrefab->Name() + " has no CheckupPetEffect.");
-        engine::Object::DestroyImmediate(made);
-        return nullptr;
+    CheckupPetEffect* mark =
+        MakeAt(point, nullptr, EffectPrefab ? "[Checkup] The mark template " + EffectPrefab->Name() + " has no CheckupPetEffect." : "");
+    if (mark == nullptr) return nullptr;
+    if (mark->DoesMoveWithPet() && bone != nullptr) {
+        mark->transform()->SetParent(bone, true);
+        mark->transform()->SetLocalScale(engine::Vector3(1.0f, 1.0f, 1.0f));
     }
-    made->transform()->SetPosition(point->position());
-    if (mark->DoesMoveWithPet() && bone != nullptr) made->transform()->SetParent(bone, true);
-    made->transform()->SetLocalScale(engine::Vector3(1.0f, 1.0f, 1.0f));
     mark->Initialize(point, colliderScaleModifier);
     return mark;
-}
-
-std::vector<CheckupPetEffect*> CheckupPetEffects::PetEffect::LiveEffects() const {
-    std::vector<CheckupPetEffect*> live;
-    for (const auto& mark : _allEffects)
-        if (mark) live.push_back(mark.Get());
-    return live;
-}
-
-bool CheckupPetEffects::PetEffect::IsComplete() const {
-    for (const auto& mark : _allEffects)
-        if (mark && !mark->IsClean()) return false;
-    return true;
-}
-
-int CheckupPetEffects::PetEffect::EffectCount() const {
-    int count = 0;
-    for (const auto& mark : _allEffects)
-        if (mark && !mark->IsClean()) ++count;
-    return count;
-}
-
-float CheckupPetEffects::PetEffect::CompletePercent() const {
-    if (_allEffects.empty()) return 1.0f;
-    return 1.0f - static_cast<float>(EffectCount()) / static_cast<float>(_allEffects.size());
-}
-
-void CheckupPetEffects::PetEffect::ClearEffects() {
-    for (const auto& mark : _allEffects)
-        if (mark) engine::Object::Destroy(mark->gameObject());
-    _allEffects.clear();
 }
 
 void CheckupPetEffects::SetPetController(PetController* pet) { _petController = pet; }

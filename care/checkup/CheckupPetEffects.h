@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "care/checkup/CheckupPetEffect.h"
+#include "care/tools/CareEffectGroup.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -31,25 +32,12 @@ public:
     };
 
     // One group of marks.
-    class PetEffect {
+    class PetEffect : public CareEffectGroup<CheckupPetEffect> {
     public:
-        std::shared_ptr<engine::ObjectTemplate> EffectPrefab;
-        engine::Ref<engine::Transform> _petTarget;  // none: the scene root
-
         // Spawns a mark per pair only in the place "PetCheckup".
         void Initialize(CheckupPetEffects& rig, const std::vector<Spawn>& spawns);
         CheckupPetEffect* SpawnEffectLocally(engine::Transform* point, engine::Transform* bone, float colliderScaleModifier);
-        bool IsComplete() const;
-        float CompletePercent() const;
-        int TotalEffectCount() const { return static_cast<int>(_allEffects.size()); }
-        int EffectCount() const;
-        void ClearEffects();
-        const std::vector<engine::Ref<CheckupPetEffect>>& AllEffects() const { return _allEffects; }
-        // The marks that still exist.
-        std::vector<CheckupPetEffect*> LiveEffects() const;
-
-    private:
-        std::vector<engine::Ref<CheckupPetEffect>> _allEffects;
+        bool IsComplete() const { return AllClean(); }
     };
 
     // Template data.

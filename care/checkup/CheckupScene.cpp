@@ -20,6 +20,7 @@
 #include "care/checkup/MeasuringTape.h"
 #include "care/checkup/Thermometer.h"
 #include "care/checkup/Tissue.h"
+#include "care/tools/CareScene.h"
 #include "engine/assets/ContentCatalog.h"
 #include "engine/assets/Resources.h"
 #include "engine/console/StateTable.h"
@@ -60,30 +61,13 @@ using engine::Transform;
 using engine::Vector3;
 using namespace Checkup;
 
-constexpr int kObjectLayer = 8;
-constexpr int kWallLayer = 10;
-constexpr int kIgnoreRaycastLayer = 2;
-
-GameObject* Make(const std::string& name, Transform* parent, const Vector3& at) {
-    GameObject* object = GameObject::Create(name, parent);
-    object->transform()->SetLocalPosition(at);
-    return object;
-}
-
-engine::MeshRenderer* AddBox(GameObject* object, const Vector3& size, const Color& color) {
-    object->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Mesh::Box(size));
-    auto material = engine::Material::Create(engine::Shader::Find("Unlit/Color"), object->name());
-    material->SetColor("_Color", color);
-    auto* renderer = object->AddComponent<engine::MeshRenderer>();
-    renderer->SetSharedMaterial(material);
-    return renderer;
-}
-
-GameObject* Visual(const std::string& name, Transform* parent, const Vector3& at, const Vector3& size, const Color& color) {
-    GameObject* object = Make(name, parent, at);
-    AddBox(object, size, color);
-    return object;
-}
+using CareScene::kIgnoreRaycastLayer;
+using CareScene::kObjectLayer;
+using CareScene::kWallLayer;
+using CareScene::Make;
+using CareScene::Picture;
+using CareScene::Rect;
+using CareScene::Visual;
 
 engine::TextMesh* Label(const std::string& name, Transform* parent, const Vector3& at, float size, const std::string& text) {
     GameObject* object = Make(name, parent, at);
@@ -129,12 +113,8 @@ std::shared_ptr<engine::ObjectTemplate> MarkTemplate(const std::string& name, Ch
 // go through the pet's check-up placement (scale 1.33, turned 200 degrees).
 void AddRigPoints(CheckupPetEffects& rig, bool underPet) {
     Transform* root = rig.transform();
-    auto point = [root, underPet](const char* name, Vector3 at) {
-        if (!underPet) {
-            const float c = std::cos(200.0f * 0.0174533f), s = std::sin(200.0f * 0.0174533f);
-            at = Vector3(c * at.x + s * at.z, at.y, -s * at.x + c * at.z) * 1.33f;
-        }
-        return Make(name, root, at)->transform();
+    auto point = [root, underPet](const char* name, const Vector3& at) {
+        return Make(name, root, underPet ? at : CareScene::HolderPoint(at))->transform();
     };
     rig._headMeasuringPosition = point("HeadMeasuring", Vector3(0.0f, 1.25f, 0.5f));
     rig._bottomMeasuringPosition = point("BottomMeasuring", Vector3(0.05f, 0.22f, 0.58f));
@@ -146,73 +126,18 @@ void AddRigPoints(CheckupPetEffects& rig, bool underPet) {
     rig._bandaidPositions = {engine::Ref<Transform>(point("BooBoo", Vector3(-0.17f, 0.42f, 0.6f)))};
 }
 
-engine::Rigidbody* AddKinematicBody(GameObject* object) {
-    auto* body = object->AddComponent<engine::Rigidbody>();
-    body->SetIsKinematic(true);
-    body->SetUseGravity(false);
-    return body;
-}
-
-// A tool on its shelf spot: a touch box on "SceneObject", a contact sphere, a shadow and a body.
+// A tool on its shelf spot: its model is its turning object; work particles.
 template <typename T>
 T* Tool(CheckupLocation& place, const std::string& name, Transform* shelf, const Vector3& spot, CheckupTool kind,
         const Vector3& size, const Color& color) {
-    GameObject* home = Make(name + "Spot", shelf, spot);
-    GameObject* object = Make(name, home->transform(), Vector3());
-    object->SetLayer(kObjectLayer);
-    auto* tool = object->AddComponent<T>();
-    tool->_location = &place;
-    tool->_tool = kind;
-    GameObject* model = Make("Model", object->transform(), Vector3());
-    tool->_rotationObject = model->transform();
-    AddBox(model, size, color);
-    auto* touch = object->AddComponent<engine::BoxCollider>();
-    touch->SetSize(size + Vector3(0.2f, 0.2f, 0.2f));
-    tool->_touchCollider = touch;
-    GameObject* area = Make("HitArea", object->transform(), Vector3(0.0f, 0.0f, 0.0f));
-    area->SetLayer(kIgnoreRaycastLayer);
-    auto* sphere = area->AddComponent<engine::SphereCollider>();
-    sphere->SetRadius(0.35f);
-    sphere->SetIsTrigger(true);
-    tool->_hitCollider = sphere;
-    AddKinematicBody(object);
-    GameObject* shadow = Make("Shadow", home->transform(), Vector3(0.0f, -size.y * 0.5f - 0.02f, 0.0f));
-    shadow->transform()->SetLocalEulerAngles(Vector3(90.0f, 0.0f, 0.0f));
-    auto* sprite = shadow->AddComponent<engine::SpriteRenderer>();
-    sprite->SetSprite(engine::Resources::Load<engine::Sprite>(StandardButtonTemplate::kBackgroundPath));
-    sprite->SetColor(Color(0.0f, 0.0f, 0.0f, 0.35f));
-    shadow->transform()->SetLocalScale(Vector3(size.x, size.z + 0.3f, 1.0f));
-    tool->_shadow = sprite;
-    GameObject* fx = Make("WorkFX", object->transform(), Vector3(0.0f, 0.0f, -0.2f));
-    auto* ps = fx->AddComponent<engine::ParticleSystem>();
-    ps->main().startLifetime = 0.5f;
-    ps->main().startSpeed = 1.0f;
-    ps->main().startSize = 0.08f;
-    ps->main().startColor = Color(1.0f, 1.0f, 0.7f, 1.0f);
-    ps->emission().rateOverTime = 20.0f;
-    auto* psRenderer = fx->GetComponent<engine::ParticleSystemRenderer>();
-    if (psRenderer == nullptr) psRenderer = fx->AddComponent<engine::ParticleSystemRenderer>();
-    psRenderer->SetSharedMaterial(engine::Material::Create(engine::Shader::Find("Particles/Alpha Blended"), name + "_FX"));
-    tool->_effects.emplace_back(ps);
+    T* tool = CareScene::Tool<T>(place, name, shelf, spot, kind, size, 0.35f, std::function([&](T&, GameObject& object) {
+        GameObject* model = Make("Model", object.transform(), Vector3());
+        CareScene::AddBox(model, size, color);
+        return model->transform();
+    }));
+    tool->_effects.emplace_back(CareScene::Particles("WorkFX", tool->transform(), Vector3(0.0f, 0.0f, -0.2f), Color(1.0f, 1.0f, 0.7f, 1.0f),
+                                                     true, name + "_FX"));
     return tool;
-}
-
-engine::RectTransform* Rect(const std::string& name, Transform* parent, const engine::Vector2& size, const engine::Vector2& anchor,
-                            const engine::Vector2& at) {
-    engine::RectTransform* rect = engine::RectTransform::Create(name, parent);
-    rect->SetAnchorMin(anchor);
-    rect->SetAnchorMax(anchor);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(at);
-    return rect;
-}
-
-engine::Image* Picture(engine::RectTransform* rect, const Color& color) {
-    auto* image = rect->gameObject()->AddComponent<engine::Image>();
-    image->SetColor(color);
-    image->SetSprite(engine::Resources::Load<engine::Sprite>(StandardButtonTemplate::kBackgroundPath));
-    image->SetRaycastTarget(false);
-    return image;
 }
 
 void BuildCard(CheckupLocation& place, Transform* canvas) {
@@ -408,19 +333,6 @@ const bool kRegistered = LocationSceneTable::Add<CheckupLocation>({.Scene = "Pet
                                                                    .Background = Color(0.85f, 0.95f, 0.98f, 1.0f)},
                                                                   [](CheckupLocation& place) { BuildCheckup(place); });
 
-std::string Pair(const Vector3& v) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.0f,%.0f", v.x, v.y);
-    return text;
-}
-
-Vector3 ScreenOf(const Vector3& world) {
-    LocationManager* places = Manager::LocationManager();
-    LocationController* place = places ? places->CurrentLocation() : nullptr;
-    engine::Camera* camera = place ? place->Cam() : nullptr;
-    return camera ? camera->WorldToScreenPoint(world) : Vector3();
-}
-
 void PrintPlace(GameObject& object, std::vector<engine::StateFields>& out) {
     for (CheckupLocation* place : object.GetComponents<CheckupLocation>())
         out.emplace_back()
@@ -455,14 +367,14 @@ void PrintMark(GameObject& object, std::vector<engine::StateFields>& out) {
         out.emplace_back()
             .Word("group", GroupName(mark->Tools().empty() ? CheckupTool::None : mark->Tools().front()))
             .Number("clean", mark->CleanPercent())
-            .Word("screen", Pair(ScreenOf(mark->transform()->position())));
+            .Word("screen", CareScene::ScreenPair(mark->transform()->position()));
 }
 
 void PrintTool(GameObject& object, std::vector<engine::StateFields>& out) {
     for (CheckupItem* tool : object.GetComponents<CheckupItem>()) {
         engine::StateFields& fields = out.emplace_back();
         fields.Word("tool", EnumUtils::ToString(tool->Tool()))
-            .Word("screen", Pair(ScreenOf(tool->transform()->position())))
+            .Word("screen", CareScene::ScreenPair(tool->transform()->position()))
             .Flag("held", tool->Dragging());
         if (auto* heart = dynamic_cast<HeartMonitor*>(tool)) fields.Whole("heart", HeartMonitor::Shown(heart->Number()));
         if (auto* tape = dynamic_cast<MeasuringTape*>(tool)) fields.Text("tape", tape->Text());

@@ -36,14 +36,14 @@ void EyeChecker::OnDisable() {
 
 void EyeChecker::TriggerEnter(engine::Collider* other) {
     CheckupItem::TriggerEnter(other);
-    if (!_dragging || MarkOf(other) == nullptr) return;
+    if (!_dragging || EffectOf(other) == nullptr) return;
     ++_isColliding;
     if (_location) _location->SetLookTarget(_lookPoint.Get());
 }
 
 void EyeChecker::TriggerExit(engine::Collider* other) {
     CheckupItem::TriggerExit(other);
-    if (MarkOf(other) == nullptr) return;
+    if (EffectOf(other) == nullptr) return;
     if (--_isColliding <= 0) {
         _isColliding = 0;
         if (_location) _location->ClearLookTarget(0.0f);

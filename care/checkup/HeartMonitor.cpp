@@ -55,7 +55,7 @@ void HeartMonitor::OnTrigger() {
 }
 
 void HeartMonitor::TriggerEnter(engine::Collider* other) {
-    if (!_dragging || MarkOf(other) == nullptr) return;
+    if (!_dragging || EffectOf(other) == nullptr) return;
     _isOnHeart = true;
     if (_ekg) _ekg->SetActive(true);
     Play(SoundId::Checkup_Heartbeat_Loop);
@@ -63,7 +63,7 @@ void HeartMonitor::TriggerEnter(engine::Collider* other) {
 
 void HeartMonitor::TriggerExit(engine::Collider* other) {
     CheckupItem::TriggerExit(other);
-    if (!_dragging || MarkOf(other) == nullptr) return;
+    if (!_dragging || EffectOf(other) == nullptr) return;
     Stop(SoundId::Checkup_Heartbeat_Loop);
     if (_ekg) _ekg->SetActive(false);
     _isOnHeart = false;

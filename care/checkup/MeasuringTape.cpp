@@ -75,7 +75,7 @@ void MeasuringTape::DragStart(const engine::Vector3& position, const engine::Vec
 void MeasuringTape::TriggerEnter(engine::Collider* other) {
     CheckupItem::TriggerEnter(other);
     if (!_dragging) return;
-    CheckupPetEffect* mark = MarkOf(other);
+    CheckupPetEffect* mark = EffectOf(other);
     if (mark == nullptr || IsConnected(mark)) return;
     CheckupPetEffect* top = Extreme(true);
     const float topY = top ? top->transform()->position().y : mark->transform()->position().y;

@@ -44,7 +44,7 @@ void Thermometer::OnDisable() {
 
 void Thermometer::TriggerEnter(engine::Collider* other) {
     CheckupItem::TriggerEnter(other);
-    if (!_dragging || _isChecking || MarkOf(other) == nullptr) return;
+    if (!_dragging || _isChecking || EffectOf(other) == nullptr) return;
     Trigger("Cycle");
     _isChecking = true;
     _checkPercent = 0.0f;

@@ -63,7 +63,7 @@ void Tissue::OnDisable() {
 
 void Tissue::TriggerEnter(engine::Collider* other) {
     CheckupItem::TriggerEnter(other);
-    if (_dragging && MarkOf(other) != nullptr)
+    if (_dragging && EffectOf(other) != nullptr)
         Play(engine::Random::Value() > 0.5f ? SoundId::Checkup_Temperature_Tissue_Rub_1 : SoundId::Checkup_Temperature_Tissue_Rub_2);
 }
 

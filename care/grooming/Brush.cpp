@@ -24,7 +24,7 @@ void Brush::Update() {
     _audioTimer -= FrameTime();
     if (_audioTimer <= 0.0f) {
         _playingSFX = false;
-        StopAll(SoundId::Grooming_Brush);
+        Stop(SoundId::Grooming_Brush);
     }
     const engine::Vector3 at = transform()->position();
     _dragDistance = _dragging ? (at - _previousPosition).Magnitude() : 0.0f;
@@ -33,7 +33,7 @@ void Brush::Update() {
 
 void Brush::OnDisable() {
     GroomingItem::OnDisable();
-    StopAll(SoundId::Grooming_Brush);
+    Stop(SoundId::Grooming_Brush);
 }
 
 }  // namespace Grooming

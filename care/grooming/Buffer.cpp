@@ -8,7 +8,7 @@ void Buffer::PlayAnimation(bool on) {
     if (on)
         Play(SoundId::Grooming_Buffer);
     else
-        StopAll(SoundId::Grooming_Buffer);
+        Stop(SoundId::Grooming_Buffer);
     _isAnimating = on;
 }
 
@@ -28,7 +28,7 @@ void Buffer::Update() {
 
 void Buffer::OnDisable() {
     GroomingItem::OnDisable();
-    StopAll(SoundId::Grooming_Buffer);
+    Stop(SoundId::Grooming_Buffer);
 }
 
 }  // namespace Grooming

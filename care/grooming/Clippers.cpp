@@ -16,7 +16,7 @@ void Clippers::PlayAnimation(bool on) {
         Play(SoundId::Grooming_Clippers);
         SetEffectsActive(true, 100.3f);
     } else {
-        StopAll(SoundId::Grooming_Clippers);
+        Stop(SoundId::Grooming_Clippers);
         SetEffectsActive(false, 0.0f);
     }
     _isAnimating = on;
@@ -42,7 +42,7 @@ void Clippers::Update() {
 
 void Clippers::OnDisable() {
     GroomingItem::OnDisable();
-    StopAll(SoundId::Grooming_Clippers);
+    Stop(SoundId::Grooming_Clippers);
 }
 
 }  // namespace Grooming

@@ -12,7 +12,7 @@ void Dryer::PlayAnimation(bool on) {
     if (on)
         Play(SoundId::Grooming_HairDryer);
     else
-        StopAll(SoundId::Grooming_HairDryer);
+        Stop(SoundId::Grooming_HairDryer);
     for (const auto& air : _airParticles)
         if (air) air->gameObject()->SetActive(on);
 }
@@ -26,7 +26,7 @@ void Dryer::CleanEffect(engine::Collider* other, GroomingPetEffect* spot) {
 
 void Dryer::OnDisable() {
     GroomingItem::OnDisable();
-    StopAll(SoundId::Grooming_HairDryer);
+    Stop(SoundId::Grooming_HairDryer);
 }
 
 }  // namespace Grooming

@@ -13,25 +13,20 @@
 #include "care/grooming/GroomingItem.h"
 #include "care/grooming/GroomingWindowBackground.h"
 #include "care/grooming/Perfume.h"
-#include "content/analytics/AnalyticsParameters.h"
-#include "content/analytics/AnalyticsStrings.h"
+#include "care/tools/CarePlace.h"
 #include "content/analytics/MiniGameManager.h"
 #include "content/assets/AssetManager.h"
 #include "content/assets/AssetRelease.h"
 #include "content/audio/MusicManager.h"
 #include "content/audio/SoundManager.h"
 #include "content/saves/SaveManager.h"
-#include "core/input/InputManager.h"
 #include "core/managers/Manager.h"
 #include "core/signals/Signal.h"
 #include "core/tween/LumoTween.h"
 #include "core/tween/LumoTweenSet.h"
-#include "core/util/MathUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
-#include "engine/physics/LayerMask.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -47,18 +42,11 @@ namespace Grooming {
 namespace {
 
 constexpr const char* kActivity = "Groom";
+constexpr const char* kTag = "[Grooming]";
 const engine::Vector3 kButtonAway(200.0f, 0.0f, 0.0f);
 constexpr float kChairDrop = 22.0f;
 constexpr float kPetDrop = 20.0f;
 constexpr float kHolderDown = -5.0f;
-
-int Layer(const char* name, int fallback) {
-    const int layer = engine::LayerMask::NameToLayer(name);
-    return layer < 0 ? fallback : layer;
-}
-
-int ObjectLayer() { return Layer("SceneObject", 8); }
-int WallLayer() { return Layer("SceneWall", 10); }
 
 void PlaySound(SoundId sound) {
     if (SoundManager* sounds = Manager::SoundManager()) sounds->PlaySound(sound);
@@ -164,34 +152,13 @@ engine::Routine GroomingLocation::Initialize() {
     if (!PetIdOverride.empty()) _petId = PetIdOverride;
     engine::Routine setup = SetupPet(_petId, {}, false);
     co_await setup;
-    if (SoundManager* sounds = Manager::SoundManager()) {
-        std::vector<std::string> labels = {"Wash", "Lobby", "Groom"};
-        const std::string size = _petCharacter ? _petCharacter->GetLabelAudioAddressables() : std::string();
-        if (!size.empty()) labels.push_back(size);
-        for (const std::string& label : labels) {
-            engine::Routine add = sounds->AddLabel(label);
-            co_await add;
-            _labels.push_back(label);
-        }
-    }
+    engine::Routine labels = CarePlace::AddSoundLabels(CarePlace::CareLabels(kActivity, _petCharacter.Get()), _labels);
+    co_await labels;
 }
 
-void GroomingLocation::RegisterInput() {
-    InputManager* input = Manager::InputManager();
-    if (input == nullptr || _inputRegistered) return;
-    input->AddDragListener(this);
-    input->AddTapListener(InputPosition(this, &GroomingLocation::OnTap, "OnTap"));
-    _inputRegistered = true;
-}
+void GroomingLocation::RegisterInput() { CarePlace::RegisterInput(this, _inputRegistered); }
 
-void GroomingLocation::UnregisterInput() {
-    if (!_inputRegistered) return;
-    _inputRegistered = false;
-    if (InputManager* input = Manager::InputManager()) {
-        input->RemoveDragListener(this);
-        input->RemoveTapListener(InputPosition(this, &GroomingLocation::OnTap, "OnTap"));
-    }
-}
+void GroomingLocation::UnregisterInput() { CarePlace::UnregisterInput(this, _inputRegistered); }
 
 std::vector<GroomingItem*> GroomingLocation::Tools() const {
     std::vector<GroomingItem*> tools;
@@ -236,19 +203,10 @@ engine::Routine GroomingLocation::SetupPet(std::string petId, std::function<void
     engine::Ref<GroomingLocation> self(this);
     engine::RoutineHandle build;
     if (PetBuilder* builder = Manager::PetBuilder()) {
-        build = StartRoutine(builder->InstantiatePet(
-            petId, PetTarget.Get(), engine::Vector3(kPetOffset, 0.0f, 0.0f),
-            [self, petId](PetController* pet) {
-                if (self) {
-                    if (pet == nullptr) engine::Log::Error("[Grooming] Could not build the pet '" + petId + "'.");
-                    self->OnPetBuilt(pet);
-                } else if (pet != nullptr) {
-                    if (PetBuilder* owner = Manager::PetBuilder()) owner->DestroyPet(pet);
-                }
-            },
-            false, false));
+        build = StartRoutine(builder->InstantiatePet(petId, PetTarget.Get(), engine::Vector3(kPetOffset, 0.0f, 0.0f),
+                                                     CarePlace::PetBuilt(this, kTag, petId, &GroomingLocation::OnPetBuilt), false, false));
     } else {
-        engine::Log::Error("[Grooming] Could not build the pet '" + petId + "': no pet builder.");
+        CarePlace::LogNoBuilder(kTag, petId);
     }
     if (changeWindow && _windowBackground) {
         engine::Routine change = _windowBackground->Change();
@@ -285,23 +243,16 @@ engine::Routine GroomingLocation::SetupPet(std::string petId, std::function<void
         if (accessory) accessory->Initialize();
     // 11. The effect sets.
     const std::string asset = pet != nullptr ? pet->Data().GroomingAsset : std::string();
-    AssetManager* assets = Manager::AssetManager();
-    if (asset.empty() || assets == nullptr) {
+    if (asset.empty() || Manager::AssetManager() == nullptr) {
         InitializePetEffects(nullptr);
     } else {
-        auto done = std::make_shared<bool>(false);
-        assets->LoadAsset<engine::ObjectTemplate>(asset, [self, done, asset](AsyncResult, std::shared_ptr<engine::ObjectTemplate> loaded) {
-            *done = true;
-            if (!self) {
-                AssetRelease::Release(loaded);
-                return;
-            }
-            if (!loaded) engine::Log::Warning("[Grooming] Could not load the grooming template '" + asset + "'.");
+        engine::Routine load = CarePlace::LoadTemplate(asset, self, kTag, "grooming template", [self](std::shared_ptr<engine::ObjectTemplate> loaded) {
+            if (!self) return;
             self->ReleaseTemplate();
             self->_groomingPrefab = loaded;
             self->InitializePetEffects(loaded);
         });
-        while (!*done) co_await engine::NextFrame();
+        co_await load;
     }
     BringPetIn();
     if (finished) finished();
@@ -327,12 +278,7 @@ void GroomingLocation::OnPetBuilt(PetController* pet) {
         if (pet->LeftEyeSkin) pet->EyesLeftMatInstance = eye(pet->LeftEyeSkin, pet->LeftEyeMaterialIndex);
         if (pet->RightEyeSkin) pet->EyesRightMatInstance = eye(pet->RightEyeSkin, pet->RightEyeMaterialIndex);
     }
-    const MappingData& mapping = pet->Data().WashMapping;
-    if (mapping.Initialized()) {
-        t->SetLocalPosition(engine::Vector3(mapping.xOffset, mapping.yOffset, mapping.zOffset));
-        t->SetLocalScale(engine::Vector3(mapping.Scale, mapping.Scale, mapping.Scale));
-        t->SetLocalEulerAngles(engine::Vector3(0.0f, mapping.yRotation, 0.0f));
-    }
+    CarePlace::ApplyWashPlacement(*pet);
 }
 
 void GroomingLocation::ReleaseTemplate() {
@@ -342,18 +288,9 @@ void GroomingLocation::ReleaseTemplate() {
 
 void GroomingLocation::InitializePetEffects(const std::shared_ptr<engine::ObjectTemplate>& effectsTemplate) {
     PetController* pet = _petCharacter.Get();
-    GroomingPetEffects* sets = nullptr;
-    if (effectsTemplate && pet != nullptr) {
-        if (engine::GameObject* made = effectsTemplate->Instantiate(pet->transform())) {
-            sets = made->GetComponent<GroomingPetEffects>();
-            if (sets == nullptr) {
-                engine::Log::Warning("[Grooming] The grooming template '" + effectsTemplate->Name() + "' has no effect sets.");
-                engine::Object::DestroyImmediate(made);
-            }
-        }
-    }
-    if (sets == nullptr && PetEffectsPrefab) sets = PetEffectsPrefab->GetComponent<GroomingPetEffects>();
-    if (sets == nullptr) sets = _petEffects.Get();
+    GroomingPetEffects* sets = CarePlace::ChooseRig<GroomingPetEffects>(effectsTemplate, pet, PetEffectsPrefab, _petEffects.Get(), [](const std::string& name) {
+        return "[Grooming] The grooming template '" + name + "' has no effect sets.";
+    });
     _petEffects = sets;
     if (sets == nullptr) {
         if (_clippers) _clippers->gameObject()->SetActive(true);
@@ -385,14 +322,7 @@ void GroomingLocation::BringPetIn() {
         _chair->SetPosition(_chair->position() + engine::Vector3(0.0f, -kChairDrop, 0.0f));
         set->Track(0)->AddLocalMoveTo(_chair->gameObject(), home, 1.5f, EaseType::EaseOutCubic);
     }
-    if (pet != nullptr) {
-        engine::Transform* t = pet->transform();
-        const engine::Vector3 angles = t->eulerAngles();
-        t->SetPosition(t->position() + engine::Vector3(0.0f, -kPetDrop, 0.0f));
-        t->SetEulerAngles(angles + engine::Vector3(0.0f, 90.0f, 0.0f));
-        set->Track(1)->AddLocalMoveTo(pet->gameObject(), engine::Vector3(), 1.5f, EaseType::EaseOutCubic);
-        set->Track(2)->AddRotateTo(pet->gameObject(), angles, 1.6f, EaseType::EaseOutCubic);
-    }
+    if (pet != nullptr) CarePlace::AddPetEntrance(*set, *pet, kPetDrop);
     engine::Ref<engine::Transform> holder = _cleaningObjects;
     set->Track(3)->AddWait(1.25f, [holder] {
         if (holder) holder->gameObject()->SetActive(true);
@@ -416,10 +346,7 @@ void GroomingLocation::Enter() {
 }
 
 void GroomingLocation::Exit(bool) {
-    if (MiniGameManager* tracker = Manager::MiniGameManager()) {
-        AnalyticsParameters parameters{{AnalyticsStrings::ACTIVITY_NAME, kActivity}};
-        tracker->EndTracking(kActivity, false, &parameters);
-    }
+    CarePlace::EndActivity(kActivity);
     Exited(true);
 }
 
@@ -446,37 +373,20 @@ void GroomingLocation::OnDestroy() {
 
 // Input.
 
-bool GroomingLocation::Cast(const engine::Vector3& position, int layerMask, float length, engine::RaycastHit& hit) const {
-    engine::Camera* camera = Cam();
-    if (camera == nullptr) return false;
-    return engine::Physics::Raycast(camera->ScreenPointToRay(position), hit, length, layerMask);
-}
-
-engine::GameObject* GroomingLocation::CheckTouch(const engine::Vector3& position, engine::Vector3& hitPoint) const {
-    engine::RaycastHit hit;
-    hitPoint = engine::Vector3();
-    if (!Cast(position, 1 << ObjectLayer(), kTouchRayLength, hit) || !hit.collider) return nullptr;
-    hitPoint = hit.point;
-    return hit.collider->gameObject();
-}
-
 bool GroomingLocation::DragWallCast(const engine::Vector3& position, engine::RaycastHit& hit) const {
-    return Cast(position, 1 << WallLayer(), kTouchRayLength, hit);
+    return CarePlace::DragWallCast(*this, position, hit);
 }
 
 void GroomingLocation::OnTap(const engine::Vector3& position) {
     engine::Vector3 point;
-    engine::GameObject* hit = CheckTouch(position, point);
-    if (hit == nullptr) return;
-    if (GroomingItem* item = hit->GetComponent<GroomingItem>()) item->OnTap(position, engine::Vector3());
+    if (GroomingItem* item = CarePlace::ItemAt<GroomingItem>(*this, position, point)) item->OnTap(position, engine::Vector3());
 }
 
 void GroomingLocation::OnDragStart(const engine::Vector3& position) {
     const GroomingState state = _groomingState.CurrentState();
     if (state == GroomingState::Intro || state == GroomingState::Finished) return;
     engine::Vector3 point;
-    engine::GameObject* hit = CheckTouch(position, point);
-    GroomingItem* item = hit ? hit->GetComponent<GroomingItem>() : nullptr;
+    GroomingItem* item = CarePlace::ItemAt<GroomingItem>(*this, position, point);
     if (item == nullptr) return;
     _draggedItem = item;
     item->DragStart(position, point);
@@ -534,16 +444,8 @@ void GroomingLocation::ShowRequest(GroomingTool tool) {
 }
 
 void GroomingLocation::UpdateRequestProgress(float percent) {
-    if (percent >= 1.0f || percent > _previousPercent) {
-        if (PetController* pet = _petCharacter.Get()) {
-            PetReaction reaction;
-            reaction.Override.InUse = true;
-            reaction.Override.Position = PetBubblePosition::Custom;
-            reaction.Override.Direction = engine::Vector3(-1.0f, 1.0f, 0.0f).Normalized();
-            reaction.AttachTransform = _emotionAnchor.Get();
-            pet->PersonalityController().ReactTo(PetReactTrigger::Groomed, &reaction);
-        }
-    }
+    if (percent >= 1.0f || percent > _previousPercent)
+        CarePlace::ReactToCare(_petCharacter.Get(), engine::Vector3(-1.0f, 1.0f, 0.0f), 0.0f, _emotionAnchor.Get());
     if (_currentBubble != nullptr && !_currentBubble->IsComplete()) {
         _currentBubble->SetProgress(percent);
         if (percent >= 1.0f) {
@@ -640,12 +542,7 @@ engine::Routine GroomingLocation::ScrubRoutine() {
 }
 
 void GroomingLocation::EnableHeadLook(engine::Transform* target, float strength) {
-    HeadLookController* look = _headLook.Get();
-    if (look == nullptr) return;
-    _headLookEnabled = true;
-    look->SetTargetTransform(target);
-    look->SetEnabled(true);
-    _headLookStrengthTarget = strength;
+    CarePlace::EnableHeadLook(_headLook.Get(), target, strength, _headLookEnabled, _headLookStrengthTarget);
 }
 
 void GroomingLocation::DisableHeadLook() { _headLookStrengthTarget = 0.0f; }
@@ -654,15 +551,7 @@ void GroomingLocation::Update() {
     LocationController::Update();
     const float dt = engine::Time::deltaTime();
     HelpStep(dt);
-    HeadLookController* look = _headLook.Get();
-    if (!_headLookEnabled || look == nullptr) return;
-    look->effect = MathUtils::SmoothedFloat(look->effect, _headLookStrengthTarget, 0.4f, dt);
-    if (look->effect < 0.01f) {
-        _headLookEnabled = false;
-        look->SetEnabled(false);
-        look->effect = 0.0f;
-        look->SetTargetTransform(nullptr);
-    }
+    CarePlace::StepHeadLook(_headLook.Get(), _headLookEnabled, _headLookStrengthTarget, dt);
 }
 
 }  // namespace Grooming

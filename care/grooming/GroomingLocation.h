@@ -65,7 +65,6 @@ class Perfume;
 
 class GroomingLocation : public LocationController, public InputInterfaces::IDragListener {
 public:
-    static constexpr float kTouchRayLength = 50.0f;
     static constexpr float kPetOffset = 5000.0f;
 
     // One request bubble (one per cleaning tool).
@@ -187,8 +186,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    bool Cast(const engine::Vector3& position, int layerMask, float length, engine::RaycastHit& hit) const;
-    engine::GameObject* CheckTouch(const engine::Vector3& position, engine::Vector3& hitPoint) const;
     void OnPetBuilt(PetController* pet);
     void InitializePetEffects(const std::shared_ptr<engine::ObjectTemplate>& effectsTemplate);
     void BringPetIn();

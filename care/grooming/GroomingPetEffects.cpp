@@ -37,18 +37,9 @@ void GroomingPetEffects::PetEffect::SpawnAndFillEffects(GroomingPetEffects& owne
 
 GroomingPetEffect* GroomingPetEffects::PetEffect::Spawn(engine::Transform* point, engine::Transform* bone, float colliderFactor,
                                                         const engine::Color* color1, const engine::Color* color2) {
-    if (!EffectPrefab || point == nullptr) return nullptr;
-    engine::GameObject* made = EffectPrefab->Instantiate(_petTarget.Get());
-    if (made == nullptr) return nullptr;
-    GroomingPetEffect* spot = made->GetComponent<GroomingPetEffect>();
-    if (spot == nullptr) {
-        engine::Log::Warning("[Grooming] The spot template " + EffectPrefab->Name() + " has no GroomingPetEffect.");
-        engine::Object::DestroyImmediate(made);
-        return nullptr;
-    }
-    made->transform()->SetPosition(point->position());
-    if (bone != nullptr) made->transform()->SetParent(bone, true);
-    made->transform()->SetLocalScale(engine::Vector3(1.0f, 1.0f, 1.0f));
+    GroomingPetEffect* spot =
+        MakeAt(point, bone, EffectPrefab ? "[Grooming] The spot template " + EffectPrefab->Name() + " has no GroomingPetEffect." : "");
+    if (spot == nullptr) return nullptr;
     spot->Initialize(point, colliderFactor);
     if (color1 != nullptr && color2 != nullptr) spot->SetColor(*color1, *color2);
     _allEffects.emplace_back(spot);
@@ -69,37 +60,6 @@ void GroomingPetEffects::PetEffect::SetupDecoration(GroomingPetEffects& owner) {
         chest->_tools = {GroomingTool::Bowtie, GroomingTool::Flower};
         chest->SetIsNeckEffect(true);
     }
-}
-
-void GroomingPetEffects::PetEffect::ClearEffects() {
-    for (const auto& spot : _allEffects)
-        if (spot) engine::Object::Destroy(spot->gameObject());
-    _allEffects.clear();
-}
-
-bool GroomingPetEffects::PetEffect::IsClean() const {
-    for (const auto& spot : _allEffects)
-        if (spot && !spot->IsClean()) return false;
-    return true;
-}
-
-int GroomingPetEffects::PetEffect::EffectCount() const {
-    int count = 0;
-    for (const auto& spot : _allEffects)
-        if (spot && !spot->IsClean()) ++count;
-    return count;
-}
-
-float GroomingPetEffects::PetEffect::CompletePercent() const {
-    if (_allEffects.empty()) return 1.0f;
-    return 1.0f - static_cast<float>(EffectCount()) / static_cast<float>(_allEffects.size());
-}
-
-std::vector<GroomingPetEffect*> GroomingPetEffects::PetEffect::LiveEffects() const {
-    std::vector<GroomingPetEffect*> live;
-    for (const auto& spot : _allEffects)
-        if (spot) live.push_back(spot.Get());
-    return live;
 }
 
 PetController* GroomingPetEffects::GetPetController() const { return _petController.Get(); }

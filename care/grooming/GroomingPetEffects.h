@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "care/grooming/GroomingPetEffect.h"
+#include "care/tools/CareEffectGroup.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -27,29 +28,18 @@ namespace Grooming {
 class GroomingPetEffects : public engine::Component {
 public:
     // One kind of spot.
-    class PetEffect {
+    class PetEffect : public CareEffectGroup<GroomingPetEffect> {
     public:
-        std::shared_ptr<engine::ObjectTemplate> EffectPrefab;
-        engine::Ref<engine::Transform> _petTarget;  // none: the scene root
-
         // Spawns this kind's spots, only in the place "PetGrooming".
         void Initialize(GroomingPetEffects& owner, float fillProbability);
         void SpawnAndFillEffects(GroomingPetEffects& owner, float fillProbability);
         void SetupDecoration(GroomingPetEffects& owner);
-        void ClearEffects();
         // Every spot is clean (an empty set is); a destroyed spot reads as its last flag, i.e. is skipped.
-        bool IsClean() const;
-        int EffectCount() const;
-        int TotalEffectCount() const { return static_cast<int>(_allEffects.size()); }
-        float CompletePercent() const;
-        const std::vector<engine::Ref<GroomingPetEffect>>& AllEffects() const { return _allEffects; }
-        std::vector<GroomingPetEffect*> LiveEffects() const;
+        bool IsClean() const { return AllClean(); }
 
     private:
         GroomingPetEffect* Spawn(engine::Transform* point, engine::Transform* bone, float colliderFactor,
                                  const engine::Color* color1, const engine::Color* color2);
-
-        std::vector<engine::Ref<GroomingPetEffect>> _allEffects;
     };
 
     // Template data.

@@ -23,6 +23,7 @@
 #include "care/grooming/GroomingPetEffects.h"
 #include "care/grooming/GroomingWindowBackground.h"
 #include "care/grooming/Perfume.h"
+#include "care/tools/CareScene.h"
 #include "core/managers/Manager.h"
 #include "core/util/EnumUtils.h"
 #include "engine/assets/ContentCatalog.h"
@@ -61,45 +62,14 @@ using engine::Transform;
 using engine::Vector3;
 using namespace Grooming;
 
-constexpr int kObjectLayer = 8;
-constexpr int kWallLayer = 10;
-constexpr int kIgnoreRaycastLayer = 2;
-
-GameObject* Make(const std::string& name, Transform* parent, const Vector3& at) {
-    GameObject* object = GameObject::Create(name, parent);
-    object->transform()->SetLocalPosition(at);
-    return object;
-}
-
-engine::MeshRenderer* AddBox(GameObject* object, const Vector3& size, const Color& color) {
-    object->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Mesh::Box(size));
-    auto material = engine::Material::Create(engine::Shader::Find("Unlit/Color"), object->name());
-    material->SetColor("_Color", color);
-    auto* renderer = object->AddComponent<engine::MeshRenderer>();
-    renderer->SetSharedMaterial(material);
-    return renderer;
-}
-
-GameObject* Visual(const std::string& name, Transform* parent, const Vector3& at, const Vector3& size, const Color& color) {
-    GameObject* object = Make(name, parent, at);
-    AddBox(object, size, color);
-    return object;
-}
-
-engine::ParticleSystem* Particles(const std::string& name, Transform* parent, const Vector3& at, const Color& color, bool loop = true) {
-    GameObject* object = Make(name, parent, at);
-    auto* ps = object->AddComponent<engine::ParticleSystem>();
-    ps->main().loop = loop;
-    ps->main().startLifetime = 0.5f;
-    ps->main().startSpeed = 1.0f;
-    ps->main().startSize = 0.08f;
-    ps->main().startColor = color;
-    ps->emission().rateOverTime = 20.0f;
-    auto* renderer = object->GetComponent<engine::ParticleSystemRenderer>();
-    if (renderer == nullptr) renderer = object->AddComponent<engine::ParticleSystemRenderer>();
-    renderer->SetSharedMaterial(engine::Material::Create(engine::Shader::Find("Particles/Alpha Blended"), name + "_FX"));
-    return ps;
-}
+using CareScene::kIgnoreRaycastLayer;
+using CareScene::kObjectLayer;
+using CareScene::kWallLayer;
+using CareScene::Make;
+using CareScene::Particles;
+using CareScene::Picture;
+using CareScene::Rect;
+using CareScene::Visual;
 
 // A spot template: a trigger sphere off the ray layers, `looks` looks of `pieces` pieces each
 // (every piece tinted in the pet's colours), optional looping particles.
@@ -142,12 +112,8 @@ std::shared_ptr<engine::ObjectTemplate> SpotTemplate(const std::string& name, st
 // the terrier's wash placement (scale 1.33, turned 200 degrees).
 void AddRigPoints(GroomingPetEffects& rig, bool underPet) {
     Transform* root = rig.transform();
-    auto point = [root, underPet](const std::string& name, Vector3 at) {
-        if (!underPet) {
-            const float c = std::cos(200.0f * 0.0174533f), s = std::sin(200.0f * 0.0174533f);
-            at = Vector3(c * at.x + s * at.z, at.y, -s * at.x + c * at.z) * 1.33f;
-        }
-        return engine::Ref<Transform>(Make(name, root, at)->transform());
+    auto point = [root, underPet](const std::string& name, const Vector3& at) {
+        return engine::Ref<Transform>(Make(name, root, underPet ? at : CareScene::HolderPoint(at))->transform());
     };
     rig._effectHeadTransforms = {point("Head0", Vector3(-0.12f, 1.18f, 0.5f)), point("Head1", Vector3(0.12f, 1.18f, 0.5f)),
                                  point("Head2", Vector3(0.0f, 1.3f, 0.45f))};
@@ -169,60 +135,19 @@ std::shared_ptr<engine::ObjectTemplate> RigTemplate(const std::string& name, boo
     });
 }
 
-// A tool on its rest place: a touch box on "SceneObject", a contact sphere, a shadow, particles
-// and a kinematic body.
+// A tool on its rest place: its model under a turning object, tinted in the tool's colours, and
+// work particles.
 template <typename T>
 T* Tool(GroomingLocation& place, const std::string& name, Transform* holder, const Vector3& spot, GroomingTool kind, const Vector3& size,
         const Color& color) {
-    GameObject* home = Make(name + "Spot", holder, spot);
-    GameObject* object = Make(name, home->transform(), Vector3());
-    object->SetLayer(kObjectLayer);
-    auto* tool = object->AddComponent<T>();
-    tool->_location = &place;
-    tool->_tool = kind;
-    GameObject* turn = Make("Turn", object->transform(), Vector3());
-    tool->_rotationObject = turn->transform();
-    GameObject* model = Make("Model", turn->transform(), Vector3());
-    tool->_coloredRenderers.emplace_back(AddBox(model, size, color));
-    auto* touch = object->AddComponent<engine::BoxCollider>();
-    touch->SetSize(size + Vector3(0.2f, 0.2f, 0.2f));
-    tool->_touchCollider = touch;
-    GameObject* area = Make("HitArea", object->transform(), Vector3());
-    area->SetLayer(kIgnoreRaycastLayer);
-    auto* sphere = area->AddComponent<engine::SphereCollider>();
-    sphere->SetRadius(0.3f);
-    sphere->SetIsTrigger(true);
-    tool->_hitCollider = sphere;
-    auto* body = object->AddComponent<engine::Rigidbody>();
-    body->SetIsKinematic(true);
-    body->SetUseGravity(false);
-    GameObject* shadow = Make("Shadow", home->transform(), Vector3(0.0f, -size.y * 0.5f - 0.02f, 0.0f));
-    shadow->transform()->SetLocalEulerAngles(Vector3(90.0f, 0.0f, 0.0f));
-    auto* sprite = shadow->AddComponent<engine::SpriteRenderer>();
-    sprite->SetSprite(engine::Resources::Load<engine::Sprite>(StandardButtonTemplate::kBackgroundPath));
-    sprite->SetColor(Color(0.0f, 0.0f, 0.0f, 0.35f));
-    shadow->transform()->SetLocalScale(Vector3(size.x, size.z + 0.3f, 1.0f));
-    tool->_shadow = sprite;
-    tool->_effects.emplace_back(Particles("WorkFX", object->transform(), Vector3(0.0f, 0.0f, -0.2f), Color(1.0f, 1.0f, 0.8f, 1.0f)));
+    T* tool = CareScene::Tool<T>(place, name, holder, spot, kind, size, 0.3f, std::function([&](T& made, GameObject& object) {
+        GameObject* turn = Make("Turn", object.transform(), Vector3());
+        GameObject* model = Make("Model", turn->transform(), Vector3());
+        made._coloredRenderers.emplace_back(CareScene::AddBox(model, size, color));
+        return turn->transform();
+    }));
+    tool->_effects.emplace_back(Particles("WorkFX", tool->transform(), Vector3(0.0f, 0.0f, -0.2f), Color(1.0f, 1.0f, 0.8f, 1.0f)));
     return tool;
-}
-
-engine::RectTransform* Rect(const std::string& name, Transform* parent, const engine::Vector2& size, const engine::Vector2& anchor,
-                            const engine::Vector2& at) {
-    engine::RectTransform* rect = engine::RectTransform::Create(name, parent);
-    rect->SetAnchorMin(anchor);
-    rect->SetAnchorMax(anchor);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(at);
-    return rect;
-}
-
-engine::Image* Picture(engine::RectTransform* rect, const Color& color) {
-    auto* image = rect->gameObject()->AddComponent<engine::Image>();
-    image->SetColor(color);
-    image->SetSprite(engine::Resources::Load<engine::Sprite>(StandardButtonTemplate::kBackgroundPath));
-    image->SetRaycastTarget(false);
-    return image;
 }
 
 StandardButton* Button(GroomingLocation& place, const std::string& name, Transform* parent, StandardColor color, ButtonIcon icon,
@@ -432,19 +357,6 @@ const bool kRegistered = LocationSceneTable::Add<GroomingLocation>({.Scene = "Pe
                                                                     .Background = Color(0.7f, 0.9f, 0.75f, 1.0f)},
                                                                    [](GroomingLocation& place) { BuildGrooming(place); });
 
-std::string Pair(const Vector3& v) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.0f,%.0f", v.x, v.y);
-    return text;
-}
-
-Vector3 ScreenOf(const Vector3& world) {
-    LocationManager* places = Manager::LocationManager();
-    LocationController* place = places ? places->CurrentLocation() : nullptr;
-    engine::Camera* camera = place ? place->Cam() : nullptr;
-    return camera ? camera->WorldToScreenPoint(world) : Vector3();
-}
-
 const char* KindName(const GroomingPetEffect& spot) {
     switch (spot.Tools().empty() ? GroomingTool::None : spot.Tools().front()) {
         case GroomingTool::Brush: return "dirt";
@@ -485,14 +397,14 @@ void PrintSpot(GameObject& object, std::vector<engine::StateFields>& out) {
         out.emplace_back()
             .Word("kind", KindName(*spot))
             .Number("clean", spot->CleanPercent())
-            .Word("screen", Pair(ScreenOf(spot->transform()->position())));
+            .Word("screen", CareScene::ScreenPair(spot->transform()->position()));
 }
 
 void PrintTool(GameObject& object, std::vector<engine::StateFields>& out) {
     for (GroomingItem* tool : object.GetComponents<GroomingItem>())
         out.emplace_back()
             .Word("tool", EnumUtils::ToString(tool->Tool()))
-            .Word("screen", Pair(ScreenOf(tool->transform()->position())))
+            .Word("screen", CareScene::ScreenPair(tool->transform()->position()))
             .Flag("dragging", tool->Dragging());
 }
 

@@ -24,7 +24,7 @@ void Perfume::Update() {
 
 void Perfume::OnDisable() {
     GroomingItem::OnDisable();
-    StopAll(SoundId::Grooming_Perfume);
+    Stop(SoundId::Grooming_Perfume);
 }
 
 }  // namespace Grooming

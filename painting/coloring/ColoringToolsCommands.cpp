@@ -1,4 +1,4 @@
-// State printers of the colouring HUD and the tool box.
+// State printers of the colouring HUD, the tool box, its drawers and the page preview.
 
 #include <string>
 
@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "painting/coloring/ColoringDrawer.h"
 #include "painting/coloring/ColoringHud_Ctrl.h"
+#include "painting/coloring/ColoringPagePreview_Ctrl.h"
 #include "painting/coloring/ColoringTools_Ctrl.h"
 #include "places/dialogs/DCState.h"
 
@@ -42,7 +43,22 @@ void PrintToolBoxes(engine::GameObject& object, std::vector<engine::StateFields>
     }
 }
 
+void PrintDrawers(engine::GameObject& object, std::vector<engine::StateFields>& out) {
+    for (ColoringDrawer* drawer : object.GetComponents<ColoringDrawer>())
+        out.emplace_back()
+            .Word("type", EnumUtils::ToString(drawer->Type))
+            .Word("state", EnumUtils::ToString(drawer->State()))
+            .Word("selected", IdOrNone(drawer->SelectedItemId()));
+}
+
+void PrintPreviews(engine::GameObject& object, std::vector<engine::StateFields>& out) {
+    for (ColoringPagePreview_Ctrl* preview : object.GetComponents<ColoringPagePreview_Ctrl>())
+        out.emplace_back().Word("page", IdOrNone(preview->Page().Id)).Flag("shown", preview->gameObject()->activeInHierarchy());
+}
+
 const bool kHudState = engine::StateTable::Add({"ColoringHud_Ctrl", PrintHuds});
 const bool kToolBoxState = engine::StateTable::Add({"ColoringTools_Ctrl", PrintToolBoxes});
+const bool kDrawerState = engine::StateTable::Add({"ColoringDrawer", PrintDrawers});
+const bool kPreviewState = engine::StateTable::Add({"ColoringPagePreview_Ctrl", PrintPreviews});
 
 }  // namespace

@@ -31,6 +31,7 @@ public:
     const engine::Vector3& PositionDefault() const { return _positionDefault; }
     const engine::Vector3& PositionTarget() const { return _positionTarget; }
     float LifeDuration() const { return _actualLifeDuration; }
+    engine::SpriteRenderer* Sprite() const { return _sprite.Get(); }
 
 protected:
     void KillLoop();

@@ -83,3 +83,38 @@ TEST(HouseRunner, APetDroppedOnTheTruckOpensTheGroomingPlace) {
 }
 
 }  // namespace
+
+// The house props' state lines in the live habitat: nothing held, the tablet free, the clouds and
+// beams drifting, the mirror riding the seat, both side walls inside out while the camera is in
+// the room.
+TEST(HouseRunner, ThePropsPrintTheirState) {
+    const std::string data = MakeTempDir("house_states");
+    const ProcessResult r = RunPetapp("--data '" + data + "' --seed 3 --script -",
+                                      std::string(kHouseStart) +
+                                          "scroll-to \"Scale\" 0.5\n"
+                                          "seconds 1\n"
+                                          "state \"Scale\"\n"
+                                          "state \"HeartBeatTablet\"\n"
+                                          "state \"GroomingTruck\"\n"
+                                          "state \"CheckupCabinet\"\n"
+                                          "state \"Cloud0\"\n"
+                                          "state \"WindowBeam0\"\n"
+                                          "state \"Mirror\"\n"
+                                          "state \"LeftSideWall\"\n"
+                                          "state \"RightSideWall\"\n");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(FieldOf(r.output, "state Scale ScaleBehaviour", "pet"), "none") << r.output;
+    EXPECT_EQ(FieldOf(r.output, "state Scale ScaleBehaviour", "cooldown"), "0.000") << r.output;
+    EXPECT_EQ(FieldOf(r.output, "state HeartBeatTablet HeartBeatTablet", "target"), "none") << r.output;
+    EXPECT_EQ(FieldOf(r.output, "state HeartBeatTablet HeartBeatTablet", "allow"), "1") << r.output;
+    EXPECT_EQ(FieldOf(r.output, "state HeartBeatTablet HeartBeatTablet", "dragged"), "0") << r.output;
+    EXPECT_EQ(FieldOf(r.output, "state GroomingTruck GroomingTruck", "pet"), "none") << r.output;
+    EXPECT_EQ(FieldOf(r.output, "state CheckupCabinet CheckupCabinet", "pet"), "none") << r.output;
+    EXPECT_EQ(FieldOf(r.output, "state Cloud0 Cloud", "loop"), "1") << r.output;
+    EXPECT_EQ(FieldOf(r.output, "state WindowBeam0 WindowLightBeamFX", "loop"), "1") << r.output;
+    EXPECT_EQ(FieldOf(r.output, "state Mirror MirrorBehaviour", "y"), "0.300") << r.output;
+    EXPECT_EQ(FieldOf(r.output, "state LeftSideWall SideWallBehaviour", "left"), "1") << r.output;
+    EXPECT_EQ(FieldOf(r.output, "state LeftSideWall SideWallBehaviour", "face"), "inner") << r.output;
+    EXPECT_EQ(FieldOf(r.output, "state RightSideWall SideWallBehaviour", "left"), "0") << r.output;
+    EXPECT_EQ(FieldOf(r.output, "state RightSideWall SideWallBehaviour", "face"), "inner") << r.output;
+}
