@@ -4,6 +4,11 @@
 // mesh built) with N pets (30: the cap; 60) on the live tiles, each with its brain thinking and
 // wandering, its bubbles, its navigation agent and its tile's per-step membership rule. Targets:
 // 30 pets under 1 ms; 60 pets within 2.2x of 30 in the same run.
+//
+// A frame's cost follows how many pets are walking at that moment, so every run times the same
+// window: kFrames frames (20 seconds of play) from the same start. The engine starts from its
+// fixed seed, so each repetition steps the same frames; "moving" counts the pets walking at the
+// window's end.
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +25,8 @@
 #include "pets/live/PetController.h"
 
 namespace {
+
+constexpr int kFrames = 1200;
 
 struct HabitatWorld {
     PetBenchWorld base;
@@ -70,6 +77,6 @@ void BM_HabitatFrame(benchmark::State& state) {
     state.counters["moving"] = static_cast<double>(moving);
 }
 
-BENCHMARK(BM_HabitatFrame)->Arg(30)->Arg(60)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HabitatFrame)->Arg(30)->Arg(60)->Iterations(kFrames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
