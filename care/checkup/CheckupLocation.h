@@ -91,7 +91,9 @@ public:
     template <typename T>
     T* CheckRay(const engine::Vector3& position, int layer, engine::Vector3& touchPoint) const {
         engine::RaycastHit hit;
-        if (!CarePlace::Cast(*this, position, 1 << layer, kCheckRayLength, hit) || !hit.collider) return nullptr;
+        // The one layer's bit, its index taken modulo 32 (a negative or large index stays defined).
+        const int mask = static_cast<int>(1u << (static_cast<unsigned>(layer) & 31u));
+        if (!CarePlace::Cast(*this, position, mask, kCheckRayLength, hit) || !hit.collider) return nullptr;
         touchPoint = hit.point;
         engine::GameObject* object = hit.collider->gameObject();
         T* found = object->GetComponent<T>();

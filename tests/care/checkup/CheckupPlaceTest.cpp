@@ -23,7 +23,10 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Random.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "pets/live/PetController.h"
 #include "places/framework/LocationManager.h"
 #include "tests/collection/CollectionTestKit.h"
@@ -507,6 +510,34 @@ TEST_F(CheckupPlaceTest, TheMetersAwardSurvivesALeave) {
     StepSeconds(0.5f);
     EXPECT_EQ(log.Count("Add Progress: Small"), 1);
     EXPECT_TRUE(unlocks->IsAwardingProgress()) << "the second award runs";
+}
+
+// The ray test takes one layer by index, modulo 32: index 61 is layer 29; a hit gives the hit
+// object's component (or its parent's) and the point; no hit leaves the point alone.
+TEST_F(CheckupPlaceTest, TheRayTestTakesItsLayerIndexModulo32) {
+    Unlock({"terrier"});
+    CheckupLocation* place = Visit();
+    ASSERT_NE(place, nullptr);
+    engine::Camera* camera = place->Cam();
+    ASSERT_NE(camera, nullptr);
+    engine::GameObject* target = engine::GameObject::Create("RayTarget");
+    target->SetLayer(29);
+    target->transform()->SetPosition(camera->transform()->position() + camera->transform()->forward() * 0.5f);
+    auto* box = target->AddComponent<engine::BoxCollider>();
+    box->SetSize(engine::Vector3(0.2f, 0.2f, 0.2f));
+    Step();
+    const engine::Vector3 centre(engine::Screen::Width() * 0.5f, engine::Screen::Height() * 0.5f, 0.0f);
+    struct Case {
+        int layer;
+        bool hits;
+    };
+    for (const Case c : {Case{29, true}, Case{61, true}, Case{30, false}, Case{-3, true}}) {
+        engine::Vector3 point(7, 7, 7);
+        engine::BoxCollider* found = place->CheckRay<engine::BoxCollider>(centre, c.layer, point);
+        EXPECT_EQ(found == box, c.hits) << c.layer;
+        if (c.hits) EXPECT_NE(point, engine::Vector3(7, 7, 7)) << c.layer;
+        else EXPECT_EQ(point, engine::Vector3(7, 7, 7)) << c.layer;
+    }
 }
 
 }  // namespace
