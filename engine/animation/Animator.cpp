@@ -93,15 +93,23 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const AnimatorContro
 void Animator::CopyBehaviours() {
     _behaviours.clear();
     _behaviourList.clear();
+    _behaviourCalls.clear();
+    _stateCalls.clear();
     if (!_controller) return;
     for (const auto& layer : _controller->layers()) {
         auto& perState = _behaviours.emplace_back();
+        auto& callsPerState = _behaviourCalls.emplace_back();
+        auto& statesCalls = _stateCalls.emplace_back();
         for (const auto& state : layer.states) {
             auto& list = perState.emplace_back();
+            auto& calls = callsPerState.emplace_back();
+            unsigned& all = statesCalls.emplace_back(0u);
             for (const auto& proto : state.behaviours) {
                 if (!proto.prototype || !proto.copy) continue;
                 std::shared_ptr<StateMachineBehaviour> copy(proto.copy(*proto.prototype));
                 list.push_back(copy);
+                calls.push_back(proto.calls);
+                all |= proto.calls;
                 _behaviourList.push_back(std::move(copy));
             }
         }
@@ -177,7 +185,10 @@ int Animator::FindParameter(const std::string& name, AnimatorControllerParameter
 
 void Animator::SetFloat(const std::string& name, float value) {
     int i = FindParameter(name, AnimatorControllerParameterType::Float, "SetFloat");
-    if (i >= 0) _params[static_cast<size_t>(i)].f = value;
+    if (i >= 0) {
+        _params[static_cast<size_t>(i)].f = value;
+        ++_paramVersion;
+    }
 }
 
 float Animator::GetFloat(const std::string& name) const {
@@ -187,7 +198,10 @@ float Animator::GetFloat(const std::string& name) const {
 
 void Animator::SetInteger(const std::string& name, int value) {
     int i = FindParameter(name, AnimatorControllerParameterType::Int, "SetInteger");
-    if (i >= 0) _params[static_cast<size_t>(i)].i = value;
+    if (i >= 0) {
+        _params[static_cast<size_t>(i)].i = value;
+        ++_paramVersion;
+    }
 }
 
 int Animator::GetInteger(const std::string& name) const {
@@ -197,7 +211,10 @@ int Animator::GetInteger(const std::string& name) const {
 
 void Animator::SetBool(const std::string& name, bool value) {
     int i = FindParameter(name, AnimatorControllerParameterType::Bool, "SetBool");
-    if (i >= 0) _params[static_cast<size_t>(i)].b = value;
+    if (i >= 0) {
+        _params[static_cast<size_t>(i)].b = value;
+        ++_paramVersion;
+    }
 }
 
 bool Animator::GetBool(const std::string& name) const {
@@ -207,12 +224,18 @@ bool Animator::GetBool(const std::string& name) const {
 
 void Animator::SetTrigger(const std::string& name) {
     int i = FindParameter(name, AnimatorControllerParameterType::Trigger, "SetTrigger");
-    if (i >= 0) _params[static_cast<size_t>(i)].b = true;
+    if (i >= 0) {
+        _params[static_cast<size_t>(i)].b = true;
+        ++_paramVersion;
+    }
 }
 
 void Animator::ResetTrigger(const std::string& name) {
     int i = FindParameter(name, AnimatorControllerParameterType::Trigger, "ResetTrigger");
-    if (i >= 0) _params[static_cast<size_t>(i)].b = false;
+    if (i >= 0) {
+        _params[static_cast<size_t>(i)].b = false;
+        ++_paramVersion;
+    }
 }
 
 int Animator::parameterCount() const { return static_cast<int>(_params.size()); }
@@ -480,12 +503,19 @@ void Animator::StepLayer(int li, double dt, bool frozen) {
         return;
     }
 
+    if (L.quietState == L.current && L.quietVersion == _paramVersion) return;
     const auto& layer = resolved()->layers[static_cast<size_t>(li)];
+    bool waitsForTime = false;  // a transition's conditions hold, its exit time is still to come
     auto tryTake = [&](const AnimatorController::ResolvedTransition& t, bool fromAny) {
         double overshoot = 0.0;
-        if (!ConditionsHold(t) || !ExitTimeReached(t, li, previous, overshoot)) return false;
+        if (!ConditionsHold(t)) return false;
+        if (!ExitTimeReached(t, li, previous, overshoot)) {
+            waitsForTime = true;
+            return false;
+        }
         for (const auto& c : t.conditions)
             if (c.type == AnimatorControllerParameterType::Trigger) _params[static_cast<size_t>(c.parameter)].b = false;
+        ++_paramVersion;
         const auto* data = t.data;
         double duration = data->duration;
         if (!data->hasFixedDuration) {
@@ -503,6 +533,10 @@ void Animator::StepLayer(int li, double dt, bool frozen) {
     }
     for (const auto& t : layer.states[static_cast<size_t>(L.current)].transitions)
         if (tryTake(t, false)) return;
+    if (!waitsForTime) {
+        L.quietState = L.current;
+        L.quietVersion = _paramVersion;
+    }
 }
 
 bool Animator::ConditionsHold(const AnimatorController::ResolvedTransition& t) const {
@@ -619,9 +653,17 @@ bool Animator::Deliver() {
     if (!live()) return false;
     const bool logging = AnimationSystem::Logging();
 
+    auto callBit = [](Call::Kind kind) -> unsigned {
+        return kind == Call::Kind::Enter  ? StateMachineBehaviour::kEnterCall
+               : kind == Call::Kind::Exit ? StateMachineBehaviour::kExitCall
+                                          : StateMachineBehaviour::kUpdateCall;
+    };
     auto callBehaviours = [&](Call::Kind kind, int li, int state, const AnimatorStateInfo& info) {
         const auto& list = _behaviours[static_cast<size_t>(li)][static_cast<size_t>(state)];
+        const auto& calls = _behaviourCalls[static_cast<size_t>(li)][static_cast<size_t>(state)];
+        const unsigned bit = callBit(kind);
         for (size_t i = 0; i < list.size(); ++i) {
+            if (!(calls[i] & bit)) continue;
             std::shared_ptr<StateMachineBehaviour> b = list[i];
             AnimationSystem::Guarded(this, kind == Call::Kind::Enter  ? "OnStateEnter"
                                            : kind == Call::Kind::Exit ? "OnStateExit"
@@ -648,7 +690,7 @@ bool Animator::Deliver() {
                     AnimationSystem::LogLine(this, std::string(kind == Call::Kind::Enter ? "enter " : "exit ") +
                                                        stateName(li, c.state) +
                                                        (li > 0 ? " layer " + std::to_string(li) : std::string()));
-                if (_behaviours[static_cast<size_t>(li)][static_cast<size_t>(c.state)].empty()) continue;
+                if (!(_stateCalls[static_cast<size_t>(li)][static_cast<size_t>(c.state)] & callBit(kind))) continue;
                 if (!callBehaviours(kind, li, c.state, MakeInfo(li, c.state, c.time))) return false;
             }
         }
@@ -677,10 +719,13 @@ bool Animator::Deliver() {
             const Layer& L = _layers[static_cast<size_t>(li)];
             for (int state : {L.current, L.next}) {
                 if (state < 0) continue;
+                const unsigned bit = pass == 0 ? StateMachineBehaviour::kMoveCall : StateMachineBehaviour::kIKCall;
+                if (!(_stateCalls[static_cast<size_t>(li)][static_cast<size_t>(state)] & bit)) continue;
                 const auto& list = _behaviours[static_cast<size_t>(li)][static_cast<size_t>(state)];
-                if (list.empty()) continue;
+                const auto& calls = _behaviourCalls[static_cast<size_t>(li)][static_cast<size_t>(state)];
                 const AnimatorStateInfo info = MakeInfo(li, state, state == L.current ? L.time : L.nextTime);
                 for (size_t i = 0; i < list.size(); ++i) {
+                    if (!(calls[i] & bit)) continue;
                     std::shared_ptr<StateMachineBehaviour> b = list[i];
                     AnimationSystem::Guarded(this, pass == 0 ? "OnStateMove" : "OnStateIK", [&] {
                         if (pass == 0) b->OnStateMove(*this, info, li);

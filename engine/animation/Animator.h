@@ -24,6 +24,7 @@
 //
 // Names that do not exist (parameters, states, layers) are refused with a warning.
 
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
@@ -154,6 +155,10 @@ private:
         bool entering = true;  // the default state begins in the next step
         float weight = 1.0f;
         Request request;
+        // The last scan of transitions found none whose conditions held, in this state and with
+        // the parameters of this version: until either changes, no transition can start.
+        int quietState = -1;
+        uint64_t quietVersion = 0;
     };
     struct Call {
         enum class Kind { Enter, Update, Exit, Event } kind;
@@ -190,6 +195,10 @@ private:
     // Per layer and state, the animator's behaviour copies.
     std::vector<std::vector<std::vector<std::shared_ptr<StateMachineBehaviour>>>> _behaviours;
     std::vector<std::shared_ptr<StateMachineBehaviour>> _behaviourList;
+    // Per layer and state, the calls each behaviour overrides, and those of all of them.
+    std::vector<std::vector<std::vector<unsigned>>> _behaviourCalls;
+    std::vector<std::vector<unsigned>> _stateCalls;
+    uint64_t _paramVersion = 1;  // grows with every write of a parameter
     float _speed = 1.0f;
     AnimatorUpdateMode _updateMode = AnimatorUpdateMode::Normal;
     bool _needsRestart = true;

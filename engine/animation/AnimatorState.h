@@ -21,6 +21,7 @@ public:
     struct BehaviourPrototype {
         std::shared_ptr<StateMachineBehaviour> prototype;
         std::function<std::unique_ptr<StateMachineBehaviour>(const StateMachineBehaviour&)> copy;
+        unsigned calls = StateMachineBehaviour::kAllCalls;  // the calls the class overrides
     };
 
     explicit AnimatorState(std::string name = {}, std::shared_ptr<const AnimationClip> motion = nullptr)
@@ -49,7 +50,8 @@ public:
         behaviours.push_back(BehaviourPrototype{std::move(made), [](const StateMachineBehaviour& p) {
                                                     return std::unique_ptr<StateMachineBehaviour>(
                                                         new T(static_cast<const T&>(p)));
-                                                }});
+                                                },
+                                                StateMachineBehaviour::OverriddenCalls<T>()});
         return ref;
     }
 };

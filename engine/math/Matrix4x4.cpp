@@ -103,15 +103,15 @@ Matrix4x4 Matrix4x4::Perspective(float fov, float aspect, float zNear, float zFa
     return m;
 }
 
-Matrix4x4 operator*(const Matrix4x4& lhs, const Matrix4x4& rhs) {
+// Each element summed from 0 in the order k = 0..3, so that a leading -0 product gives +0.
+Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
     Matrix4x4 r;
-    for (int row = 0; row < 4; ++row) {
-        for (int col = 0; col < 4; ++col) {
-            float sum = 0.0f;
-            for (int k = 0; k < 4; ++k) sum += lhs(row, k) * rhs(k, col);
-            r(row, col) = sum;
-        }
-    }
+#define PETAPP_MUL(R, C) r.m##R##C = 0.0f + a.m##R##0 * b.m0##C + a.m##R##1 * b.m1##C + a.m##R##2 * b.m2##C + a.m##R##3 * b.m3##C
+    PETAPP_MUL(0, 0); PETAPP_MUL(1, 0); PETAPP_MUL(2, 0); PETAPP_MUL(3, 0);
+    PETAPP_MUL(0, 1); PETAPP_MUL(1, 1); PETAPP_MUL(2, 1); PETAPP_MUL(3, 1);
+    PETAPP_MUL(0, 2); PETAPP_MUL(1, 2); PETAPP_MUL(2, 2); PETAPP_MUL(3, 2);
+    PETAPP_MUL(0, 3); PETAPP_MUL(1, 3); PETAPP_MUL(2, 3); PETAPP_MUL(3, 3);
+#undef PETAPP_MUL
     return r;
 }
 

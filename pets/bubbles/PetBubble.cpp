@@ -119,8 +119,9 @@ void PetBubble::SetAttachTransform(engine::Transform* target) {
 void PetBubble::LateUpdate() {
     transform()->SetRotation(engine::Quaternion::Identity());
     if (_target) CalculatePosition();
+    static const std::string kThought = "IsThought", kSpeech = "IsSpeech";
     SetBubbleAnimatorOn(_bubbleAnimatorSide);
-    SetBubbleAnimatorOn(_classType == PetBubbleClassType::Cloud ? "IsThought" : "IsSpeech");
+    SetBubbleAnimatorOn(_classType == PetBubbleClassType::Cloud ? kThought : kSpeech);
 }
 
 void PetBubble::SetBubbleAnimatorOn(const std::string& name) {

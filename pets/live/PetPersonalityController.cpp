@@ -1,5 +1,6 @@
 #include "pets/live/PetPersonalityController.h"
 
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -230,10 +231,21 @@ void PetPersonalityController::OnRemoveReaction(PetReaction& reaction) {
 }
 
 void PetPersonalityController::Update(float deltaTime) {
-    std::vector<PetReactTrigger> keys;
-    keys.reserve(_reactions.size());
-    for (const auto& entry : _reactions) keys.push_back(entry.first);
-    for (PetReactTrigger key : keys) {
+    // The keys as they stand now; a few fit on the stack, so a frame allocates nothing.
+    constexpr size_t kFew = 8;
+    std::array<PetReactTrigger, kFew> few{};
+    std::vector<PetReactTrigger> many;
+    const bool onStack = _reactions.size() <= kFew;
+    if (!onStack) many.reserve(_reactions.size());
+    size_t count = 0;
+    for (const auto& entry : _reactions) {
+        if (onStack) few[count] = entry.first;
+        else many.push_back(entry.first);
+        ++count;
+    }
+    const PetReactTrigger* keys = onStack ? few.data() : many.data();
+    for (size_t k = 0; k < count; ++k) {
+        const PetReactTrigger key = keys[k];
         auto it = _reactions.find(key);
         if (it == _reactions.end()) continue;
         // Held here: the step may end the reaction, or a handler replace it.

@@ -318,3 +318,102 @@ TEST_F(AnimatorFixture, ClipEventsFireAtTheirTimeOnEntryAndEveryLoop) {
     EXPECT_EQ(log.Count("clip event Nobody of 'Once' on 'A' has no receiver"), 1);
     EXPECT_EQ(log.Count("[Anim] A event OnTick"), 6);
 }
+
+namespace {
+
+class EnterOnly : public StateMachineBehaviour {
+public:
+    void OnStateEnter(Animator&, const AnimatorStateInfo&, int) override {}
+};
+class UpdateCounter : public StateMachineBehaviour {
+public:
+    int updates = 0;
+    std::function<void(Animator&, int)> onUpdate;  // with the frame
+    void OnStateUpdate(Animator& a, const AnimatorStateInfo&, int) override {
+        ++updates;
+        if (onUpdate) onUpdate(a, static_cast<int>(Log::Frame()));
+    }
+};
+class InheritsUpdate : public UpdateCounter {};
+class HiddenMove : public StateMachineBehaviour {
+    void OnStateMove(Animator&, const AnimatorStateInfo&, int) override {}
+};
+
+static_assert(StateMachineBehaviour::OverriddenCalls<EnterOnly>() == StateMachineBehaviour::kEnterCall);
+static_assert(StateMachineBehaviour::OverriddenCalls<InheritsUpdate>() == StateMachineBehaviour::kUpdateCall);
+static_assert(StateMachineBehaviour::OverriddenCalls<HiddenMove>() == StateMachineBehaviour::kMoveCall);
+static_assert(StateMachineBehaviour::OverriddenCalls<Recorder>() == StateMachineBehaviour::kAllCalls);
+
+// A (no clip) -> B with Flag; B -> A without Flag; A -> C with Ready at half its second.
+std::shared_ptr<AnimatorController> WakeController() {
+    auto c = std::make_shared<AnimatorController>("Wake");
+    c->AddParameter("Flag", Type::Bool);
+    c->AddParameter("Ready", Type::Bool);
+    auto& layer = c->AddLayer("Base");
+    auto& a = layer.AddState("A");
+    auto& b = layer.AddState("B");
+    layer.AddState("C");
+    a.AddTransition("B").AddCondition(Mode::If, 0, "Flag");
+    auto& toC = a.AddTransition("C").AddCondition(Mode::If, 0, "Ready");
+    toC.hasExitTime = true;
+    toC.exitTime = 0.5f;
+    b.AddTransition("A").AddCondition(Mode::IfNot, 0, "Flag");
+    return c;
+}
+
+}  // namespace
+
+TEST_F(AnimatorFixture, AnInheritedOverrideIsStillCalled) {
+    auto controller = WakeController();
+    controller->layers()[0].states[0].AddStateMachineBehaviour<InheritsUpdate>();
+    controller->layers()[0].states[0].AddStateMachineBehaviour<EnterOnly>();
+    Animator* a = MakeAnimator("A", controller);
+    Run(5);
+    EXPECT_EQ(a->GetBehaviour<InheritsUpdate>()->updates, 4);  // every step after the entry
+}
+
+// A layer whose transitions all failed on their conditions waits for a parameter write; every
+// kind of write wakes it in the next step, and an exit time still counts while nothing changes.
+TEST_F(AnimatorFixture, AWaitingLayerWakesOnEveryParameterWrite) {
+    using Act = std::function<void(Animator&)>;
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, Act>> actions;  // before that frame's step
+        std::function<void(AnimatorController&)> setUp;
+        std::vector<std::string> lines;
+    };
+    const auto flag = [](bool on) { return [on](Animator& an) { an.SetBool("Flag", on); }; };
+    const std::vector<Case> cases = {
+        {"a bool set between steps", {{20, flag(true)}}, {}, {"1 enter A", "20 enter B", "20 exit A"}},
+        {"set back and forth",
+         {{20, flag(true)}, {30, flag(false)}, {40, flag(true)}},
+         {},
+         {"1 enter A", "20 enter B", "20 exit A", "30 enter A", "30 exit B", "40 enter B", "40 exit A"}},
+        {"a bool set by a behaviour",
+         {},
+         [](AnimatorController& c) {
+             c.layers()[0].states[0].AddStateMachineBehaviour<UpdateCounter>().onUpdate = [](Animator& an, int frame) {
+                 if (frame == 20) an.SetBool("Flag", true);
+             };
+         },
+         {"1 enter A", "21 enter B", "21 exit A"}},
+        {"conditions that hold wait for the exit time",
+         {{2, [](Animator& an) { an.SetBool("Ready", true); }}},
+         {},
+         {"1 enter A", "31 enter C", "31 exit A"}},
+    };
+    std::multimap<int, std::function<void()>> actions;
+    std::vector<std::string> names;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        auto controller = WakeController();
+        if (cases[i].setUp) cases[i].setUp(*controller);
+        names.push_back("Case" + std::to_string(i));
+        Animator* a = MakeAnimator(names.back(), controller);
+        for (const auto& [frame, act] : cases[i].actions) actions.emplace(frame, [a, act] { act(*a); });
+    }
+    Run(45, actions);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(AnimLines(names[i]), cases[i].lines);
+    }
+}

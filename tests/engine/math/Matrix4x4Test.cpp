@@ -134,3 +134,25 @@ TEST(Matrix4x4Test, RotationAndLossyScaleExtraction) {
     }
     EXPECT_TRUE(Matrix4x4::Identity().rotation() == Quaternion::Identity());
 }
+
+// Each element is a row-by-column sum taken in order from +0: exact against a plain loop over
+// the indices, and +0 where every product is -0.
+TEST(Matrix4x4Test, ProductIsTheOrderedRowColumnSum) {
+    Matrix4x4 a, b;
+    for (int i = 0; i < 16; ++i) {
+        a[i] = 0.1f * static_cast<float>(i) - 0.7f;
+        b[i] = 1.3f - 0.17f * static_cast<float>(i * 5 % 16);
+    }
+    const Matrix4x4 r = a * b;
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col) {
+            float sum = 0.0f;
+            for (int k = 0; k < 4; ++k) sum += a(row, k) * b(k, col);
+            EXPECT_EQ(r(row, col), sum) << row << "," << col;
+        }
+
+    Matrix4x4 negative;
+    for (int i = 0; i < 16; ++i) negative[i] = -1.0f;
+    const Matrix4x4 zero = negative * Matrix4x4::Zero();
+    for (int i = 0; i < 16; ++i) EXPECT_FALSE(std::signbit(zero[i])) << i;
+}
