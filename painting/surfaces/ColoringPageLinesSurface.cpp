@@ -124,6 +124,13 @@ void MarkSpan(const engine::MaskSpanInput& in, std::vector<engine::MaskKept>& ke
         }
         return;
     }
+    const engine::Color& step = in.colorStep;
+    if (!in.source && step.r == 0.0f && step.g == 0.0f && step.b == 0.0f && step.a == 0.0f) {
+        // A flat area of a mesh map: one answer for the whole run.
+        const Rgba8 region{ToByte(in.color.r), ToByte(in.color.g), ToByte(in.color.b), ToByte(in.color.a)};
+        if (in.count > 0 && Differs(region, sample)) kept.push_back({0, in.count});
+        return;
+    }
     for (int i = 0; i < in.count; ++i) {
         const float k = static_cast<float>(i);
         const engine::Vector2 uv(in.uv.x + in.uvStep.x * k, in.uv.y + in.uvStep.y * k);
