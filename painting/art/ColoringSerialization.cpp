@@ -144,6 +144,14 @@ engine::Routine LoadRoutine(engine::Ref<SurfaceManager> host, std::string id,
             engine::Routine load = lines->Deserialize(&record.LinesData);
             co_await load;
         }
+    //    The strokes stay in the page's areas as they did live: their replay waits for the region
+    //    map that the page asked for before the drawing was loaded.
+    while (true) {
+        SurfaceManager* manager = host.Get();
+        ColoringPageLinesSurface* lines = manager != nullptr ? manager->Lines.Get() : nullptr;
+        if (lines == nullptr || !lines->AwaitingRegions()) break;
+        co_await engine::NextFrame();
+    }
     if (SurfaceManager* manager = host.Get())
         if (ColoringSurface* coloring = manager->Coloring.Get()) {
             engine::Routine load = coloring->Deserialize(record.Strokes);

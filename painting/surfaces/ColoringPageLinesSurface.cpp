@@ -124,6 +124,13 @@ void MarkSpan(const engine::MaskSpanInput& in, std::vector<engine::MaskKept>& ke
         }
         return;
     }
+    const engine::Color& step = in.colorStep;
+    if (!in.source && step.r == 0.0f && step.g == 0.0f && step.b == 0.0f && step.a == 0.0f) {
+        // A flat area of a mesh map: one answer for the whole run.
+        const Rgba8 region{ToByte(in.color.r), ToByte(in.color.g), ToByte(in.color.b), ToByte(in.color.a)};
+        if (in.count > 0 && Differs(region, sample)) kept.push_back({0, in.count});
+        return;
+    }
     for (int i = 0; i < in.count; ++i) {
         const float k = static_cast<float>(i);
         const engine::Vector2 uv(in.uv.x + in.uvStep.x * k, in.uv.y + in.uvStep.y * k);
@@ -271,6 +278,7 @@ void ColoringPageLinesSurface::SetColoringPage(const std::string& coloringPageAs
     // Deliveries of earlier pages are not this page's.
     ++_linesRequest;
     ++_regionsRequest;
+    _awaitedRegionsRequest = 0;
     Track(StartRoutine(PageRoutine(coloringPageAsset, vectorLines, coloringRegionAsset, vectorRegions, originType)));
 }
 
@@ -391,11 +399,13 @@ engine::Routine ColoringPageLinesSurface::LoadRegionsImage(std::string name) {
     }
     auto done = std::make_shared<bool>(false);
     const unsigned request = ++_regionsRequest;
+    _awaitedRegionsRequest = request;
     engine::Ref<ColoringPageLinesSurface> self(this);
     assets->LoadAsset<engine::Texture2D>(name, [self, done, request, name](AsyncResult,
                                                                           std::shared_ptr<engine::Texture2D> texture) {
         *done = true;
         ColoringPageLinesSurface* surface = self.Get();
+        if (surface != nullptr && request == surface->_awaitedRegionsRequest) surface->_awaitedRegionsRequest = 0;
         if (surface == nullptr || request != surface->_regionsRequest) return;
         surface->_regionsTexture = texture;
         engine::Log::Warning(std::string("LoadRegionsImage - loaded regionsTexture, ") + (texture ? "True" : "False") + ".");
@@ -422,10 +432,12 @@ engine::Routine ColoringPageLinesSurface::LoadRegionsMesh(std::string name) {
     if (assets == nullptr) co_return;
     auto done = std::make_shared<bool>(false);
     const unsigned request = ++_regionsRequest;
+    _awaitedRegionsRequest = request;
     engine::Ref<ColoringPageLinesSurface> self(this);
     assets->LoadAsset<engine::Mesh>(name, [self, done, request, name](AsyncResult, std::shared_ptr<engine::Mesh> mesh) {
         *done = true;
         ColoringPageLinesSurface* surface = self.Get();
+        if (surface != nullptr && request == surface->_awaitedRegionsRequest) surface->_awaitedRegionsRequest = 0;
         if (surface == nullptr || request != surface->_regionsRequest) return;
         if (!mesh || mesh->vertexCount() == 0) return;
         engine::GameObject* object = surface->Create(surface->RegionsVectorPlaceholderPrefab);

@@ -93,6 +93,9 @@ public:
     const std::shared_ptr<engine::Material>& MaterialInstance() const { return _regionStencilingMaterialInstance; }
     // Load routines still running.
     int RunningLoads() const;
+    // A region map requested for the shown page has not been delivered yet (strokes started now
+    // would paint unconfined).
+    bool AwaitingRegions() const { return _awaitedRegionsRequest != 0; }
 
 private:
     engine::Routine PageRoutine(std::string lines, bool vectorLines, std::string regions, bool vectorRegions,
@@ -121,4 +124,6 @@ private:
     // The latest lines and regions requests; a delivery of an older one is dropped.
     unsigned _linesRequest = 0;
     unsigned _regionsRequest = 0;
+    // The regions request whose delivery is still to come, 0 for none.
+    unsigned _awaitedRegionsRequest = 0;
 };

@@ -47,6 +47,7 @@
 #include "core/managers/ManagerDirector.h"
 #include "core/managers/ManagerInitSequence.h"
 #include "core/tween/LumoTween.h"
+#include "core/util/SceneLayers.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -144,6 +145,8 @@ struct World {
     World() {
         engine::LogCapture log;
         engine = std::make_unique<engine::Engine>();
+        // The app's layer names, as its start registers them before any scene is built.
+        SceneLayers::Register();
         engine::Screen::SetResolution(1920, 1080);
         root = (std::filesystem::temp_directory_path() / ("petapp_bench_coloring_" + std::to_string(::getpid()))).string();
         std::filesystem::remove_all(root);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "content/inventory/StickerItem.h"
 #include "content/tables/StickerData.h"
@@ -15,6 +16,7 @@
 #include "engine/math/Rect.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "painting/art/ColoringSaveData.h"
@@ -130,6 +132,47 @@ TEST_F(ColoringPlaceTest, ThePreviewContinuesOrStartsAgain) {
         Leave();
         EXPECT_EQ(ReadSave("page_01")->Strokes.size(), c.shown);
     }
+}
+
+// Page 1's areas meet at canvas x 0, picture column 720: a stroke started left of it and drawn
+// across paints the left area only, and the drawing reopened from its save paints the same
+// pixels.
+TEST_F(ColoringPlaceTest, AReopenedDrawingStaysInTheAreasItWasDrawnIn) {
+    ColoringLocation* coloring = Visit();
+    ASSERT_NE(coloring, nullptr);
+    Step(60);
+    ColoringSurface* surface = coloring->Surface->Coloring.Get();
+    surface->HandleBrushChange("12");
+    Stroke(-20.0f);
+    Step(10);
+    ASSERT_EQ(surface->Strokes().size(), 1u);
+    const std::vector<uint8_t> live = surface->PaintTexture()->pixelData();
+    const int width = surface->PaintTexture()->width(), height = surface->PaintTexture()->height();
+    ASSERT_EQ(width, 1440);
+    auto painted = [&](const std::vector<uint8_t>& pixels, int x0, int x1) {
+        int count = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = x0; x < x1; ++x) count += pixels[(static_cast<size_t>(y) * width + x) * 4 + 3] != 0;
+        return count;
+    };
+    EXPECT_GT(painted(live, 0, 720), 1000);
+    EXPECT_EQ(painted(live, 720, width), 0);
+    Leave();
+
+    coloring = Visit();
+    ASSERT_NE(coloring, nullptr);
+    Step(60);
+    auto* preview = Dialogs()->GetActiveDialog<ColoringPagePreview_Ctrl>();
+    ASSERT_NE(preview, nullptr);
+    preview->SelectSaved();
+    Step(60);
+    surface = coloring->Surface->Coloring.Get();
+    ASSERT_EQ(surface->Strokes().size(), 1u);
+    const std::vector<uint8_t>& replayed = surface->PaintTexture()->pixelData();
+    EXPECT_EQ(painted(replayed, 720, width), 0);
+    EXPECT_EQ(painted(replayed, 0, 720), painted(live, 0, 720));
+    EXPECT_TRUE(replayed == live);
+    Leave();
 }
 
 TEST_F(ColoringPlaceTest, ABackStepDuringThePreviewLeavesWithoutColouring) {

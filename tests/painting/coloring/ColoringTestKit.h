@@ -4,8 +4,8 @@
 // back when the object goes.
 //
 // ColoringTestKit: the collection kit with the managers the colouring place uses (the art
-// organizer among them) on the shipped assets, a 1920 x 1080 screen, and today's page "page_01"
-// taken from the shipped page table.
+// organizer among them) on the shipped assets, the app's layer names, a 1920 x 1080 screen, and
+// today's page "page_01" taken from the shipped page table.
 
 #include <optional>
 #include <string>
@@ -14,6 +14,7 @@
 #include "content/tables/ColoringPagesData.h"
 #include "content/tables/DataManager.h"
 #include "core/managers/Manager.h"
+#include "core/util/SceneLayers.h"
 #include "painting/art/ArtOrganizer.h"
 #include "places/framework/LocationManager.h"
 #include "tests/collection/CollectionTestKit.h"
@@ -65,6 +66,9 @@ protected:
     }
     void SetUp() override {
         CollectionTestKit::SetUp();
+        // The app's layer names, as its start registers them: the brush and region cameras see
+        // their layers only.
+        SceneLayers::Register();
         UseShippedAssets();
         ASSERT_TRUE(InitializeAll());
         places = Get<LocationManager>("LocationManager");

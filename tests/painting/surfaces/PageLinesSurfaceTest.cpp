@@ -279,9 +279,28 @@ TEST_F(PageLinesTest, ThePageRequestedBeforeADeserializationStillArrives) {
     ColoringLinesData empty;
     ASSERT_TRUE(Run(lines, lines->Deserialize(&empty)));
     Step(3);
+    EXPECT_FALSE(lines->AwaitingRegions());
     EXPECT_EQ(lines->CurrentLinesObjects().size(), 1u);
     EXPECT_EQ(lines->LinesData().ColoringRegionsAsset, "ColoringPage_01_Regions");
     EXPECT_NE(lines->CurrentRegionsObject(), nullptr);
+}
+
+// A region map is awaited from its request to its delivery, a failed one too; a page replaced
+// before its map arrives awaits only the new page's.
+TEST_F(PageLinesTest, ARegionMapIsAwaitedUntilItsDelivery) {
+    EXPECT_FALSE(lines->AwaitingRegions());
+    for (const char* regions : {"Fixture_Regions", "No_Such_Regions"}) {
+        SCOPED_TRACE(regions);
+        lines->SetColoringPage("", false, regions, false, ColoringType::Coloring);
+        EXPECT_TRUE(lines->AwaitingRegions());
+        Step(3);
+        EXPECT_FALSE(lines->AwaitingRegions());
+    }
+    lines->SetColoringPage("", false, "Fixture_Regions", false, ColoringType::Coloring);
+    lines->SetColoringPage("", false, "", false, ColoringType::Coloring);
+    EXPECT_FALSE(lines->AwaitingRegions());
+    Step(3);
+    EXPECT_EQ(lines->CurrentRegionsObject(), nullptr);
 }
 
 TEST_F(PageLinesTest, TheRegionTextureLoaderSaysWhatArrived) {
