@@ -171,4 +171,43 @@ TEST(PaintingSpanShaders, GiveThePixelFunctionsBytes) {
     Shader::SetGlobalVector(BrushShaders::kTargetSize, engine::Vector4(0, 0, 0, 0));
 }
 
+// A hard tip's row splits into constant parts (clear outside, opaque inside), each the colour the
+// span shader gives at its pixels (uv stepped as the rasterizer steps it); a tip with no two
+// equal texels side by side has none.
+TEST(PaintingSpanShaders, AHardTipsRowHasConstantParts) {
+    const ShaderPass& pass = Shader::Find(BrushShaders::kDab)->passes()[0];
+    ASSERT_TRUE(pass.constantSetup);
+    auto material = Material::Create(Shader::Find(BrushShaders::kDab), "Parts");
+    material->SetColor("_Color", Color(0.8f, 0.3f, 0.6f, 1.0f));
+    const std::shared_ptr<Texture2D> tip = Hard(16);
+    const ShaderPass::ConstantParts parts = pass.constantSetup(*material, tip.get());
+    ASSERT_TRUE(parts);
+    constexpr int kCount = 40;
+    engine::SpanRunInput run{3, 7, kCount, engine::Vector2(0.5f / kCount, 0.5f), engine::Vector2(1.0f / kCount, 0.0f)};
+    std::vector<engine::ConstantPart> found;
+    parts(run, found);
+    ASSERT_GE(found.size(), 3u);
+    const ShaderPass::SpanShader span = pass.spanSetup(*material, tip.get());
+    std::vector<engine::Vector2> uv(kCount);
+    std::vector<Color> out(kCount);
+    engine::Vector2 stepped = run.uv;
+    for (int i = 0; i < kCount; ++i, stepped.x += run.uvStep.x) uv[static_cast<size_t>(i)] = stepped;
+    span(engine::PixelSpanInput{run.x0, run.y, kCount, uv.data(), nullptr}, out.data());
+    int covered = 0, opaque = 0;
+    for (const engine::ConstantPart& part : found) {
+        for (int i = part.first; i < part.first + part.count; ++i) {
+            const Color& c = out[static_cast<size_t>(i)];
+            EXPECT_EQ(c.r, part.color.r);
+            EXPECT_EQ(c.a, part.color.a);
+        }
+        covered += part.count;
+        opaque += part.color.a == 1.0f ? part.count : 0;
+    }
+    EXPECT_GT(opaque, kCount / 3);
+    EXPECT_GT(covered, kCount / 2);
+    found.clear();
+    pass.constantSetup(*material, Busy(16, 16, 3).get())(run, found);
+    EXPECT_TRUE(found.empty());
+}
+
 }  // namespace
