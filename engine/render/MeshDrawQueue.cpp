@@ -58,7 +58,9 @@ float DepthOf(const Camera& camera, float distance) {
     return f * (distance - n) / (distance * (f - n));
 }
 
-void DrawOne(Camera& camera, const QueuedDraw& draw, RenderTarget& target, float* depth) {
+// One queued draw through the camera's rasterizer (kept for the whole queue, so that a span
+// shader is set up once for the draws sharing its material).
+void DrawOne(Camera& camera, const QueuedDraw& draw, PassRasterizer& raster) {
     const Mesh& mesh = *draw.mesh;
     const Material& material = *draw.material;
     const Shader* shader = material.shader();
@@ -66,7 +68,8 @@ void DrawOne(Camera& camera, const QueuedDraw& draw, RenderTarget& target, float
     const auto& vertices = mesh.vertices();
     const auto& uv = mesh.uv();
     const auto& colors = mesh.colors();
-    std::vector<PassRasterizer::Vertex> screen(vertices.size());
+    thread_local std::vector<PassRasterizer::Vertex> screen;
+    screen.assign(vertices.size(), PassRasterizer::Vertex());
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vector3 p = camera.WorldToScreenPoint(draw.matrix.MultiplyPoint3x4(vertices[i]));
         PassRasterizer::Vertex& v = screen[i];
@@ -76,17 +79,12 @@ void DrawOne(Camera& camera, const QueuedDraw& draw, RenderTarget& target, float
         if (i < uv.size()) v.uv = uv[i];
         if (i < colors.size()) v.color = colors[i];
     }
-    PassRasterizer raster(target.pixelBytes(), depth, target.width(), target.height());
-    const RenderTarget::Clip& clip = target.clip();
-    raster.SetClip(clip.x0, clip.y0, clip.x1, clip.y1);
     const Texture* source = material.mainTexture().get();
-    std::vector<const ShaderPass*> passes;
-    if (shader && !shader->passes().empty())
-        for (const ShaderPass& p : shader->passes()) passes.push_back(&p);
-    else
-        passes.push_back(&BuiltInPass());
+    const bool ownPasses = shader && !shader->passes().empty();
+    const size_t passCount = ownPasses ? shader->passes().size() : 1;
     const int subMeshes = std::max(1, mesh.subMeshCount());
-    for (const ShaderPass* pass : passes) {
+    for (size_t k = 0; k < passCount; ++k) {
+        const ShaderPass* pass = ownPasses ? &shader->passes()[k] : &BuiltInPass();
         for (int s = 0; s < subMeshes; ++s) {
             const std::vector<int>& tris = mesh.GetTriangles(s);
             for (size_t t = 0; t + 2 < tris.size(); t += 3) {
@@ -101,7 +99,6 @@ void DrawOne(Camera& camera, const QueuedDraw& draw, RenderTarget& target, float
             }
         }
     }
-    target.AddPixelsWritten(raster.pixelsWritten());
 }
 
 }  // namespace
@@ -144,8 +141,12 @@ void MeshDrawQueue::DrawFor(Camera& camera, RenderTarget& target) {
                           depth + static_cast<size_t>(y) * rt->width() + clip.x1, 1.0f);
         }
     }
+    PassRasterizer raster(target.pixelBytes(), depth, target.width(), target.height());
+    const RenderTarget::Clip& clip = target.clip();
+    raster.SetClip(clip.x0, clip.y0, clip.x1, clip.y1);
     for (const QueuedDraw& draw : mine)
-        if (camera.IsLayerRendered(draw.layer)) DrawOne(camera, draw, target, depth);
+        if (camera.IsLayerRendered(draw.layer)) DrawOne(camera, draw, raster);
+    target.AddPixelsWritten(raster.pixelsWritten());
 }
 
 int MeshDrawQueue::PendingCount() {

@@ -50,6 +50,19 @@ Edge MakeEdge(const PassRasterizer::Vertex& p, const PassRasterizer::Vertex& q) 
     return e;
 }
 
+// static_cast<int>(std::floor(c)) and the same of std::ceil, without the library calls where c
+// is well inside the range of int.
+int FloorToInt(float c) {
+    if (!(std::fabs(c) < 1.0e9f)) return static_cast<int>(std::floor(c));
+    const int i = static_cast<int>(c);
+    return i - (c < static_cast<float>(i) ? 1 : 0);
+}
+int CeilToInt(float c) {
+    if (!(std::fabs(c) < 1.0e9f)) return static_cast<int>(std::ceil(c));
+    const int i = static_cast<int>(c);
+    return i + (c > static_cast<float>(i) ? 1 : 0);
+}
+
 // Narrows [lo, hi] to the pixels of row centre yc inside the edge.
 void Narrow(const Edge& e, float yc, int& lo, int& hi) {
     if (e.dy == 0.0f) {
@@ -61,10 +74,10 @@ void Narrow(const Edge& e, float yc, int& lo, int& hi) {
     const float t = e.x0 + e.dx * (yc - e.y0) / e.dy;
     const float c = t - 0.5f;
     if (e.dy < 0.0f) {  // inside for xc > t (xc >= t when inclusive)
-        const int k = e.inclusive ? static_cast<int>(std::ceil(c)) : static_cast<int>(std::floor(c)) + 1;
+        const int k = e.inclusive ? CeilToInt(c) : FloorToInt(c) + 1;
         lo = std::max(lo, k);
     } else {  // inside for xc < t (xc <= t when inclusive)
-        const int k = e.inclusive ? static_cast<int>(std::floor(c)) : static_cast<int>(std::ceil(c)) - 1;
+        const int k = e.inclusive ? FloorToInt(c) : CeilToInt(c) - 1;
         hi = std::min(hi, k);
     }
 }
@@ -111,11 +124,12 @@ struct SpanTarget {
     ShaderPass::MaskSpanFunction const* maskSpan;  // a mask pass's, or null
     ShaderPass::SpanShader const* span;            // the draw's span shader, or null
     bool spanReadsColor;
+    ShaderPass::ConstantParts const* parts;  // the span shader's constant parts, or null
 };
 
 // The target of one draw: the planes and how its pixels get their colour.
 SpanTarget MakeTarget(uint8_t* pixels, float* depth, int width, const Material& material, const ShaderPass& pass,
-                      const ShaderPass::SpanShader* shader) {
+                      const ShaderPass::SpanShader* shader, const ShaderPass::ConstantParts* parts) {
     return SpanTarget{pixels,
                       depth,
                       static_cast<size_t>(width),
@@ -124,7 +138,8 @@ SpanTarget MakeTarget(uint8_t* pixels, float* depth, int width, const Material& 
                       pass.pixel || shader ? Color::White() : material.color(),
                       pass.maskSpan ? &pass.maskSpan : nullptr,
                       shader,
-                      pass.spanReadsColor};
+                      pass.spanReadsColor,
+                      shader ? parts : nullptr};
 }
 
 // How a colour span finds its pixels' colours.
@@ -156,6 +171,13 @@ struct TriangleAttributes {
         uvz += uvzStep;
         rgba += rgbaStep;
     }
+    // n times Next(), the same additions.
+    void Advance(int n) {
+        for (; n > 0; --n) Next();
+    }
+    // Depth the same at every pixel of the row (a plane of one depth; not -0, which the first
+    // addition would make +0).
+    bool zFixed() const { return uvzStep[2] == 0.0f && !(uvz[2] == 0.0f && std::signbit(uvz[2])); }
 };
 
 // A blit's attributes: depth 0, uv the pixel's centre over the target, white.
@@ -167,6 +189,8 @@ struct BlitAttributes {
     Vector2 uvStep() const { return Vector2(iw, 0.0f); }
     Float4 colorStep() const { return Float4{0.0f, 0.0f, 0.0f, 0.0f}; }
     void Next() { xc += 1.0f; }
+    void Advance(int n) { xc += static_cast<float>(n); }  // exact: pixel centres are small halves
+    bool zFixed() const { return true; }
 };
 
 Color ToColor(Float4 v) { return Color(v[0], v[1], v[2], v[3]); }
@@ -203,6 +227,78 @@ void StoreColor(const Color& c, uint8_t* px) {
 #endif
 }
 
+#if defined(__SSE2__)
+// The lanes where depth z passes the test against the stored depths.
+template <DepthTest Test>
+[[gnu::always_inline]] inline __m128 DepthMask(__m128 z, __m128 stored) {
+    if constexpr (Test == DepthTest::Less) return _mm_cmplt_ps(z, stored);
+    else if constexpr (Test == DepthTest::LessEqual) return _mm_cmple_ps(z, stored);
+    else if constexpr (Test == DepthTest::Equal) return _mm_cmpeq_ps(z, stored);
+    else if constexpr (Test == DepthTest::GreaterEqual) return _mm_cmpge_ps(z, stored);
+    else if constexpr (Test == DepthTest::Greater) return _mm_cmpgt_ps(z, stored);
+    else return _mm_castsi128_ps(_mm_set1_epi32(-1));
+}
+#endif
+
+// n pixels from px of one source colour s at depth z, each as ShadeSpan would blend it; returns
+// how many were written. `stored` is null without a depth plane.
+template <PassBlend Blend, DepthTest Test>
+uint64_t ConstantRun(uint8_t* px, float* stored, bool depthWrite, int n, const Color& s, float z) {
+    const auto& f = ByteToFloat();
+    const bool tested = Test != DepthTest::Always && stored != nullptr;
+    // Fill: the colour itself (a Replace, or a SourceOver of an opaque source); Clear: a clear
+    // SourceOver, which only zeroes transparent pixels; otherwise the blend of each pixel.
+    enum class Kind { Fill, Clear, Mixed } kind = Kind::Mixed;
+    if constexpr (Blend == PassBlend::Replace) kind = Kind::Fill;
+    if constexpr (Blend == PassBlend::SourceOver) {
+        const float sa = Clamp01(s.a);
+        if (sa == 0.0f && std::isfinite(s.r + s.g + s.b)) kind = Kind::Clear;
+        else if (sa == 1.0f) kind = Kind::Fill;
+    }
+    uint8_t bytes[4];
+    StoreColor(s, bytes);
+    uint32_t word;
+    std::memcpy(&word, bytes, 4);
+    uint64_t written = 0;
+    int i = 0;
+#if defined(__SSE2__)
+    if (kind != Kind::Mixed) {
+        const __m128 zLanes = _mm_set1_ps(z);
+        const __m128i fill = _mm_set1_epi32(static_cast<int>(word)), alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        for (; i + 4 <= n; i += 4) {
+            const __m128 pass = tested ? DepthMask<Test>(zLanes, _mm_loadu_ps(stored + i)) : _mm_castsi128_ps(_mm_set1_epi32(-1));
+            const __m128i keep = _mm_castps_si128(pass);
+            __m128i* at = reinterpret_cast<__m128i*>(px + static_cast<size_t>(i) * 4);
+            const __m128i d = _mm_loadu_si128(at);
+            if (kind == Kind::Fill) {
+                _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(keep, fill), _mm_andnot_si128(keep, d)));
+            } else {
+                const __m128i clear = _mm_and_si128(keep, _mm_cmpeq_epi32(_mm_and_si128(d, alpha), _mm_setzero_si128()));
+                _mm_storeu_si128(at, _mm_andnot_si128(clear, d));
+            }
+            if (depthWrite) _mm_storeu_ps(stored + i, _mm_or_ps(_mm_and_ps(pass, zLanes), _mm_andnot_ps(pass, _mm_loadu_ps(stored + i))));
+            static constexpr uint8_t kLanes[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+            written += kLanes[_mm_movemask_ps(pass) & 15];
+        }
+    }
+#endif
+    for (; i < n; ++i) {
+        if (tested && !DepthTestPasses(Test, z, stored[i])) continue;
+        uint8_t* p = px + static_cast<size_t>(i) * 4;
+        if (kind == Kind::Fill) {
+            std::memcpy(p, &word, 4);
+        } else if (kind == Kind::Clear) {
+            if (p[3] == 0) std::memset(p, 0, 4);
+        } else {
+            const Color out = BlendColours(Blend, s, Color(f[p[0]], f[p[1]], f[p[2]], f[p[3]]));
+            StoreBytes(out.r, out.g, out.b, out.a, p);
+        }
+        if (depthWrite) stored[i] = z;
+        ++written;
+    }
+    return written;
+}
+
 // Shades pixels lo..hi of row y; returns how many were written.
 template <PassBlend Blend, DepthTest Test, Shading Mode, class Attributes>
 uint64_t ShadeSpan(const SpanTarget& t, int y, int lo, int hi, Attributes attr, PixelInput& in) {
@@ -219,57 +315,100 @@ uint64_t ShadeSpan(const SpanTarget& t, int y, int lo, int hi, Attributes attr, 
         RunScratch& r = scratch;
         // Depth values only where a test or write reads them.
         const bool needsDepth = stored && (Test != DepthTest::Always || depthWrite);
-        for (int x0 = lo; x0 <= hi; x0 += kRun) {
-            const int n = std::min(kRun, hi - x0 + 1);
-            if (needsDepth && t.spanReadsColor) {
-                for (int i = 0; i < n; ++i, attr.Next()) {
-                    r.uv[i] = attr.uv();
-                    r.color[i] = ToColor(attr.color());
-                    r.z[i] = attr.z();
-                }
-            } else if (needsDepth) {
-                for (int i = 0; i < n; ++i, attr.Next()) {
-                    r.uv[i] = attr.uv();
-                    r.z[i] = attr.z();
-                }
-            } else if (t.spanReadsColor) {
-                for (int i = 0; i < n; ++i, attr.Next()) {
-                    r.uv[i] = attr.uv();
-                    r.color[i] = ToColor(attr.color());
-                }
-            } else {
-                for (int i = 0; i < n; ++i, attr.Next()) r.uv[i] = attr.uv();
-            }
-            (*t.span)(PixelSpanInput{x0, y, n, r.uv, t.spanReadsColor ? r.color : nullptr}, r.out);
-            for (int i = 0; i < n; ++i, px += 4) {
-                const size_t at = static_cast<size_t>(x0 - lo + i);
-                if constexpr (Test != DepthTest::Always) {
-                    if (stored && !DepthTestPasses(Test, r.z[i], stored[at])) continue;
-                }
-                const Color& s = r.out[i];
-                if constexpr (Blend == PassBlend::SourceOver) {
-                    // The blend's own results, without its division: a clear source leaves the
-                    // bytes as they are (transparent black under alpha 0); an opaque one is itself.
-                    const float sa = Clamp01(s.a);
-                    if (sa == 0.0f && std::isfinite(s.r + s.g + s.b)) {
-                        if (px[3] == 0) std::memset(px, 0, 4);
-                    } else if (sa == 1.0f) {
-                        StoreColor(s, px);  // alpha at or above 1 stores as 255, as 1 does
-                    } else {
-                        const Color out = BlendColours(Blend, s, Color(f[px[0]], f[px[1]], f[px[2]], f[px[3]]));
-                        StoreBytes(out.r, out.g, out.b, out.a, px);
+        // Pixels lo + from .. lo + to through the shader, attr standing at lo + from.
+        auto shade = [&](int from, int to) {
+            uint64_t shaded = 0;
+            uint8_t* dst = t.pixels + (row + static_cast<size_t>(lo + from)) * 4;
+            for (int x0 = lo + from; x0 <= lo + to; x0 += kRun) {
+                const int n = std::min(kRun, lo + to - x0 + 1);
+                if (needsDepth && t.spanReadsColor) {
+                    for (int i = 0; i < n; ++i, attr.Next()) {
+                        r.uv[i] = attr.uv();
+                        r.color[i] = ToColor(attr.color());
+                        r.z[i] = attr.z();
                     }
-                } else if constexpr (Blend == PassBlend::Replace) {
-                    StoreColor(s, px);
+                } else if (needsDepth) {
+                    for (int i = 0; i < n; ++i, attr.Next()) {
+                        r.uv[i] = attr.uv();
+                        r.z[i] = attr.z();
+                    }
+                } else if (t.spanReadsColor) {
+                    for (int i = 0; i < n; ++i, attr.Next()) {
+                        r.uv[i] = attr.uv();
+                        r.color[i] = ToColor(attr.color());
+                    }
                 } else {
-                    const Color out = BlendColours(Blend, s, Color(f[px[0]], f[px[1]], f[px[2]], f[px[3]]));
-                    StoreBytes(out.r, out.g, out.b, out.a, px);
+                    for (int i = 0; i < n; ++i, attr.Next()) r.uv[i] = attr.uv();
                 }
-                if (depthWrite) stored[at] = r.z[i];
-                ++written;
+                (*t.span)(PixelSpanInput{x0, y, n, r.uv, t.spanReadsColor ? r.color : nullptr}, r.out);
+                for (int i = 0; i < n; ++i, dst += 4) {
+                    const size_t at = static_cast<size_t>(x0 - lo + i);
+                    if constexpr (Test != DepthTest::Always) {
+                        if (stored && !DepthTestPasses(Test, r.z[i], stored[at])) continue;
+                    }
+                    const Color& s = r.out[i];
+                    if constexpr (Blend == PassBlend::SourceOver) {
+                        // The blend's own results, without its division: a clear source leaves the
+                        // bytes as they are (transparent black under alpha 0); an opaque one is itself.
+                        const float sa = Clamp01(s.a);
+                        if (sa == 0.0f && std::isfinite(s.r + s.g + s.b)) {
+                            if (dst[3] == 0) std::memset(dst, 0, 4);
+                        } else if (sa == 1.0f) {
+                            StoreColor(s, dst);  // alpha at or above 1 stores as 255, as 1 does
+                        } else {
+                            const Color out = BlendColours(Blend, s, Color(f[dst[0]], f[dst[1]], f[dst[2]], f[dst[3]]));
+                            StoreBytes(out.r, out.g, out.b, out.a, dst);
+                        }
+                    } else if constexpr (Blend == PassBlend::Replace) {
+                        StoreColor(s, dst);
+                    } else {
+                        const Color out = BlendColours(Blend, s, Color(f[dst[0]], f[dst[1]], f[dst[2]], f[dst[3]]));
+                        StoreBytes(out.r, out.g, out.b, out.a, dst);
+                    }
+                    if (depthWrite) stored[at] = r.z[i];
+                    ++shaded;
+                }
+            }
+            return shaded;
+        };
+        const int count = hi - lo + 1;
+        if (t.parts) {
+            // The parts of one colour are blended as such; the shader colours the pixels between.
+            thread_local std::vector<ConstantPart> parts;
+            parts.clear();
+            (*t.parts)(SpanRunInput{lo, y, count, attr.uv(), attr.uvStep()}, parts);
+            if (!parts.empty()) {
+                const bool stepped = needsDepth && !attr.zFixed();
+                int at = 0, next = 0;  // attr stands at lo + at; pixels before lo + next are done
+                for (const ConstantPart& part : parts) {
+                    const int first = std::max(part.first, next), end = std::min(part.first + part.count, count);
+                    if (first >= end) continue;
+                    if (first > next) {
+                        attr.Advance(next - at);
+                        written += shade(next, first - 1);
+                        at = first;
+                    }
+                    uint8_t* p = t.pixels + (row + static_cast<size_t>(lo + first)) * 4;
+                    float* s = stored ? stored + first : nullptr;
+                    if (stepped) {
+                        // Depth changes along the row: one pixel at a time, at its own depth.
+                        attr.Advance(first - at);
+                        for (int i = first; i < end; ++i, p += 4, attr.Next())
+                            written += ConstantRun<Blend, Test>(p, stored + i, depthWrite, 1, part.color, attr.z());
+                        at = end;
+                    } else {
+                        written += ConstantRun<Blend, Test>(p, s, depthWrite, end - first, part.color, attr.z());
+                    }
+                    next = end;
+                }
+                if (next < count) {
+                    attr.Advance(next - at);
+                    written += shade(next, count - 1);
+                }
+                return written;
             }
         }
-        return written;
+        return shade(0, count - 1);
     }
     const Float4 tint{t.tint.r, t.tint.g, t.tint.b, t.tint.a};
     in.y = y;
@@ -429,12 +568,23 @@ const ShaderPass::SpanShader* PassRasterizer::SpanShaderFor(const Material& mate
     // One set-up serves every triangle a draw gives with the same pass, material and source.
     if (!_prepared.ready || _prepared.pass != &pass || _prepared.material != &material || _prepared.source != source) {
         _prepared.shader = pass.spanSetup(material, source);
+        _prepared.parts = nullptr;
+        _prepared.partsReady = false;
         _prepared.pass = &pass;
         _prepared.material = &material;
         _prepared.source = source;
         _prepared.ready = true;
     }
     return _prepared.shader ? &_prepared.shader : nullptr;
+}
+
+const ShaderPass::ConstantParts* PassRasterizer::ConstantPartsFor(const ShaderPass& pass) {
+    if (!_prepared.ready || _prepared.pass != &pass || !_prepared.shader || !pass.constantSetup) return nullptr;
+    if (!_prepared.partsReady) {
+        _prepared.parts = pass.constantSetup(*_prepared.material, _prepared.source);
+        _prepared.partsReady = true;
+    }
+    return _prepared.parts ? &_prepared.parts : nullptr;
 }
 
 void PassRasterizer::DrawTriangle(const Vertex& a0, const Vertex& b0, const Vertex& c0, const Material& material,
@@ -472,7 +622,7 @@ void PassRasterizer::DrawTriangle(const Vertex& a0, const Vertex& b0, const Vert
     const int y0 = std::max(_y0, static_cast<int>(std::floor(minY - 0.5f))), y1 = std::min(_y1 - 1, static_cast<int>(std::ceil(maxY)));
     const int xLo = std::max(_x0, static_cast<int>(std::floor(minX - 0.5f))), xHi = std::min(_x1 - 1, static_cast<int>(std::ceil(maxX)));
     const ShaderPass::SpanShader* shader = SpanShaderFor(material, pass, source);
-    const SpanTarget target = MakeTarget(_pixels, _depth, _width, material, pass, shader);
+    const SpanTarget target = MakeTarget(_pixels, _depth, _width, material, pass, shader, shader ? ConstantPartsFor(pass) : nullptr);
     const SpanFunction<TriangleAttributes> span = SpanFor<TriangleAttributes>(pass, shader != nullptr);
     PixelInput in;
     in.material = &material;
@@ -498,7 +648,7 @@ void PassRasterizer::DrawTriangle(const Vertex& a0, const Vertex& b0, const Vert
 void PassRasterizer::Blit(const Material& material, const ShaderPass& pass, const Texture* source) {
     const float iw = 1.0f / static_cast<float>(std::max(1, _width)), ih = 1.0f / static_cast<float>(std::max(1, _height));
     const ShaderPass::SpanShader* shader = SpanShaderFor(material, pass, source);
-    const SpanTarget target = MakeTarget(_pixels, _depth, _width, material, pass, shader);
+    const SpanTarget target = MakeTarget(_pixels, _depth, _width, material, pass, shader, shader ? ConstantPartsFor(pass) : nullptr);
     const SpanFunction<BlitAttributes> span = SpanFor<BlitAttributes>(pass, shader != nullptr);
     PixelInput in;
     in.material = &material;

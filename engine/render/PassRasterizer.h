@@ -47,6 +47,9 @@ private:
     // The pass's span shader for this material and source, set up once for a run of draws with
     // them; null when the pass has none.
     const ShaderPass::SpanShader* SpanShaderFor(const Material& material, const ShaderPass& pass, const Texture* source);
+    // The constant parts beside the span shader SpanShaderFor last set up for this pass, made at
+    // their first use; null when it has none.
+    const ShaderPass::ConstantParts* ConstantPartsFor(const ShaderPass& pass);
 
     struct Prepared {
         bool ready = false;
@@ -54,6 +57,8 @@ private:
         const Material* material = nullptr;
         const Texture* source = nullptr;
         ShaderPass::SpanShader shader;
+        bool partsReady = false;
+        ShaderPass::ConstantParts parts;
     };
 
     uint8_t* _pixels;

@@ -18,7 +18,9 @@
 // A colour pass may give its colours a run at a time instead of `pixel` (spanSetup): made once
 // per draw, with the material's values and textures read there, its shader then fills a run's
 // colours from the pixels' attributes in a loop of its own. It must give exactly what `pixel`
-// would for the same input; it sees no destination colour.
+// would for the same input; it sees no destination colour. Beside it, a pass may name the parts of
+// a run where its colour is one constant (constantSetup); the rasteriser blends those without
+// running the shader.
 
 #include <cstdint>
 #include <functional>
@@ -71,6 +73,24 @@ struct PixelSpanInput {
     const Color* color = nullptr;  // null for a pass whose span shader reads no vertex colour
 };
 
+// One row's run for a span shader's constant parts: count pixels from x0 on row y, the first
+// pixel's uv and what the rasteriser adds to it for each next pixel (one addition a pixel, so a
+// part found from these must allow for the rounding of the additions).
+struct SpanRunInput {
+    int x0 = 0;
+    int y = 0;
+    int count = 0;
+    Vector2 uv;
+    Vector2 uvStep;
+};
+
+// Pixels first .. first + count - 1 (offsets from the run's x0) whose colour is `color`.
+struct ConstantPart {
+    int first = 0;
+    int count = 0;
+    Color color;
+};
+
 struct MaskKept {
     int first = 0;
     int count = 0;
@@ -84,6 +104,11 @@ struct ShaderPass {
     using SpanShader = std::function<void(const PixelSpanInput& in, Color* out)>;
     // The span shader of one draw with this material and source (empty: `pixel` is used).
     using SpanSetup = std::function<SpanShader(const Material& material, const Texture* source)>;
+    // Appends the parts of the run where the span shader gives one colour, in order, apart; the
+    // shader's colour for each of their pixels must be exactly the part's.
+    using ConstantParts = std::function<void(const SpanRunInput& in, std::vector<ConstantPart>& parts)>;
+    // The constant parts of one draw with this material and source (empty: none).
+    using ConstantSetup = std::function<ConstantParts(const Material& material, const Texture* source)>;
 
     // Empty gives the vertex colour times the material's colour.
     PixelFunction pixel;
@@ -93,6 +118,7 @@ struct ShaderPass {
     bool maskOnly = false;
     MaskSpanFunction maskSpan;
     SpanSetup spanSetup;
+    ConstantSetup constantSetup;  // read only beside spanSetup
     // False when the span shader never reads the vertex colour (it is then not stepped for it).
     bool spanReadsColor = true;
 };

@@ -33,6 +33,9 @@ public:
     int width() const { return _width; }
     int height() const { return _height; }
     bool point() const { return _point; }
+    // The column or row a bilinear read takes for texel index i, by the wrap mode.
+    int WrapColumn(int i) const { return Wrap(i, _width); }
+    int WrapRow(int i) const { return Wrap(i, _height); }
 
     [[gnu::always_inline]] uint32_t Sample(float u, float v) const {
         if (!_data) return 0;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -370,6 +372,156 @@ ShaderPass::SpanShader DabSpan(const engine::Material& material, const engine::T
     };
 }
 
+// Where a bilinear read of a tip gives one texel value: for each tip row, the runs of equal
+// texels over the columns -1 .. w (wrapped as the sampler wraps them). A read whose texels (the
+// two columns in each row it weighs) all lie in one run of the same value gives that value.
+class TipRuns {
+public:
+    struct Run {
+        int first, last;  // columns, -1 .. w
+        uint32_t texel;
+    };
+    // Columns c with texels c and c + 1 in one run: first .. last - 1 of the run.
+    struct Block {
+        int first, last;
+        uint32_t texel;
+    };
+
+    explicit TipRuns(const engine::TextureSampler& tip) : _tip(tip) {
+        const int w = tip.width(), h = tip.height();
+        _rowStart.reserve(static_cast<size_t>(h) + 1);
+        std::vector<int> column(static_cast<size_t>(w) + 2);
+        for (int c = -1; c <= w; ++c) column[static_cast<size_t>(c + 1)] = tip.WrapColumn(c);
+        for (int y = 0; y < h; ++y) {
+            _rowStart.push_back(static_cast<int>(_runs.size()));
+            const uint8_t* row = tip.data() + static_cast<size_t>(y) * static_cast<size_t>(w) * 4u;
+            for (int c = -1; c <= w; ++c) {
+                const uint32_t texel = LoadTexel(row + static_cast<size_t>(column[static_cast<size_t>(c + 1)]) * 4u);
+                if (c > -1 && _runs.back().texel == texel) _runs.back().last = c;
+                else _runs.push_back(Run{c, c, texel});
+            }
+        }
+        _rowStart.push_back(static_cast<int>(_runs.size()));
+        // Row pairs iy = -1 .. h - 1 read with both rows weighed, found once.
+        std::vector<Block> found;
+        for (int iy = -1; iy < h; ++iy) {
+            _pairStart.push_back(static_cast<int>(_pairs.size()));
+            Merge(iy, 128, found);
+            _pairs.insert(_pairs.end(), found.begin(), found.end());
+        }
+        _pairStart.push_back(static_cast<int>(_pairs.size()));
+    }
+
+    // The blocks of tip row iy (wrapped), and of row iy + 1 too when both carry weight (wy the
+    // second row's weight of 256), with the same value in both: [first, last) of `blocks`.
+    // Valid until the next call.
+    std::pair<const Block*, const Block*> Blocks(int iy, uint32_t wy, std::vector<Block>& scratch) const {
+        if (wy > 0 && wy < 256 && iy >= -1 && iy < _tip.height()) {
+            const size_t k = static_cast<size_t>(iy + 1);
+            return {_pairs.data() + _pairStart[k], _pairs.data() + _pairStart[k + 1]};
+        }
+        Merge(iy, wy, scratch);
+        return {scratch.data(), scratch.data() + scratch.size()};
+    }
+
+private:
+    void Merge(int iy, uint32_t wy, std::vector<Block>& out) const {
+        out.clear();
+        const int r0 = _tip.WrapRow(iy), r1 = _tip.WrapRow(iy + 1);
+        if (wy == 0 || wy >= 256) {
+            const int r = wy == 0 ? r0 : r1;
+            for (int k = _rowStart[static_cast<size_t>(r)]; k < _rowStart[static_cast<size_t>(r) + 1]; ++k) {
+                const Run& run = _runs[static_cast<size_t>(k)];
+                if (run.last > run.first) out.push_back(Block{run.first, run.last - 1, run.texel});
+            }
+            return;
+        }
+        int a = _rowStart[static_cast<size_t>(r0)], b = _rowStart[static_cast<size_t>(r1)];
+        const int aEnd = _rowStart[static_cast<size_t>(r0) + 1], bEnd = _rowStart[static_cast<size_t>(r1) + 1];
+        while (a < aEnd && b < bEnd) {
+            const Run& p = _runs[static_cast<size_t>(a)];
+            const Run& q = _runs[static_cast<size_t>(b)];
+            const int first = std::max(p.first, q.first), last = std::min(p.last, q.last);
+            if (p.texel == q.texel && last > first) out.push_back(Block{first, last - 1, p.texel});
+            if (p.last < q.last) ++a;
+            else ++b;
+        }
+    }
+
+    engine::TextureSampler _tip;
+    std::vector<Run> _runs;
+    std::vector<int> _rowStart;
+    std::vector<Block> _pairs;
+    std::vector<int> _pairStart;
+};
+
+// The constant parts of a dab whose tip is read bilinearly without a pattern: along a row of one
+// v, the pixels whose reads lie in one block of equal texels. The pixels' u is known to within
+// the rounding of the rasteriser's additions; parts keep clear of a block's ends by more than it.
+ShaderPass::ConstantParts DabParts(const engine::Material& material, const engine::Texture* source) {
+    static const int kColor = Id("_Color");
+    static const int kAlphaScale = Id("_AlphaScale");
+    if (source == nullptr) return nullptr;
+    const engine::TextureSampler tip(*source);
+    if (!tip.valid() || tip.point() || PatternReader(material).present()) return nullptr;
+    const Color tint = material.GetColor(kColor);
+    const float alphaScale = material.GetFloat(kAlphaScale);
+    auto runs = std::make_shared<const TipRuns>(tip);
+    const float fw = static_cast<float>(tip.width()), fh = static_cast<float>(tip.height());
+    return [runs, tint, alphaScale, fw, fh](const engine::SpanRunInput& in, std::vector<engine::ConstantPart>& parts) {
+        const float v = in.uv.y, u0 = in.uv.x, du = in.uvStep.x;
+        if (in.uvStep.y != 0.0f || in.count <= 0 || !std::isfinite(v) || !std::isfinite(u0) || !std::isfinite(du)) return;
+        const double n = in.count, uEnd = static_cast<double>(u0) + static_cast<double>(du) * (n - 1.0);
+        const double uMax = std::max(std::fabs(static_cast<double>(u0)), std::fabs(uEnd));
+        // Far coordinates are first brought near by the sampler.
+        if (!(uMax < engine::TextureSampler::kNear * 0.5) || !(std::fabs(v) < engine::TextureSampler::kNear)) return;
+        // The row's texel rows and weight, as the sampler finds them.
+        const float fy = v * fh - 0.5f;
+        int iy = static_cast<int>(fy);
+        iy -= fy < static_cast<float>(iy) ? 1 : 0;
+        const uint32_t wy = static_cast<uint32_t>((fy - static_cast<float>(iy)) * 256.0f + 0.5f);
+        thread_local std::vector<TipRuns::Block> scratch;
+        const auto [blocksBegin, blocksEnd] = runs->Blocks(iy, wy, scratch);
+        if (blocksBegin == blocksEnd) return;
+        // Pixel i reads columns floor(fx) and floor(fx) + 1, fx = u * w - 0.5 within `margin` of
+        // a + b i (each addition and the scaling round by at most half a unit in the last place).
+        const double w = fw, a = static_cast<double>(u0) * w - 0.5, b = static_cast<double>(du) * w;
+        const double margin = 1e-3 + (n + 4.0) * uMax * w * 0x1p-22 + 0x1p-20;
+        const size_t start = parts.size();
+        const int last = in.count - 1;
+        // The pixel where a + b i first reaches `edge` (b > 0), found from the reciprocal and
+        // checked against the inequality itself.
+        const double rb = b != 0.0 ? 1.0 / b : 0.0;
+        auto inside = [&](int i, double low, double high) {
+            const double at = a + b * static_cast<double>(i);
+            return at >= low && at < high;
+        };
+        for (const TipRuns::Block* at = blocksBegin; at != blocksEnd; ++at) {
+            const TipRuns::Block& block = *at;
+            // a + b i within [first + margin, last + 1 - margin).
+            const double low = block.first + margin, high = block.last + 1.0 - margin;
+            if (!(high > low)) continue;
+            int from = 0, to = last;
+            if (b != 0.0) {
+                // The pixels' ends, a little wide, then moved in to the first and last inside.
+                const double e0 = ((b > 0.0 ? low : high) - a) * rb, e1 = ((b > 0.0 ? high : low) - a) * rb;
+                if (!(e1 >= -2.0) || !(e0 <= last + 2.0)) continue;
+                from = std::max(0, static_cast<int>(std::max(e0, -2.0)) - 1);
+                to = std::min(last, static_cast<int>(std::min(e1, last + 2.0)) + 1);
+                while (from <= to && !inside(from, low, high)) ++from;
+                while (to >= from && !inside(to, low, high)) --to;
+            } else if (!(a >= low && a < high)) {
+                continue;
+            }
+            if (to < from) continue;
+            const Color t = Unpack(block.texel);
+            parts.push_back(engine::ConstantPart{from, to - from + 1,
+                                                 Color(tint.r * t.r, tint.g * t.g, tint.b * t.b, tint.a * t.a * alphaScale)});
+        }
+        if (b < 0.0) std::reverse(parts.begin() + static_cast<std::ptrdiff_t>(start), parts.end());
+    };
+}
+
 ShaderPass::SpanShader StrokeSpan(const engine::Material& material, const engine::Texture* source) {
     static const int kOpacity = Id("_Opacity");
     const float opacity = material.GetFloat(kOpacity);
@@ -466,10 +618,12 @@ ShaderPass::SpanShader GlitterSpan(const engine::Material& material, const engin
     };
 }
 
-ShaderPass Pass(ShaderPass::PixelFunction pixel, ShaderPass::SpanSetup span, PassBlend blend, DepthTest test) {
+ShaderPass Pass(ShaderPass::PixelFunction pixel, ShaderPass::SpanSetup span, PassBlend blend, DepthTest test,
+                ShaderPass::ConstantSetup constant = nullptr) {
     ShaderPass pass;
     pass.pixel = std::move(pixel);
     pass.spanSetup = std::move(span);
+    pass.constantSetup = std::move(constant);
     pass.spanReadsColor = false;  // the painting shaders take no vertex colour
     pass.blend = blend;
     pass.depthTest = test;
@@ -495,9 +649,10 @@ bool RegisterAll() {
     auto add = [&ok](const char* name, std::vector<Shader::Property> properties, std::vector<ShaderPass> passes) {
         ok = Shader::Register({name, std::move(properties), std::move(passes)}) && ok;
     };
-    add(BrushShaders::kDab, DabProperties(), {Pass(DabPixel, DabSpan, PassBlend::SourceOver, DepthTest::LessEqual)});
-    add(BrushShaders::kDabErase, DabProperties(), {Pass(DabPixel, DabSpan, PassBlend::DestinationOut, DepthTest::LessEqual)});
-    add(BrushShaders::kStrokeDab, DabProperties(), {Pass(DabPixel, DabSpan, PassBlend::MaxAlpha, DepthTest::LessEqual)});
+    add(BrushShaders::kDab, DabProperties(), {Pass(DabPixel, DabSpan, PassBlend::SourceOver, DepthTest::LessEqual, DabParts)});
+    add(BrushShaders::kDabErase, DabProperties(),
+        {Pass(DabPixel, DabSpan, PassBlend::DestinationOut, DepthTest::LessEqual, DabParts)});
+    add(BrushShaders::kStrokeDab, DabProperties(), {Pass(DabPixel, DabSpan, PassBlend::MaxAlpha, DepthTest::LessEqual, DabParts)});
     add(BrushShaders::kStroke, StrokeProperties(), {Pass(StrokePixel, StrokeSpan, PassBlend::SourceOver, DepthTest::Always)});
     add(BrushShaders::kStrokeErase, StrokeProperties(), {Pass(StrokePixel, StrokeSpan, PassBlend::DestinationOut, DepthTest::Always)});
     add(BrushShaders::kBlit, {Shader::MakeProperty("_MainTex", ShaderPropertyType::Texture)},

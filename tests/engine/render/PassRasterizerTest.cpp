@@ -180,6 +180,98 @@ TEST(PassRasterizer, ASpanShaderGivesTheBytesOfItsPixelFunction) {
     }
 }
 
+// A span shader whose colour is one constant over stretches of each row (by column), shaded from
+// uv between them; with its constant parts named or not, every blend and depth test (depth
+// changing across the triangles, written or not) and a blit must give the same bytes, depth
+// values and count written.
+Color Banded(int x, const Vector2& uv) {
+    switch ((x / 4) % 5) {
+        case 0: return Color(0.9f, 0.2f, 0.4f, 1.0f);   // opaque
+        case 1: return Color(0.3f, 0.7f, 0.1f, 0.0f);   // clear
+        case 2: return Color(0.5f, 0.5f, 0.25f, 0.6f);  // neither
+        default: return Color(uv.x, uv.y, 0.5f, uv.x * 0.8f + 0.1f);
+    }
+}
+
+ShaderPass::SpanShader BandedSpan(const Material&, const Texture*) {
+    return [](const PixelSpanInput& run, Color* out) {
+        for (int i = 0; i < run.count; ++i) out[i] = Banded(run.x0 + i, run.uv[i]);
+    };
+}
+
+ShaderPass::ConstantParts BandedParts(const Material&, const Texture*) {
+    return [](const SpanRunInput& run, std::vector<ConstantPart>& parts) {
+        for (int i = 0; i < run.count;) {
+            const int x = run.x0 + i, end = std::min(run.count, i + 4 - ((x % 4) + 4) % 4);
+            if (x >= 0 && (x / 4) % 5 < 3) parts.push_back(ConstantPart{i, end - i, Banded(x, Vector2())});
+            i = end;
+        }
+    };
+}
+
+std::vector<uint8_t> DrawBandedScene(bool parts, bool withDepth) {
+    constexpr int kW = 67, kH = 43;
+    std::vector<uint8_t> pixels(static_cast<size_t>(kW) * kH * 4);
+    std::vector<float> depth(static_cast<size_t>(kW) * kH, 1.0f);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = i % 4 == 3 && i % 3 == 0 ? 0 : static_cast<uint8_t>((i * 37) % 251);
+    for (size_t i = 0; i < depth.size(); i += 7) depth[i] = 0.25f;
+    PassRasterizer raster(pixels.data(), withDepth ? depth.data() : nullptr, kW, kH);
+    auto material = Material::Create(Shader::Find("Unlit/Color"));
+    Lcg r;
+    const PassBlend blends[] = {PassBlend::Replace, PassBlend::SourceOver, PassBlend::DestinationOut, PassBlend::MaxAlpha,
+                                PassBlend::Additive};
+    const DepthTest tests[] = {DepthTest::Always, DepthTest::Less, DepthTest::LessEqual, DepthTest::Equal,
+                               DepthTest::GreaterEqual, DepthTest::Greater};
+    for (int round = 0; round < 2; ++round)
+        for (PassBlend blend : blends)
+            for (DepthTest test : tests) {
+                ShaderPass pass;
+                pass.pixel = [](const PixelInput& in) { return Banded(in.x, in.uv); };
+                pass.spanSetup = BandedSpan;
+                if (parts) pass.constantSetup = BandedParts;
+                pass.spanReadsColor = false;
+                pass.blend = blend;
+                pass.depthTest = test;
+                pass.depthWrite = (static_cast<int>(blend) + static_cast<int>(test) + round) % 2 == 1;
+                PassRasterizer::Vertex v[3];
+                const bool flat = round == 0;  // one depth over the triangle, else a slope
+                const float z = r.Next() < 0.3f ? 0.25f : r.Next();
+                for (auto& p : v) {
+                    p.x = r.Next() * (kW * 2) - kW * 0.5f;
+                    p.y = r.Next() * (kH + 10) - 5;
+                    p.z = flat ? z : r.Next();
+                    p.uv = Vector2(r.Next() * 3 - 1, r.Next());
+                }
+                raster.DrawTriangle(v[0], v[1], v[2], *material, pass, nullptr);
+                raster.DrawTriangle(v[2], v[1], v[0], *material, pass, nullptr);
+            }
+    ShaderPass blit;
+    blit.pixel = [](const PixelInput& in) { return Banded(in.x, in.uv); };
+    blit.spanSetup = BandedSpan;
+    if (parts) blit.constantSetup = BandedParts;
+    blit.blend = PassBlend::SourceOver;
+    blit.depthTest = DepthTest::LessEqual;
+    raster.SetClip(3, 0, kW - 2, kH);
+    raster.Blit(*material, blit, nullptr);
+    const uint64_t written = raster.pixelsWritten();
+    const auto* d = reinterpret_cast<const uint8_t*>(depth.data());
+    pixels.insert(pixels.end(), d, d + depth.size() * sizeof(float));
+    const auto* w = reinterpret_cast<const uint8_t*>(&written);
+    pixels.insert(pixels.end(), w, w + sizeof written);
+    return pixels;
+}
+
+TEST(PassRasterizer, ConstantPartsGiveTheBytesOfTheSpanShader) {
+    for (bool withDepth : {true, false}) {
+        SCOPED_TRACE(withDepth ? "with depth" : "without depth");
+        const std::vector<uint8_t> shaded = DrawBandedScene(false, withDepth), parted = DrawBandedScene(true, withDepth);
+        ASSERT_EQ(shaded.size(), parted.size());
+        size_t differing = 0;
+        for (size_t i = 0; i < shaded.size(); ++i) differing += shaded[i] != parted[i] ? 1 : 0;
+        EXPECT_EQ(differing, 0u);
+    }
+}
+
 // A span set-up runs once per draw with the same pass, material and source, again for another.
 TEST(PassRasterizer, ASpanShaderIsSetUpOncePerPassMaterialAndSource) {
     std::vector<uint8_t> pixels(16 * 16 * 4, 0);

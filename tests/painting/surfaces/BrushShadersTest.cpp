@@ -43,6 +43,18 @@ std::shared_ptr<Texture2D> Busy(int w, int h, uint32_t seed) {
     return t;
 }
 
+// A hard round tip: white, opaque inside a circle, clear outside (wide runs of equal texels).
+std::shared_ptr<Texture2D> Hard(int side) {
+    auto t = Texture2D::Create(side, side, "Hard");
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const float dx = (x + 0.5f) / side - 0.5f, dy = (y + 0.5f) / side - 0.5f;
+            t->SetPixel(x, y, Color(1, 1, 1, dx * dx + dy * dy < 0.2f ? 1.0f : 0.0f));
+        }
+    t->Apply();
+    return t;
+}
+
 struct SpanCase {
     std::string name;
     const char* shader;
@@ -53,6 +65,10 @@ struct SpanCase {
     bool pattern;
     bool mask;
     float far = 0.0f;  // the quad's uv run from -far to 1 + far (far out: the sampler's own reduction)
+    bool hard = false;      // the hard round tip instead of busy bytes
+    bool opaque = false;    // the dab's colour and alpha scale opaque
+    bool mirrored = false;  // u running from right to left
+    float inset = 0.0f;     // the untouched quad inset by this many pixels each side
 };
 
 std::vector<uint8_t> DrawSpanCase(const SpanCase& c, bool span) {
@@ -61,8 +77,8 @@ std::vector<uint8_t> DrawSpanCase(const SpanCase& c, bool span) {
     for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = i % 8 == 3 ? 0 : static_cast<uint8_t>((i * 53) % 256);
     for (size_t i = 0; i < depth.size(); i += 5) depth[i] = 0.0f;
     auto material = Material::Create(Shader::Find(c.shader), "Span");
-    material->SetColor("_Color", Color(0.8f, 0.3f, 0.6f, 0.9f));
-    material->SetFloat("_AlphaScale", 0.7f);
+    material->SetColor("_Color", Color(0.8f, 0.3f, 0.6f, c.opaque ? 1.0f : 0.9f));
+    material->SetFloat("_AlphaScale", c.opaque ? 1.0f : 0.7f);
     material->SetFloat("_Opacity", 0.6f);
     if (c.pattern) {
         material->SetTexture("_PatternTex", Busy(5, 3, 7));
@@ -70,9 +86,10 @@ std::vector<uint8_t> DrawSpanCase(const SpanCase& c, bool span) {
     }
     if (c.mask) material->SetTexture("_Mask", Busy(kSpanW, kSpanH, 11));
     Shader::SetGlobalVector(BrushShaders::kTargetSize, engine::Vector4(kSpanW, kSpanH, 1.0f / kSpanW, 1.0f / kSpanH));
-    const std::shared_ptr<Texture2D> source = c.sourceW > 0 ? Busy(c.sourceW, c.sourceH, 3) : nullptr;
+    const std::shared_ptr<Texture2D> source = c.sourceW <= 0 ? nullptr : c.hard ? Hard(c.sourceW) : Busy(c.sourceW, c.sourceH, 3);
     ShaderPass pass = Shader::Find(c.shader)->passes()[static_cast<size_t>(c.pass)];
     if (!span) pass.spanSetup = nullptr;
+    if (!span) pass.constantSetup = nullptr;
     PassRasterizer raster(pixels.data(), depth.data(), kSpanW, kSpanH);
     if (c.blit) {
         raster.Blit(*material, pass, source.get());
@@ -87,11 +104,12 @@ std::vector<uint8_t> DrawSpanCase(const SpanCase& c, bool span) {
                 v[k].x = cx + dx * std::cos(angle) - dy * std::sin(angle);
                 v[k].y = cy + dx * std::sin(angle) + dy * std::cos(angle);
             } else {
-                v[k].x = u * kSpanW;
-                v[k].y = w * kSpanH;
+                v[k].x = c.inset + u * (kSpanW - 2.0f * c.inset);
+                v[k].y = c.inset + w * (kSpanH - 2.0f * c.inset);
             }
             v[k].z = 0.5f;
-            v[k].uv = engine::Vector2(u * (1.0f + 2.0f * c.far) - c.far, w * (1.0f + 2.0f * c.far) - c.far);
+            const float along = c.mirrored ? 1.0f - u : u;
+            v[k].uv = engine::Vector2(along * (1.0f + 2.0f * c.far) - c.far, w * (1.0f + 2.0f * c.far) - c.far);
         }
         raster.DrawTriangle(v[0], v[1], v[2], *material, pass, source.get());
         raster.DrawTriangle(v[0], v[2], v[3], *material, pass, source.get());
@@ -110,6 +128,16 @@ TEST(PaintingSpanShaders, GiveThePixelFunctionsBytes) {
         {"dab without a tip", S::kDab, 0, false, true, 0, 0, false, false},
         {"erasing dab", S::kDabErase, 0, false, true, 16, 16, true, false},
         {"stroke dab", S::kStrokeDab, 0, false, true, 9, 13, false, false},
+        // Hard tips: whole stretches of a row read one texel value.
+        {"hard dab", S::kDab, 0, false, false, 16, 16, false, false, 0.0f, true, true},
+        {"hard dab, see-through", S::kDab, 0, false, false, 16, 16, false, false, 0.0f, true, false},
+        {"hard dab, mirrored", S::kDab, 0, false, false, 16, 16, false, false, 0.0f, true, true, true},
+        {"hard dab, inset off the grid", S::kDab, 0, false, false, 23, 23, false, false, 0.0f, true, true, false, 3.3f},
+        {"hard dab, past the texture", S::kDab, 0, false, false, 16, 16, false, false, 0.6f, true, true},
+        {"hard dab, turned", S::kDab, 0, false, true, 16, 16, false, false, 0.0f, true, true},
+        {"hard dab with a pattern", S::kDab, 0, false, false, 16, 16, true, false, 0.0f, true, true},
+        {"hard erasing dab", S::kDabErase, 0, false, false, 16, 16, false, false, 0.0f, true, true},
+        {"hard stroke dab", S::kStrokeDab, 0, false, false, 16, 16, false, false, 0.0f, true, true, true},
         {"composite pixel for pixel", S::kStroke, 0, false, false, kSpanW, kSpanH, false, false},
         {"composite with a pattern", S::kStroke, 0, false, false, kSpanW, kSpanH, true, false},
         {"composite sampled", S::kStroke, 0, false, true, 20, 17, false, false},
@@ -141,6 +169,45 @@ TEST(PaintingSpanShaders, GiveThePixelFunctionsBytes) {
         EXPECT_GT(changed, 0u);  // the case draws something
     }
     Shader::SetGlobalVector(BrushShaders::kTargetSize, engine::Vector4(0, 0, 0, 0));
+}
+
+// A hard tip's row splits into constant parts (clear outside, opaque inside), each the colour the
+// span shader gives at its pixels (uv stepped as the rasterizer steps it); a tip with no two
+// equal texels side by side has none.
+TEST(PaintingSpanShaders, AHardTipsRowHasConstantParts) {
+    const ShaderPass& pass = Shader::Find(BrushShaders::kDab)->passes()[0];
+    ASSERT_TRUE(pass.constantSetup);
+    auto material = Material::Create(Shader::Find(BrushShaders::kDab), "Parts");
+    material->SetColor("_Color", Color(0.8f, 0.3f, 0.6f, 1.0f));
+    const std::shared_ptr<Texture2D> tip = Hard(16);
+    const ShaderPass::ConstantParts parts = pass.constantSetup(*material, tip.get());
+    ASSERT_TRUE(parts);
+    constexpr int kCount = 40;
+    engine::SpanRunInput run{3, 7, kCount, engine::Vector2(0.5f / kCount, 0.5f), engine::Vector2(1.0f / kCount, 0.0f)};
+    std::vector<engine::ConstantPart> found;
+    parts(run, found);
+    ASSERT_GE(found.size(), 3u);
+    const ShaderPass::SpanShader span = pass.spanSetup(*material, tip.get());
+    std::vector<engine::Vector2> uv(kCount);
+    std::vector<Color> out(kCount);
+    engine::Vector2 stepped = run.uv;
+    for (int i = 0; i < kCount; ++i, stepped.x += run.uvStep.x) uv[static_cast<size_t>(i)] = stepped;
+    span(engine::PixelSpanInput{run.x0, run.y, kCount, uv.data(), nullptr}, out.data());
+    int covered = 0, opaque = 0;
+    for (const engine::ConstantPart& part : found) {
+        for (int i = part.first; i < part.first + part.count; ++i) {
+            const Color& c = out[static_cast<size_t>(i)];
+            EXPECT_EQ(c.r, part.color.r);
+            EXPECT_EQ(c.a, part.color.a);
+        }
+        covered += part.count;
+        opaque += part.color.a == 1.0f ? part.count : 0;
+    }
+    EXPECT_GT(opaque, kCount / 3);
+    EXPECT_GT(covered, kCount / 2);
+    found.clear();
+    pass.constantSetup(*material, Busy(16, 16, 3).get())(run, found);
+    EXPECT_TRUE(found.empty());
 }
 
 }  // namespace
