@@ -1,7 +1,6 @@
 #include "painting/surfaces/ColoringUtils.h"
 
 #include <cmath>
-#include <limits>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -17,13 +16,11 @@ constexpr float kMinDab = 0.25f;   // smallest dab size and smallest step
 constexpr float kDotStrokeDist = 10.0f;  // strokes up to this many units of steps get the extra dots
 
 // Distance(points[j - 1], points[j]) into gaps[j] for j >= 1, four at a time where the target
-// has SSE2 (the same operations, lane by lane); gaps[n] .. gaps[n + 3] are infinite, so a walk
-// summing gaps, also four at a time, stops there without a bounds test.
+// has SSE2 (the same operations, lane by lane).
 void ConsecutiveDistances(const std::vector<engine::Vector2>& points, std::vector<float>& gaps) {
     const size_t n = points.size();
-    if (gaps.size() < n + 4) gaps.resize(n + 4);
+    if (gaps.size() < n) gaps.resize(n);
     gaps[0] = 0.0f;
-    for (size_t i = n; i < n + 4; ++i) gaps[i] = std::numeric_limits<float>::infinity();
     size_t j = 1;
 #if defined(__SSE2__)
     const float* p = &points[0].x;
@@ -44,7 +41,24 @@ void ConsecutiveDistances(const std::vector<engine::Vector2>& points, std::vecto
 float DabRotation(const BrushItem& brush) {
     return brush.RandomRotation ? engine::Random::Range(0.0f, 360.0f) : brush.Rotation;
 }
-// Where the walk stands: on its way to points[j], at pos.
+// Distance(p[k - 1 + i], p[k + i]) for i = 0 .. 3 into out, the same operations as
+// ConsecutiveDistances. The points are read one at a time, as the curve wrote them.
+inline void FourDistances(const engine::Vector2* p, size_t k, float out[4]) {
+#if defined(__SSE2__)
+    auto point = [p](size_t i) { return _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(p + i))); };
+    const __m128 q0 = point(k - 1), q1 = point(k), q2 = point(k + 1), q3 = point(k + 2), q4 = point(k + 3);
+    const __m128 a01 = _mm_movelh_ps(q0, q1), a23 = _mm_movelh_ps(q2, q3);
+    const __m128 b01 = _mm_movelh_ps(q1, q2), b23 = _mm_movelh_ps(q3, q4);
+    const __m128 ax = _mm_shuffle_ps(a01, a23, _MM_SHUFFLE(2, 0, 2, 0)), ay = _mm_shuffle_ps(a01, a23, _MM_SHUFFLE(3, 1, 3, 1));
+    const __m128 bx = _mm_shuffle_ps(b01, b23, _MM_SHUFFLE(2, 0, 2, 0)), by = _mm_shuffle_ps(b01, b23, _MM_SHUFFLE(3, 1, 3, 1));
+    const __m128 dx = _mm_sub_ps(ax, bx), dy = _mm_sub_ps(ay, by);
+    _mm_storeu_ps(out, _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy))));
+#else
+    for (size_t i = 0; i < 4; ++i) out[i] = engine::Vector2::Distance(p[k - 1 + i], p[k + i]);
+#endif
+}
+
+// Where the walk stands: at pos, leftover walked since the last dab, placed dabs so far.
 struct WalkState {
     engine::Vector2 pos;
     float leftover;
@@ -52,13 +66,13 @@ struct WalkState {
 };
 
 // The walk of an untapered brush, where every step is the same: the same decisions and the same
-// arithmetic as the general walk, with the points passed without a dab summed four at a time and
-// the dab's move (Vector2::MoveTowards) taken inline with the distance already known.
-void EvenWalk(const std::vector<engine::Vector2>& points, const std::vector<float>& gaps, float step, float scale,
-              BrushContext& c, const ColoringUtils::PaintAction& paint, WalkState& w) {
+// arithmetic as the general walk. The points passed without a dab are summed four at a time,
+// their distances taken as the walk goes, so the square roots run beside the sum; the dab's move
+// (Vector2::MoveTowards) is taken inline with the distance already known.
+void EvenWalk(const std::vector<engine::Vector2>& points, float step, float scale, BrushContext& c,
+              const ColoringUtils::PaintAction& paint, WalkState& w) {
     const size_t count = points.size();
     const engine::Vector2* p = points.data();
-    const float* g = gaps.data();
     const BrushItem& b = c.Brush;
     engine::Vector2 pos = w.pos;
     float left = w.leftover;
@@ -69,23 +83,43 @@ void EvenWalk(const std::vector<engine::Vector2>& points, const std::vector<floa
         // At pos on the way to p[j], d away.
         if (left + d < step) {
             left += d;
-            // On p[j]: from here on each point is its gap further. The sums only grow, so when
+            // On p[j]; the next points are their distances further. The sums only grow, so when
             // the fourth stays short of the step so do the three before it.
             size_t k = j + 1;
-            for (;;) {
-                const float s1 = left + g[k], s2 = s1 + g[k + 1], s3 = s2 + g[k + 2], s4 = s3 + g[k + 3];
-                if (!(s4 < step)) break;
-                left = s4;
-                k += 4;
-            }
-            while (left + g[k] < step) left += g[k++];  // g[count] ends it
-            if (k == count) {
-                pos = p[count - 1];
+            float g[4];
+            bool crossed = false;
+            for (; k + 3 < count; k += 4) {
+                FourDistances(p, k, g);
+                const float s1 = left + g[0], s2 = s1 + g[1], s3 = s2 + g[2], s4 = s3 + g[3];
+                if (s4 < step) {
+                    left = s4;
+                    continue;
+                }
+                if (!(s1 < step)) {
+                    d = g[0];
+                } else if (!(s2 < step)) {
+                    left = s1, k += 1, d = g[1];
+                } else if (!(s3 < step)) {
+                    left = s2, k += 2, d = g[2];
+                } else {
+                    left = s3, k += 3, d = g[3];
+                }
+                crossed = true;
                 break;
+            }
+            if (!crossed) {
+                for (; k < count; ++k) {
+                    d = engine::Vector2::Distance(p[k - 1], p[k]);
+                    if (!(left + d < step)) break;
+                    left += d;
+                }
+                if (k == count) {
+                    pos = p[count - 1];
+                    break;
+                }
             }
             pos = p[k - 1];
             j = k;
-            d = g[k];
         }
         // A dab on the way to p[j], step - left further on.
         if (d != 0.0f) {
@@ -120,18 +154,18 @@ int64_t ColoringUtils::CalculateDabs(const std::vector<engine::Vector2>& strokeP
     engine::Vector2 pos = strokePoints[0];
     float leftover = c.SegmentLeftOverDist;
     int64_t placed = 0;
-    // Standing on the point before the target (pos == strokePoints[j - 1]), the distance is the
-    // one between the two points, taken beforehand for all of them at once.
-    static thread_local std::vector<float> gaps;
-    ConsecutiveDistances(strokePoints, gaps);
     if (!(taperLength > 0.0f)) {
         WalkState w{pos, leftover, 0};
-        EvenWalk(strokePoints, gaps, engine::Mathf::Max(kMinDab, brushSize * spacing),
+        EvenWalk(strokePoints, engine::Mathf::Max(kMinDab, brushSize * spacing),
                  brushSize == 0.0f ? 0.0f : brushSize / brushSize, c, paint, w);
         pos = w.pos;
         leftover = w.leftover;
         placed = w.placed;
     } else {
+        // Standing on the point before the target (pos == strokePoints[j - 1]), the distance is
+        // the one between the two points, taken beforehand for all of them at once.
+        static thread_local std::vector<float> gaps;
+        ConsecutiveDistances(strokePoints, gaps);
         bool onPoint = false;
         size_t j = 0;
         while (j < count) {
