@@ -95,15 +95,12 @@ void EvenWalk(const std::vector<engine::Vector2>& points, float step, float scal
                     left = s4;
                     continue;
                 }
-                if (!(s1 < step)) {
-                    d = g[0];
-                } else if (!(s2 < step)) {
-                    left = s1, k += 1, d = g[1];
-                } else if (!(s3 < step)) {
-                    left = s2, k += 2, d = g[2];
-                } else {
-                    left = s3, k += 3, d = g[3];
-                }
+                // The sums short of the step come first: their count is where the step is reached.
+                const float sums[4] = {left, s1, s2, s3};
+                const size_t at = static_cast<size_t>(s1 < step) + static_cast<size_t>(s2 < step) + static_cast<size_t>(s3 < step);
+                left = sums[at];
+                d = g[at];
+                k += at;
                 crossed = true;
                 break;
             }

@@ -87,21 +87,31 @@ void FourWindows(const engine::Vector2* w, float gaps[2], const float* times, si
                                   lanes(w + 3, &engine::Vector2::x), inv0, inv1, inv2, inv01, inv12, dt1);
     const Cubic4 y = Coefficients(lanes(w, &engine::Vector2::y), lanes(w + 1, &engine::Vector2::y), lanes(w + 2, &engine::Vector2::y),
                                   lanes(w + 3, &engine::Vector2::y), inv0, inv1, inv2, inv01, inv12, dt1);
-    for (size_t k = 0; k < n; ++k) {
+    auto at = [&x, &y, times](size_t k, Float4& vx, Float4& vy) {
         const float tk = times[k];
         const Float4 t = {tk, tk, tk, tk};
-        const Float4 vx = x.c0 + t * (x.c1 + t * (x.c2 + t * x.c3));
-        const Float4 vy = y.c0 + t * (y.c1 + t * (y.c2 + t * y.c3));
+        vx = x.c0 + t * (x.c1 + t * (x.c2 + t * x.c3));
+        vy = y.c0 + t * (y.c1 + t * (y.c2 + t * y.c3));
+    };
+    size_t k = 0;
 #if defined(__SSE2__)
-        // Lane w's (x, y) is window w's point k.
-        const __m128 lo = _mm_unpacklo_ps(vx, vy), hi = _mm_unpackhi_ps(vx, vy);
-        _mm_storel_pi(reinterpret_cast<__m64*>(out + k), lo);
-        _mm_storeh_pi(reinterpret_cast<__m64*>(out + n + k), lo);
-        _mm_storel_pi(reinterpret_cast<__m64*>(out + 2 * n + k), hi);
-        _mm_storeh_pi(reinterpret_cast<__m64*>(out + 3 * n + k), hi);
-#else
-        for (int lane = 0; lane < 4; ++lane) out[static_cast<size_t>(lane) * n + k] = engine::Vector2(vx[lane], vy[lane]);
+    // Two times at once: each window's points k and k + 1 go out as one pair.
+    for (; k + 1 < n; k += 2) {
+        Float4 vx0, vy0, vx1, vy1;
+        at(k, vx0, vy0);
+        at(k + 1, vx1, vy1);
+        const __m128 lo0 = _mm_unpacklo_ps(vx0, vy0), hi0 = _mm_unpackhi_ps(vx0, vy0);
+        const __m128 lo1 = _mm_unpacklo_ps(vx1, vy1), hi1 = _mm_unpackhi_ps(vx1, vy1);
+        _mm_storeu_ps(&out[k].x, _mm_movelh_ps(lo0, lo1));
+        _mm_storeu_ps(&out[n + k].x, _mm_movehl_ps(lo1, lo0));
+        _mm_storeu_ps(&out[2 * n + k].x, _mm_movelh_ps(hi0, hi1));
+        _mm_storeu_ps(&out[3 * n + k].x, _mm_movehl_ps(hi1, hi0));
+    }
 #endif
+    for (; k < n; ++k) {
+        Float4 vx, vy;
+        at(k, vx, vy);
+        for (size_t lane = 0; lane < 4; ++lane) out[lane * n + k] = engine::Vector2(vx[lane], vy[lane]);
     }
 }
 }  // namespace
