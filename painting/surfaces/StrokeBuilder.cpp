@@ -48,15 +48,37 @@ Cubic4 Coefficients(Float4 x0, Float4 x1, Float4 x2, Float4 x3, Float4 inv0, Flo
     return {x1, t1, -3.0f * x1 + 3.0f * x2 - 2.0f * t1 - t2, 2.0f * x1 - 2.0f * x2 + t1 + t2};
 }
 
-// Windows w[0..3] .. w[3..6] (gaps[k] the knot gap of w[k], w[k + 1]) made into curve points at
-// the times, window after window from out on: the same arithmetic as InitCentripetalCR and
-// EvalInto, four windows side by side.
-void FourWindows(const engine::Vector2* w, const float* gaps, const std::vector<float>& times, engine::Vector2* out) {
+#if defined(__SSE2__)
+// The knot gaps of the pairs (w[0], w[1]) .. (w[3], w[4]): CatmullRomSpline::KnotGap, lane by lane.
+__m128 FourGaps(const engine::Vector2* w) {
+    static_assert(sizeof(engine::Vector2) == 2 * sizeof(float));
+    const float* p = &w[0].x;
+    const __m128 a01 = _mm_loadu_ps(p), a23 = _mm_loadu_ps(p + 4);
+    const __m128 b01 = _mm_loadu_ps(p + 2), b23 = _mm_loadu_ps(p + 6);
+    const __m128 dx = _mm_sub_ps(_mm_shuffle_ps(b01, b23, _MM_SHUFFLE(2, 0, 2, 0)), _mm_shuffle_ps(a01, a23, _MM_SHUFFLE(2, 0, 2, 0)));
+    const __m128 dy = _mm_sub_ps(_mm_shuffle_ps(b01, b23, _MM_SHUFFLE(3, 1, 3, 1)), _mm_shuffle_ps(a01, a23, _MM_SHUFFLE(3, 1, 3, 1)));
+    return _mm_sqrt_ps(_mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy))));
+}
+#else
+Float4 FourGaps(const engine::Vector2* w) {
+    return Float4{CatmullRomSpline::KnotGap(w[0], w[1]), CatmullRomSpline::KnotGap(w[1], w[2]), CatmullRomSpline::KnotGap(w[2], w[3]),
+                  CatmullRomSpline::KnotGap(w[3], w[4])};
+}
+#endif
+
+// Windows w[0..3] .. w[3..6] made into curve points at the times, window after window from out
+// on: the same arithmetic as InitCentripetalCR and EvalInto, four windows side by side. gaps
+// holds the knot gaps of (w[0], w[1]) and (w[1], w[2]) and becomes those of (w[4], w[5]) and
+// (w[5], w[6]), the first two of the next four windows.
+void FourWindows(const engine::Vector2* w, float gaps[2], const float* times, size_t n, engine::Vector2* out) {
     auto lanes = [](const engine::Vector2* p, float engine::Vector2::*c) { return Float4{p[0].*c, p[1].*c, p[2].*c, p[3].*c}; };
     const Float4 one = {1.0f, 1.0f, 1.0f, 1.0f}, minGap = {kMinGap, kMinGap, kMinGap, kMinGap};
-    Float4 dt0 = {gaps[0], gaps[1], gaps[2], gaps[3]};
-    Float4 dt1 = {gaps[1], gaps[2], gaps[3], gaps[4]};
-    Float4 dt2 = {gaps[2], gaps[3], gaps[4], gaps[5]};
+    const Float4 fresh = FourGaps(w + 2);  // pairs 2-3 .. 5-6
+    Float4 dt0 = {gaps[0], gaps[1], fresh[0], fresh[1]};
+    Float4 dt1 = {gaps[1], fresh[0], fresh[1], fresh[2]};
+    Float4 dt2 = fresh;
+    gaps[0] = fresh[2];
+    gaps[1] = fresh[3];
     dt1 = dt1 < minGap ? one : dt1;
     dt0 = dt0 < minGap ? dt1 : dt0;
     dt2 = dt2 < minGap ? dt1 : dt2;
@@ -65,47 +87,32 @@ void FourWindows(const engine::Vector2* w, const float* gaps, const std::vector<
                                   lanes(w + 3, &engine::Vector2::x), inv0, inv1, inv2, inv01, inv12, dt1);
     const Cubic4 y = Coefficients(lanes(w, &engine::Vector2::y), lanes(w + 1, &engine::Vector2::y), lanes(w + 2, &engine::Vector2::y),
                                   lanes(w + 3, &engine::Vector2::y), inv0, inv1, inv2, inv01, inv12, dt1);
-    const size_t n = times.size();
-    for (size_t k = 0; k < n; ++k) {
+    auto at = [&x, &y, times](size_t k, Float4& vx, Float4& vy) {
         const float tk = times[k];
         const Float4 t = {tk, tk, tk, tk};
-        const Float4 vx = x.c0 + t * (x.c1 + t * (x.c2 + t * x.c3));
-        const Float4 vy = y.c0 + t * (y.c1 + t * (y.c2 + t * y.c3));
-#if defined(__SSE2__)
-        // Lane w's (x, y) is window w's point k.
-        const __m128 lo = _mm_unpacklo_ps(vx, vy), hi = _mm_unpackhi_ps(vx, vy);
-        _mm_storel_pi(reinterpret_cast<__m64*>(out + k), lo);
-        _mm_storeh_pi(reinterpret_cast<__m64*>(out + n + k), lo);
-        _mm_storel_pi(reinterpret_cast<__m64*>(out + 2 * n + k), hi);
-        _mm_storeh_pi(reinterpret_cast<__m64*>(out + 3 * n + k), hi);
-#else
-        for (int lane = 0; lane < 4; ++lane) out[static_cast<size_t>(lane) * n + k] = engine::Vector2(vx[lane], vy[lane]);
-#endif
-    }
-}
-// CatmullRomSpline::KnotGap of each consecutive pair of w from first on into gaps[i], four at a
-// time where the target has SSE2 (the same operations, lane by lane); a short tail is taken as
-// the last four again.
-void KnotGaps(const std::vector<engine::Vector2>& w, std::vector<float>& gaps, size_t first) {
-    const size_t n = gaps.size();
-    size_t i = first;
-#if defined(__SSE2__)
-    static_assert(sizeof(engine::Vector2) == 2 * sizeof(float));
-    const float* p = &w[0].x;
-    auto four = [&](size_t at) {
-        const __m128 a01 = _mm_loadu_ps(p + 2 * at), a23 = _mm_loadu_ps(p + 2 * (at + 2));
-        const __m128 b01 = _mm_loadu_ps(p + 2 * (at + 1)), b23 = _mm_loadu_ps(p + 2 * (at + 3));
-        const __m128 dx = _mm_sub_ps(_mm_shuffle_ps(b01, b23, _MM_SHUFFLE(2, 0, 2, 0)), _mm_shuffle_ps(a01, a23, _MM_SHUFFLE(2, 0, 2, 0)));
-        const __m128 dy = _mm_sub_ps(_mm_shuffle_ps(b01, b23, _MM_SHUFFLE(3, 1, 3, 1)), _mm_shuffle_ps(a01, a23, _MM_SHUFFLE(3, 1, 3, 1)));
-        _mm_storeu_ps(&gaps[at], _mm_sqrt_ps(_mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)))));
+        vx = x.c0 + t * (x.c1 + t * (x.c2 + t * x.c3));
+        vy = y.c0 + t * (y.c1 + t * (y.c2 + t * y.c3));
     };
-    for (; i + 4 <= n; i += 4) four(i);
-    if (i < n && n >= 4) {
-        four(n - 4);
-        i = n;
+    size_t k = 0;
+#if defined(__SSE2__)
+    // Two times at once: each window's points k and k + 1 go out as one pair.
+    for (; k + 1 < n; k += 2) {
+        Float4 vx0, vy0, vx1, vy1;
+        at(k, vx0, vy0);
+        at(k + 1, vx1, vy1);
+        const __m128 lo0 = _mm_unpacklo_ps(vx0, vy0), hi0 = _mm_unpackhi_ps(vx0, vy0);
+        const __m128 lo1 = _mm_unpacklo_ps(vx1, vy1), hi1 = _mm_unpackhi_ps(vx1, vy1);
+        _mm_storeu_ps(&out[k].x, _mm_movelh_ps(lo0, lo1));
+        _mm_storeu_ps(&out[n + k].x, _mm_movehl_ps(lo1, lo0));
+        _mm_storeu_ps(&out[2 * n + k].x, _mm_movelh_ps(hi0, hi1));
+        _mm_storeu_ps(&out[3 * n + k].x, _mm_movehl_ps(hi1, hi0));
     }
 #endif
-    for (; i < n; ++i) gaps[i] = CatmullRomSpline::KnotGap(w[i], w[i + 1]);
+    for (; k < n; ++k) {
+        Float4 vx, vy;
+        at(k, vx, vy);
+        for (size_t lane = 0; lane < 4; ++lane) out[lane * n + k] = engine::Vector2(vx[lane], vy[lane]);
+    }
 }
 }  // namespace
 
@@ -116,7 +123,7 @@ void StrokeBuilder::StartStroke(const engine::Vector3& surfacePoint) {
     _strokeActive = true;
     const engine::Vector2 p = Flat(surfacePoint);
     _segmentInputPoints.assign(2, p);
-    _keptGaps = 0;
+    _keptGaps = false;
     _strokeInputPoints.assign(1, p);
 }
 
@@ -141,7 +148,7 @@ void StrokeBuilder::GetAvailableStrokePoints(std::vector<engine::Vector2>& strok
     if (_endingStroke && (m == 2 || m == 3)) {
         strokePoints.insert(strokePoints.end(), w.begin(), w.end());
         w.clear();
-        _keptGaps = 0;
+        _keptGaps = false;
         return;
     }
     if (m < 4) return;
@@ -158,28 +165,37 @@ void StrokeBuilder::GetAvailableStrokePoints(std::vector<engine::Vector2>& strok
     size_t out = strokePoints.size();
     strokePoints.resize(out + (m - 3) * perWindow);
     // Consecutive windows share their knot gaps: each input pair's is taken once, also across
-    // frames for the points kept back.
-    _knotGaps.resize(m - 1);
-    KnotGaps(w, _knotGaps, _keptGaps);
+    // frames for the points kept back. gaps: those of (w[i], w[i + 1]) and (w[i + 1], w[i + 2]).
+    float gaps[2];
+    if (_keptGaps) {
+        gaps[0] = _knotGaps[0];
+        gaps[1] = _knotGaps[1];
+    } else {
+        gaps[0] = CatmullRomSpline::KnotGap(w[0], w[1]);
+        gaps[1] = CatmullRomSpline::KnotGap(w[1], w[2]);
+    }
     size_t i = 0;
-    for (; i + 6 < m; i += 4, out += 4 * perWindow) FourWindows(w.data() + i, _knotGaps.data() + i, _curveTimes, strokePoints.data() + out);
+    for (; i + 6 < m; i += 4, out += 4 * perWindow)
+        FourWindows(w.data() + i, gaps, _curveTimes.data(), perWindow, strokePoints.data() + out);
     CatmullRomSpline::CubicPoly px, py;
     for (; i + 3 < m; ++i, out += perWindow) {
-        CatmullRomSpline::InitCentripetalCR(w[i], w[i + 1], w[i + 2], w[i + 3], _knotGaps[i], _knotGaps[i + 1],
-                                            _knotGaps[i + 2], px, py);
+        const float next = CatmullRomSpline::KnotGap(w[i + 2], w[i + 3]);
+        CatmullRomSpline::InitCentripetalCR(w[i], w[i + 1], w[i + 2], w[i + 3], gaps[0], gaps[1], next, px, py);
         EvalInto(px, py, _curveTimes, strokePoints.data() + out);
+        gaps[0] = gaps[1];
+        gaps[1] = next;
     }
     const engine::Vector2 second = w[m - 3], third = w[m - 2], fourth = w[m - 1];
     if (_endingStroke) strokePoints.push_back(fourth);
     w.clear();
-    _keptGaps = 0;
+    _keptGaps = false;
     if (_strokeActive && !_endingStroke) {
         w.push_back(second);
         w.push_back(third);
         w.push_back(fourth);
-        _knotGaps[0] = _knotGaps[m - 3];
-        _knotGaps[1] = _knotGaps[m - 2];
-        _keptGaps = 2;
+        _knotGaps[0] = gaps[0];
+        _knotGaps[1] = gaps[1];
+        _keptGaps = true;
     }
 }
 

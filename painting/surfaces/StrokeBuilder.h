@@ -36,6 +36,6 @@ private:
     std::vector<engine::Vector2> _segmentInputPoints;
     std::vector<engine::Vector2> _strokeInputPoints;
     std::vector<float> _curveTimes;  // k / CurveSteps for k = 0 .. CurveSteps
-    std::vector<float> _knotGaps;    // of the window's consecutive points, reused
-    size_t _keptGaps = 0;            // leading _knotGaps still those of the window's points
+    float _knotGaps[2] = {0.0f, 0.0f};  // of the kept window's pairs (w[0], w[1]) and (w[1], w[2])
+    bool _keptGaps = false;             // _knotGaps are those of the window's first points
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -302,6 +304,89 @@ TEST(StrokeCurve, FramesOfFewPointsGiveEachSegmentsCubicExactly) {
     expected.push_back(input.back());
     ASSERT_EQ(points.size(), expected.size());
     for (size_t p = 0; p < points.size(); ++p) EXPECT_TRUE(Same(points[p], expected[p])) << "point " << p;
+}
+
+// FNV-1a over the bits of each float.
+void Mix(uint64_t& hash, float value) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    for (int i = 0; i < 4; ++i) {
+        hash ^= (bits >> (8 * i)) & 0xffu;
+        hash *= 0x100000001b3ull;
+    }
+}
+
+struct StrokeDigest {
+    uint64_t curve = 0xcbf29ce484222325ull;
+    uint64_t dabs = 0xcbf29ce484222325ull;
+    int64_t dabCount = 0;
+};
+
+// A long fixed stroke (waves, repeated points, tiny moves and jumps) fed a varying few points a
+// frame through the curve and the walk, as a surface draws it.
+StrokeDigest DigestStroke(const WalkBrush& brush) {
+    std::vector<Vector2> input = IrregularPath(900);
+    for (size_t i = 0; i < input.size(); ++i) input[i].y += 60.0f * std::sin(static_cast<float>(i) * 0.013f);
+    StrokeBuilder builder;
+    BrushContext context = StartedContext(brush);
+    context.Brush.Rotation = 30.0f;
+    StrokeDigest digest;
+    auto frame = [&] {
+        context.StrokeSegmentPoints.clear();
+        builder.GetAvailableStrokePoints(context.StrokeSegmentPoints);
+        for (const Vector2& p : context.StrokeSegmentPoints) {
+            Mix(digest.curve, p.x);
+            Mix(digest.curve, p.y);
+        }
+        digest.dabCount += ColoringUtils::CalculateDabs(context.StrokeSegmentPoints, context,
+                                                        [&](float scale, const Vector2& pos, float rot, BrushContext&) {
+                                                            Mix(digest.dabs, scale);
+                                                            Mix(digest.dabs, pos.x);
+                                                            Mix(digest.dabs, pos.y);
+                                                            Mix(digest.dabs, rot);
+                                                        });
+        Mix(digest.dabs, context.SegmentLeftOverDist);
+        Mix(digest.dabs, context.StrokeDist);
+    };
+    builder.StartStroke(Vector3(input[0].x, input[0].y, 0.0f));
+    const size_t perFrame[] = {4, 1, 3, 6, 2, 4, 0, 5};
+    size_t i = 1, f = 0;
+    while (i + 1 < input.size()) {
+        for (size_t k = 0; k < perFrame[f % 8] && i + 1 < input.size(); ++k, ++i)
+            builder.AddToStroke(Vector3(input[i].x, input[i].y, 0.0f));
+        ++f;
+        frame();
+    }
+    builder.EndingStroke(Vector3(input.back().x, input.back().y, 0.0f));
+    context.EndStroke(input.back());
+    frame();
+    return digest;
+}
+
+// The exact curve points and dabs (scale, position, rotation) of one fixed stroke for a few
+// brushes, pinned. A change here moves the dabs of every drawing and every replayed save.
+TEST(StrokeCurve, FixedStrokeDigestIsPinned) {
+    constexpr uint64_t kCurve = 0x1955e7f085694bdaull;
+    struct Case {
+        const char* name;
+        WalkBrush brush;
+        uint64_t dabs;
+        int64_t dabCount;
+    };
+    const std::vector<Case> cases = {
+        {"size 20 spacing 0.25", {20.0f, 0.25f}, 0xa5a6621255a4a88dull, 4994},
+        {"size 10 spacing 0.01", {10.0f, 0.01f}, 0x554d20edf9a56f89ull, 99873},
+        {"size 6 spacing 3", {6.0f, 3.0f}, 0x2a0833d87a1cdadbull, 1388},
+        {"taper 0.5 linear, dots", {20.0f, 0.25f, 0.5f, EaseType::Linear, 3}, 0x44f3ba07a50686ceull, 5004},
+        {"taper 2 out-cubic", {12.0f, 0.3f, 2.0f, EaseType::EaseOutCubic}, 0x0825a52cc8460e25ull, 6946},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const StrokeDigest d = DigestStroke(c.brush);
+        EXPECT_EQ(d.curve, kCurve) << std::hex << d.curve;
+        EXPECT_EQ(d.dabs, c.dabs) << std::hex << d.dabs;
+        EXPECT_EQ(d.dabCount, c.dabCount);
+    }
 }
 
 // An untapered walk over irregular points (several dabs between two points, none over many)
