@@ -30,10 +30,12 @@ void PhysicsContacts::FillSide(Side& s, ColliderEntry* e, bool named) {
     if (s.collider.Get() != e->collider) {
         s.collider = e->collider;
         s.object = e->collider->gameObject();
+        s.objectReceivers.madeBefore = 0;
     }
     if (s.body.Get() != body) {
         s.body = body;
         s.bodyObject = body ? body->gameObject() : nullptr;
+        s.bodyReceivers.madeBefore = 0;
     }
 }
 
@@ -42,6 +44,101 @@ PhysicsContacts::ColliderEntry* PhysicsContacts::SideOf(const btCollisionObject*
     BodyEntry* b = BodyOf(o);
     if (index >= 0 && index < static_cast<int>(b->solids.size())) return b->solids[static_cast<size_t>(index)];
     return b->solids.size() == 1 ? b->solids[0] : nullptr;
+}
+
+// The calls c's class overrides. GCC tells a bound virtual's address; elsewhere every component
+// counts as handling every call (the base ones do nothing).
+uint8_t PhysicsContacts::CallsOf(Component* c) {
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+    using Trigger = void (*)(Component*, Collider*);
+    using Touch = void (*)(Component*, const Collision&);
+    uint8_t calls = 0;
+    if (reinterpret_cast<Trigger>(c->*(&Component::OnTriggerEnter)) != reinterpret_cast<Trigger>(&Component::OnTriggerEnter))
+        calls |= kTriggerEnter;
+    if (reinterpret_cast<Trigger>(c->*(&Component::OnTriggerStay)) != reinterpret_cast<Trigger>(&Component::OnTriggerStay))
+        calls |= kTriggerStay;
+    if (reinterpret_cast<Trigger>(c->*(&Component::OnTriggerExit)) != reinterpret_cast<Trigger>(&Component::OnTriggerExit))
+        calls |= kTriggerExit;
+    if (reinterpret_cast<Touch>(c->*(&Component::OnCollisionEnter)) != reinterpret_cast<Touch>(&Component::OnCollisionEnter))
+        calls |= kCollisionEnter;
+    if (reinterpret_cast<Touch>(c->*(&Component::OnCollisionStay)) != reinterpret_cast<Touch>(&Component::OnCollisionStay))
+        calls |= kCollisionStay;
+    if (reinterpret_cast<Touch>(c->*(&Component::OnCollisionExit)) != reinterpret_cast<Touch>(&Component::OnCollisionExit))
+        calls |= kCollisionExit;
+    return calls;
+#pragma GCC diagnostic pop
+#else
+    (void)c;
+    return kTriggerEnter | kTriggerStay | kTriggerExit | kCollisionEnter | kCollisionStay | kCollisionExit;
+#endif
+}
+
+bool PhysicsContacts::Stale(const Receivers& r, const GameObject* go) {
+    EngineState* state = EngineState::Current();
+    return r.madeBefore == 0 || !state || r.madeBefore != state->nextInstanceId || r.components != go->components().size();
+}
+
+void PhysicsContacts::Find(Receivers& r, const GameObject* go) {
+    EngineState* state = EngineState::Current();
+    const auto& components = go->components();
+    r.list.clear();
+    r.calls = 0;
+    for (size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i].get();
+        if (c->_isTransform) continue;
+        uint8_t calls = CallsOf(c);
+        if (calls == 0) continue;
+        r.list.push_back({c, i, calls});
+        r.calls |= calls;
+    }
+    r.madeBefore = state ? state->nextInstanceId : 0;
+    r.components = components.size();
+}
+
+uint8_t PhysicsContacts::CallsOf(Side& side) {
+    uint8_t calls = 0;
+    if (GameObject* go = side.object.Get()) {
+        if (Stale(side.objectReceivers, go)) Find(side.objectReceivers, go);
+        calls |= side.objectReceivers.calls;
+    }
+    if (side.bodyObject != side.object) {
+        if (GameObject* go = side.bodyObject.Get()) {
+            if (Stale(side.bodyReceivers, go)) Find(side.bodyReceivers, go);
+            calls |= side.bodyReceivers.calls;
+        }
+    }
+    return calls;
+}
+
+// Groups this step's records of one kind into pairs by key. Bullet keeps its manifolds in the
+// same order from step to step, so the last step's order is tried before sorting.
+void PhysicsContacts::Group(int kind) {
+    const auto& list = keyed[kind];
+    std::vector<uint32_t>& order = lastOrder[kind];
+    keys.resize(list.size());
+    bool sorted = order.size() == list.size();
+    for (size_t i = 0; sorted && i < list.size(); ++i) {
+        keys[i] = {list[order[i]].key, order[i]};
+        sorted = i == 0 || keys[i - 1] < keys[i];
+    }
+    if (!sorted) {
+        for (size_t i = 0; i < list.size(); ++i) keys[i] = {list[i].key, static_cast<uint32_t>(i)};
+        std::sort(keys.begin(), keys.end());
+        order.resize(keys.size());
+        for (size_t i = 0; i < keys.size(); ++i) order[i] = keys[i].record;
+    }
+    std::vector<PairNow>& pairs = now[kind];
+    pairs.clear();
+    for (const ContactKey& key : keys) {
+        const KeyedContact& c = list[key.record];
+        if (pairs.empty() || pairs.back().key != c.key) pairs.push_back({c.key, c.a, c.b, stepContacts.size(), 0});
+        if (kind == 1) {
+            stepContacts.push_back(c.contact);
+            ++pairs.back().count;
+        }
+    }
 }
 
 void PhysicsContacts::Run(btCollisionDispatcher& dispatcher) {
@@ -63,56 +160,61 @@ void PhysicsContacts::Run(btCollisionDispatcher& dispatcher) {
             bool swap = e1->id < e0->id;
             ColliderEntry* a = swap ? e1 : e0;
             ColliderEntry* b = swap ? e0 : e1;
+            if (!bodies) {  // a trigger pair needs no points
+                keyed[0].push_back({KeyOf(a->id, b->id), a, b, {}});
+                break;
+            }
             btVector3 normal = swap ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB;
-            auto& list = keyed[bodies ? 1 : 0];
-            list.push_back({a->id, b->id, a, b,
-                            {(pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f, normal, d,
-                             pt.getAppliedImpulse()}});
-            if (!bodies) break;  // a trigger pair needs no points
+            keyed[1].push_back({KeyOf(a->id, b->id), a, b,
+                                {(pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f, normal, d,
+                                 pt.getAppliedImpulse()}});
         }
     }
     stepContacts.clear();
-    for (int k = 0; k < 2; ++k) {
-        const auto& list = keyed[k];
-        keys.resize(list.size());
-        for (size_t i = 0; i < list.size(); ++i)
-            keys[i] = {static_cast<uint64_t>(static_cast<uint32_t>(list[i].aId)) << 32 | static_cast<uint32_t>(list[i].bId),
-                       static_cast<uint32_t>(i)};
-        std::sort(keys.begin(), keys.end());
-        now[k].clear();
-        for (const ContactKey& key : keys) {
-            const KeyedContact& c = list[key.record];
-            if (now[k].empty() || now[k].back().aId != c.aId || now[k].back().bId != c.bId)
-                now[k].push_back({c.aId, c.bId, c.a, c.b, stepContacts.size(), 0});
-            if (k == 1) {
-                stepContacts.push_back(c.contact);
-                ++now[k].back().count;
-            }
-        }
-    }
-    Dispatch(now[0], triggerPairs, true);
-    Dispatch(now[1], collisionPairs, false);
+    Group(0);
+    Group(1);
+    Dispatch(now[0], pairSets[0], true);
+    Dispatch(now[1], pairSets[1], false);
 }
 
+// To each receiver of `which` on the side's object, then on its body's object: by the place
+// among the object's components, the object checked after every call (a call may destroy it,
+// or add or remove components, and the calls go on after that place).
 template <class F>
-void PhysicsContacts::Deliver(const Side& to, const char* method, F&& call) {
-    const Ref<GameObject>* targets[2] = {&to.object, &to.bodyObject};
-    if (to.bodyObject == to.object) targets[1] = nullptr;
-    for (const Ref<GameObject>* target : targets) {
-        if (!target) continue;
-        // By index with the object checked after every call: a call may destroy it.
-        for (size_t i = 0;; ++i) {
-            GameObject* go = target->Get();
-            if (!go || i >= go->components().size()) break;
-            Component* c = go->components()[i].get();
-            if (c->_isTransform || c->_destroying) continue;
+void PhysicsContacts::Deliver(Side& to, Call which, const char* method, F&& call) {
+    struct Target {
+        const Ref<GameObject>* object;
+        Receivers* receivers;
+    };
+    Target targets[2] = {{&to.object, &to.objectReceivers}, {&to.bodyObject, &to.bodyReceivers}};
+    size_t count = to.bodyObject == to.object ? 1 : 2;
+    for (size_t t = 0; t < count; ++t) {
+        const Ref<GameObject>& target = *targets[t].object;
+        Receivers& r = *targets[t].receivers;
+        GameObject* go = target.Get();
+        if (!go) continue;
+        if (Stale(r, go)) Find(r, go);
+        if (!(r.calls & which)) continue;
+        for (size_t k = 0; k < r.list.size(); ++k) {
+            const Receiver h = r.list[k];
+            if (!(h.calls & which) || h.component->_destroying) continue;
+            Component* c = h.component;
+            size_t i = h.index;
             EngineState::Guarded(
                 method,
-                [target, i, c]() -> const Object* {
-                    GameObject* g = target->Get();
+                [&target, i, c]() -> const Object* {
+                    GameObject* g = target.Get();
                     return g && i < g->components().size() && g->components()[i].get() == c ? c : nullptr;
                 },
                 [&] { call(c); });
+            go = target.Get();
+            if (!go) break;
+            if (Stale(r, go)) {
+                Find(r, go);
+                k = 0;
+                while (k < r.list.size() && r.list[k].index <= i) ++k;
+                --k;  // the loop steps on to the first receiver after place i
+            }
         }
     }
 }
@@ -159,34 +261,36 @@ void PhysicsContacts::Send(Phase phase, PairState& p, const PairNow* pair, bool 
     if (phase == Phase::Enter) LogPair("enter", p, trigger);
     if (phase == Phase::Exit) LogPair("exit", p, trigger);
     for (int side = 0; side < 2; ++side) {
-        const Side& self = side == 0 ? p.a : p.b;
+        Side& self = side == 0 ? p.a : p.b;
         const Side& other = side == 0 ? p.b : p.a;
         if (!self.object) continue;
         if (trigger) {
             Collider* o = other.collider.Get();
             switch (phase) {
                 case Phase::Enter:
-                    Deliver(self, "OnTriggerEnter", [o](Component* c) { PhysicsWorld::CallTriggerEnter(c, o); });
+                    Deliver(self, kTriggerEnter, "OnTriggerEnter", [o](Component* c) { PhysicsWorld::CallTriggerEnter(c, o); });
                     break;
                 case Phase::Stay:
-                    Deliver(self, "OnTriggerStay", [o](Component* c) { PhysicsWorld::CallTriggerStay(c, o); });
+                    Deliver(self, kTriggerStay, "OnTriggerStay", [o](Component* c) { PhysicsWorld::CallTriggerStay(c, o); });
                     break;
                 case Phase::Exit:
-                    Deliver(self, "OnTriggerExit", [o](Component* c) { PhysicsWorld::CallTriggerExit(c, o); });
+                    Deliver(self, kTriggerExit, "OnTriggerExit", [o](Component* c) { PhysicsWorld::CallTriggerExit(c, o); });
                     break;
             }
         } else {
+            Call which = phase == Phase::Enter ? kCollisionEnter : phase == Phase::Stay ? kCollisionStay : kCollisionExit;
+            if (!(CallsOf(self) & which)) continue;  // nobody reads the collision
             Collision& k = p.seen[side];
             FillCollision(k, self, other, pair, side == 0);
             switch (phase) {
                 case Phase::Enter:
-                    Deliver(self, "OnCollisionEnter", [&k](Component* c) { PhysicsWorld::CallCollisionEnter(c, k); });
+                    Deliver(self, which, "OnCollisionEnter", [&k](Component* c) { PhysicsWorld::CallCollisionEnter(c, k); });
                     break;
                 case Phase::Stay:
-                    Deliver(self, "OnCollisionStay", [&k](Component* c) { PhysicsWorld::CallCollisionStay(c, k); });
+                    Deliver(self, which, "OnCollisionStay", [&k](Component* c) { PhysicsWorld::CallCollisionStay(c, k); });
                     break;
                 case Phase::Exit:
-                    Deliver(self, "OnCollisionExit", [&k](Component* c) { PhysicsWorld::CallCollisionExit(c, k); });
+                    Deliver(self, which, "OnCollisionExit", [&k](Component* c) { PhysicsWorld::CallCollisionExit(c, k); });
                     break;
             }
         }
@@ -194,39 +298,44 @@ void PhysicsContacts::Send(Phase phase, PairState& p, const PairNow* pair, bool 
 }
 
 // Compares the pairs touching now with those of the last step and sends the calls, in
-// (lower id, higher id) order. A continuing pair keeps its remembered sides.
-void PhysicsContacts::Dispatch(const std::vector<PairNow>& pairs, std::vector<PairState>& previous, bool trigger) {
+// (lower id, higher id) order. A continuing pair keeps its slot and its remembered sides; an
+// ended pair's slot is free for a new pair from the next step on.
+void PhysicsContacts::Dispatch(const std::vector<PairNow>& pairs, PairSet& set, bool trigger) {
     bool named = _owner.logContacts;
-    // Kept between steps: the list of this step's calls and the spare list of pair states
-    // (a slot's old sides are overwritten whole by FillSide).
     std::vector<Event>& events = dispatchEvents;
     events.clear();
-    std::vector<PairState>& next = spareStates[trigger ? 0 : 1];
-    next.resize(pairs.size());
+    set.next.clear();
+    set.ended.clear();
     size_t i = 0, j = 0;
-    while (i < pairs.size() || j < previous.size()) {
-        int cmp = 0;
-        if (i == pairs.size()) cmp = 1;
-        else if (j == previous.size()) cmp = -1;
-        else {
-            auto x = std::make_pair(pairs[i].aId, pairs[i].bId);
-            auto y = std::make_pair(previous[j].a.id, previous[j].b.id);
-            cmp = x < y ? -1 : (y < x ? 1 : 0);
-        }
-        if (cmp <= 0) {
-            PairState& s = next[i];
-            if (cmp == 0) s = std::move(previous[j++]);
+    while (i < pairs.size() || j < set.pairs.size()) {
+        bool fromNow = j == set.pairs.size() || (i < pairs.size() && pairs[i].key <= set.pairs[j].key);
+        if (fromNow) {
+            bool stays = j < set.pairs.size() && pairs[i].key == set.pairs[j].key;
+            uint32_t slot;
+            if (stays) {
+                slot = set.pairs[j++].slot;
+            } else if (!set.freeSlots.empty()) {
+                slot = set.freeSlots.back();
+                set.freeSlots.pop_back();
+            } else {
+                slot = static_cast<uint32_t>(set.states.size());
+                set.states.emplace_back();
+            }
+            PairState& s = set.states[slot];
             FillSide(s.a, pairs[i].a, named);
             FillSide(s.b, pairs[i].b, named);
-            events.push_back({cmp == 0 ? Phase::Stay : Phase::Enter, i, &pairs[i]});
+            set.next.push_back({pairs[i].key, slot});
+            events.push_back({stays ? Phase::Stay : Phase::Enter, slot, &pairs[i]});
             ++i;
         } else {
-            events.push_back({Phase::Exit, j++, nullptr});
+            uint32_t slot = set.pairs[j++].slot;
+            set.ended.push_back(slot);
+            events.push_back({Phase::Exit, slot, nullptr});
         }
     }
-    for (const Event& e : events)
-        Send(e.phase, e.phase == Phase::Exit ? previous[e.index] : next[e.index], e.pair, trigger);
-    std::swap(previous, next);
+    std::swap(set.pairs, set.next);
+    for (const Event& e : events) Send(e.phase, set.states[e.slot], e.pair, trigger);
+    set.freeSlots.insert(set.freeSlots.end(), set.ended.begin(), set.ended.end());
 }
 
 }  // namespace engine
