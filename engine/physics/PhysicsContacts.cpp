@@ -23,16 +23,18 @@ constexpr float kContactOffset = 0.01f;
 }  // namespace
 
 void PhysicsContacts::FillSide(Side& s, ColliderEntry* e, bool named) {
-    s.id = e->id;
     s.trigger = e->trigger;
     if (named) s.name = e->collider->name();
-    Rigidbody* body = e->body ? e->body->rb : nullptr;
-    if (s.collider.Get() != e->collider) {
+    if (s.id != e->id) {
+        s.id = e->id;
         s.collider = e->collider;
         s.object = e->collider->gameObject();
         s.objectReceivers.madeBefore = 0;
     }
-    if (s.body.Get() != body) {
+    int bodyId = e->body ? e->body->id : 0;
+    if (s.bodyId != bodyId) {
+        s.bodyId = bodyId;
+        Rigidbody* body = e->body ? e->body->rb : nullptr;
         s.body = body;
         s.bodyObject = body ? body->gameObject() : nullptr;
         s.bodyReceivers.madeBefore = 0;
@@ -46,70 +48,58 @@ PhysicsContacts::ColliderEntry* PhysicsContacts::SideOf(const btCollisionObject*
     return b->solids.size() == 1 ? b->solids[0] : nullptr;
 }
 
-// The calls c's class overrides. GCC tells a bound virtual's address; elsewhere every component
-// counts as handling every call (the base ones do nothing).
-uint8_t PhysicsContacts::CallsOf(Component* c) {
+// The calls c's class overrides. GCC tells the address a bound virtual resolves to; elsewhere
+// every component counts as handling every call (the base ones do nothing).
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpmf-conversions"
-    using Trigger = void (*)(Component*, Collider*);
-    using Touch = void (*)(Component*, const Collision&);
-    uint8_t calls = 0;
-    if (reinterpret_cast<Trigger>(c->*(&Component::OnTriggerEnter)) != reinterpret_cast<Trigger>(&Component::OnTriggerEnter))
-        calls |= kTriggerEnter;
-    if (reinterpret_cast<Trigger>(c->*(&Component::OnTriggerStay)) != reinterpret_cast<Trigger>(&Component::OnTriggerStay))
-        calls |= kTriggerStay;
-    if (reinterpret_cast<Trigger>(c->*(&Component::OnTriggerExit)) != reinterpret_cast<Trigger>(&Component::OnTriggerExit))
-        calls |= kTriggerExit;
-    if (reinterpret_cast<Touch>(c->*(&Component::OnCollisionEnter)) != reinterpret_cast<Touch>(&Component::OnCollisionEnter))
-        calls |= kCollisionEnter;
-    if (reinterpret_cast<Touch>(c->*(&Component::OnCollisionStay)) != reinterpret_cast<Touch>(&Component::OnCollisionStay))
-        calls |= kCollisionStay;
-    if (reinterpret_cast<Touch>(c->*(&Component::OnCollisionExit)) != reinterpret_cast<Touch>(&Component::OnCollisionExit))
-        calls |= kCollisionExit;
-    return calls;
+template <auto Member>
+bool PhysicsContacts::Overrides(Component* c) {
+    using Address = void (*)();
+    return reinterpret_cast<Address>(c->*Member) != reinterpret_cast<Address>(Member);
+}
 #pragma GCC diagnostic pop
+
+uint8_t PhysicsContacts::CallsOf(Component* c) {
+    return (Overrides<&Component::OnTriggerEnter>(c) ? kTriggerEnter : 0) |
+           (Overrides<&Component::OnTriggerStay>(c) ? kTriggerStay : 0) |
+           (Overrides<&Component::OnTriggerExit>(c) ? kTriggerExit : 0) |
+           (Overrides<&Component::OnCollisionEnter>(c) ? kCollisionEnter : 0) |
+           (Overrides<&Component::OnCollisionStay>(c) ? kCollisionStay : 0) |
+           (Overrides<&Component::OnCollisionExit>(c) ? kCollisionExit : 0);
+}
 #else
-    (void)c;
-    return kTriggerEnter | kTriggerStay | kTriggerExit | kCollisionEnter | kCollisionStay | kCollisionExit;
+uint8_t PhysicsContacts::CallsOf(Component*) { return kAllCalls; }
 #endif
+
+bool PhysicsContacts::Stale(const Receivers& r) {
+    EngineState* state = EngineState::Current();
+    return r.madeBefore == 0 || !state || r.madeBefore != state->nextInstanceId;
 }
 
-bool PhysicsContacts::Stale(const Receivers& r, const GameObject* go) {
+void PhysicsContacts::Find(Receivers& r, const Ref<GameObject>& object) {
     EngineState* state = EngineState::Current();
-    return r.madeBefore == 0 || !state || r.madeBefore != state->nextInstanceId || r.components != go->components().size();
-}
-
-void PhysicsContacts::Find(Receivers& r, const GameObject* go) {
-    EngineState* state = EngineState::Current();
-    const auto& components = go->components();
     r.list.clear();
     r.calls = 0;
+    r.madeBefore = state ? state->nextInstanceId : 0;
+    GameObject* go = object.Get();
+    if (!go) return;
+    const auto& components = go->components();
     for (size_t i = 0; i < components.size(); ++i) {
         Component* c = components[i].get();
-        if (c->_isTransform) continue;
+        if (c->_isTransform || c->_destroying) continue;
         uint8_t calls = CallsOf(c);
         if (calls == 0) continue;
         r.list.push_back({c, i, calls});
         r.calls |= calls;
     }
-    r.madeBefore = state ? state->nextInstanceId : 0;
-    r.components = components.size();
 }
 
 uint8_t PhysicsContacts::CallsOf(Side& side) {
-    uint8_t calls = 0;
-    if (GameObject* go = side.object.Get()) {
-        if (Stale(side.objectReceivers, go)) Find(side.objectReceivers, go);
-        calls |= side.objectReceivers.calls;
-    }
-    if (side.bodyObject != side.object) {
-        if (GameObject* go = side.bodyObject.Get()) {
-            if (Stale(side.bodyReceivers, go)) Find(side.bodyReceivers, go);
-            calls |= side.bodyReceivers.calls;
-        }
-    }
-    return calls;
+    if (Stale(side.objectReceivers)) Find(side.objectReceivers, side.object);
+    if (side.bodyObject == side.object) return side.objectReceivers.calls;
+    if (Stale(side.bodyReceivers)) Find(side.bodyReceivers, side.bodyObject);
+    return side.objectReceivers.calls | side.bodyReceivers.calls;
 }
 
 // Groups this step's records of one kind into pairs by key. Bullet keeps its manifolds in the
@@ -177,9 +167,10 @@ void PhysicsContacts::Run(btCollisionDispatcher& dispatcher) {
     Dispatch(now[1], pairSets[1], false);
 }
 
-// To each receiver of `which` on the side's object, then on its body's object: by the place
-// among the object's components, the object checked after every call (a call may destroy it,
-// or add or remove components, and the calls go on after that place).
+// To each receiver of `which` on the side's object, then on its body's object, in component
+// order. A call may destroy its object or add or remove components: gone receivers are passed
+// over, and when components have been added the receivers are found again and the calls go on
+// after the place of the last one called.
 template <class F>
 void PhysicsContacts::Deliver(Side& to, Call which, const char* method, F&& call) {
     struct Target {
@@ -191,29 +182,34 @@ void PhysicsContacts::Deliver(Side& to, Call which, const char* method, F&& call
     for (size_t t = 0; t < count; ++t) {
         const Ref<GameObject>& target = *targets[t].object;
         Receivers& r = *targets[t].receivers;
-        GameObject* go = target.Get();
-        if (!go) continue;
-        if (Stale(r, go)) Find(r, go);
+        if (Stale(r)) Find(r, target);
         if (!(r.calls & which)) continue;
-        for (size_t k = 0; k < r.list.size(); ++k) {
-            const Receiver h = r.list[k];
-            if (!(h.calls & which) || h.component->_destroying) continue;
-            Component* c = h.component;
-            size_t i = h.index;
+        size_t k = 0;
+        while (k < r.list.size()) {
+            const Receiver& h = r.list[k++];
+            if (!(h.calls & which)) continue;
+            Component* c = h.component.Get();
+            if (!c || c->_destroying) continue;
+            size_t at = h.index;
             EngineState::Guarded(
-                method,
-                [&target, i, c]() -> const Object* {
+                method, [&target, c]() -> const Object* {
                     GameObject* g = target.Get();
-                    return g && i < g->components().size() && g->components()[i].get() == c ? c : nullptr;
+                    if (!g) return nullptr;
+                    for (const auto& own : g->components())
+                        if (own.get() == c) return c;
+                    return nullptr;
                 },
                 [&] { call(c); });
-            go = target.Get();
-            if (!go) break;
-            if (Stale(r, go)) {
-                Find(r, go);
+            if (!Stale(r)) continue;
+            Find(r, target);
+            // Onward from the one just called where it still is, else from its old place.
+            k = 0;
+            while (k < r.list.size() && r.list[k].component != c) ++k;
+            if (k < r.list.size()) {
+                ++k;
+            } else {
                 k = 0;
-                while (k < r.list.size() && r.list[k].index <= i) ++k;
-                --k;  // the loop steps on to the first receiver after place i
+                while (k < r.list.size() && r.list[k].index <= at) ++k;
             }
         }
     }
@@ -263,21 +259,24 @@ void PhysicsContacts::Send(Phase phase, PairState& p, const PairNow* pair, bool 
     for (int side = 0; side < 2; ++side) {
         Side& self = side == 0 ? p.a : p.b;
         const Side& other = side == 0 ? p.b : p.a;
-        if (!self.object) continue;
         if (trigger) {
-            Collider* o = other.collider.Get();
+            // The other side is read at each call: an earlier call may have destroyed it.
             switch (phase) {
                 case Phase::Enter:
-                    Deliver(self, kTriggerEnter, "OnTriggerEnter", [o](Component* c) { PhysicsWorld::CallTriggerEnter(c, o); });
+                    Deliver(self, kTriggerEnter, "OnTriggerEnter",
+                            [&other](Component* c) { PhysicsWorld::CallTriggerEnter(c, other.collider.Get()); });
                     break;
                 case Phase::Stay:
-                    Deliver(self, kTriggerStay, "OnTriggerStay", [o](Component* c) { PhysicsWorld::CallTriggerStay(c, o); });
+                    Deliver(self, kTriggerStay, "OnTriggerStay",
+                            [&other](Component* c) { PhysicsWorld::CallTriggerStay(c, other.collider.Get()); });
                     break;
                 case Phase::Exit:
-                    Deliver(self, kTriggerExit, "OnTriggerExit", [o](Component* c) { PhysicsWorld::CallTriggerExit(c, o); });
+                    Deliver(self, kTriggerExit, "OnTriggerExit",
+                            [&other](Component* c) { PhysicsWorld::CallTriggerExit(c, other.collider.Get()); });
                     break;
             }
         } else {
+            if (!self.object) continue;
             Call which = phase == Phase::Enter ? kCollisionEnter : phase == Phase::Stay ? kCollisionStay : kCollisionExit;
             if (!(CallsOf(self) & which)) continue;  // nobody reads the collision
             Collision& k = p.seen[side];

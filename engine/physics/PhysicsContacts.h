@@ -60,37 +60,38 @@ private:
     // The contact calls, a bit each in a receiver's mask.
     enum Call : uint8_t {
         kTriggerEnter = 1, kTriggerStay = 2, kTriggerExit = 4,
-        kCollisionEnter = 8, kCollisionStay = 16, kCollisionExit = 32,
+        kCollisionEnter = 8, kCollisionStay = 16, kCollisionExit = 32, kAllCalls = 63,
     };
 
     // A component of an object that handles at least one contact call, with its place among the
-    // object's components.
+    // object's components when it was found.
     struct Receiver {
-        Component* component;
+        Ref<Component> component;
         size_t index;
         uint8_t calls;
     };
 
     // The receivers of one object in component order. They stand while no object has been made
-    // in the engine (no component added) and the object has as many components as when they
-    // were found (none removed); else they are found again.
+    // in the engine (so no component added); one removed since reads as gone.
     struct Receivers {
         int madeBefore = 0;  // the engine's next instance id when found; 0: not found
-        size_t components = 0;
         uint8_t calls = 0;   // all the receivers' calls
         std::vector<Receiver> list;
     };
 
     // One side of a pair, remembered from step to step.
+    // The handles change only with the instance ids (0: none), which no other object ever has.
+    // What every step reads comes first.
     struct Side {
         int id = 0;
-        Ref<Collider> collider;
-        Ref<GameObject> object;
-        Ref<Rigidbody> body;
-        Ref<GameObject> bodyObject;
-        std::string name;
+        int bodyId = 0;
         bool trigger = false;
+        Ref<GameObject> object;
+        Ref<GameObject> bodyObject;
         Receivers objectReceivers, bodyReceivers;
+        Ref<Collider> collider;
+        Ref<Rigidbody> body;
+        std::string name;
     };
 
     struct PairState {
@@ -139,9 +140,12 @@ private:
     }
     static void FillSide(Side& s, ColliderEntry* e, bool named);
     static ColliderEntry* SideOf(const btCollisionObject* o, int index);
+    template <auto Member>
+    static bool Overrides(Component* c);
     static uint8_t CallsOf(Component* c);
-    static bool Stale(const Receivers& r, const GameObject* go);
-    static void Find(Receivers& r, const GameObject* go);
+    static bool Stale(const Receivers& r);
+    // Finds the receivers again (none when the object is gone).
+    static void Find(Receivers& r, const Ref<GameObject>& object);
     // The calls any receiver of the side's objects handles (found again where stale).
     static uint8_t CallsOf(Side& side);
     void Group(int kind);
