@@ -131,7 +131,7 @@ void PhysicsContacts::Group(int kind) {
     }
 }
 
-void PhysicsContacts::Run(btCollisionDispatcher& dispatcher) {
+void PhysicsContacts::Run(btCollisionDispatcher& dispatcher, uint64_t sideChanges) {
     keyed[0].clear();
     keyed[1].clear();
     int count = dispatcher.getNumManifolds();
@@ -163,8 +163,11 @@ void PhysicsContacts::Run(btCollisionDispatcher& dispatcher) {
     stepContacts.clear();
     Group(0);
     Group(1);
-    Dispatch(now[0], pairSets[0], true);
-    Dispatch(now[1], pairSets[1], false);
+    // Names are read again at each step while they are logged.
+    bool sidesStand = sideChanges == lastSideChanges && !_owner.logContacts;
+    lastSideChanges = sideChanges;
+    Dispatch(now[0], pairSets[0], true, sidesStand);
+    Dispatch(now[1], pairSets[1], false, sidesStand);
 }
 
 // To each receiver of `which` on the side's object, then on its body's object, in component
@@ -299,7 +302,7 @@ void PhysicsContacts::Send(Phase phase, PairState& p, const PairNow* pair, bool 
 // Compares the pairs touching now with those of the last step and sends the calls, in
 // (lower id, higher id) order. A continuing pair keeps its slot and its remembered sides; an
 // ended pair's slot is free for a new pair from the next step on.
-void PhysicsContacts::Dispatch(const std::vector<PairNow>& pairs, PairSet& set, bool trigger) {
+void PhysicsContacts::Dispatch(const std::vector<PairNow>& pairs, PairSet& set, bool trigger, bool sidesStand) {
     bool named = _owner.logContacts;
     std::vector<Event>& events = dispatchEvents;
     events.clear();
@@ -320,9 +323,11 @@ void PhysicsContacts::Dispatch(const std::vector<PairNow>& pairs, PairSet& set, 
                 slot = static_cast<uint32_t>(set.states.size());
                 set.states.emplace_back();
             }
-            PairState& s = set.states[slot];
-            FillSide(s.a, pairs[i].a, named);
-            FillSide(s.b, pairs[i].b, named);
+            if (!stays || !sidesStand) {
+                PairState& s = set.states[slot];
+                FillSide(s.a, pairs[i].a, named);
+                FillSide(s.b, pairs[i].b, named);
+            }
             set.next.push_back({pairs[i].key, slot});
             events.push_back({stays ? Phase::Stay : Phase::Enter, slot, &pairs[i]});
             ++i;

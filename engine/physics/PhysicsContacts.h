@@ -36,8 +36,10 @@ public:
     PhysicsContacts(const PhysicsContacts&) = delete;
     PhysicsContacts& operator=(const PhysicsContacts&) = delete;
 
-    // The step's contacts, read from `dispatcher`, and their calls.
-    void Run(btCollisionDispatcher& dispatcher);
+    // The step's contacts, read from `dispatcher`, and their calls. `sideChanges` counts the
+    // changes of the colliders' bodies and trigger flags; while it stands, a continuing pair's
+    // sides are as they were.
+    void Run(btCollisionDispatcher& dispatcher, uint64_t sideChanges);
 
 private:
     using ColliderEntry = physics::ColliderEntry;
@@ -154,7 +156,7 @@ private:
     void LogPair(const char* what, const PairState& p, bool trigger);
     void FillCollision(Collision& k, const Side& self, const Side& other, const PairNow* pair, bool selfIsA) const;
     void Send(Phase phase, PairState& p, const PairNow* pair, bool trigger);
-    void Dispatch(const std::vector<PairNow>& pairs, PairSet& set, bool trigger);
+    void Dispatch(const std::vector<PairNow>& pairs, PairSet& set, bool trigger, bool sidesStand);
 
     PhysicsWorld& _owner;
     PairSet pairSets[2];                  // 0 triggers, 1 collisions
@@ -164,6 +166,7 @@ private:
     std::vector<RawContact> stepContacts; // the collisions' contacts, pair by pair
     std::vector<PairNow> now[2];
     std::vector<Event> dispatchEvents;
+    uint64_t lastSideChanges = ~uint64_t(0);
 };
 
 }  // namespace engine

@@ -126,6 +126,17 @@ TEST_F(TriggerTest, ACallAfterAnotherDestroyedTheOtherSideGetsNull) {
                                                "Gate trigger exit null"}));
 }
 
+TEST_F(TriggerTest, AZoneMovedUnderABodyWhileTouchingTellsTheBodyToo) {
+    Enter();
+    GameObject* holder = GameObject::Create("Holder");
+    holder->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    holder->AddComponent<ContactLog>(&calls);
+    zone->transform()->SetParent(holder->transform());
+    engine->Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"Zone trigger stay Ball", "Holder trigger stay Ball",
+                                               "Ball trigger stay Zone"}));
+}
+
 // Records "<tag> stay <other>" at each trigger stay; at its first it may change its object's
 // components.
 class StayTag : public Component {
