@@ -23,17 +23,21 @@ constexpr float kContactOffset = 0.01f;
 }  // namespace
 
 void PhysicsContacts::FillSide(Side& s, ColliderEntry* e, bool named) {
-    s.id = e->id;
     s.trigger = e->trigger;
     if (named) s.name = e->collider->name();
-    Rigidbody* body = e->body ? e->body->rb : nullptr;
-    if (s.collider.Get() != e->collider) {
+    if (s.id != e->id) {
+        s.id = e->id;
         s.collider = e->collider;
         s.object = e->collider->gameObject();
+        s.objectReceivers.madeBefore = 0;
     }
-    if (s.body.Get() != body) {
+    int bodyId = e->body ? e->body->id : 0;
+    if (s.bodyId != bodyId) {
+        s.bodyId = bodyId;
+        Rigidbody* body = e->body ? e->body->rb : nullptr;
         s.body = body;
         s.bodyObject = body ? body->gameObject() : nullptr;
+        s.bodyReceivers.madeBefore = 0;
     }
 }
 
@@ -44,7 +48,90 @@ PhysicsContacts::ColliderEntry* PhysicsContacts::SideOf(const btCollisionObject*
     return b->solids.size() == 1 ? b->solids[0] : nullptr;
 }
 
-void PhysicsContacts::Run(btCollisionDispatcher& dispatcher) {
+// The calls c's class overrides. GCC tells the address a bound virtual resolves to; elsewhere
+// every component counts as handling every call (the base ones do nothing).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+template <auto Member>
+bool PhysicsContacts::Overrides(Component* c) {
+    using Address = void (*)();
+    return reinterpret_cast<Address>(c->*Member) != reinterpret_cast<Address>(Member);
+}
+#pragma GCC diagnostic pop
+
+uint8_t PhysicsContacts::CallsOf(Component* c) {
+    return (Overrides<&Component::OnTriggerEnter>(c) ? kTriggerEnter : 0) |
+           (Overrides<&Component::OnTriggerStay>(c) ? kTriggerStay : 0) |
+           (Overrides<&Component::OnTriggerExit>(c) ? kTriggerExit : 0) |
+           (Overrides<&Component::OnCollisionEnter>(c) ? kCollisionEnter : 0) |
+           (Overrides<&Component::OnCollisionStay>(c) ? kCollisionStay : 0) |
+           (Overrides<&Component::OnCollisionExit>(c) ? kCollisionExit : 0);
+}
+#else
+uint8_t PhysicsContacts::CallsOf(Component*) { return kAllCalls; }
+#endif
+
+bool PhysicsContacts::Stale(const Receivers& r) {
+    EngineState* state = EngineState::Current();
+    return r.madeBefore == 0 || !state || r.madeBefore != state->nextInstanceId;
+}
+
+void PhysicsContacts::Find(Receivers& r, const Ref<GameObject>& object) {
+    EngineState* state = EngineState::Current();
+    r.list.clear();
+    r.calls = 0;
+    r.madeBefore = state ? state->nextInstanceId : 0;
+    GameObject* go = object.Get();
+    if (!go) return;
+    const auto& components = go->components();
+    for (size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i].get();
+        if (c->_isTransform || c->_destroying) continue;
+        uint8_t calls = CallsOf(c);
+        if (calls == 0) continue;
+        r.list.push_back({c, i, calls});
+        r.calls |= calls;
+    }
+}
+
+uint8_t PhysicsContacts::CallsOf(Side& side) {
+    if (Stale(side.objectReceivers)) Find(side.objectReceivers, side.object);
+    if (side.bodyObject == side.object) return side.objectReceivers.calls;
+    if (Stale(side.bodyReceivers)) Find(side.bodyReceivers, side.bodyObject);
+    return side.objectReceivers.calls | side.bodyReceivers.calls;
+}
+
+// Groups this step's records of one kind into pairs by key. Bullet keeps its manifolds in the
+// same order from step to step, so the last step's order is tried before sorting.
+void PhysicsContacts::Group(int kind) {
+    const auto& list = keyed[kind];
+    std::vector<uint32_t>& order = lastOrder[kind];
+    keys.resize(list.size());
+    bool sorted = order.size() == list.size();
+    for (size_t i = 0; sorted && i < list.size(); ++i) {
+        keys[i] = {list[order[i]].key, order[i]};
+        sorted = i == 0 || keys[i - 1] < keys[i];
+    }
+    if (!sorted) {
+        for (size_t i = 0; i < list.size(); ++i) keys[i] = {list[i].key, static_cast<uint32_t>(i)};
+        std::sort(keys.begin(), keys.end());
+        order.resize(keys.size());
+        for (size_t i = 0; i < keys.size(); ++i) order[i] = keys[i].record;
+    }
+    std::vector<PairNow>& pairs = now[kind];
+    pairs.clear();
+    for (const ContactKey& key : keys) {
+        const KeyedContact& c = list[key.record];
+        if (pairs.empty() || pairs.back().key != c.key) pairs.push_back({c.key, c.a, c.b, stepContacts.size(), 0});
+        if (kind == 1) {
+            stepContacts.push_back(c.contact);
+            ++pairs.back().count;
+        }
+    }
+}
+
+void PhysicsContacts::Run(btCollisionDispatcher& dispatcher, uint64_t sideChanges) {
     keyed[0].clear();
     keyed[1].clear();
     int count = dispatcher.getNumManifolds();
@@ -63,56 +150,70 @@ void PhysicsContacts::Run(btCollisionDispatcher& dispatcher) {
             bool swap = e1->id < e0->id;
             ColliderEntry* a = swap ? e1 : e0;
             ColliderEntry* b = swap ? e0 : e1;
+            if (!bodies) {  // a trigger pair needs no points
+                keyed[0].push_back({KeyOf(a->id, b->id), a, b, {}});
+                break;
+            }
             btVector3 normal = swap ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB;
-            auto& list = keyed[bodies ? 1 : 0];
-            list.push_back({a->id, b->id, a, b,
-                            {(pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f, normal, d,
-                             pt.getAppliedImpulse()}});
-            if (!bodies) break;  // a trigger pair needs no points
+            keyed[1].push_back({KeyOf(a->id, b->id), a, b,
+                                {(pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f, normal, d,
+                                 pt.getAppliedImpulse()}});
         }
     }
     stepContacts.clear();
-    for (int k = 0; k < 2; ++k) {
-        const auto& list = keyed[k];
-        keys.resize(list.size());
-        for (size_t i = 0; i < list.size(); ++i)
-            keys[i] = {static_cast<uint64_t>(static_cast<uint32_t>(list[i].aId)) << 32 | static_cast<uint32_t>(list[i].bId),
-                       static_cast<uint32_t>(i)};
-        std::sort(keys.begin(), keys.end());
-        now[k].clear();
-        for (const ContactKey& key : keys) {
-            const KeyedContact& c = list[key.record];
-            if (now[k].empty() || now[k].back().aId != c.aId || now[k].back().bId != c.bId)
-                now[k].push_back({c.aId, c.bId, c.a, c.b, stepContacts.size(), 0});
-            if (k == 1) {
-                stepContacts.push_back(c.contact);
-                ++now[k].back().count;
-            }
-        }
-    }
-    Dispatch(now[0], triggerPairs, true);
-    Dispatch(now[1], collisionPairs, false);
+    Group(0);
+    Group(1);
+    // Names are read again at each step while they are logged.
+    bool sidesStand = sideChanges == lastSideChanges && !_owner.logContacts;
+    lastSideChanges = sideChanges;
+    Dispatch(now[0], pairSets[0], true, sidesStand);
+    Dispatch(now[1], pairSets[1], false, sidesStand);
 }
 
+// To each receiver of `which` on the side's object, then on its body's object, in component
+// order. A call may destroy its object or add or remove components: gone receivers are passed
+// over, and when components have been added the receivers are found again and the calls go on
+// after the place of the last one called.
 template <class F>
-void PhysicsContacts::Deliver(const Side& to, const char* method, F&& call) {
-    const Ref<GameObject>* targets[2] = {&to.object, &to.bodyObject};
-    if (to.bodyObject == to.object) targets[1] = nullptr;
-    for (const Ref<GameObject>* target : targets) {
-        if (!target) continue;
-        // By index with the object checked after every call: a call may destroy it.
-        for (size_t i = 0;; ++i) {
-            GameObject* go = target->Get();
-            if (!go || i >= go->components().size()) break;
-            Component* c = go->components()[i].get();
-            if (c->_isTransform || c->_destroying) continue;
+void PhysicsContacts::Deliver(Side& to, Call which, const char* method, F&& call) {
+    struct Target {
+        const Ref<GameObject>* object;
+        Receivers* receivers;
+    };
+    Target targets[2] = {{&to.object, &to.objectReceivers}, {&to.bodyObject, &to.bodyReceivers}};
+    size_t count = to.bodyObject == to.object ? 1 : 2;
+    for (size_t t = 0; t < count; ++t) {
+        const Ref<GameObject>& target = *targets[t].object;
+        Receivers& r = *targets[t].receivers;
+        if (Stale(r)) Find(r, target);
+        if (!(r.calls & which)) continue;
+        size_t k = 0;
+        while (k < r.list.size()) {
+            const Receiver& h = r.list[k++];
+            if (!(h.calls & which)) continue;
+            Component* c = h.component.Get();
+            if (!c || c->_destroying) continue;
+            size_t at = h.index;
             EngineState::Guarded(
-                method,
-                [target, i, c]() -> const Object* {
-                    GameObject* g = target->Get();
-                    return g && i < g->components().size() && g->components()[i].get() == c ? c : nullptr;
+                method, [&target, c]() -> const Object* {
+                    GameObject* g = target.Get();
+                    if (!g) return nullptr;
+                    for (const auto& own : g->components())
+                        if (own.get() == c) return c;
+                    return nullptr;
                 },
                 [&] { call(c); });
+            if (!Stale(r)) continue;
+            Find(r, target);
+            // Onward from the one just called where it still is, else from its old place.
+            k = 0;
+            while (k < r.list.size() && r.list[k].component != c) ++k;
+            if (k < r.list.size()) {
+                ++k;
+            } else {
+                k = 0;
+                while (k < r.list.size() && r.list[k].index <= at) ++k;
+            }
         }
     }
 }
@@ -159,34 +260,39 @@ void PhysicsContacts::Send(Phase phase, PairState& p, const PairNow* pair, bool 
     if (phase == Phase::Enter) LogPair("enter", p, trigger);
     if (phase == Phase::Exit) LogPair("exit", p, trigger);
     for (int side = 0; side < 2; ++side) {
-        const Side& self = side == 0 ? p.a : p.b;
+        Side& self = side == 0 ? p.a : p.b;
         const Side& other = side == 0 ? p.b : p.a;
-        if (!self.object) continue;
         if (trigger) {
-            Collider* o = other.collider.Get();
+            // The other side is read at each call: an earlier call may have destroyed it.
             switch (phase) {
                 case Phase::Enter:
-                    Deliver(self, "OnTriggerEnter", [o](Component* c) { PhysicsWorld::CallTriggerEnter(c, o); });
+                    Deliver(self, kTriggerEnter, "OnTriggerEnter",
+                            [&other](Component* c) { PhysicsWorld::CallTriggerEnter(c, other.collider.Get()); });
                     break;
                 case Phase::Stay:
-                    Deliver(self, "OnTriggerStay", [o](Component* c) { PhysicsWorld::CallTriggerStay(c, o); });
+                    Deliver(self, kTriggerStay, "OnTriggerStay",
+                            [&other](Component* c) { PhysicsWorld::CallTriggerStay(c, other.collider.Get()); });
                     break;
                 case Phase::Exit:
-                    Deliver(self, "OnTriggerExit", [o](Component* c) { PhysicsWorld::CallTriggerExit(c, o); });
+                    Deliver(self, kTriggerExit, "OnTriggerExit",
+                            [&other](Component* c) { PhysicsWorld::CallTriggerExit(c, other.collider.Get()); });
                     break;
             }
         } else {
+            if (!self.object) continue;
+            Call which = phase == Phase::Enter ? kCollisionEnter : phase == Phase::Stay ? kCollisionStay : kCollisionExit;
+            if (!(CallsOf(self) & which)) continue;  // nobody reads the collision
             Collision& k = p.seen[side];
             FillCollision(k, self, other, pair, side == 0);
             switch (phase) {
                 case Phase::Enter:
-                    Deliver(self, "OnCollisionEnter", [&k](Component* c) { PhysicsWorld::CallCollisionEnter(c, k); });
+                    Deliver(self, which, "OnCollisionEnter", [&k](Component* c) { PhysicsWorld::CallCollisionEnter(c, k); });
                     break;
                 case Phase::Stay:
-                    Deliver(self, "OnCollisionStay", [&k](Component* c) { PhysicsWorld::CallCollisionStay(c, k); });
+                    Deliver(self, which, "OnCollisionStay", [&k](Component* c) { PhysicsWorld::CallCollisionStay(c, k); });
                     break;
                 case Phase::Exit:
-                    Deliver(self, "OnCollisionExit", [&k](Component* c) { PhysicsWorld::CallCollisionExit(c, k); });
+                    Deliver(self, which, "OnCollisionExit", [&k](Component* c) { PhysicsWorld::CallCollisionExit(c, k); });
                     break;
             }
         }
@@ -194,39 +300,46 @@ void PhysicsContacts::Send(Phase phase, PairState& p, const PairNow* pair, bool 
 }
 
 // Compares the pairs touching now with those of the last step and sends the calls, in
-// (lower id, higher id) order. A continuing pair keeps its remembered sides.
-void PhysicsContacts::Dispatch(const std::vector<PairNow>& pairs, std::vector<PairState>& previous, bool trigger) {
+// (lower id, higher id) order. A continuing pair keeps its slot and its remembered sides; an
+// ended pair's slot is free for a new pair from the next step on.
+void PhysicsContacts::Dispatch(const std::vector<PairNow>& pairs, PairSet& set, bool trigger, bool sidesStand) {
     bool named = _owner.logContacts;
-    // Kept between steps: the list of this step's calls and the spare list of pair states
-    // (a slot's old sides are overwritten whole by FillSide).
     std::vector<Event>& events = dispatchEvents;
     events.clear();
-    std::vector<PairState>& next = spareStates[trigger ? 0 : 1];
-    next.resize(pairs.size());
+    set.next.clear();
+    set.ended.clear();
     size_t i = 0, j = 0;
-    while (i < pairs.size() || j < previous.size()) {
-        int cmp = 0;
-        if (i == pairs.size()) cmp = 1;
-        else if (j == previous.size()) cmp = -1;
-        else {
-            auto x = std::make_pair(pairs[i].aId, pairs[i].bId);
-            auto y = std::make_pair(previous[j].a.id, previous[j].b.id);
-            cmp = x < y ? -1 : (y < x ? 1 : 0);
-        }
-        if (cmp <= 0) {
-            PairState& s = next[i];
-            if (cmp == 0) s = std::move(previous[j++]);
-            FillSide(s.a, pairs[i].a, named);
-            FillSide(s.b, pairs[i].b, named);
-            events.push_back({cmp == 0 ? Phase::Stay : Phase::Enter, i, &pairs[i]});
+    while (i < pairs.size() || j < set.pairs.size()) {
+        bool fromNow = j == set.pairs.size() || (i < pairs.size() && pairs[i].key <= set.pairs[j].key);
+        if (fromNow) {
+            bool stays = j < set.pairs.size() && pairs[i].key == set.pairs[j].key;
+            uint32_t slot;
+            if (stays) {
+                slot = set.pairs[j++].slot;
+            } else if (!set.freeSlots.empty()) {
+                slot = set.freeSlots.back();
+                set.freeSlots.pop_back();
+            } else {
+                slot = static_cast<uint32_t>(set.states.size());
+                set.states.emplace_back();
+            }
+            if (!stays || !sidesStand) {
+                PairState& s = set.states[slot];
+                FillSide(s.a, pairs[i].a, named);
+                FillSide(s.b, pairs[i].b, named);
+            }
+            set.next.push_back({pairs[i].key, slot});
+            events.push_back({stays ? Phase::Stay : Phase::Enter, slot, &pairs[i]});
             ++i;
         } else {
-            events.push_back({Phase::Exit, j++, nullptr});
+            uint32_t slot = set.pairs[j++].slot;
+            set.ended.push_back(slot);
+            events.push_back({Phase::Exit, slot, nullptr});
         }
     }
-    for (const Event& e : events)
-        Send(e.phase, e.phase == Phase::Exit ? previous[e.index] : next[e.index], e.pair, trigger);
-    std::swap(previous, next);
+    std::swap(set.pairs, set.next);
+    for (const Event& e : events) Send(e.phase, set.states[e.slot], e.pair, trigger);
+    set.freeSlots.insert(set.freeSlots.end(), set.ended.begin(), set.ended.end());
 }
 
 }  // namespace engine

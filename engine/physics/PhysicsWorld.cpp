@@ -93,6 +93,8 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         std::vector<int> bodies;
     };
     std::unordered_map<int, ObjectEntries> byObject;  // by GameObject instance id
+    // Counts the changes of a collider's body or trigger flag (what a contact pair's sides hold).
+    uint64_t sideChanges = 0;
     PhysicsContacts contacts{owner};
     PhysicsQueries queries{owner, broadphase, world};
 
@@ -175,6 +177,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
     void BuildShape(ColliderEntry& e) {
         e.shapeDirty = false;
         e.trigger = e.collider->isTrigger();
+        ++sideChanges;
         RemoveObject(e);
         PhysicsShapes::Build(e);
     }
@@ -200,10 +203,12 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         e.body->rebuild = true;
         e.body = nullptr;
         e.childIndex = -1;
+        ++sideChanges;
     }
 
     void Attach(ColliderEntry& e, BodyEntry* b) {
         e.body = b;
+        ++sideChanges;
         auto& list = b->colliders;
         auto at = std::lower_bound(list.begin(), list.end(), &e,
                                    [](const ColliderEntry* x, const ColliderEntry* y) { return x->id < y->id; });
@@ -619,7 +624,7 @@ struct PhysicsWorld::Impl : btOverlapFilterCallback {
         }
         // The poses written back are read again at the next sync: those already placed have
         // nothing to do; a body under a moved body follows it.
-        contacts.Run(dispatcher);
+        contacts.Run(dispatcher, sideChanges);
     }
 };
 
@@ -732,6 +737,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* body) {
     for (ColliderEntry* e : b.colliders) {
         e->body = nullptr;
         e->childIndex = -1;
+        ++_impl->sideChanges;
         _impl->RemoveObject(*e);
     }
     _impl->TrackBody(b, false);

@@ -1,9 +1,12 @@
 // Contact calls after each step: trigger and collision enter, stay and exit, exits when a side
-// goes, silent static pairs, the layer matrix, and the same run twice giving the same bits.
+// goes, calls following the components as they come and go, silent static pairs, the layer
+// matrix, and the same run twice giving the same bits.
 
 #include "tests/engine/physics/PhysicsFixture.h"
 
 #include <cstring>
+#include <functional>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -105,6 +108,108 @@ TEST_F(TriggerTest, AHandlerThatDestroysTheOtherSideIsSafe) {
     engine->Step();
     engine->Step();
     EXPECT_EQ(calls, (std::vector<std::string>{"Zone trigger enter Ball", "Zone trigger exit null"}));
+}
+
+TEST_F(TriggerTest, ACallAfterAnotherDestroyedTheOtherSideGetsNull) {
+    struct Destroyer : Component {
+        void OnTriggerEnter(Collider* other) override {
+            if (other) Object::DestroyImmediate(other->gameObject());
+        }
+    };
+    GameObject* gate = Box("Gate", Vector3(20, 0, 0), Vector3(2, 2, 2), 0, true);
+    gate->AddComponent<Destroyer>();
+    gate->AddComponent<ContactLog>(&calls);
+    ball->transform()->SetPosition(Vector3(20.5f, 0, 0));
+    engine->Step();
+    engine->Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"Ball trigger enter Gate", "Gate trigger enter null",
+                                               "Gate trigger exit null"}));
+}
+
+TEST_F(TriggerTest, AZoneMovedUnderABodyWhileTouchingTellsTheBodyToo) {
+    Enter();
+    GameObject* holder = GameObject::Create("Holder");
+    holder->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    holder->AddComponent<ContactLog>(&calls);
+    zone->transform()->SetParent(holder->transform());
+    engine->Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"Zone trigger stay Ball", "Holder trigger stay Ball",
+                                               "Ball trigger stay Zone"}));
+}
+
+// Records "<tag> stay <other>" at each trigger stay; at its first it may change its object's
+// components.
+class StayTag : public Component {
+public:
+    enum class Then { Nothing, AddOne, DestroyNext, DestroyNextNow };
+    StayTag(std::vector<std::string>* out, std::string tag, Then then = Then::Nothing)
+        : out(out), tag(std::move(tag)), then(then) {}
+
+protected:
+    void OnTriggerStay(Collider* other) override {
+        out->push_back(tag + " stay " + (other ? other->name() : std::string("null")));
+        Then now = then;
+        then = Then::Nothing;
+        Component* next = Next();
+        switch (now) {
+            case Then::Nothing: break;
+            case Then::AddOne: gameObject()->AddComponent<StayTag>(out, tag + "'"); break;
+            case Then::DestroyNext: Object::Destroy(next); break;
+            case Then::DestroyNextNow: Object::DestroyImmediate(next); break;
+        }
+    }
+
+private:
+    Component* Next() const {
+        const auto& all = gameObject()->components();
+        for (size_t i = 0; i + 1 < all.size(); ++i)
+            if (all[i].get() == this) return all[i + 1].get();
+        return nullptr;
+    }
+    std::vector<std::string>* out;
+    std::string tag;
+    Then then;
+};
+
+TEST_F(TriggerTest, StayCallsFollowTheComponentsAsTheyComeAndGo) {
+    using Then = StayTag::Then;
+    std::vector<std::string> tags;
+    struct Row {
+        const char* how;
+        Then then;
+        std::function<void(GameObject*)> between;
+        std::vector<std::string> first, second;
+    };
+    const std::vector<Row> rows = {
+        {"nothing changes", Then::Nothing, nullptr, {"A stay Ball", "B stay Ball"}, {"A stay Ball", "B stay Ball"}},
+        {"one added in a call", Then::AddOne, nullptr,
+         {"A stay Ball", "B stay Ball", "A' stay Ball"}, {"A stay Ball", "B stay Ball", "A' stay Ball"}},
+        {"the next destroyed at the frame's end", Then::DestroyNext, nullptr, {"A stay Ball", "B stay Ball"},
+         {"A stay Ball"}},
+        {"the next destroyed at once in a call", Then::DestroyNextNow, nullptr, {"A stay Ball"}, {"A stay Ball"}},
+        {"one added between steps", Then::Nothing,
+         [&tags](GameObject* pad) { pad->AddComponent<StayTag>(&tags, "C"); },
+         {"A stay Ball", "B stay Ball"}, {"A stay Ball", "B stay Ball", "C stay Ball"}},
+        {"one destroyed between steps", Then::Nothing,
+         [](GameObject* pad) { Object::DestroyImmediate(pad->GetComponents<StayTag>()[0]); },
+         {"A stay Ball", "B stay Ball"}, {"B stay Ball"}},
+    };
+    ball->transform()->SetPosition(Vector3(20.5f, 0, 0));
+    for (const Row& r : rows) {
+        GameObject* pad = Box("Pad", Vector3(20, 0, 0), Vector3(2, 2, 2), 0, true);
+        pad->AddComponent<StayTag>(&tags, "A", r.then);
+        pad->AddComponent<StayTag>(&tags, "B");
+        engine->Step();  // enter
+        engine->Step();
+        EXPECT_EQ(tags, r.first) << r.how;
+        tags.clear();
+        if (r.between) r.between(pad);
+        engine->Step();
+        EXPECT_EQ(tags, r.second) << r.how;
+        tags.clear();
+        Object::DestroyImmediate(pad);
+        engine->Step();
+    }
 }
 
 TEST_F(PhysicsTest, StaticPairsAndTheCollidersOfOneBodyStaySilent) {
