@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "core/managers/Manager.h"
 #include "core/tween/LumoTween.h"
@@ -387,33 +388,39 @@ int InfiniteScroll::FindBottomSlot(int except) const {
     return bot;
 }
 
-int InfiniteScroll::ScannedExtreme(int except, bool top) const {
-    int found = -1;
-    float foundX = 0.0f;
-    for (int i = 0; i < static_cast<int>(_slots.size()); ++i) {
-        if (i == except || !_slots[i]) continue;
-        const float x = _slotX[i];
-        if (found < 0 || (top ? x > foundX : x < foundX)) found = i, foundX = x;
-    }
-    return found;
-}
-
 void InfiniteScroll::EvaluateSlotShift() {
     if (!Container) return;
     // 1. The extremes, in one pass from slot 0; only strictly greater or smaller x replaces. The
-    // x values are kept for the focus pass of the same frame.
+    // x values are kept for the focus pass of the same frame, and the runners-up for the wrap:
+    // the first slot of greatest x among the others is the old top when a new top comes, else
+    // the first one found above the runner-up so far.
     const int n = static_cast<int>(_slots.size());
     _slotX.resize(n);
-    int top = -1, bot = -1;
-    float topX = 0.0f, botX = 0.0f;
+    int top = -1, bot = -1, nextTop = -1, nextBot = -1;
+    float topX = 0.0f, botX = 0.0f, nextTopX = 0.0f, nextBotX = 0.0f;
     for (int i = 0; i < n; ++i) {
         const engine::RectTransform* slot = _slots[i].Get();
-        if (slot == nullptr) continue;
+        if (slot == nullptr) {
+            _slotX[i] = std::numeric_limits<float>::quiet_NaN();
+            continue;
+        }
         const float x = _slotX[i] = slot->anchoredPosition().x;
-        if (top < 0 || x > topX) top = i, topX = x;
-        if (bot < 0 || x < botX) bot = i, botX = x;
+        if (top < 0 || x > topX) {
+            nextTop = top, nextTopX = topX;
+            top = i, topX = x;
+        } else if (nextTop < 0 || x > nextTopX) {
+            nextTop = i, nextTopX = x;
+        }
+        if (bot < 0 || x < botX) {
+            nextBot = bot, nextBotX = botX;
+            bot = i, botX = x;
+        } else if (nextBot < 0 || x < nextBotX) {
+            nextBot = i, nextBotX = x;
+        }
     }
     _scanContainerX = Container->anchoredPosition().x;
+    _scanTop = top, _scanNextTop = nextTop;
+    _scanBot = bot, _scanNextBot = nextBot;
     if (top < 0) return;
     _topSlotPos = topX;
     _botSlotPos = botX;
@@ -463,7 +470,7 @@ void InfiniteScroll::ShiftSlot(int slot, bool up) {
     const bool scanned = _scanFresh && _slotX.size() == _slots.size();
     engine::Vector2 pos = rect->anchoredPosition();
     if (up) {
-        const int bot = scanned ? ScannedExtreme(slot, false) : FindBottomSlot(slot);
+        const int bot = scanned && slot == _scanBot ? _scanNextBot : FindBottomSlot(slot);
         const float botX = bot < 0 ? 0.0f : scanned ? _slotX[bot] : _slots[bot]->anchoredPosition().x;
         pos.x = _topSlotPos + HorzSpacing;
         rect->SetAnchoredPosition(pos);
@@ -473,7 +480,7 @@ void InfiniteScroll::ShiftSlot(int slot, bool up) {
         SetSlot(slot, ItemAtIndex(_topPointer));
         _botPointer = _botPointer == 0 ? count - 1 : _botPointer - 1;
     } else {
-        const int top = scanned ? ScannedExtreme(slot, true) : FindTopSlot(slot);
+        const int top = scanned && slot == _scanTop ? _scanNextTop : FindTopSlot(slot);
         const float topX = top < 0 ? 0.0f : scanned ? _slotX[top] : _slots[top]->anchoredPosition().x;
         pos.x = _botSlotPos - HorzSpacing;
         rect->SetAnchoredPosition(pos);
@@ -542,12 +549,12 @@ void InfiniteScroll::EvaluateRing() {
         EvaluateFocus();
         return;
     }
-    // The scan's positions, with the wrapped slot's new x; nothing else moves slots meanwhile.
+    // The scan's positions, with the wrapped slot's new x; nothing else moves slots meanwhile. A
+    // slot gone at the scan is NaN and fails the test; only a slot at the centre is looked up.
     const float c = _scanContainerX;
     for (int i = 0; i < static_cast<int>(_slots.size()); ++i) {
-        if (!_slots[i]) continue;
         const float x = c + _slotX[i];
-        if (-HorzSpacing / 2.0f < x && x < HorzSpacing / 2.0f) FocusModule(i);
+        if (-HorzSpacing / 2.0f < x && x < HorzSpacing / 2.0f && _slots[i]) FocusModule(i);
     }
 }
 
