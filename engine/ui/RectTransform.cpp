@@ -157,14 +157,12 @@ void RectTransform::SetPivot(const Vector2& value) {
     MarkChildrenDirty();
 }
 
-// The hot query and move (scroll lists read every slot and move the strip each frame): the
-// layout check is inlined into both.
-[[gnu::flatten]] Vector2 RectTransform::anchoredPosition() const {
+Vector2 RectTransform::anchoredPosition() const {
     Sync();
     return _anchoredPosition;
 }
 
-[[gnu::flatten]] void RectTransform::SetAnchoredPosition(const Vector2& value) {
+void RectTransform::SetAnchoredPosition(const Vector2& value) {
     Rect pr = Sync();
     _anchoredPosition = value;
     Apply(pr);

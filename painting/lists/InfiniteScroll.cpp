@@ -388,16 +388,25 @@ int InfiniteScroll::FindBottomSlot(int except) const {
     return bot;
 }
 
+int InfiniteScroll::ScannedExtreme(int except, bool top) const {
+    int found = -1;
+    float foundX = 0.0f;
+    for (int i = 0; i < static_cast<int>(_slotX.size()); ++i) {
+        const float x = _slotX[i];
+        if (i == except || std::isnan(x)) continue;  // NaN: the slot was gone at the scan
+        if (found < 0 || (top ? x > foundX : x < foundX)) found = i, foundX = x;
+    }
+    return found;
+}
+
 void InfiniteScroll::EvaluateSlotShift() {
     if (!Container) return;
     // 1. The extremes, in one pass from slot 0; only strictly greater or smaller x replaces. The
-    // x values are kept for the focus pass of the same frame, and the runners-up for the wrap:
-    // the first slot of greatest x among the others is the old top when a new top comes, else
-    // the first one found above the runner-up so far.
+    // x values are kept for the focus pass of the same frame and the wrap; a gone slot is NaN.
     const int n = static_cast<int>(_slots.size());
     _slotX.resize(n);
-    int top = -1, bot = -1, nextTop = -1, nextBot = -1;
-    float topX = 0.0f, botX = 0.0f, nextTopX = 0.0f, nextBotX = 0.0f;
+    int top = -1, bot = -1;
+    float topX = 0.0f, botX = 0.0f;
     for (int i = 0; i < n; ++i) {
         const engine::RectTransform* slot = _slots[i].Get();
         if (slot == nullptr) {
@@ -405,22 +414,10 @@ void InfiniteScroll::EvaluateSlotShift() {
             continue;
         }
         const float x = _slotX[i] = slot->anchoredPosition().x;
-        if (top < 0 || x > topX) {
-            nextTop = top, nextTopX = topX;
-            top = i, topX = x;
-        } else if (nextTop < 0 || x > nextTopX) {
-            nextTop = i, nextTopX = x;
-        }
-        if (bot < 0 || x < botX) {
-            nextBot = bot, nextBotX = botX;
-            bot = i, botX = x;
-        } else if (nextBot < 0 || x < nextBotX) {
-            nextBot = i, nextBotX = x;
-        }
+        if (top < 0 || x > topX) top = i, topX = x;
+        if (bot < 0 || x < botX) bot = i, botX = x;
     }
     _scanContainerX = Container->anchoredPosition().x;
-    _scanTop = top, _scanNextTop = nextTop;
-    _scanBot = bot, _scanNextBot = nextBot;
     if (top < 0) return;
     _topSlotPos = topX;
     _botSlotPos = botX;
@@ -470,7 +467,7 @@ void InfiniteScroll::ShiftSlot(int slot, bool up) {
     const bool scanned = _scanFresh && _slotX.size() == _slots.size();
     engine::Vector2 pos = rect->anchoredPosition();
     if (up) {
-        const int bot = scanned && slot == _scanBot ? _scanNextBot : FindBottomSlot(slot);
+        const int bot = scanned ? ScannedExtreme(slot, false) : FindBottomSlot(slot);
         const float botX = bot < 0 ? 0.0f : scanned ? _slotX[bot] : _slots[bot]->anchoredPosition().x;
         pos.x = _topSlotPos + HorzSpacing;
         rect->SetAnchoredPosition(pos);
@@ -480,7 +477,7 @@ void InfiniteScroll::ShiftSlot(int slot, bool up) {
         SetSlot(slot, ItemAtIndex(_topPointer));
         _botPointer = _botPointer == 0 ? count - 1 : _botPointer - 1;
     } else {
-        const int top = scanned && slot == _scanTop ? _scanNextTop : FindTopSlot(slot);
+        const int top = scanned ? ScannedExtreme(slot, true) : FindTopSlot(slot);
         const float topX = top < 0 ? 0.0f : scanned ? _slotX[top] : _slots[top]->anchoredPosition().x;
         pos.x = _botSlotPos - HorzSpacing;
         rect->SetAnchoredPosition(pos);

@@ -165,6 +165,8 @@ protected:
     // The slot with the greatest / least x, leaving out `except`; -1 when none.
     int FindTopSlot(int except = -1) const;
     int FindBottomSlot(int except = -1) const;
+    // FindTopSlot (top) or FindBottomSlot over the last scan's x values.
+    int ScannedExtreme(int except, bool top) const;
     // Force-ends the running strip slide (its end actions run) and forgets it.
     void EndSlide();
     // A strip slide by `distance`; at its end the slide is forgotten and `end` runs.
@@ -223,12 +225,6 @@ protected:
     // Slot and strip x at the last EvaluateSlotShift scan; NaN for a slot that was gone.
     std::vector<float> _slotX;
     float _scanContainerX = 0.0f;
-    // The scan's top and bottom slots and their runners-up (the top slot once the top one is
-    // left out; the same at the bottom), for the wrap that follows the scan.
-    int _scanTop = -1;
-    int _scanNextTop = -1;
-    int _scanBot = -1;
-    int _scanNextBot = -1;
     // Set while the scan's wrap runs: _slotX is in step with the slots.
     bool _scanFresh = false;
 };
