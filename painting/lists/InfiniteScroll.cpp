@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "core/managers/Manager.h"
 #include "core/tween/LumoTween.h"
@@ -390,9 +391,9 @@ int InfiniteScroll::FindBottomSlot(int except) const {
 int InfiniteScroll::ScannedExtreme(int except, bool top) const {
     int found = -1;
     float foundX = 0.0f;
-    for (int i = 0; i < static_cast<int>(_slots.size()); ++i) {
-        if (i == except || !_slots[i]) continue;
+    for (int i = 0; i < static_cast<int>(_slotX.size()); ++i) {
         const float x = _slotX[i];
+        if (i == except || std::isnan(x)) continue;  // NaN: the slot was gone at the scan
         if (found < 0 || (top ? x > foundX : x < foundX)) found = i, foundX = x;
     }
     return found;
@@ -401,14 +402,17 @@ int InfiniteScroll::ScannedExtreme(int except, bool top) const {
 void InfiniteScroll::EvaluateSlotShift() {
     if (!Container) return;
     // 1. The extremes, in one pass from slot 0; only strictly greater or smaller x replaces. The
-    // x values are kept for the focus pass of the same frame.
+    // x values are kept for the focus pass of the same frame and the wrap; a gone slot is NaN.
     const int n = static_cast<int>(_slots.size());
     _slotX.resize(n);
     int top = -1, bot = -1;
     float topX = 0.0f, botX = 0.0f;
     for (int i = 0; i < n; ++i) {
         const engine::RectTransform* slot = _slots[i].Get();
-        if (slot == nullptr) continue;
+        if (slot == nullptr) {
+            _slotX[i] = std::numeric_limits<float>::quiet_NaN();
+            continue;
+        }
         const float x = _slotX[i] = slot->anchoredPosition().x;
         if (top < 0 || x > topX) top = i, topX = x;
         if (bot < 0 || x < botX) bot = i, botX = x;
@@ -542,12 +546,12 @@ void InfiniteScroll::EvaluateRing() {
         EvaluateFocus();
         return;
     }
-    // The scan's positions, with the wrapped slot's new x; nothing else moves slots meanwhile.
+    // The scan's positions, with the wrapped slot's new x; nothing else moves slots meanwhile. A
+    // slot gone at the scan is NaN and fails the test; only a slot at the centre is looked up.
     const float c = _scanContainerX;
     for (int i = 0; i < static_cast<int>(_slots.size()); ++i) {
-        if (!_slots[i]) continue;
         const float x = c + _slotX[i];
-        if (-HorzSpacing / 2.0f < x && x < HorzSpacing / 2.0f) FocusModule(i);
+        if (-HorzSpacing / 2.0f < x && x < HorzSpacing / 2.0f && _slots[i]) FocusModule(i);
     }
 }
 

@@ -222,7 +222,7 @@ protected:
     // Counts slides, so that a slide's end forgets only itself.
     int _slideSerial = 0;
     bool _curveWarned = false;
-    // Slot and strip x at the last EvaluateSlotShift scan.
+    // Slot and strip x at the last EvaluateSlotShift scan; NaN for a slot that was gone.
     std::vector<float> _slotX;
     float _scanContainerX = 0.0f;
     // Set while the scan's wrap runs: _slotX is in step with the slots.

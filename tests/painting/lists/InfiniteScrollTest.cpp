@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "tests/painting/lists/ScrollListTestKit.h"
 
@@ -237,6 +239,28 @@ TEST_F(ScrollListTestKit, SelectedItemIsMarkedAgainWhenItWrapsBack) {
     EXPECT_EQ(back->Marks, 1);
     EXPECT_TRUE(back->IsSelected());
     EXPECT_EQ(list->SelectedModule(), back);
+}
+
+TEST_F(ScrollListTestKit, RingKeepsItsPitchPastASlotThatIsGone) {
+    Fill(20, 0);
+    // The bottom slot goes with its panel; the ten left wrap over its place both ways.
+    engine::Object::DestroyImmediate(list->Slot(10)->gameObject());
+    ASSERT_EQ(list->Slot(10), nullptr);
+    auto expectRun = [&](const char* when) {
+        std::vector<float> xs;
+        for (int i = 0; i < 10; ++i) xs.push_back(list->Slot(i)->anchoredPosition().x);
+        std::sort(xs.begin(), xs.end());
+        for (size_t i = 1; i < xs.size(); ++i) EXPECT_FLOAT_EQ(xs[i] - xs[i - 1], 100.0f) << when << " " << i;
+        EXPECT_FLOAT_EQ(list->TopSlotPos(), xs.back()) << when;
+        EXPECT_FLOAT_EQ(list->BotSlotPos(), xs.front()) << when;
+        ASSERT_NE(list->FocusedModule(), nullptr) << when;
+        EXPECT_EQ(list->FocusedModule()->Id(), CentreId()) << when;
+    };
+    DragFrom(engine::Vector2(1024.0f, 150.0f), engine::Vector2(20.0f, 0.0f), 40);
+    expectRun("right");
+    list->OnRelease(Pointer(last));
+    DragFrom(engine::Vector2(1024.0f, 150.0f), engine::Vector2(-20.0f, 0.0f), 80);
+    expectRun("left");
 }
 
 TEST_F(ScrollListTestKit, ResetItemsRebindsWithoutNewPanels) {
