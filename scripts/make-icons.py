@@ -122,6 +122,14 @@ ICONS = {
     # A cross.
     "Icon_X": [(union(segment(0.25, 0.25, 0.75, 0.75, STROKE + 0.01),
                       segment(0.75, 0.25, 0.25, 0.75, STROKE + 0.01)), WHITE)],
+    # A blank page with a plus: start the page afresh.
+    "Icon_NewPage": [(union(subtract(box(0.44, 0.52, 0.22, 0.30, 0.04), box(0.44, 0.52, 0.14, 0.22, 0.02)),
+                            segment(0.72, 0.22, 0.72, 0.46, STROKE * 0.8), segment(0.60, 0.34, 0.84, 0.34, STROKE * 0.8)),
+                      WHITE)],
+    # A bin with a lid: throw the coloured page away.
+    "Icon_Trash": [(union(box(0.50, 0.24, 0.28, 0.04, 0.02), box(0.50, 0.18, 0.08, 0.04, 0.02),
+                          subtract(polygon([(0.28, 0.32), (0.72, 0.32), (0.66, 0.82), (0.34, 0.82)], 0.03),
+                                   box(0.42, 0.56, 0.025, 0.18, 0.01), box(0.58, 0.56, 0.025, 0.18, 0.01))), WHITE)],
     # An arrow down into an open tray.
     "Icon_SaveToDevice": [(union(segment(0.50, 0.16, 0.50, 0.56, STROKE),
                                  polygon([(0.30, 0.46), (0.70, 0.46), (0.50, 0.66)], 0.03),

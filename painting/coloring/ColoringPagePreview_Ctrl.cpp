@@ -2,6 +2,7 @@
 
 #include "content/assets/AssetManager.h"
 #include "core/managers/Manager.h"
+#include "engine/assets/Resources.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Sprite.h"
 #include "painting/art/ArtOrganizer.h"
@@ -44,17 +45,23 @@ void BuildPreview(ColoringPagePreview_Ctrl& screen) {
         const char* name;
         StandardColor color;
         ButtonIcon icon;
+        const char* customIcon;  // the picture of a custom icon
         Vector2 at;
         void (ColoringPagePreview_Ctrl::*action)();
     };
     const Choice choices[] = {
-        {"SelectSaved", StandardColor::Green, ButtonIcon::Complete, Vector2(-340.0f, -280.0f), &ColoringPagePreview_Ctrl::SelectSaved},
-        {"SelectNew", StandardColor::Blue, ButtonIcon::Custom, Vector2(340.0f, -280.0f), &ColoringPagePreview_Ctrl::SelectNew},
-        {"Cancel", StandardColor::Red, ButtonIcon::Close, Vector2(-620.0f, 380.0f), &ColoringPagePreview_Ctrl::Cancel},
-        {"DeleteColoredPage", StandardColor::Red, ButtonIcon::Custom, Vector2(620.0f, 380.0f), &ColoringPagePreview_Ctrl::DeleteColoredPage},
+        {"SelectSaved", StandardColor::Green, ButtonIcon::Complete, nullptr, Vector2(-340.0f, -280.0f),
+         &ColoringPagePreview_Ctrl::SelectSaved},
+        {"SelectNew", StandardColor::Blue, ButtonIcon::Custom, "UI_General/Icon_NewPage", Vector2(340.0f, -280.0f),
+         &ColoringPagePreview_Ctrl::SelectNew},
+        {"Cancel", StandardColor::Red, ButtonIcon::Close, nullptr, Vector2(-620.0f, 380.0f), &ColoringPagePreview_Ctrl::Cancel},
+        {"DeleteColoredPage", StandardColor::Red, ButtonIcon::Custom, "UI_General/Icon_Trash", Vector2(620.0f, 380.0f),
+         &ColoringPagePreview_Ctrl::DeleteColoredPage},
     };
     for (const Choice& choice : choices) {
         StandardButton* button = StandardButtonTemplate::Build(choice.name, options, choice.color, choice.icon, Vector2(160.0f, 160.0f));
+        if (choice.customIcon != nullptr && button->IconImg)
+            button->IconImg->SetSprite(engine::Resources::Load<engine::Sprite>(choice.customIcon));
         engine::RectTransform::Of(button->transform())->SetAnchoredPosition(choice.at);
         button->OnClick.AddListener([self, action = choice.action](engine::PointerEventData&) {
             if (ColoringPagePreview_Ctrl* preview = self.Get()) (preview->*action)();

@@ -12,6 +12,7 @@
 #include "content/tables/StickerData.h"
 #include "core/signals/Signal.h"
 #include "engine/audio/AudioLog.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/math/Rect.h"
 #include "engine/platform/Application.h"
@@ -30,6 +31,7 @@
 #include "painting/surfaces/StickerSurface.h"
 #include "painting/surfaces/SurfaceManager.h"
 #include "places/dialogs/DialogManager.h"
+#include "places/widgets/StandardButton.h"
 #include "tests/painting/coloring/ColoringTestKit.h"
 
 namespace {
@@ -123,6 +125,14 @@ TEST_F(ColoringPlaceTest, ThePreviewContinuesOrStartsAgain) {
         ASSERT_NE(preview, nullptr);
         EXPECT_EQ(preview->Page().Id, "page_01");
         EXPECT_NE(preview->SaveThumb->sprite(), nullptr);
+        // The two custom buttons carry their own pictures.
+        for (const char* name : {"SelectNew", "DeleteColoredPage"}) {
+            engine::GameObject* found = engine::GameObject::Find(name);
+            StandardButton* button = found != nullptr ? found->GetComponent<StandardButton>() : nullptr;
+            ASSERT_NE(button, nullptr) << name;
+            ASSERT_TRUE(button->IconImg) << name;
+            EXPECT_NE(button->IconImg->sprite(), nullptr) << name;
+        }
         c.continued ? preview->SelectSaved() : preview->SelectNew();
         Step(60);
         EXPECT_FALSE(Shown<ColoringPagePreview_Ctrl>());
