@@ -18,29 +18,6 @@ void PetRainbowCloudFX::Start() {
         if (footprint) footprint->StartRoutine(footprint->Initialize());
 }
 
-void PetRainbowCloudFX::FadeOutFX() {
-    StopFadeOutFX();
-    if (gameObject()->activeInHierarchy()) _timer = StartRoutine(Linger());
-}
-
-engine::Routine PetRainbowCloudFX::Linger() {
-    Footprints(true);
-    PlayPetFX(true);
-    co_await engine::WaitSeconds(Time);
-    if (gameObject()->activeInHierarchy()) {
-        Footprints(false);
-        PlayPetFX(false);
-    }
-    co_await engine::WaitSeconds(FadeOutTime);
-    Despawn();
-}
-
-void PetRainbowCloudFX::StopFadeOutFX() {
-    if (_timer.IsRunning()) StopRoutine(_timer);
-    _timer = {};
-    Footprints(false);
-}
-
 void PetRainbowCloudFX::PlayPetFX(bool fadeIn) {
     if (!_pet) return;
     auto material = PetWetFeetFX::BodyMaterial(_pet.Get());
@@ -81,7 +58,3 @@ void PetRainbowCloudFX::Despawn() {
     engine::Object::Destroy(gameObject());
 }
 
-void PetRainbowCloudFX::Footprints(bool on) {
-    for (const auto& footprint : FootprintFXs)
-        if (footprint) footprint->PlayFootprintFX(on);
-}

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "pets/effects/PetLingeringFX.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineHandle.h"
@@ -20,19 +20,14 @@ class LumoTweenSet;
 class PetController;
 class PetFootprintFX;
 
-class PetRainbowCloudFX : public engine::Component {
+class PetRainbowCloudFX : public PetLingeringFX {
 public:
     // Scene data.
-    float Time = 10.0f;
-    float FadeOutTime = 5.0f;
-    std::vector<engine::Ref<PetFootprintFX>> FootprintFXs;
     std::shared_ptr<engine::Texture> RainbowTex;
 
-    void FadeOutFX();
-    void StopFadeOutFX();
-    void PlayPetFX(bool fadeIn);
+    void PlayPetFX(bool fadeIn) override;
     void ResetPetFX();
-    void Despawn();
+    void Despawn() override;
 
     PetController* Pet() const { return _pet.Get(); }
 
@@ -41,10 +36,6 @@ protected:
     void OnDestroy() override { ResetPetFX(); }
 
 private:
-    engine::Routine Linger();
-    void Footprints(bool on);
-
-    engine::RoutineHandle _timer;
     std::shared_ptr<LumoTweenSet> _animateFX;
     engine::Ref<PetController> _pet;
     std::shared_ptr<engine::Material> _petFXMat;

@@ -64,29 +64,6 @@ void PetWetFeetFX::UpdatePetFX() {
     _petFXMat->SetVector("_BottomUpWorldPos", engine::Vector4(at.x, at.y, at.z, 0.0f));
 }
 
-void PetWetFeetFX::FadeOutFX() {
-    StopFadeOutFX();
-    if (gameObject()->activeInHierarchy()) _timer = StartRoutine(Linger());
-}
-
-engine::Routine PetWetFeetFX::Linger() {
-    Footprints(true);
-    PlayPetFX(true);
-    co_await engine::WaitSeconds(Time);
-    if (gameObject()->activeInHierarchy()) {
-        Footprints(false);
-        PlayPetFX(false);
-    }
-    co_await engine::WaitSeconds(FadeOutTime);
-    Despawn();
-}
-
-void PetWetFeetFX::StopFadeOutFX() {
-    if (_timer.IsRunning()) StopRoutine(_timer);
-    _timer = {};
-    Footprints(false);
-}
-
 void PetWetFeetFX::Renew() {
     StopFadeOutFX();
     PlayPetFX(true);
@@ -111,7 +88,3 @@ void PetWetFeetFX::Despawn() {
     engine::Object::Destroy(gameObject());
 }
 
-void PetWetFeetFX::Footprints(bool on) {
-    for (const auto& footprint : FootprintFXs)
-        if (footprint) footprint->PlayFootprintFX(on);
-}

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "pets/effects/PetLingeringFX.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/RoutineHandle.h"
@@ -21,27 +21,21 @@ class LumoTweenSet;
 class PetController;
 class PetFootprintFX;
 
-class PetWetFeetFX : public engine::Component {
+class PetWetFeetFX : public PetLingeringFX {
 public:
     // Scene data.
     PetWetFeetFXType FXType = PetWetFeetFXType::None;
-    float Time = 10.0f;
-    float FadeOutTime = 5.0f;
-    std::vector<engine::Ref<PetFootprintFX>> FootprintFXs;
     std::shared_ptr<engine::Texture> RainbowTex;
 
-    void PlayPetFX(bool fadeIn);
+    void PlayPetFX(bool fadeIn) override;
     void UpdatePetFX();
-    void FadeOutFX();
-    void StopFadeOutFX();
     void ResetPetFX();
-    void Despawn();
+    void Despawn() override;
     // Entering a wet area of its type again: the lingering stops and the look shows again.
     void Renew();
 
     PetController* Pet() const { return _petController.Get(); }
     bool Shown() const { return _petFXShown; }
-    bool Lingering() const { return _timer.IsRunning(); }
     // "_BottomUpTexFade" of the pet's body material, 0 without one.
     float Fade() const;
     // The pet's body material: its BodyMesh's, else its BodySkin's; null without either.
@@ -54,12 +48,8 @@ protected:
     void OnDestroy() override { ResetPetFX(); }
 
 private:
-    engine::Routine Linger();
-    void Footprints(bool on);
-
     bool _hadPet = false;
     engine::Ref<PetController> _petController;
-    engine::RoutineHandle _timer;
     std::shared_ptr<LumoTweenSet> _animatePetFX;
     std::shared_ptr<engine::Material> _petFXMat;
     bool _petFXShown = false;
