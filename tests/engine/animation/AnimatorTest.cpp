@@ -409,7 +409,7 @@ TEST_F(AnimatorFixture, AWaitingLayerWakesOnEveryParameterWrite) {
         if (cases[i].setUp) cases[i].setUp(*controller);
         names.push_back("Case" + std::to_string(i));
         Animator* a = MakeAnimator(names.back(), controller);
-        for (const auto& [frame, act] : cases[i].actions) actions.emplace(frame, [a, act] { act(*a); });
+        for (const auto& entry : cases[i].actions) actions.emplace(entry.first, [a, act = entry.second] { act(*a); });
     }
     Run(45, actions);
     for (size_t i = 0; i < cases.size(); ++i) {
