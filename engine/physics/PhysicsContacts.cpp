@@ -58,7 +58,6 @@ bool PhysicsContacts::Overrides(Component* c) {
     using Address = void (*)();
     return reinterpret_cast<Address>(c->*Member) != reinterpret_cast<Address>(Member);
 }
-#pragma GCC diagnostic pop
 
 uint8_t PhysicsContacts::CallsOf(Component* c) {
     return (Overrides<&Component::OnTriggerEnter>(c) ? kTriggerEnter : 0) |
@@ -68,6 +67,7 @@ uint8_t PhysicsContacts::CallsOf(Component* c) {
            (Overrides<&Component::OnCollisionStay>(c) ? kCollisionStay : 0) |
            (Overrides<&Component::OnCollisionExit>(c) ? kCollisionExit : 0);
 }
+#pragma GCC diagnostic pop
 #else
 uint8_t PhysicsContacts::CallsOf(Component*) { return kAllCalls; }
 #endif

@@ -7,7 +7,9 @@
 #include "engine/console/StateTable.h"
 #include "engine/core/CallTable.h"
 #include "engine/core/GameObject.h"
+#include "pets/effects/PetFootprintFX.h"
 #include "pets/effects/PetRaceTrailEffect.h"
+#include "pets/effects/PetRainbowCloudFX.h"
 #include "pets/effects/PetTierFX.h"
 #include "pets/effects/PetWetArea.h"
 #include "pets/effects/PetWetFeetFX.h"
@@ -31,6 +33,21 @@ const bool kWetFeetState = engine::StateTable::Add({"PetWetFeetFX", [](engine::G
                                                                        std::vector<engine::StateFields>& out) {
     for (PetWetFeetFX* fx : object.GetComponents<PetWetFeetFX>())
         out.emplace_back().Word("type", EnumUtils::ToString(fx->FXType)).Number("fade", fx->Fade());
+}});
+
+// state NAME PetRainbowCloudFX pet=PETID|none lingering=0|1
+const bool kRainbowState = engine::StateTable::Add({"PetRainbowCloudFX", [](engine::GameObject& object,
+                                                                            std::vector<engine::StateFields>& out) {
+    for (PetRainbowCloudFX* fx : object.GetComponents<PetRainbowCloudFX>()) {
+        const PetController* pet = fx->Pet();
+        out.emplace_back().Word("pet", pet != nullptr && !pet->Id.empty() ? pet->Id : "none").Flag("lingering", fx->Lingering());
+    }
+}});
+
+// state NAME PetFootprintFX grounded=0|1
+const bool kFootprintState = engine::StateTable::Add({"PetFootprintFX", [](engine::GameObject& object,
+                                                                         std::vector<engine::StateFields>& out) {
+    for (PetFootprintFX* fx : object.GetComponents<PetFootprintFX>()) out.emplace_back().Flag("grounded", fx->Grounded());
 }});
 
 // state NAME PetTierFX tier=TierN

@@ -120,22 +120,51 @@ ShaderPass::SpanShader SpotSpan(const Material& material, const Texture* source)
     };
 }
 
+// A target of mixed start pixels (some transparent) with its depth plane at 1.
+struct SceneTarget {
+    SceneTarget(int w, int h) : w(w), h(h), pixels(static_cast<size_t>(w) * h * 4), depth(static_cast<size_t>(w) * h, 1.0f) {
+        for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = i % 4 == 3 && i % 3 == 0 ? 0 : static_cast<uint8_t>((i * 37) % 251);
+    }
+    // The blit over the clip (3, 0)..(w - 2, h), then the pixels, depth values and count written.
+    std::vector<uint8_t> BlitAndCollect(PassRasterizer& raster, const Material& material, ShaderPass blit) {
+        blit.blend = PassBlend::SourceOver;
+        blit.depthTest = DepthTest::LessEqual;
+        raster.SetClip(3, 0, w - 2, h);
+        raster.Blit(material, blit, nullptr);
+        const uint64_t written = raster.pixelsWritten();
+        std::vector<uint8_t> out = pixels;
+        const auto* d = reinterpret_cast<const uint8_t*>(depth.data());
+        out.insert(out.end(), d, d + depth.size() * sizeof(float));
+        const auto* wr = reinterpret_cast<const uint8_t*>(&written);
+        out.insert(out.end(), wr, wr + sizeof written);
+        return out;
+    }
+    int w, h;
+    std::vector<uint8_t> pixels;
+    std::vector<float> depth;
+};
+
+const PassBlend kSceneBlends[] = {PassBlend::Replace, PassBlend::SourceOver, PassBlend::DestinationOut, PassBlend::MaxAlpha,
+                                  PassBlend::Additive};
+const DepthTest kSceneTests[] = {DepthTest::Always, DepthTest::Less, DepthTest::LessEqual, DepthTest::Equal,
+                                 DepthTest::GreaterEqual, DepthTest::Greater};
+
+size_t Differing(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    size_t differing = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) differing += a[i] != b[i] ? 1 : 0;
+    return differing;
+}
+
 // The scene of DrawScene's triangles and a blit, with Spot as the pixel function or as a span
 // shader; the pixels (from a mixed start, some transparent), depth values and count written.
 std::vector<uint8_t> DrawSpotScene(bool span, bool withDepth) {
     constexpr int kW = 53, kH = 41;
-    std::vector<uint8_t> pixels(static_cast<size_t>(kW) * kH * 4);
-    std::vector<float> depth(static_cast<size_t>(kW) * kH, 1.0f);
-    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = i % 4 == 3 && i % 3 == 0 ? 0 : static_cast<uint8_t>((i * 37) % 251);
-    PassRasterizer raster(pixels.data(), withDepth ? depth.data() : nullptr, kW, kH);
+    SceneTarget target(kW, kH);
+    PassRasterizer raster(target.pixels.data(), withDepth ? target.depth.data() : nullptr, kW, kH);
     auto material = Material::Create(Shader::Find("Unlit/Color"));
     Lcg r;
-    const PassBlend blends[] = {PassBlend::Replace, PassBlend::SourceOver, PassBlend::DestinationOut, PassBlend::MaxAlpha,
-                                PassBlend::Additive};
-    const DepthTest tests[] = {DepthTest::Always, DepthTest::Less, DepthTest::LessEqual, DepthTest::Equal,
-                               DepthTest::GreaterEqual, DepthTest::Greater};
-    for (PassBlend blend : blends)
-        for (DepthTest test : tests) {
+    for (PassBlend blend : kSceneBlends)
+        for (DepthTest test : kSceneTests) {
             ShaderPass pass;
             pass.pixel = Spot;
             if (span) pass.spanSetup = SpotSpan;
@@ -157,16 +186,7 @@ std::vector<uint8_t> DrawSpotScene(bool span, bool withDepth) {
     ShaderPass blit;
     blit.pixel = Spot;
     if (span) blit.spanSetup = SpotSpan;
-    blit.blend = PassBlend::SourceOver;
-    blit.depthTest = DepthTest::LessEqual;
-    raster.SetClip(3, 0, kW - 2, kH);
-    raster.Blit(*material, blit, nullptr);
-    const uint64_t written = raster.pixelsWritten();
-    const auto* d = reinterpret_cast<const uint8_t*>(depth.data());
-    pixels.insert(pixels.end(), d, d + depth.size() * sizeof(float));
-    const auto* w = reinterpret_cast<const uint8_t*>(&written);
-    pixels.insert(pixels.end(), w, w + sizeof written);
-    return pixels;
+    return target.BlitAndCollect(raster, *material, blit);
 }
 
 TEST(PassRasterizer, ASpanShaderGivesTheBytesOfItsPixelFunction) {
@@ -174,9 +194,7 @@ TEST(PassRasterizer, ASpanShaderGivesTheBytesOfItsPixelFunction) {
         SCOPED_TRACE(withDepth ? "with depth" : "without depth");
         const std::vector<uint8_t> perPixel = DrawSpotScene(false, withDepth), perSpan = DrawSpotScene(true, withDepth);
         ASSERT_EQ(perPixel.size(), perSpan.size());
-        size_t differing = 0;
-        for (size_t i = 0; i < perPixel.size(); ++i) differing += perPixel[i] != perSpan[i] ? 1 : 0;
-        EXPECT_EQ(differing, 0u);
+        EXPECT_EQ(Differing(perPixel, perSpan), 0u);
     }
 }
 
@@ -211,20 +229,14 @@ ShaderPass::ConstantParts BandedParts(const Material&, const Texture*) {
 
 std::vector<uint8_t> DrawBandedScene(bool parts, bool withDepth) {
     constexpr int kW = 67, kH = 43;
-    std::vector<uint8_t> pixels(static_cast<size_t>(kW) * kH * 4);
-    std::vector<float> depth(static_cast<size_t>(kW) * kH, 1.0f);
-    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = i % 4 == 3 && i % 3 == 0 ? 0 : static_cast<uint8_t>((i * 37) % 251);
-    for (size_t i = 0; i < depth.size(); i += 7) depth[i] = 0.25f;
-    PassRasterizer raster(pixels.data(), withDepth ? depth.data() : nullptr, kW, kH);
+    SceneTarget target(kW, kH);
+    for (size_t i = 0; i < target.depth.size(); i += 7) target.depth[i] = 0.25f;
+    PassRasterizer raster(target.pixels.data(), withDepth ? target.depth.data() : nullptr, kW, kH);
     auto material = Material::Create(Shader::Find("Unlit/Color"));
     Lcg r;
-    const PassBlend blends[] = {PassBlend::Replace, PassBlend::SourceOver, PassBlend::DestinationOut, PassBlend::MaxAlpha,
-                                PassBlend::Additive};
-    const DepthTest tests[] = {DepthTest::Always, DepthTest::Less, DepthTest::LessEqual, DepthTest::Equal,
-                               DepthTest::GreaterEqual, DepthTest::Greater};
     for (int round = 0; round < 2; ++round)
-        for (PassBlend blend : blends)
-            for (DepthTest test : tests) {
+        for (PassBlend blend : kSceneBlends)
+            for (DepthTest test : kSceneTests) {
                 ShaderPass pass;
                 pass.pixel = [](const PixelInput& in) { return Banded(in.x, in.uv); };
                 pass.spanSetup = BandedSpan;
@@ -249,16 +261,7 @@ std::vector<uint8_t> DrawBandedScene(bool parts, bool withDepth) {
     blit.pixel = [](const PixelInput& in) { return Banded(in.x, in.uv); };
     blit.spanSetup = BandedSpan;
     if (parts) blit.constantSetup = BandedParts;
-    blit.blend = PassBlend::SourceOver;
-    blit.depthTest = DepthTest::LessEqual;
-    raster.SetClip(3, 0, kW - 2, kH);
-    raster.Blit(*material, blit, nullptr);
-    const uint64_t written = raster.pixelsWritten();
-    const auto* d = reinterpret_cast<const uint8_t*>(depth.data());
-    pixels.insert(pixels.end(), d, d + depth.size() * sizeof(float));
-    const auto* w = reinterpret_cast<const uint8_t*>(&written);
-    pixels.insert(pixels.end(), w, w + sizeof written);
-    return pixels;
+    return target.BlitAndCollect(raster, *material, blit);
 }
 
 TEST(PassRasterizer, ConstantPartsGiveTheBytesOfTheSpanShader) {
@@ -266,9 +269,7 @@ TEST(PassRasterizer, ConstantPartsGiveTheBytesOfTheSpanShader) {
         SCOPED_TRACE(withDepth ? "with depth" : "without depth");
         const std::vector<uint8_t> shaded = DrawBandedScene(false, withDepth), parted = DrawBandedScene(true, withDepth);
         ASSERT_EQ(shaded.size(), parted.size());
-        size_t differing = 0;
-        for (size_t i = 0; i < shaded.size(); ++i) differing += shaded[i] != parted[i] ? 1 : 0;
-        EXPECT_EQ(differing, 0u);
+        EXPECT_EQ(Differing(shaded, parted), 0u);
     }
 }
 

@@ -244,6 +244,21 @@ std::vector<Vector2> IrregularPath(int count) {
 
 bool Same(const Vector2& a, const Vector2& b) { return a.x == b.x && a.y == b.y; }
 
+// Starts the stroke at the path's first point, adds the inner points a varying few a frame (the
+// counts taken round in turn), calling frame() after each, and lifts at the last point.
+template <size_t N, class Frame>
+void FeedInFrames(StrokeBuilder& builder, const std::vector<Vector2>& input, const size_t (&perFrame)[N], Frame frame) {
+    builder.StartStroke(Vector3(input[0].x, input[0].y, 0.0f));
+    size_t i = 1, f = 0;
+    while (i + 1 < input.size()) {
+        for (size_t k = 0; k < perFrame[f % N] && i + 1 < input.size(); ++k, ++i)
+            builder.AddToStroke(Vector3(input[i].x, input[i].y, 0.0f));
+        ++f;
+        frame();
+    }
+    builder.EndingStroke(Vector3(input.back().x, input.back().y, 0.0f));
+}
+
 // Many windows at once (the curve makes several side by side): every curve point is exactly its
 // segment's cubic at k / CurveSteps.
 TEST(StrokeCurve, LongWindowsGiveEachSegmentsCubicExactly) {
@@ -278,16 +293,8 @@ TEST(StrokeCurve, FramesOfFewPointsGiveEachSegmentsCubicExactly) {
     const std::vector<Vector2> input = IrregularPath(53);
     StrokeBuilder builder;
     std::vector<Vector2> points;
-    builder.StartStroke(Vector3(input[0].x, input[0].y, 0.0f));
     const size_t perFrame[] = {1, 4, 2, 5, 3, 1, 1, 4};
-    size_t i = 1, frame = 0;
-    while (i + 1 < input.size()) {
-        for (size_t k = 0; k < perFrame[frame % 8] && i + 1 < input.size(); ++k, ++i)
-            builder.AddToStroke(Vector3(input[i].x, input[i].y, 0.0f));
-        ++frame;
-        builder.GetAvailableStrokePoints(points);
-    }
-    builder.EndingStroke(Vector3(input.back().x, input.back().y, 0.0f));
+    FeedInFrames(builder, input, perFrame, [&] { builder.GetAvailableStrokePoints(points); });
     builder.GetAvailableStrokePoints(points);
     std::vector<Vector2> window = {input[0]};
     window.insert(window.end(), input.begin(), input.end());
@@ -348,16 +355,8 @@ StrokeDigest DigestStroke(const WalkBrush& brush) {
         Mix(digest.dabs, context.SegmentLeftOverDist);
         Mix(digest.dabs, context.StrokeDist);
     };
-    builder.StartStroke(Vector3(input[0].x, input[0].y, 0.0f));
     const size_t perFrame[] = {4, 1, 3, 6, 2, 4, 0, 5};
-    size_t i = 1, f = 0;
-    while (i + 1 < input.size()) {
-        for (size_t k = 0; k < perFrame[f % 8] && i + 1 < input.size(); ++k, ++i)
-            builder.AddToStroke(Vector3(input[i].x, input[i].y, 0.0f));
-        ++f;
-        frame();
-    }
-    builder.EndingStroke(Vector3(input.back().x, input.back().y, 0.0f));
+    FeedInFrames(builder, input, perFrame, frame);
     context.EndStroke(input.back());
     frame();
     return digest;

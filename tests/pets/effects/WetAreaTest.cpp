@@ -293,6 +293,10 @@ TEST_F(WetAreaTest, TheRainbowOverlayRenewsOnEveryHitAndRestoresTheMaterial) {
     StepSeconds(1.2f);
     EXPECT_EQ(material->GetTexture("_OverlayTex"), rainbow);
     EXPECT_FLOAT_EQ(material->GetTextureScale("_OverlayTex").x, 3.0f);
+    const engine::StatePrinter* printer = engine::StateTable::Find("PetRainbowCloudFX");
+    ASSERT_NE(printer, nullptr);
+    EXPECT_EQ(engine::StateTable::Lines(*printer, *go, go->name()),
+              std::vector<std::string>{"state Cloud PetRainbowCloudFX pet=terrier lingering=1"});
     EXPECT_NEAR(material->GetFloat("_OverlayFade"), 0.0f, 1e-4f);
     StepSeconds(8.0f);
     cloud->FadeOutFX();  // a new hit
