@@ -7,9 +7,12 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/check-layers.py
 jobs=${JOBS:-$(nproc)}
-scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Line tables only: every test links the whole app, and full debug info makes the three trees
+# tens of gigabytes. Stack traces keep their files and lines.
+scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
 ctest --test-dir build --output-on-failure -j "$jobs"
-scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DPETAPP_SANITIZE=ON -DPETAPP_BENCH=OFF
+scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DPETAPP_SANITIZE=ON \
+  -DPETAPP_BENCH=OFF
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
 # Builds build-fuzz (clang) and gives each fuzz target 10 s on its corpus.
