@@ -100,7 +100,7 @@ void SkeletonAnimation::Stop(TrackEntry& entry) {
     entry._stopped = true;
 }
 
-void SkeletonAnimation::Start(Track& track, std::shared_ptr<TrackEntry> entry, bool stopPrevious) {
+void SkeletonAnimation::StartEntry(Track& track, std::shared_ptr<TrackEntry> entry, bool stopPrevious) {
     if (track.current) {
         track.current->_playing = false;
         if (stopPrevious) Stop(*track.current);
@@ -117,7 +117,7 @@ std::shared_ptr<TrackEntry> SkeletonAnimation::SetAnimation(int track, const std
     Track& t = *TrackAt(track, true);
     for (auto& queued : t.queue) Stop(*queued);
     t.queue.clear();
-    Start(t, entry, true);
+    StartEntry(t, entry, true);
     return entry;
 }
 
@@ -129,7 +129,7 @@ std::shared_ptr<TrackEntry> SkeletonAnimation::AddAnimation(int track, const std
     const std::shared_ptr<TrackEntry>& last = !t.queue.empty() ? t.queue.back() : t.current;
     if (!last) {
         entry->delay = std::max(0.0f, delay);
-        Start(t, entry, true);
+        StartEntry(t, entry, true);
         return entry;
     }
     if (delay <= 0.0f) {
@@ -272,7 +272,7 @@ void SkeletonAnimation::Step(float deltaTime) {
             track.queue.erase(track.queue.begin());
             const double over = std::max(0.0, track.current->_time - next->delay);
             next->delay = 0.0f;
-            Start(track, next, false);
+            StartEntry(track, next, false);
             Advance(*next, over, notices);
         }
     }

@@ -104,7 +104,7 @@ private:
     Track* TrackAt(int track, bool create);
     // `entry` takes the track; the entry it replaces stops (cleared or replaced) or, when the
     // queue moves on, just ends.
-    void Start(Track& track, std::shared_ptr<TrackEntry> entry, bool stopPrevious);
+    void StartEntry(Track& track, std::shared_ptr<TrackEntry> entry, bool stopPrevious);
     static void Stop(TrackEntry& entry);
     void Advance(TrackEntry& entry, double dt, std::vector<Notice>& notices);
 

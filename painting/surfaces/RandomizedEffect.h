@@ -20,7 +20,7 @@ public:
     std::vector<std::shared_ptr<engine::ObjectTemplate>> SubEffectPrefabs;  // entries may be null
     engine::Vector2 SubEffectOffsetRange;
 
-    void Init(const engine::Vector3& screenPos, int drawOrder) override { _drawOrder = drawOrder; }
+    void Init(const engine::Vector3& /*screenPos*/, int drawOrder) override { _drawOrder = drawOrder; }
 
     // The mix of a cell index: xor-shift and multiply by 0x45D9F3B twice, with 32-bit wrapping
     // products and sign-extending shifts, then the magnitude. Cells 0 and -1 give 0.

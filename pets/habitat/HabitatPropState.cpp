@@ -7,8 +7,11 @@
 //     state NAME SideWallBehaviour face=outer|inner left=0|1
 //     state NAME AutoPetSpawner pet=ID built=0|1  (AutoUIPetSpawner with scale=S)
 //     state NAME UnlockedPetsRandomSpawner spots=N pets=ID,ID|none
+//     state NAME BlinkingLIghtBehaviour on=0|1
+//     state NAME HeartBeatTabletFX rate=B beating=0|1
 // (pet of a drop target: the pet it holds; cooldown: seconds until the scale awards again;
-// loop: a drift loop is running; turn: the local yaw)
+// loop: a drift loop is running; turn: the local yaw; rate: the heart's beats a second; beating:
+// its beat loop is running)
 
 #include <string>
 #include <vector>
@@ -20,10 +23,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "pets/habitat/AutoPetSpawner.h"
 #include "pets/habitat/AutoUIPetSpawner.h"
+#include "pets/habitat/BlinkingLIghtBehaviour.h"
 #include "pets/habitat/CheckupCabinet.h"
 #include "pets/habitat/Cloud.h"
 #include "pets/habitat/GroomingTruck.h"
 #include "pets/habitat/HeartBeatTablet.h"
+#include "pets/habitat/HeartBeatTabletFX.h"
 #include "pets/habitat/MirrorBehaviour.h"
 #include "pets/habitat/ScaleBehaviour.h"
 #include "pets/habitat/SideWallBehaviour.h"
@@ -116,6 +121,17 @@ const bool kRandomPetsState = engine::StateTable::Add({"UnlockedPetsRandomSpawne
             .Whole("spots", static_cast<long long>(spawner->Spawners.size()))
             .Word("pets", pets.empty() ? "none" : pets);
     }
+}});
+
+const bool kBlinkingState = engine::StateTable::Add({"BlinkingLIghtBehaviour", [](GameObject& object, std::vector<StateFields>& out) {
+    for (BlinkingLIghtBehaviour* light : object.GetComponents<BlinkingLIghtBehaviour>()) out.emplace_back().Flag("on", light->IsOn());
+}});
+
+const bool kTabletFXState = engine::StateTable::Add({"HeartBeatTabletFX", [](GameObject& object, std::vector<StateFields>& out) {
+    for (HeartBeatTabletFX* screen : object.GetComponents<HeartBeatTabletFX>())
+        out.emplace_back()
+            .Number("rate", screen->BeatsPerSecond())
+            .Flag("beating", screen->HeartLoop() != nullptr && screen->HeartLoop()->Active());
 }});
 
 }  // namespace

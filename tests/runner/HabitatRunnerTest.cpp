@@ -92,7 +92,7 @@ TEST(HabitatRunner, TheLiveTilesStayContiguousRoundTheRing) {
         script += "scroll-to " + std::to_string(i * 30) + " 0.2\nseconds 0.3\nstate \"HabitatTileManager\"\n";
     for (int i = 5; i >= -2; --i)
         script += "scroll-to " + std::to_string(i * 30) + " 0.2\nseconds 0.3\nstate \"HabitatTileManager\"\n";
-    script += "objects \"Habitat\"\n";
+    script += "objects \"Habitat\"\nstate \"HabitatAmbience\"\n";
     const ProcessResult r = RunPetapp("--data '" + data + "' --script -", script);
     ASSERT_EQ(r.status, 0) << r.output;
     const std::vector<std::string> rings = HabitatLinesStarting(r.output, "state HabitatTileManager HabitatTileManager");
@@ -116,6 +116,19 @@ TEST(HabitatRunner, TheLiveTilesStayContiguousRoundTheRing) {
     std::sort(shown.begin(), shown.end());
     EXPECT_FLOAT_EQ(shown[0].second, shown[1].first);
     EXPECT_FLOAT_EQ(shown[1].second, shown[2].first);
+    // The music and the sky follow the middle tile, ring index 0 at the end.
+    std::string lastTile;
+    for (const std::string& line : HabitatLinesStarting(r.output, "state "))
+        if (line.find(" Habitat index=0 ") != std::string::npos) lastTile = HabitatField(line, "name");
+    ASSERT_FALSE(lastTile.empty()) << r.output;
+    const std::vector<std::string> music = HabitatLinesStarting(r.output, "state HabitatAmbience MusicHabitatControl");
+    ASSERT_EQ(music.size(), 1u) << r.output;
+    EXPECT_EQ(HabitatField(music[0], "tile"), lastTile) << music[0];
+    EXPECT_EQ(HabitatField(music[0], "track"), "Music_" + lastTile.substr(lastTile.find('_') + 1)) << music[0];
+    EXPECT_EQ(HabitatField(music[0], "tracks"), "5") << music[0];
+    const std::vector<std::string> sky = HabitatLinesStarting(r.output, "state HabitatAmbience SkyControl");
+    ASSERT_EQ(sky.size(), 1u) << r.output;
+    EXPECT_EQ(HabitatField(sky[0], "ready"), "1") << sky[0];
 }
 
 TEST(HabitatRunner, PetsComeBackWhereTheyStoodAfterTheLobby) {

@@ -101,7 +101,11 @@ TEST(HouseRunner, ThePropsPrintTheirState) {
                                           "state \"WindowBeam0\"\n"
                                           "state \"Mirror\"\n"
                                           "state \"LeftSideWall\"\n"
-                                          "state \"RightSideWall\"\n");
+                                          "state \"RightSideWall\"\n"
+                                          "state \"HeartBeatScreen\"\n"
+                                          "state \"BlinkingLight0\"\nseconds 0.5\n"
+                                          "state \"BlinkingLight0\"\nseconds 0.5\n"
+                                          "state \"BlinkingLight0\"\n");
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(FieldOf(r.output, "state Scale ScaleBehaviour", "pet"), "none") << r.output;
     EXPECT_EQ(FieldOf(r.output, "state Scale ScaleBehaviour", "cooldown"), "0.000") << r.output;
@@ -117,4 +121,13 @@ TEST(HouseRunner, ThePropsPrintTheirState) {
     EXPECT_EQ(FieldOf(r.output, "state LeftSideWall SideWallBehaviour", "face"), "inner") << r.output;
     EXPECT_EQ(FieldOf(r.output, "state RightSideWall SideWallBehaviour", "left"), "0") << r.output;
     EXPECT_EQ(FieldOf(r.output, "state RightSideWall SideWallBehaviour", "face"), "inner") << r.output;
+    EXPECT_EQ(FieldOf(r.output, "state HeartBeatScreen HeartBeatTabletFX", "rate"), "1.000") << r.output;
+    // On 0.6 s and off 0.9 s: three looks half a second apart see it both on and off.
+    std::string seen;
+    for (size_t at = r.output.find("state BlinkingLight0 "); at != std::string::npos;
+         at = r.output.find("state BlinkingLight0 ", at + 1))
+        seen += FieldOf(r.output.substr(at), "state BlinkingLight0 BlinkingLIghtBehaviour", "on");
+    EXPECT_EQ(seen.size(), 3u) << r.output;
+    EXPECT_NE(seen.find('0'), std::string::npos) << seen;
+    EXPECT_NE(seen.find('1'), std::string::npos) << seen;
 }

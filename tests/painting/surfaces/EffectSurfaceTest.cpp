@@ -153,7 +153,9 @@ TEST_F(EffectSurfaceTest, CellsAndDrawOrdersFollowTheGrid) {
         EXPECT_EQ(effects->GridSizeX(), c.gridX);
         EXPECT_EQ(effects->GridSizeY(), c.gridY);
         EXPECT_EQ(effects->GetGridIndex(c.point), c.index);
-        if (c.index >= 0) EXPECT_EQ(effects->CalcDrawOrder(c.point), c.gridX * c.gridY - c.index);
+        if (c.index >= 0) {
+            EXPECT_EQ(effects->CalcDrawOrder(c.point), c.gridX * c.gridY - c.index);
+        }
     }
     Configure(800, 600, 100);
     EXPECT_EQ(effects->CalcDrawOrder(Vector3(-400, -300, 0)), 48);

@@ -85,7 +85,9 @@ protected:
         for (int i = 0; i < 900 && !entered(); ++i) Step();
         HabitatLocation* habitat = places->GetCurrentLocation<HabitatLocation>();
         EXPECT_NE(habitat, nullptr);
-        if (habitat != nullptr) EXPECT_TRUE(habitat->IsActive());
+        if (habitat != nullptr) {
+            EXPECT_TRUE(habitat->IsActive());
+        }
         return habitat;
     }
     PetController* Pet(HabitatLocation* habitat, const std::string& id) {
