@@ -80,7 +80,7 @@ void EngineState::RegisterComponent(Component* c) {
     if (c->_isTransform) return;
     c->_updateIndex = static_cast<int>(behaviours.size());
     behaviours.push_back(c);
-    ++unstarted;
+    if (c->_enabledDelivered && !c->_started) ++startable;
 }
 
 void EngineState::UnregisterComponent(Component* c) {
@@ -89,10 +89,14 @@ void EngineState::UnregisterComponent(Component* c) {
     behaviours[static_cast<size_t>(c->_updateIndex)] = nullptr;
     c->_updateIndex = -1;
     ++removedBehaviours;
-    if (!c->_started) --unstarted;
+    if (c->_enabledDelivered && !c->_started) --startable;
 }
 
-void EngineState::ComponentStarted() { --unstarted; }
+void EngineState::SetEnabledDelivered(Component* c, bool delivered) {
+    if (c->_enabledDelivered == delivered) return;
+    c->_enabledDelivered = delivered;
+    if (c->_updateIndex >= 0 && !c->_started) startable += delivered ? 1 : -1;
+}
 
 void EngineState::RefreshActivation(GameObject* root) {
     Transform::MarkHierarchyChanged();
@@ -134,11 +138,11 @@ void EngineState::SyncComponent(Component* c) {
     }
     bool want = go->_activeInHierarchy && c->_enabled && c->_awoken;
     if (want && !c->_enabledDelivered) {
-        c->_enabledDelivered = true;
+        SetEnabledDelivered(c, true);
         Guarded("OnEnable", alive, [c] { c->OnEnable(); });
         if (!ref) return;
     } else if (!want && c->_enabledDelivered) {
-        c->_enabledDelivered = false;
+        SetEnabledDelivered(c, false);
         Guarded("OnDisable", alive, [c] { c->OnDisable(); });
         if (!ref) return;
     }
@@ -252,7 +256,7 @@ void EngineState::DestroyGameObjectNow(GameObject* root) {
             Component* c = go->_components[i].get();
             if (c->_destroying) continue;
             if (c->_enabledDelivered) {
-                c->_enabledDelivered = false;
+                SetEnabledDelivered(c, false);
                 Guarded("OnDisable", [c]() -> const Object* { return c; }, [c] { c->OnDisable(); });
             }
             if (c->_routineCount > 0) routines.StopAll(c);
@@ -313,7 +317,7 @@ void EngineState::DestroyComponentNow(Component* c) {
     Ref<Component> ref(c);
     auto alive = [&ref]() -> const Object* { return ref.Get(); };
     if (c->_enabledDelivered) {
-        c->_enabledDelivered = false;
+        SetEnabledDelivered(c, false);
         Guarded("OnDisable", alive, [c] { c->OnDisable(); });
         if (!ref) return;
     }
@@ -437,6 +441,7 @@ void EngineState::UpdateLikePass(const char* method, bool requireStarted, bool t
     size_t count = behaviours.size();
     ++passDepth;
     for (size_t i = 0; i < (toLiveEnd ? behaviours.size() : count); ++i) {
+        if (!requireStarted && startable <= 0) break;  // none left to start further on
         Component* c = behaviours[i];
         if (!c || !c->_enabledDelivered) continue;
         if (requireStarted) {
@@ -444,7 +449,7 @@ void EngineState::UpdateLikePass(const char* method, bool requireStarted, bool t
         } else {
             if (c->_started) continue;
             c->_started = true;
-            ComponentStarted();
+            --startable;
         }
         Guarded(
             method, [this, i, c]() -> const Object* { return i < behaviours.size() && behaviours[i] == c ? c : nullptr; },
@@ -454,7 +459,7 @@ void EngineState::UpdateLikePass(const char* method, bool requireStarted, bool t
 }
 
 void EngineState::StartPass() {
-    if (unstarted <= 0) return;
+    if (startable <= 0) return;
     UpdateLikePass<&Component::Start>("Start", false, true);
 }
 

@@ -86,7 +86,8 @@ public:
                                  Transform* (*makeTransform)(GameObject*) = nullptr);
     void RegisterComponent(Component* c);
     void UnregisterComponent(Component* c);
-    void ComponentStarted();
+    // Sets the flag that OnEnable was delivered, keeping the count of components waiting to start.
+    void SetEnabledDelivered(Component* c, bool delivered);
 
     // Recomputes activeInHierarchy below `root` and brings every component in line (Awake,
     // OnEnable, OnDisable, routines stopped on inactive objects).
@@ -141,7 +142,7 @@ public:
     void ReleaseObject(GameObject* go);
     std::vector<Component*> behaviours;  // non-Transform components in creation order; nulls for removed ones
     int removedBehaviours = 0;
-    int unstarted = 0;
+    int startable = 0;  // listed components enabled and active but not yet started
     int passDepth = 0;
     RoutineScheduler routines;
     std::vector<PendingDestroy> destroyQueue;

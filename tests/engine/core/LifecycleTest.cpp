@@ -127,6 +127,34 @@ TEST_F(CoreTest, ComponentEnabledDuringUpdateStartsNextFrame) {
               (std::vector<std::string>{"L.OnEnable", "L.Start", "L.FixedUpdate", "L.Update", "L.LateUpdate"}));
 }
 
+// The start pass skips the list while nothing waits to start: components waiting behind
+// inactive ones, destroyed before their start, disabled and enabled again, or switched on late all
+// get exactly one Start on the frame after they are enabled.
+TEST_F(CoreTest, EveryEnabledComponentStartsOnceWhateverWaitsBeforeIt) {
+    GameObject* off = GameObject::Create("off");
+    off->SetActive(false);
+    AddQuietProbe(off, "A");
+    AddQuietProbe(GameObject::Create("b"), "B");
+    engine->Step();
+    EXPECT_EQ(CallsWith("Start"), (std::vector<std::string>{"B.Start"}));
+
+    Probe* gone = AddQuietProbe(GameObject::Create("c"), "C");
+    Object::DestroyImmediate(gone);
+    Probe* toggled = AddQuietProbe(GameObject::Create("e"), "E");
+    toggled->SetEnabled(false);
+    toggled->SetEnabled(true);
+    AddQuietProbe(GameObject::Create("d"), "D");
+    engine->Step();
+    EXPECT_EQ(CallsWith("Start"), (std::vector<std::string>{"B.Start", "E.Start", "D.Start"}));
+
+    engine->StepFrames(3);
+    off->SetActive(true);
+    engine->Step();
+    EXPECT_EQ(CallsWith("Start"), (std::vector<std::string>{"B.Start", "E.Start", "D.Start", "A.Start"}));
+    engine->StepFrames(2);
+    EXPECT_EQ(CallsWith("Start").size(), 4u);
+}
+
 TEST_F(CoreTest, CallsNeverReachDestroyedOrInactiveComponents) {
     GameObject* a = GameObject::Create("a");
     GameObject* b = GameObject::Create("b");
