@@ -18,21 +18,26 @@ public:
     bool Contains(const Effect* effect) const {
         return std::any_of(_effects.begin(), _effects.end(), [effect](const auto& e) { return e.Get() == effect; });
     }
-    // Once; the gone ones are dropped first.
+    // Once. A new one is added after the gone ones are dropped. The contact steps list the same
+    // effects in the same order step after step, so the one after the last listed is tried first.
     void Add(Effect* effect) {
-        bool listed = false;
-        std::erase_if(_effects, [effect, &listed](const auto& e) {
-            Effect* live = e.Get();
-            listed = listed || (live != nullptr && live == effect);
-            return live == nullptr;
-        });
-        if (!listed) _effects.emplace_back(effect);
+        if (_next < _effects.size() && effect != nullptr && _effects[_next].Get() == effect) {
+            ++_next;
+            return;
+        }
+        std::erase_if(_effects, [](const auto& e) { return !e; });
+        auto it = std::find_if(_effects.begin(), _effects.end(), [effect](const auto& e) { return e.Get() == effect; });
+        if (it == _effects.end()) it = _effects.emplace(it, effect);
+        _next = static_cast<size_t>(it - _effects.begin()) + 1;
     }
     // With the gone ones.
     void Remove(const Effect* effect) {
         std::erase_if(_effects, [effect](const auto& e) { return !e || e.Get() == effect; });
     }
-    void Clear() { _effects.clear(); }
+    void Clear() {
+        _effects.clear();
+        _next = 0;
+    }
     // The live ones, in the order they came.
     std::vector<Effect*> Live() const {
         std::vector<Effect*> live;
@@ -45,6 +50,7 @@ public:
 
 private:
     std::vector<engine::Ref<Effect>> _effects;
+    size_t _next = 0;
 };
 
 // The effect a tool finds on a collider: the one on the collider's object, else on its parent,
@@ -60,23 +66,9 @@ public:
     template <class Tool>
     Effect* Of(engine::Collider* other, const Tool& tool) {
         if (other == nullptr) return nullptr;
-        Entry* entry = EntryOf(other);
-        Effect* effect = entry->own.Get();
-        if (effect == nullptr) {
-            const uint64_t stamp = engine::Transform::HierarchyStamp();
-            if (entry->kept && entry->stamp == stamp) {
-                effect = entry->parents.Get();
-            } else {
-                engine::GameObject* object = other->gameObject();
-                effect = object->GetComponent<Effect>();
-                entry->own = effect;
-                entry->kept = effect == nullptr;
-                entry->stamp = stamp;
-                if (effect == nullptr)
-                    if (engine::Transform* parent = object->transform()->parent()) effect = parent->gameObject()->GetComponent<Effect>();
-                entry->parents = entry->kept ? effect : nullptr;
-            }
-        }
+        Entry& entry = _next < _entries.size() && _entries[_next].collider.Get() == other ? _entries[_next++] : EntryOf(other);
+        Effect* effect = entry.own.Get();
+        if (effect == nullptr) effect = entry.kept && entry.stamp == engine::Transform::HierarchyStamp() ? entry.parents.Get() : Search(entry, other);
         return effect != nullptr && effect->WorksWith(tool) ? effect : nullptr;
     }
 
@@ -90,17 +82,29 @@ private:
     };
 
     // The collider's entry, made when it is new (the gone colliders' entries dropped first).
-    Entry* EntryOf(engine::Collider* collider) {
-        if (_next < _entries.size() && _entries[_next].collider.Get() == collider) return &_entries[_next++];
+    Entry& EntryOf(engine::Collider* collider) {
         for (size_t i = 0; i < _entries.size(); ++i)
             if (_entries[i].collider.Get() == collider) {
                 _next = i + 1;
-                return &_entries[i];
+                return _entries[i];
             }
         std::erase_if(_entries, [](const Entry& e) { return !e.collider; });
         _entries.push_back({collider, {}, {}, false, 0});
         _next = _entries.size();
-        return &_entries.back();
+        return _entries.back();
+    }
+
+    // Looks the collider's effect up and keeps it.
+    static Effect* Search(Entry& entry, engine::Collider* collider) {
+        engine::GameObject* object = collider->gameObject();
+        Effect* effect = object->GetComponent<Effect>();
+        entry.own = effect;
+        entry.kept = effect == nullptr;
+        entry.stamp = engine::Transform::HierarchyStamp();
+        if (effect == nullptr)
+            if (engine::Transform* parent = object->transform()->parent()) effect = parent->gameObject()->GetComponent<Effect>();
+        entry.parents = entry.kept ? effect : nullptr;
+        return effect;
     }
 
     std::vector<Entry> _entries;

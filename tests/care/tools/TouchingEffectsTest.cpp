@@ -1,5 +1,5 @@
-// The effect a care tool finds on a touched collider, as its contact steps meet the colliders
-// again and again while the scene changes under them.
+// The effects a care tool keeps while it touches them, and the effect it finds on a touched
+// collider, as its contact steps meet the same ones again and again while the scene changes.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/SphereCollider.h"
 
-namespace effectlookuptest {
+namespace touchingeffectstest {
 
 constexpr int kBrush = 1;
 constexpr int kComb = 2;
@@ -25,7 +25,7 @@ public:
     bool WorksWith(int tool) const { return std::find(tools.begin(), tools.end(), tool) != tools.end(); }
 };
 
-class EffectLookupTest : public ::testing::Test {
+class TouchingEffectsTest : public ::testing::Test {
 protected:
     engine::Collider* Spot(const std::string& name, engine::Transform* parent = nullptr, bool marked = true) {
         engine::GameObject* object = engine::GameObject::Create(name, parent);
@@ -41,7 +41,7 @@ protected:
 };
 
 // Met in the same order step after step, in another order, and with a tool the mark does not take.
-TEST_F(EffectLookupTest, EachColliderGivesItsOwnMarkInAnyOrderAndOnlyForItsTools) {
+TEST_F(TouchingEffectsTest, EachColliderGivesItsOwnMarkInAnyOrderAndOnlyForItsTools) {
     std::vector<engine::Collider*> spots;
     for (int i = 0; i < 6; ++i) spots.push_back(Spot("Spot" + std::to_string(i)));
     MarkOf(spots[4])->tools = {kComb};
@@ -59,7 +59,7 @@ TEST_F(EffectLookupTest, EachColliderGivesItsOwnMarkInAnyOrderAndOnlyForItsTools
 
 // A kept mark that is destroyed gives way to the parent's; a mark added later, or a new parent,
 // is seen at the next step.
-TEST_F(EffectLookupTest, TheSceneChangingUnderAKeptColliderIsSeenAtTheNextStep) {
+TEST_F(TouchingEffectsTest, TheSceneChangingUnderAKeptColliderIsSeenAtTheNextStep) {
     engine::Collider* petA = Spot("PetA");
     engine::Collider* petB = Spot("PetB");
     engine::Collider* own = Spot("Own", petA->transform());
@@ -77,7 +77,7 @@ TEST_F(EffectLookupTest, TheSceneChangingUnderAKeptColliderIsSeenAtTheNextStep) 
 }
 
 // A collider that is gone is never mistaken for one made after it.
-TEST_F(EffectLookupTest, ACollidersMarkIsNeverGivenForAColliderMadeAfterItWent) {
+TEST_F(TouchingEffectsTest, ACollidersMarkIsNeverGivenForAColliderMadeAfterItWent) {
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(round);
         engine::Collider* spot = Spot("Spot", nullptr, round % 2 == 0);
@@ -86,4 +86,29 @@ TEST_F(EffectLookupTest, ACollidersMarkIsNeverGivenForAColliderMadeAfterItWent) 
     }
 }
 
-}  // namespace effectlookuptest
+// Listed once in the order they came, whichever order the steps list them in; a gone one is
+// skipped, and dropped when a new one comes.
+TEST_F(TouchingEffectsTest, TheListKeepsEachLiveEffectOnceInTheOrderItCame) {
+    std::vector<Mark*> marks;
+    for (int i = 0; i < 4; ++i) marks.push_back(MarkOf(Spot("Mark" + std::to_string(i))));
+    TouchingEffects<Mark> list;
+    auto entries = [&list] {
+        std::vector<Mark*> all;
+        for (const auto& e : list) all.push_back(e.Get());
+        return all;
+    };
+    for (int i : {0, 1, 2, 0, 1, 2, 1, 2, 0, 2}) list.Add(marks[i]);
+    EXPECT_EQ(list.Live(), (std::vector<Mark*>{marks[0], marks[1], marks[2]}));
+    engine::Object::DestroyImmediate(marks[1]);
+    for (int i : {0, 2, 0}) list.Add(marks[i]);
+    EXPECT_EQ(list.Live(), (std::vector<Mark*>{marks[0], marks[2]}));
+    EXPECT_FALSE(list.Contains(nullptr));
+    list.Add(marks[3]);
+    EXPECT_EQ(entries(), (std::vector<Mark*>{marks[0], marks[2], marks[3]}));
+    list.Remove(marks[0]);
+    list.Add(marks[2]);
+    EXPECT_EQ(entries(), (std::vector<Mark*>{marks[2], marks[3]}));
+    EXPECT_TRUE(list.Contains(marks[3]));
+}
+
+}  // namespace touchingeffectstest
