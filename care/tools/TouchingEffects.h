@@ -81,8 +81,9 @@ private:
         uint64_t stamp = 0;  // the hierarchy's when parents was found
     };
 
-    // The collider's entry, made when it is new (the gone colliders' entries dropped first).
-    Entry& EntryOf(engine::Collider* collider) {
+    // The collider's entry, made when it is new (the gone colliders' entries dropped first). The
+    // searches stay out of line, leaving the contact step's common path small.
+    [[gnu::noinline]] Entry& EntryOf(engine::Collider* collider) {
         for (size_t i = 0; i < _entries.size(); ++i)
             if (_entries[i].collider.Get() == collider) {
                 _next = i + 1;
@@ -95,7 +96,7 @@ private:
     }
 
     // Looks the collider's effect up and keeps it.
-    static Effect* Search(Entry& entry, engine::Collider* collider) {
+    [[gnu::noinline]] static Effect* Search(Entry& entry, engine::Collider* collider) {
         engine::GameObject* object = collider->gameObject();
         Effect* effect = object->GetComponent<Effect>();
         entry.own = effect;
