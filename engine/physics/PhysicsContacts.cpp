@@ -258,6 +258,10 @@ void PhysicsContacts::FillCollision(Collision& k, const Side& self, const Side& 
 }
 
 void PhysicsContacts::Send(Phase phase, PairState& p, const PairNow* pair, bool trigger) {
+    if (trigger && phase == Phase::Stay) {
+        SendTriggerStay(p);
+        return;
+    }
     if (_owner.logContacts && phase != Phase::Stay) LogPair(phase == Phase::Enter ? "enter" : "exit", p, trigger);
     for (int side = 0; side < 2; ++side) {
         Side& self = side == 0 ? p.a : p.b;
@@ -270,8 +274,6 @@ void PhysicsContacts::Send(Phase phase, PairState& p, const PairNow* pair, bool 
                             [&other](Component* c) { PhysicsWorld::CallTriggerEnter(c, other.collider.Get()); });
                     break;
                 case Phase::Stay:
-                    Deliver(self, kTriggerStay, "OnTriggerStay",
-                            [&other](Component* c) { PhysicsWorld::CallTriggerStay(c, other.collider.Get()); });
                     break;
                 case Phase::Exit:
                     Deliver(self, kTriggerExit, "OnTriggerExit",
@@ -299,6 +301,12 @@ void PhysicsContacts::Send(Phase phase, PairState& p, const PairNow* pair, bool 
     }
 }
 
+// A trigger pair's stay calls, side a then side b. The other side is read at each call.
+void PhysicsContacts::SendTriggerStay(PairState& p) {
+    Deliver(p.a, kTriggerStay, "OnTriggerStay", [&p](Component* c) { PhysicsWorld::CallTriggerStay(c, p.b.collider.Get()); });
+    Deliver(p.b, kTriggerStay, "OnTriggerStay", [&p](Component* c) { PhysicsWorld::CallTriggerStay(c, p.a.collider.Get()); });
+}
+
 // Compares the pairs touching now with those of the last step and sends the calls, in
 // (lower id, higher id) order. A continuing pair keeps its slot and its remembered sides; an
 // ended pair's slot is free for a new pair from the next step on.
@@ -306,7 +314,13 @@ void PhysicsContacts::Dispatch(const std::vector<PairNow>& pairs, PairSet& set, 
     // Most steps only continue the last step's pairs: each stays in its slot, as it was.
     if (sidesStand && pairs.size() == set.pairs.size() &&
         std::equal(pairs.begin(), pairs.end(), set.pairs.begin(), [](const PairNow& n, const Tracked& t) { return n.key == t.key; })) {
-        for (size_t i = 0; i < pairs.size() && i < set.pairs.size(); ++i) Send(Phase::Stay, set.states[set.pairs[i].slot], &pairs[i], trigger);
+        for (size_t i = 0; i < pairs.size() && i < set.pairs.size(); ++i) {
+            PairState& p = set.states[set.pairs[i].slot];
+            if (trigger)
+                SendTriggerStay(p);
+            else
+                Send(Phase::Stay, p, &pairs[i], false);
+        }
         return;
     }
     bool named = _owner.logContacts;

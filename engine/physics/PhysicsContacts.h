@@ -159,6 +159,7 @@ private:
     void LogPair(const char* what, const PairState& p, bool trigger);
     void FillCollision(Collision& k, const Side& self, const Side& other, const PairNow* pair, bool selfIsA) const;
     void Send(Phase phase, PairState& p, const PairNow* pair, bool trigger);
+    void SendTriggerStay(PairState& p);
     void Dispatch(const std::vector<PairNow>& pairs, PairSet& set, bool trigger, bool sidesStand);
 
     PhysicsWorld& _owner;
