@@ -77,7 +77,7 @@ public:
 
     void UpdateShadow();
     // The effect of this tool's kind on the collider (its object or its parent), or none.
-    Effect* EffectOf(engine::Collider* other) const { return TouchingEffects<Effect>::Of(other, _tool); }
+    Effect* EffectOf(engine::Collider* other) const { return _effectLookup.Of(other, _tool); }
     // The place's effect group of this tool's kind, or none.
     EffectGroup* Group() const;
 
@@ -128,6 +128,7 @@ protected:
     float _effectEndTimer = 1.0f;
     engine::Vector3 _hitColliderStartSize;
     TouchingEffects<Effect> _collidingPetEffects;
+    mutable EffectLookup<Effect> _effectLookup;
     bool _listening = false;
 
 private:

@@ -170,50 +170,51 @@ void PhysicsContacts::Run(btCollisionDispatcher& dispatcher, uint64_t sideChange
     Dispatch(now[1], pairSets[1], false, sidesStand);
 }
 
+// Whether a receiver of the object handles `which` (the receivers found again where stale).
+bool PhysicsContacts::Takes(Receivers& r, const Ref<GameObject>& object, Call which) {
+    if (Stale(r)) Find(r, object);
+    return (r.calls & which) != 0;
+}
+
 // To each receiver of `which` on the side's object, then on its body's object, in component
 // order. A call may destroy its object or add or remove components: gone receivers are passed
 // over, and when components have been added the receivers are found again and the calls go on
 // after the place of the last one called.
 template <class F>
 void PhysicsContacts::Deliver(Side& to, Call which, const char* method, F&& call) {
-    struct Target {
-        const Ref<GameObject>* object;
-        Receivers* receivers;
-    };
-    Target targets[2] = {{&to.object, &to.objectReceivers}, {&to.bodyObject, &to.bodyReceivers}};
-    size_t count = to.bodyObject == to.object ? 1 : 2;
-    for (size_t t = 0; t < count; ++t) {
-        const Ref<GameObject>& target = *targets[t].object;
-        Receivers& r = *targets[t].receivers;
-        if (Stale(r)) Find(r, target);
-        if (!(r.calls & which)) continue;
-        size_t k = 0;
-        while (k < r.list.size()) {
-            const Receiver& h = r.list[k++];
-            if (!(h.calls & which)) continue;
-            Component* c = h.component.Get();
-            if (!c || c->_destroying) continue;
-            size_t at = h.index;
-            EngineState::Guarded(
-                method, [&target, c]() -> const Object* {
-                    GameObject* g = target.Get();
-                    if (!g) return nullptr;
-                    for (const auto& own : g->components())
-                        if (own.get() == c) return c;
-                    return nullptr;
-                },
-                [&] { call(c); });
-            if (!Stale(r)) continue;
-            Find(r, target);
-            // Onward from the one just called where it still is, else from its old place.
+    if (Takes(to.objectReceivers, to.object, which)) DeliverTo(to.object, to.objectReceivers, which, method, call);
+    if (to.bodyObject != to.object && Takes(to.bodyReceivers, to.bodyObject, which))
+        DeliverTo(to.bodyObject, to.bodyReceivers, which, method, call);
+}
+
+template <class F>
+void PhysicsContacts::DeliverTo(const Ref<GameObject>& target, Receivers& r, Call which, const char* method, F& call) {
+    size_t k = 0;
+    while (k < r.list.size()) {
+        const Receiver& h = r.list[k++];
+        if (!(h.calls & which)) continue;
+        Component* c = h.component.Get();
+        if (!c || c->_destroying) continue;
+        size_t at = h.index;
+        EngineState::Guarded(
+            method, [&target, c]() -> const Object* {
+                GameObject* g = target.Get();
+                if (!g) return nullptr;
+                for (const auto& own : g->components())
+                    if (own.get() == c) return c;
+                return nullptr;
+            },
+            [&] { call(c); });
+        if (!Stale(r)) continue;
+        Find(r, target);
+        // Onward from the one just called where it still is, else from its old place.
+        k = 0;
+        while (k < r.list.size() && r.list[k].component != c) ++k;
+        if (k < r.list.size()) {
+            ++k;
+        } else {
             k = 0;
-            while (k < r.list.size() && r.list[k].component != c) ++k;
-            if (k < r.list.size()) {
-                ++k;
-            } else {
-                k = 0;
-                while (k < r.list.size() && r.list[k].index <= at) ++k;
-            }
+            while (k < r.list.size() && r.list[k].index <= at) ++k;
         }
     }
 }
@@ -257,8 +258,11 @@ void PhysicsContacts::FillCollision(Collision& k, const Side& self, const Side& 
 }
 
 void PhysicsContacts::Send(Phase phase, PairState& p, const PairNow* pair, bool trigger) {
-    if (phase == Phase::Enter) LogPair("enter", p, trigger);
-    if (phase == Phase::Exit) LogPair("exit", p, trigger);
+    if (trigger && phase == Phase::Stay) {
+        SendTriggerStay(p);
+        return;
+    }
+    if (_owner.logContacts && phase != Phase::Stay) LogPair(phase == Phase::Enter ? "enter" : "exit", p, trigger);
     for (int side = 0; side < 2; ++side) {
         Side& self = side == 0 ? p.a : p.b;
         const Side& other = side == 0 ? p.b : p.a;
@@ -270,8 +274,6 @@ void PhysicsContacts::Send(Phase phase, PairState& p, const PairNow* pair, bool 
                             [&other](Component* c) { PhysicsWorld::CallTriggerEnter(c, other.collider.Get()); });
                     break;
                 case Phase::Stay:
-                    Deliver(self, kTriggerStay, "OnTriggerStay",
-                            [&other](Component* c) { PhysicsWorld::CallTriggerStay(c, other.collider.Get()); });
                     break;
                 case Phase::Exit:
                     Deliver(self, kTriggerExit, "OnTriggerExit",
@@ -299,10 +301,28 @@ void PhysicsContacts::Send(Phase phase, PairState& p, const PairNow* pair, bool 
     }
 }
 
+// A trigger pair's stay calls, side a then side b. The other side is read at each call.
+void PhysicsContacts::SendTriggerStay(PairState& p) {
+    Deliver(p.a, kTriggerStay, "OnTriggerStay", [&p](Component* c) { PhysicsWorld::CallTriggerStay(c, p.b.collider.Get()); });
+    Deliver(p.b, kTriggerStay, "OnTriggerStay", [&p](Component* c) { PhysicsWorld::CallTriggerStay(c, p.a.collider.Get()); });
+}
+
 // Compares the pairs touching now with those of the last step and sends the calls, in
 // (lower id, higher id) order. A continuing pair keeps its slot and its remembered sides; an
 // ended pair's slot is free for a new pair from the next step on.
 void PhysicsContacts::Dispatch(const std::vector<PairNow>& pairs, PairSet& set, bool trigger, bool sidesStand) {
+    // Most steps only continue the last step's pairs: each stays in its slot, as it was.
+    if (sidesStand && pairs.size() == set.pairs.size() &&
+        std::equal(pairs.begin(), pairs.end(), set.pairs.begin(), [](const PairNow& n, const Tracked& t) { return n.key == t.key; })) {
+        for (size_t i = 0; i < pairs.size() && i < set.pairs.size(); ++i) {
+            PairState& p = set.states[set.pairs[i].slot];
+            if (trigger)
+                SendTriggerStay(p);
+            else
+                Send(Phase::Stay, p, &pairs[i], false);
+        }
+        return;
+    }
     bool named = _owner.logContacts;
     std::vector<Event>& events = dispatchEvents;
     events.clear();

@@ -153,9 +153,13 @@ private:
     void Group(int kind);
     template <class F>
     void Deliver(Side& to, Call which, const char* method, F&& call);
+    static bool Takes(Receivers& r, const Ref<GameObject>& object, Call which);
+    template <class F>
+    void DeliverTo(const Ref<GameObject>& target, Receivers& r, Call which, const char* method, F& call);
     void LogPair(const char* what, const PairState& p, bool trigger);
     void FillCollision(Collision& k, const Side& self, const Side& other, const PairNow* pair, bool selfIsA) const;
     void Send(Phase phase, PairState& p, const PairNow* pair, bool trigger);
+    void SendTriggerStay(PairState& p);
     void Dispatch(const std::vector<PairNow>& pairs, PairSet& set, bool trigger, bool sidesStand);
 
     PhysicsWorld& _owner;

@@ -59,6 +59,31 @@ TEST_F(TriggerTest, EnterStayExitOnePerStep) {
     EXPECT_TRUE(calls.empty());
 }
 
+// One pair ending as another begins in the same step, beside a pair that goes on: the calls
+// keep the pairs' order.
+TEST_F(TriggerTest, APairEndingAsAnotherBeginsBesideOneThatStays) {
+    GameObject* second = Ball("Ball2", Vector3(10, 3, 0));
+    GameObject* third = Ball("Ball3", Vector3(-0.6f, -0.6f, 0));
+    for (GameObject* b : {second, third}) {
+        b->GetComponent<Rigidbody>()->SetIsKinematic(true);
+        b->AddComponent<ContactLog>(&calls);
+    }
+    Enter();
+    engine->Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"Zone trigger stay Ball", "Ball trigger stay Zone", "Zone trigger stay Ball3",
+                                               "Ball3 trigger stay Zone"}));
+    calls.clear();
+    ball->transform()->SetPosition(Vector3(10, 0, 0));
+    second->transform()->SetPosition(Vector3(0, 0.5f, 0));
+    engine->Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"Zone trigger exit Ball", "Ball trigger exit Zone", "Zone trigger enter Ball2",
+                                               "Ball2 trigger enter Zone", "Zone trigger stay Ball3", "Ball3 trigger stay Zone"}));
+    calls.clear();
+    engine->Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"Zone trigger stay Ball2", "Ball2 trigger stay Zone", "Zone trigger stay Ball3",
+                                               "Ball3 trigger stay Zone"}));
+}
+
 TEST_F(TriggerTest, APairEndedByDisableDeactivateOrDestroyStillExits) {
     struct Row {
         const char* how;
