@@ -70,8 +70,9 @@ void Narrow(const Edge& e, float yc, int& lo, int& hi) {
         if (!(side > 0.0f || (side == 0.0f && e.inclusive))) hi = lo - 1;
         return;
     }
-    // Inside: dx (yc - y0) - dy (xc - x0) > 0, with xc = k + 0.5.
-    const float t = e.x0 + e.dx * (yc - e.y0) / e.dy;
+    // Inside: dx (yc - y0) - dy (xc - x0) > 0, with xc = k + 0.5. A vertical edge's t is x0
+    // itself (the product and quotient are a zero, the finite operands given).
+    const float t = e.dx == 0.0f ? e.x0 : e.x0 + e.dx * (yc - e.y0) / e.dy;
     const float c = t - 0.5f;
     if (e.dy < 0.0f) {  // inside for xc > t (xc >= t when inclusive)
         const int k = e.inclusive ? CeilToInt(c) : FloorToInt(c) + 1;
