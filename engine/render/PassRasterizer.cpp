@@ -742,7 +742,26 @@ void FindDepthRange(RowCover& c, const float* row, int x0, int x1) {
     c.depthFound = true;
     float lo = row[x0], hi = row[x0];
     bool nan = false;
-    for (int x = x0; x <= x1; ++x) {
+    int x = x0;
+#if defined(__SSE2__)
+    // Four at a time; a NaN lane is flagged, so what min and max make of it does not matter.
+    if (x1 - x0 + 1 >= 8) {
+        __m128 vlo = _mm_loadu_ps(row + x0), vhi = vlo, bad = _mm_cmpunord_ps(vlo, vlo);
+        for (x = x0 + 4; x + 4 <= x1 + 1; x += 4) {
+            const __m128 d = _mm_loadu_ps(row + x);
+            bad = _mm_or_ps(bad, _mm_cmpunord_ps(d, d));
+            vlo = _mm_min_ps(vlo, d);
+            vhi = _mm_max_ps(vhi, d);
+        }
+        float l[4], h[4];
+        _mm_storeu_ps(l, vlo);
+        _mm_storeu_ps(h, vhi);
+        nan = _mm_movemask_ps(bad) != 0;
+        lo = std::min({l[0], l[1], l[2], l[3]});
+        hi = std::max({h[0], h[1], h[2], h[3]});
+    }
+#endif
+    for (; x <= x1; ++x) {
         const float d = row[x];
         nan = nan || d != d;
         lo = d < lo ? d : lo;

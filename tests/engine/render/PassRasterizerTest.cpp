@@ -282,6 +282,7 @@ std::vector<uint8_t> DrawQueueScene(bool queued, bool withDepth, bool scattered,
     constexpr int kW = 71, kH = 45;
     SceneTarget target(kW, kH);
     for (size_t i = 0; i < target.depth.size(); i += 5) target.depth[i] = 0.25f;
+    target.depth[kW * 20 + 30] = std::numeric_limits<float>::quiet_NaN();  // a row no test passes everywhere
     PassRasterizer raster(target.pixels.data(), withDepth ? target.depth.data() : nullptr, kW, kH);
     raster.SetClip(1, 2, kW - 1, kH - 1);
     auto material = Material::Create(Shader::Find("Unlit/Color"));
