@@ -126,8 +126,8 @@ struct SpanTarget {
     ShaderPass::SpanShader const* span;            // the draw's span shader, or null
     bool spanReadsColor;
     ShaderPass::ConstantParts const* parts;  // the span shader's constant parts, or null
-    // The parts already found for a run starting givenShift pixels before this span's first
-    // (used instead of `parts` when not null).
+    // The parts already found (givenFound) for a run starting givenShift pixels before this
+    // span's first, used instead of calling `parts`.
     bool givenFound = false;
     ConstantPart const* given = nullptr;
     size_t givenCount = 0;
