@@ -58,9 +58,9 @@ float DepthOf(const Camera& camera, float distance) {
     return f * (distance - n) / (distance * (f - n));
 }
 
-// One queued draw through the camera's rasterizer (kept for the whole queue, so that a span
-// shader is set up once for the draws sharing its material).
-void DrawOne(Camera& camera, const QueuedDraw& draw, PassRasterizer& raster) {
+// One queued draw's triangles, appended to the camera's queue of them (drawn by one rasterizer,
+// so that a span shader is set up once for the draws sharing its material).
+void AddTriangles(Camera& camera, const QueuedDraw& draw, std::vector<PassRasterizer::Queued>& out) {
     const Mesh& mesh = *draw.mesh;
     const Material& material = *draw.material;
     const Shader* shader = material.shader();
@@ -95,7 +95,7 @@ void DrawOne(Camera& camera, const QueuedDraw& draw, PassRasterizer& raster) {
                 const auto& vc = screen[static_cast<size_t>(c)];
                 auto outside = [](const PassRasterizer::Vertex& v) { return !(v.z >= 0.0f && v.z <= 1.0f); };
                 if (outside(va) || outside(vb) || outside(vc)) continue;
-                raster.DrawTriangle(va, vb, vc, material, *pass, source);
+                out.push_back(PassRasterizer::Queued{va, vb, vc, &material, pass, source});
             }
         }
     }
@@ -144,8 +144,11 @@ void MeshDrawQueue::DrawFor(Camera& camera, RenderTarget& target) {
     PassRasterizer raster(target.pixelBytes(), depth, target.width(), target.height());
     const RenderTarget::Clip& clip = target.clip();
     raster.SetClip(clip.x0, clip.y0, clip.x1, clip.y1);
+    // The draws (held by `mine` meanwhile) as one queue of triangles.
+    std::vector<PassRasterizer::Queued> triangles;
     for (const QueuedDraw& draw : mine)
-        if (camera.IsLayerRendered(draw.layer)) DrawOne(camera, draw, raster);
+        if (camera.IsLayerRendered(draw.layer)) AddTriangles(camera, draw, triangles);
+    raster.DrawQueue(triangles);
     target.AddPixelsWritten(raster.pixelsWritten());
 }
 

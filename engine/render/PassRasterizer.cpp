@@ -70,8 +70,9 @@ void Narrow(const Edge& e, float yc, int& lo, int& hi) {
         if (!(side > 0.0f || (side == 0.0f && e.inclusive))) hi = lo - 1;
         return;
     }
-    // Inside: dx (yc - y0) - dy (xc - x0) > 0, with xc = k + 0.5.
-    const float t = e.x0 + e.dx * (yc - e.y0) / e.dy;
+    // Inside: dx (yc - y0) - dy (xc - x0) > 0, with xc = k + 0.5. A vertical edge's t is x0
+    // itself (the product and quotient are a zero, the finite operands given).
+    const float t = e.dx == 0.0f ? e.x0 : e.x0 + e.dx * (yc - e.y0) / e.dy;
     const float c = t - 0.5f;
     if (e.dy < 0.0f) {  // inside for xc > t (xc >= t when inclusive)
         const int k = e.inclusive ? CeilToInt(c) : FloorToInt(c) + 1;
@@ -125,6 +126,12 @@ struct SpanTarget {
     ShaderPass::SpanShader const* span;            // the draw's span shader, or null
     bool spanReadsColor;
     ShaderPass::ConstantParts const* parts;  // the span shader's constant parts, or null
+    // The parts already found (givenFound) for a run starting givenShift pixels before this
+    // span's first, used instead of calling `parts`.
+    bool givenFound = false;
+    ConstantPart const* given = nullptr;
+    size_t givenCount = 0;
+    int givenShift = 0;
 };
 
 // The target of one draw: the planes and how its pixels get their colour.
@@ -374,14 +381,22 @@ uint64_t ShadeSpan(const SpanTarget& t, int y, int lo, int hi, Attributes attr, 
         const int count = hi - lo + 1;
         if (t.parts) {
             // The parts of one colour are blended as such; the shader colours the pixels between.
-            thread_local std::vector<ConstantPart> parts;
-            parts.clear();
-            (*t.parts)(SpanRunInput{lo, y, count, attr.uv(), attr.uvStep()}, parts);
-            if (!parts.empty()) {
+            thread_local std::vector<ConstantPart> found;
+            const ConstantPart* partsBegin = t.given;
+            const ConstantPart* partsEnd = t.given + t.givenCount;
+            const int shift = t.givenFound ? t.givenShift : 0;
+            if (!t.givenFound) {
+                found.clear();
+                (*t.parts)(SpanRunInput{lo, y, count, attr.uv(), attr.uvStep()}, found);
+                partsBegin = found.data();
+                partsEnd = found.data() + found.size();
+            }
+            if (partsBegin != partsEnd) {
                 const bool stepped = needsDepth && !attr.zFixed();
                 int at = 0, next = 0;  // attr stands at lo + at; pixels before lo + next are done
-                for (const ConstantPart& part : parts) {
-                    const int first = std::max(part.first, next), end = std::min(part.first + part.count, count);
+                for (const ConstantPart* it = partsBegin; it != partsEnd; ++it) {
+                    const ConstantPart& part = *it;
+                    const int first = std::max(part.first - shift, next), end = std::min(part.first - shift + part.count, count);
                     if (first >= end) continue;
                     if (first > next) {
                         attr.Advance(next - at);
@@ -587,18 +602,24 @@ const ShaderPass::ConstantParts* PassRasterizer::ConstantPartsFor(const ShaderPa
     return _prepared.parts ? &_prepared.parts : nullptr;
 }
 
-void PassRasterizer::DrawTriangle(const Vertex& a0, const Vertex& b0, const Vertex& c0, const Material& material,
-                                  const ShaderPass& pass, const Texture* source) {
+bool PassRasterizer::SetUp(const Vertex& a0, const Vertex& b0, const Vertex& c0, Triangle& t) const {
     const Vertex* a = &a0;
     const Vertex* b = &b0;
     const Vertex* c = &c0;
     float area = (b->x - a->x) * (c->y - a->y) - (c->x - a->x) * (b->y - a->y);
-    if (!(std::fabs(area) > 0.0f) || !std::isfinite(area)) return;
+    if (!(std::fabs(area) > 0.0f) || !std::isfinite(area)) return false;
     if (area < 0.0f) {  // counter-clockwise from here on
         std::swap(b, c);
         area = -area;
     }
     const Edge edges[3] = {MakeEdge(*a, *b), MakeEdge(*b, *c), MakeEdge(*c, *a)};
+    for (int k = 0; k < 3; ++k) {
+        t.edges[k][0] = edges[k].x0;
+        t.edges[k][1] = edges[k].y0;
+        t.edges[k][2] = edges[k].dx;
+        t.edges[k][3] = edges[k].dy;
+        t.inclusive[k] = edges[k].inclusive;
+    }
     // Attribute planes: value(x, y) = v(a) + gx (x - a.x) + gy (y - a.y).
     const float e1x = b->x - a->x, e1y = b->y - a->y, e2x = c->x - a->x, e2y = c->y - a->y;
     const float inv = 1.0f / area;
@@ -613,35 +634,314 @@ void PassRasterizer::DrawTriangle(const Vertex& a0, const Vertex& b0, const Vert
     const float vc[N] = {c->uv.x, c->uv.y, c->z, 0, c->color.r, c->color.g, c->color.b, c->color.a};
     float gx[N], gy[N];
     for (int k = 0; k < N; ++k) gradient(va[k], vb[k], vc[k], gx[k], gy[k]);
-    auto four = [](const float* v) { return Float4{v[0], v[1], v[2], v[3]}; };
-    const Float4 uvzA = four(va), rgbaA = four(va + R), uvzX = four(gx), rgbaX = four(gx + R), uvzY = four(gy),
-                 rgbaY = four(gy + R);
-
+    std::memcpy(t.uvzA, va, sizeof t.uvzA);
+    std::memcpy(t.rgbaA, va + R, sizeof t.rgbaA);
+    std::memcpy(t.uvzX, gx, sizeof t.uvzX);
+    std::memcpy(t.rgbaX, gx + R, sizeof t.rgbaX);
+    std::memcpy(t.uvzY, gy, sizeof t.uvzY);
+    std::memcpy(t.rgbaY, gy + R, sizeof t.rgbaY);
+    t.ax = a->x;
+    t.ay = a->y;
     const float minY = std::min({a->y, b->y, c->y}), maxY = std::max({a->y, b->y, c->y});
     const float minX = std::min({a->x, b->x, c->x}), maxX = std::max({a->x, b->x, c->x});
-    const int y0 = std::max(_y0, static_cast<int>(std::floor(minY - 0.5f))), y1 = std::min(_y1 - 1, static_cast<int>(std::ceil(maxY)));
-    const int xLo = std::max(_x0, static_cast<int>(std::floor(minX - 0.5f))), xHi = std::min(_x1 - 1, static_cast<int>(std::ceil(maxX)));
+    t.y0 = std::max(_y0, static_cast<int>(std::floor(minY - 0.5f)));
+    t.y1 = std::min(_y1 - 1, static_cast<int>(std::ceil(maxY)));
+    t.xLo = std::max(_x0, static_cast<int>(std::floor(minX - 0.5f)));
+    t.xHi = std::min(_x1 - 1, static_cast<int>(std::ceil(maxX)));
+    return true;
+}
+
+namespace {
+
+// Row y's pixels lo..hi of a set-up triangle; false when it has none there.
+bool RowSpan(const PassRasterizer::Triangle& t, int y, int& lo, int& hi) {
+    const float yc = static_cast<float>(y) + 0.5f;
+    lo = t.xLo;
+    hi = t.xHi;
+    for (int k = 0; k < 3; ++k) Narrow(Edge{t.edges[k][0], t.edges[k][1], t.edges[k][2], t.edges[k][3], t.inclusive[k]}, yc, lo, hi);
+    return lo <= hi;
+}
+
+// The attributes at pixel lo of row y.
+TriangleAttributes RowAttributes(const PassRasterizer::Triangle& t, int y, int lo) {
+    auto four = [](const float* v) { return Float4{v[0], v[1], v[2], v[3]}; };
+    const float dx0 = static_cast<float>(lo) + 0.5f - t.ax, dy0 = static_cast<float>(y) + 0.5f - t.ay;
+    const Float4 uvzX = four(t.uvzX), rgbaX = four(t.rgbaX);
+    return TriangleAttributes{four(t.uvzA) + uvzX * dx0 + four(t.uvzY) * dy0, four(t.rgbaA) + rgbaX * dx0 + four(t.rgbaY) * dy0, uvzX,
+                              rgbaX};
+}
+
+}  // namespace
+
+void PassRasterizer::DrawTriangle(const Vertex& a0, const Vertex& b0, const Vertex& c0, const Material& material,
+                                  const ShaderPass& pass, const Texture* source) {
+    Triangle tri;
+    if (!SetUp(a0, b0, c0, tri)) return;
     const ShaderPass::SpanShader* shader = SpanShaderFor(material, pass, source);
     const SpanTarget target = MakeTarget(_pixels, _depth, _width, material, pass, shader, shader ? ConstantPartsFor(pass) : nullptr);
     const SpanFunction<TriangleAttributes> span = SpanFor<TriangleAttributes>(pass, shader != nullptr);
     PixelInput in;
     in.material = &material;
     in.source = source;
-    for (int y = y0; y <= y1; ++y) {
-        const float yc = static_cast<float>(y) + 0.5f;
-        int lo = xLo, hi = xHi;
-        for (const Edge& e : edges) Narrow(e, yc, lo, hi);
-        if (lo > hi) continue;
-        const float dx0 = static_cast<float>(lo) + 0.5f - a->x, dy0 = yc - a->y;
+    for (int y = tri.y0; y <= tri.y1; ++y) {
+        int lo, hi;
+        if (!RowSpan(tri, y, lo, hi)) continue;
         // The next row's pixels and depth values are fetched while this row is shaded.
-        if (y < y1) {
+        if (y < tri.y1) {
             const size_t next = static_cast<size_t>(y + 1) * static_cast<size_t>(_width);
             for (int x = lo; x <= hi + 16; x += 16) __builtin_prefetch(_pixels + (next + static_cast<size_t>(std::min(x, hi))) * 4, 1);
             if (_depth)
                 for (int x = lo; x <= hi + 16; x += 16) __builtin_prefetch(_depth + next + static_cast<size_t>(std::min(x, hi)), 1);
         }
-        const TriangleAttributes attr{uvzA + uvzX * dx0 + uvzY * dy0, rgbaA + rgbaX * dx0 + rgbaY * dy0, uvzX, rgbaX};
-        _written += span(target, y, lo, hi, attr, in);
+        _written += span(target, y, lo, hi, RowAttributes(tri, y, lo), in);
+    }
+}
+
+namespace {
+
+// What a run of a queue knows of one row: the pixels later triangles cover (one stretch, a..b;
+// empty when a > b) and the range of its stored depth values over the run's columns.
+struct RowCover {
+    uint32_t stamp = 0;
+    int a = 0, b = -1;
+    bool depthFound = false;
+    bool depthUsable = false;  // no NaN among them
+    float depthLo = 0.0f, depthHi = 0.0f;
+};
+
+// One row of a queued triangle: its pixels lo..hi, those from..to (from > to: none) left to a
+// later triangle, its attributes at lo and, when found, its constant parts (partsCount of the
+// run's parts from partsFirst).
+struct QueuedRow {
+    int y, lo, hi, from, to;
+    TriangleAttributes attr;
+    bool partsFound;
+    uint32_t partsFirst, partsCount;
+};
+
+// Widens a..b by p..q when they touch, else keeps the longer.
+void Cover(RowCover& c, int p, int q) {
+    if (c.a > c.b) {
+        c.a = p;
+        c.b = q;
+    } else if (p <= c.b + 1 && q >= c.a - 1) {
+        c.a = std::min(c.a, p);
+        c.b = std::max(c.b, q);
+    } else if (q - p > c.b - c.a) {
+        c.a = p;
+        c.b = q;
+    }
+}
+
+// Whether depth z passes the test at every stored value of the row's range.
+bool PassesRow(const RowCover& c, DepthTest test, float z) {
+    return c.depthUsable && DepthTestPasses(test, z, c.depthLo) && DepthTestPasses(test, z, c.depthHi);
+}
+
+void FindDepthRange(RowCover& c, const float* row, int x0, int x1) {
+    c.depthFound = true;
+    float lo = row[x0], hi = row[x0];
+    bool nan = false;
+    int x = x0;
+#if defined(__SSE2__)
+    // Four at a time; a NaN lane is flagged, so what min and max make of it does not matter.
+    if (x1 - x0 + 1 >= 8) {
+        __m128 vlo = _mm_loadu_ps(row + x0), vhi = vlo, bad = _mm_cmpunord_ps(vlo, vlo);
+        for (x = x0 + 4; x + 4 <= x1 + 1; x += 4) {
+            const __m128 d = _mm_loadu_ps(row + x);
+            bad = _mm_or_ps(bad, _mm_cmpunord_ps(d, d));
+            vlo = _mm_min_ps(vlo, d);
+            vhi = _mm_max_ps(vhi, d);
+        }
+        float l[4], h[4];
+        _mm_storeu_ps(l, vlo);
+        _mm_storeu_ps(h, vhi);
+        nan = _mm_movemask_ps(bad) != 0;
+        lo = std::min({l[0], l[1], l[2], l[3]});
+        hi = std::max({h[0], h[1], h[2], h[3]});
+    }
+#endif
+    for (; x <= x1; ++x) {
+        const float d = row[x];
+        nan = nan || d != d;
+        lo = d < lo ? d : lo;
+        hi = d > hi ? d : hi;
+    }
+    c.depthUsable = !nan;
+    c.depthLo = lo;
+    c.depthHi = hi;
+}
+
+}  // namespace
+
+void PassRasterizer::DrawQueue(const std::vector<Queued>& triangles) {
+    size_t first = 0;
+    for (size_t i = 0; i <= triangles.size(); ++i) {
+        const bool last = i == triangles.size();
+        const bool alone = !last && triangles[i].pass && (triangles[i].pass->maskOnly || (triangles[i].pass->depthWrite && _depth));
+        if (!last && !alone) continue;
+        DrawRun(triangles, first, i);
+        if (alone && triangles[i].material)
+            DrawTriangle(triangles[i].a, triangles[i].b, triangles[i].c, *triangles[i].material, *triangles[i].pass, triangles[i].source);
+        first = i + 1;
+    }
+}
+
+void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first, size_t end) {
+    if (end <= first) return;
+    if (end - first == 1 || _x0 >= _x1 || _y0 >= _y1) {
+        for (size_t i = first; i < end; ++i) {
+            const Queued& q = triangles[i];
+            if (q.material && q.pass) DrawTriangle(q.a, q.b, q.c, *q.material, *q.pass, q.source);
+        }
+        return;
+    }
+    const size_t n = end - first;
+    thread_local std::vector<Triangle> set;
+    thread_local std::vector<uint8_t> valid;
+    thread_local std::vector<QueuedRow> rows;
+    thread_local std::vector<std::pair<size_t, size_t>> spans;  // triangle k's rows: [first, second) of `rows`
+    thread_local std::vector<RowCover> covers;
+    thread_local std::vector<ConstantPart> parts;  // the rows' constant parts, one after another
+    thread_local uint32_t stamp = 0;
+    set.resize(n);
+    valid.assign(n, 0);
+    int rx0 = _x1, rx1 = _x0 - 1;  // the run's columns
+    for (size_t k = 0; k < n; ++k) {
+        const Queued& q = triangles[first + k];
+        valid[k] = q.material && q.pass && SetUp(q.a, q.b, q.c, set[k]) ? 1 : 0;
+        if (valid[k] && set[k].xLo <= set[k].xHi) {
+            rx0 = std::min(rx0, set[k].xLo);
+            rx1 = std::max(rx1, set[k].xHi);
+        }
+    }
+    if (covers.size() < static_cast<size_t>(_height)) covers.resize(static_cast<size_t>(_height));
+    if (++stamp == 0) {
+        for (RowCover& c : covers) c.stamp = 0;
+        stamp = 1;
+    }
+    auto coverOf = [&](int y) -> RowCover& {
+        RowCover& c = covers[static_cast<size_t>(y)];
+        if (c.stamp != stamp) c = RowCover{stamp, 0, -1, false, false, 0.0f, 0.0f};
+        return c;
+    };
+    auto depthPasses = [&](RowCover& c, int y, DepthTest test, float z) {
+        if (!c.depthFound) FindDepthRange(c, _depth + static_cast<size_t>(y) * static_cast<size_t>(_width), rx0, rx1);
+        return PassesRow(c, test, z);
+    };
+
+    // 1. From the last triangle back: each row's pixels that later ones cover, then what this
+    // one covers itself.
+    rows.clear();
+    parts.clear();
+    spans.assign(n, {0, 0});
+    for (size_t k = n; k-- > 0;) {
+        spans[k].first = rows.size();
+        if (!valid[k]) {
+            spans[k].second = rows.size();
+            continue;
+        }
+        const Queued& q = triangles[first + k];
+        const ShaderPass& pass = *q.pass;
+        const Triangle& tri = set[k];
+        const ShaderPass::SpanShader* shader = SpanShaderFor(*q.material, pass, q.source);
+        const ShaderPass::ConstantParts* constant = shader ? ConstantPartsFor(pass) : nullptr;
+        // Replace stores the pass's colour whatever lies beneath, unless its pixel function
+        // reads the destination; an opaque SourceOver does where its constant parts say so.
+        const bool replaces = pass.blend == PassBlend::Replace && (shader || !pass.pixel);
+        const bool opaqueParts = pass.blend == PassBlend::SourceOver && constant;
+        const bool tested = _depth && pass.depthTest != DepthTest::Always;
+        for (int y = tri.y0; y <= tri.y1; ++y) {
+            int lo, hi;
+            if (!RowSpan(tri, y, lo, hi)) continue;
+            RowCover& c = coverOf(y);
+            const TriangleAttributes attr = RowAttributes(tri, y, lo);
+            rows.push_back(QueuedRow{y, lo, hi, std::max(lo, c.a), std::min(hi, c.b), attr, false, 0, 0});
+            QueuedRow& row = rows.back();
+            if (!replaces && !opaqueParts) continue;
+            if (row.from == lo && row.to == hi) continue;  // nothing more to cover here
+            if (tested && !(attr.zFixed() && depthPasses(c, y, pass.depthTest, attr.z()))) continue;
+            if (replaces) {
+                Cover(c, lo, hi);
+                continue;
+            }
+            const size_t begin = parts.size();
+            const int count = hi - lo + 1;
+            (*constant)(SpanRunInput{lo, y, count, attr.uv(), attr.uvStep()}, parts);
+            row.partsFound = true;
+            row.partsFirst = static_cast<uint32_t>(begin);
+            row.partsCount = static_cast<uint32_t>(parts.size() - begin);
+            int p = 0, e = -1;  // the stretch of opaque parts being gathered (offsets)
+            for (size_t i = begin; i < parts.size(); ++i) {
+                const ConstantPart& part = parts[i];
+                const int from = std::max(part.first, 0), to = std::min(part.first + part.count, count) - 1;
+                if (from > to) continue;
+                if (!(Clamp01(part.color.a) == 1.0f)) continue;
+                if (e >= p && from == e + 1) {
+                    e = to;
+                    continue;
+                }
+                if (e >= p) Cover(c, lo + p, lo + e);
+                p = from;
+                e = to;
+            }
+            if (e >= p) Cover(c, lo + p, lo + e);
+        }
+        spans[k].second = rows.size();
+    }
+
+    // 2. In order: each row's pixels that no later triangle covers, each covered one counted
+    // where its depth test passes.
+    for (size_t k = 0; k < n; ++k) {
+        if (!valid[k] || spans[k].first == spans[k].second) continue;
+        const Queued& q = triangles[first + k];
+        const ShaderPass& pass = *q.pass;
+        const ShaderPass::SpanShader* shader = SpanShaderFor(*q.material, pass, q.source);
+        const SpanTarget target = MakeTarget(_pixels, _depth, _width, *q.material, pass, shader, shader ? ConstantPartsFor(pass) : nullptr);
+        const SpanFunction<TriangleAttributes> span = SpanFor<TriangleAttributes>(pass, shader != nullptr);
+        PixelInput in;
+        in.material = q.material;
+        in.source = q.source;
+        const bool tested = _depth && pass.depthTest != DepthTest::Always;
+        for (size_t r = spans[k].first; r < spans[k].second; ++r) {
+            const QueuedRow& row = rows[r];
+            const TriangleAttributes& attr = row.attr;
+            SpanTarget given = target;
+            if (row.partsFound && target.parts) {
+                given.givenFound = true;
+                given.given = parts.data() + row.partsFirst;
+                given.givenCount = row.partsCount;
+            }
+            if (row.from > row.to) {
+                _written += span(given, row.y, row.lo, row.hi, attr, in);
+                continue;
+            }
+            if (row.from > row.lo) _written += span(given, row.y, row.lo, row.from - 1, attr, in);
+            if (row.to < row.hi) {
+                TriangleAttributes rest = attr;
+                rest.Advance(row.to + 1 - row.lo);
+                given.givenShift = row.to + 1 - row.lo;
+                _written += span(given, row.y, row.to + 1, row.hi, rest, in);
+            }
+            const uint64_t covered = static_cast<uint64_t>(row.to - row.from + 1);
+            if (!tested) {
+                _written += covered;
+                continue;
+            }
+            const float* stored = _depth + static_cast<size_t>(row.y) * static_cast<size_t>(_width);
+            if (attr.zFixed()) {
+                const float z = attr.z();
+                if (depthPasses(coverOf(row.y), row.y, pass.depthTest, z)) {
+                    _written += covered;
+                } else {
+                    for (int x = row.from; x <= row.to; ++x) _written += DepthTestPasses(pass.depthTest, z, stored[x]) ? 1 : 0;
+                }
+            } else {
+                TriangleAttributes at = attr;
+                at.Advance(row.from - row.lo);
+                for (int x = row.from; x <= row.to; ++x, at.Next()) _written += DepthTestPasses(pass.depthTest, at.z(), stored[x]) ? 1 : 0;
+            }
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 // for passes without one.
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -39,11 +40,37 @@ public:
                       const Texture* source);
     void Blit(const Material& material, const ShaderPass& pass, const Texture* source);
 
+    // One triangle of a queue: its vertices and what DrawTriangle is given beside them.
+    struct Queued {
+        Vertex a, b, c;
+        const Material* material = nullptr;
+        const ShaderPass* pass = nullptr;
+        const Texture* source = nullptr;
+    };
+    // The triangles in order, giving the bytes, depth values and count written that DrawTriangle
+    // gives for each in turn. Between triangles that write depth (and mask passes, drawn as they
+    // come), a pixel that a later triangle fills with a colour of its own (whatever lay beneath:
+    // an opaque SourceOver or a Replace, its depth test passing) is shaded by that one only.
+    void DrawQueue(const std::vector<Queued>& triangles);
+
+    // A triangle set up for its rows (counter-clockwise, its attribute planes from vertex a).
+    struct Triangle {
+        float edges[3][4];  // x0, y0, dx, dy
+        bool inclusive[3];
+        float uvzA[4], rgbaA[4], uvzX[4], rgbaX[4], uvzY[4], rgbaY[4];
+        float ax, ay;
+        int y0, y1, xLo, xHi;  // the rows and columns to look at, inside the clip
+    };
+
     static Color Blend(PassBlend blend, const Color& source, const Color& destination);
     static bool DepthPasses(DepthTest test, float depth, float stored);
     uint64_t pixelsWritten() const { return _written; }
 
 private:
+    // False when the triangle has no area.
+    bool SetUp(const Vertex& a, const Vertex& b, const Vertex& c, Triangle& t) const;
+    // Triangles first .. end - 1 of a queue, none writing depth.
+    void DrawRun(const std::vector<Queued>& triangles, size_t first, size_t end);
     // The pass's span shader for this material and source, set up once for a run of draws with
     // them; null when the pass has none.
     const ShaderPass::SpanShader* SpanShaderFor(const Material& material, const ShaderPass& pass, const Texture* source);

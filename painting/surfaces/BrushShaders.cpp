@@ -375,6 +375,23 @@ ShaderPass::SpanShader DabSpan(const engine::Material& material, const engine::T
 // Where a bilinear read of a tip gives one texel value: for each tip row, the runs of equal
 // texels over the columns -1 .. w (wrapped as the sampler wraps them). A read whose texels (the
 // two columns in each row it weighs) all lie in one run of the same value gives that value.
+// A tip's texels, size, wrap and filter copied, so that what is found from them outlives the tip.
+class TipCopy : public engine::Texture {
+public:
+    explicit TipCopy(const engine::Texture& tip) {
+        _name = tip.name();
+        _width = tip.width();
+        _height = tip.height();
+        _data = tip.pixelData();
+        _wrapMode = tip.wrapMode();
+        _filterMode = tip.filterMode();
+    }
+    bool Same(const engine::Texture& tip) const {
+        return _width == tip.width() && _height == tip.height() && _wrapMode == tip.wrapMode() && _filterMode == tip.filterMode() &&
+               _data == tip.pixelData();
+    }
+};
+
 class TipRuns {
 public:
     struct Run {
@@ -387,7 +404,8 @@ public:
         uint32_t texel;
     };
 
-    explicit TipRuns(const engine::TextureSampler& tip) : _tip(tip) {
+    explicit TipRuns(std::shared_ptr<const TipCopy> copy) : _copy(std::move(copy)), _tip(*_copy) {
+        const engine::TextureSampler& tip = _tip;
         const int w = tip.width(), h = tip.height();
         _rowStart.reserve(static_cast<size_t>(h) + 1);
         std::vector<int> column(static_cast<size_t>(w) + 2);
@@ -448,12 +466,28 @@ private:
         }
     }
 
+    std::shared_ptr<const TipCopy> _copy;  // the texels _tip reads
     engine::TextureSampler _tip;
     std::vector<Run> _runs;
     std::vector<int> _rowStart;
     std::vector<Block> _pairs;
     std::vector<int> _pairStart;
 };
+
+// The runs of a tip, found again only when its texels, size, wrap or filter differ from the last
+// set-up's (a stroke's dab pass is set up again each frame).
+std::shared_ptr<const TipRuns> RunsOf(const engine::Texture& tip) {
+    struct Kept {
+        std::shared_ptr<const TipCopy> copy;
+        std::shared_ptr<const TipRuns> runs;
+    };
+    thread_local Kept kept;
+    if (!kept.copy || !kept.copy->Same(tip)) {
+        kept.copy = std::make_shared<const TipCopy>(tip);
+        kept.runs = std::make_shared<const TipRuns>(kept.copy);
+    }
+    return kept.runs;
+}
 
 // The constant parts of a dab whose tip is read bilinearly without a pattern: along a row of one
 // v, the pixels whose reads lie in one block of equal texels. The pixels' u is known to within
@@ -466,7 +500,7 @@ ShaderPass::ConstantParts DabParts(const engine::Material& material, const engin
     if (!tip.valid() || tip.point() || PatternReader(material).present()) return nullptr;
     const Color tint = material.GetColor(kColor);
     const float alphaScale = material.GetFloat(kAlphaScale);
-    auto runs = std::make_shared<const TipRuns>(tip);
+    auto runs = RunsOf(*source);
     const float fw = static_cast<float>(tip.width()), fh = static_cast<float>(tip.height());
     return [runs, tint, alphaScale, fw, fh](const engine::SpanRunInput& in, std::vector<engine::ConstantPart>& parts) {
         const float v = in.uv.y, u0 = in.uv.x, du = in.uvStep.x;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "engine/render/Material.h"
@@ -271,6 +272,97 @@ TEST(PassRasterizer, ConstantPartsGiveTheBytesOfTheSpanShader) {
         ASSERT_EQ(shaded.size(), parted.size());
         EXPECT_EQ(Differing(shaded, parted), 0u);
     }
+}
+
+// A queue drawn at once gives what its triangles give drawn one by one: overlapping squares along
+// a line (each hiding most of the one before) and scattered triangles, of every blend and depth
+// test, flat and sloped, some writing depth, under the banded shader with its constant parts (or a
+// pixel function reading the destination).
+std::vector<uint8_t> DrawQueueScene(bool queued, bool withDepth, bool scattered, size_t& shaded) {
+    constexpr int kW = 71, kH = 45;
+    SceneTarget target(kW, kH);
+    for (size_t i = 0; i < target.depth.size(); i += 5) target.depth[i] = 0.25f;
+    target.depth[kW * 20 + 30] = std::numeric_limits<float>::quiet_NaN();  // a row no test passes everywhere
+    PassRasterizer raster(target.pixels.data(), withDepth ? target.depth.data() : nullptr, kW, kH);
+    raster.SetClip(1, 2, kW - 1, kH - 1);
+    auto material = Material::Create(Shader::Find("Unlit/Color"));
+    std::vector<ShaderPass> passes;
+    for (PassBlend blend : kSceneBlends)
+        for (DepthTest test : kSceneTests)
+            for (int kind = 0; kind < 3; ++kind) {
+                ShaderPass pass;
+                pass.pixel = [](const PixelInput& in) { return Banded(in.x, in.uv); };
+                if (kind == 2) pass.pixel = [](const PixelInput& in) { return Color(in.destination.g, 0.5f, 0.2f, 1.0f); };
+                if (kind < 2)
+                    pass.spanSetup = [&shaded](const Material& m, const Texture* t) -> ShaderPass::SpanShader {
+                        return [&shaded, inner = BandedSpan(m, t)](const PixelSpanInput& run, Color* out) {
+                            shaded += static_cast<size_t>(run.count);
+                            inner(run, out);
+                        };
+                    };
+                if (kind == 0) pass.constantSetup = BandedParts;
+                pass.spanReadsColor = false;
+                pass.blend = blend;
+                pass.depthTest = test;
+                passes.push_back(pass);
+            }
+    ShaderPass writer = passes[4];
+    writer.depthWrite = true;
+    passes.push_back(writer);
+    std::vector<PassRasterizer::Queued> triangles;
+    Lcg r;
+    auto add = [&](const PassRasterizer::Vertex& a, const PassRasterizer::Vertex& b, const PassRasterizer::Vertex& c,
+                   const ShaderPass& pass) { triangles.push_back(PassRasterizer::Queued{a, b, c, material.get(), &pass, nullptr}); };
+    for (int i = 0; i < 400; ++i) {
+        const ShaderPass& pass = i % 37 == 36 ? passes.back() : passes[static_cast<size_t>(r.Next() * (passes.size() - 1))];
+        PassRasterizer::Vertex v[4];
+        const bool flat = r.Next() < 0.7f;
+        const float z = r.Next() < 0.4f ? 0.25f : r.Next();
+        if (scattered) {
+            for (auto& p : v) {
+                p.x = r.Next() * (kW + 20) - 10;
+                p.y = r.Next() * (kH + 10) - 5;
+                p.z = flat ? z : r.Next();
+                p.uv = Vector2(r.Next() * 3 - 1, r.Next());
+            }
+        } else {
+            // A square of side 14 stepping 0.7 along x, its corners' uv 0..1 at 5 texels a unit.
+            const float x = -8.0f + i * 0.2f, y = 3.0f + (i / 100) * 9.5f, side = 14.0f;
+            const float xs[4] = {x, x + side, x + side, x}, ys[4] = {y, y, y + side, y + side};
+            for (int k = 0; k < 4; ++k) {
+                v[k].x = xs[k];
+                v[k].y = ys[k];
+                v[k].z = flat ? z : z + 0.01f * k;
+                v[k].uv = Vector2((xs[k] - x) / side * 3.0f, (ys[k] - y) / side);
+            }
+        }
+        add(v[0], v[1], v[2], pass);
+        add(v[0], v[2], v[3], pass);
+    }
+    if (queued) {
+        raster.DrawQueue(triangles);
+    } else {
+        for (const auto& t : triangles) raster.DrawTriangle(t.a, t.b, t.c, *t.material, *t.pass, t.source);
+    }
+    ShaderPass blit;
+    blit.pixel = [](const PixelInput& in) { return Banded(in.x, in.uv); };
+    return target.BlitAndCollect(raster, *material, blit);
+}
+
+TEST(PassRasterizer, AQueueGivesTheBytesOfItsTrianglesOneByOne) {
+    for (bool withDepth : {true, false})
+        for (bool scattered : {false, true}) {
+            SCOPED_TRACE(std::string(withDepth ? "with depth" : "without depth") + (scattered ? ", scattered" : ", in a line"));
+            size_t shadedAlone = 0, shadedQueued = 0;
+            const std::vector<uint8_t> alone = DrawQueueScene(false, withDepth, scattered, shadedAlone),
+                                       queued = DrawQueueScene(true, withDepth, scattered, shadedQueued);
+            ASSERT_EQ(alone.size(), queued.size());
+            EXPECT_EQ(Differing(alone, queued), 0u);
+            if (!scattered) {
+                // The hidden pixels were left out (fewer under the depth plane's scattered 0.25s).
+                EXPECT_LT(shadedQueued * (withDepth ? 1 : 2), shadedAlone);
+            }
+        }
 }
 
 // A span set-up runs once per draw with the same pass, material and source, again for another.

@@ -210,4 +210,25 @@ TEST(PaintingSpanShaders, AHardTipsRowHasConstantParts) {
     EXPECT_TRUE(found.empty());
 }
 
+// A tip whose texels change between two set-ups (the same texture) gives the parts of its new
+// texels, not those of the last set-up.
+TEST(PaintingSpanShaders, ATipChangedInPlaceGivesItsNewParts) {
+    const ShaderPass& pass = Shader::Find(BrushShaders::kDab)->passes()[0];
+    auto material = Material::Create(Shader::Find(BrushShaders::kDab), "Parts");
+    material->SetColor("_Color", Color(0.8f, 0.3f, 0.6f, 1.0f));
+    const std::shared_ptr<Texture2D> tip = Hard(16);
+    constexpr int kCount = 40;
+    const engine::SpanRunInput run{3, 7, kCount, engine::Vector2(0.5f / kCount, 0.5f), engine::Vector2(1.0f / kCount, 0.0f)};
+    std::vector<engine::ConstantPart> found;
+    pass.constantSetup(*material, tip.get())(run, found);
+    EXPECT_FALSE(found.empty());
+    const std::shared_ptr<Texture2D> busy = Busy(16, 16, 3);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) tip->SetPixel(x, y, busy->GetPixel(x, y));
+    tip->Apply();
+    found.clear();
+    pass.constantSetup(*material, tip.get())(run, found);
+    EXPECT_TRUE(found.empty());
+}
+
 }  // namespace
