@@ -2,8 +2,8 @@
 // four views, the salon chair, the table with the cleaning tools and the decorations on
 // "SceneObject", the picture, cancel and continue buttons, the shutter and the frame on the
 // place's canvas, the spot templates, the default rig, grooming templates for the terrier (with
-// hair) and the poodle (without), the clean burst; and the state printers of the place, the spots
-// and the tools.
+// hair) and the poodle (without), the clean burst; and the state printers of the place, the spots,
+// the tools, the rigs and the window.
 
 #include <cmath>
 #include <cstdio>
@@ -48,6 +48,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "pets/live/PetController.h"
 #include "places/devices/ShutterControl.h"
 #include "places/framework/LocationManager.h"
 #include "places/framework/LocationSceneTable.h"
@@ -408,7 +409,31 @@ void PrintTool(GameObject& object, std::vector<engine::StateFields>& out) {
             .Flag("dragging", tool->Dragging());
 }
 
+// pet=ID|none dirt=N leaves=N hair=N scuffs=N stink=N complete=0|1 (the spots of each kind not
+// yet clean)
+void PrintRig(GameObject& object, std::vector<engine::StateFields>& out) {
+    for (GroomingPetEffects* rig : object.GetComponents<GroomingPetEffects>()) {
+        const PetController* pet = rig->GetPetController();
+        out.emplace_back()
+            .Word("pet", pet != nullptr && !pet->Id.empty() ? pet->Id : "none")
+            .Whole("dirt", rig->DirtEffect().EffectCount())
+            .Whole("leaves", rig->LeavesEffect().EffectCount())
+            .Whole("hair", rig->HairEffect().EffectCount())
+            .Whole("scuffs", rig->ScuffEffect().EffectCount())
+            .Whole("stink", rig->StinkEffect().EffectCount())
+            .Flag("complete", rig->IsComplete());
+    }
+}
+
+// view=I views=N
+void PrintWindow(GameObject& object, std::vector<engine::StateFields>& out) {
+    for (GroomingWindowBackground* window : object.GetComponents<GroomingWindowBackground>())
+        out.emplace_back().Whole("view", window->Current()).Whole("views", static_cast<long long>(window->_views.size()));
+}
+
 const bool kState = engine::StateTable::Add({"Grooming.GroomingLocation", PrintPlace});
+const bool kRigState = engine::StateTable::Add({"Grooming.GroomingPetEffects", PrintRig});
+const bool kWindowState = engine::StateTable::Add({"Grooming.GroomingWindowBackground", PrintWindow});
 const bool kSpotState = engine::StateTable::Add({"Grooming.GroomingPetEffect", PrintSpot});
 const bool kToolState = engine::StateTable::Add({"Grooming.GroomingItem", PrintTool});
 

@@ -25,7 +25,8 @@ const std::string kGroomStart =
     "goto \"PetGrooming\"\n"
     "until \"[MiniGameManager] Start Tracking - Groom\" 20\n"
     "seconds 3\n"
-    "state \"PetGrooming\"\nobjects \"Grooming.GroomingPetEffect\"\nobjects \"Grooming.GroomingItem\"\n";
+    "state \"PetGrooming\"\nobjects \"Grooming.GroomingPetEffect\"\nobjects \"Grooming.GroomingItem\"\n"
+    "objects \"Grooming.GroomingPetEffects\"\nobjects \"Grooming.GroomingWindowBackground\"\n";
 
 struct Spot {
     std::string kind;
@@ -74,6 +75,18 @@ TEST(GroomingRunner, TheFirstPetComesInWithItsSpotsAndTheTools) {
     EXPECT_TRUE(Has(run, "Grooming.GroomingLocation state=Cleaning pet=terrier bubble=none")) << run.output;
     EXPECT_TRUE(Has(run, "rewarded=0 taking=0 transitioning=0")) << run.output;
     EXPECT_FALSE(Spots(run.output).empty()) << run.output;
+    // The terrier's rig counts the same dirt spots, none clean yet.
+    const size_t rig = run.output.find("Grooming.GroomingPetEffects pet=terrier ");
+    ASSERT_NE(rig, std::string::npos) << run.output;
+    const std::string line = run.output.substr(rig, run.output.find('\n', rig) - rig);
+    int counted = 0;
+    for (const char* kind : {"dirt", "leaves", "hair", "scuffs", "stink"}) {
+        const size_t at = line.find(std::string(" ") + kind + "=") + std::string(kind).size() + 2;
+        counted += std::stoi(line.substr(at));
+    }
+    EXPECT_EQ(counted, static_cast<int>(Spots(run.output).size())) << run.output;
+    EXPECT_NE(line.find(" complete=0"), std::string::npos) << line;
+    EXPECT_TRUE(Has(run, "Grooming.GroomingWindowBackground view=0 views=4")) << run.output;
     EXPECT_EQ(CountOf(run.output, "kind=decoration clean=0.000"), 2) << run.output;
     EXPECT_TRUE(Has(run, "objects Grooming.GroomingItem: 10\n")) << run.output;
     for (const char* tool : {"Brush", "Buffer", "Clippers", "HairDryer", "Perfume", "Flower", "Bowtie", "FlowerHat", "CrayonHat", "TiaraHat"})
