@@ -579,7 +579,8 @@ void NavWorld::PushParams(NavMeshAgent* a) {
 
 // Plans a path to `goal` snapped to the mesh and hands it to the crowd. False when the goal has
 // no mesh near it or there is no path at all. A goal already on the mesh comes with its polygon
-// (`goalPoly`, 0 when unknown) and is not snapped again.
+// (`goalPoly`, 0 when unknown) and is not snapped again; planning back to it starts from the same
+// polygon, so the walls round the agent are kept (the crowd refreshes them as the agent walks).
 bool NavWorld::PlanTo(NavMeshAgent* a, const Vector3& goal, unsigned int goalPoly, bool& partial) {
     partial = false;
     NavMeshData* mesh = MeshById(a->_meshId);
@@ -612,7 +613,7 @@ bool NavWorld::PlanTo(NavMeshAgent* a, const Vector3& goal, unsigned int goalPol
         if (dtStatusFailed(mesh->query->closestPointOnPoly(path[n - 1], endPos, target, nullptr))) return false;
     }
     ag->corridor.setCorridor(target, path, n);
-    ag->boundary.reset();
+    if (goalPoly == 0) ag->boundary.reset();
     ag->partial = false;
     ag->targetRef = path[n - 1];
     dtVcopy(ag->targetPos, target);
