@@ -578,8 +578,10 @@ void NavWorld::PushParams(NavMeshAgent* a) {
 }
 
 // Plans a path to `goal` snapped to the mesh and hands it to the crowd. False when the goal has
-// no mesh near it or there is no path at all.
-bool NavWorld::PlanTo(NavMeshAgent* a, const Vector3& goal, bool& partial) {
+// no mesh near it or there is no path at all. A goal already on the mesh comes with its polygon
+// (`goalPoly`, 0 when unknown) and is not snapped again; planning back to it starts from the same
+// polygon, so the walls round the agent are kept (the crowd refreshes them as the agent walks).
+bool NavWorld::PlanTo(NavMeshAgent* a, const Vector3& goal, unsigned int goalPoly, bool& partial) {
     partial = false;
     NavMeshData* mesh = MeshById(a->_meshId);
     if (!mesh || !mesh->crowd) return false;
@@ -593,9 +595,13 @@ bool NavWorld::PlanTo(NavMeshAgent* a, const Vector3& goal, bool& partial) {
     float ext[3] = {kDestinationAcross, kDestinationUpDown, kDestinationAcross};
     dtPolyRef end = 0;
     float endPos[3], d2 = 0.0f;
-    if (!std::isfinite(goal.x) || !std::isfinite(goal.y) || !std::isfinite(goal.z) ||
-        !Nearest(*mesh, g, ext, *filter, end, endPos, d2))
+    if (!std::isfinite(goal.x) || !std::isfinite(goal.y) || !std::isfinite(goal.z)) return false;
+    if (goalPoly != 0 && mesh->query->isValidPolyRef(goalPoly, filter)) {
+        end = goalPoly;
+        dtVcopy(endPos, g);
+    } else if (!Nearest(*mesh, g, ext, *filter, end, endPos, d2)) {
         return false;
+    }
     dtPolyRef path[kMaxPath];
     int n = 0;
     mesh->query->findPath(start, end, ag->npos, endPos, filter, path, &n, kMaxPath);
@@ -607,7 +613,7 @@ bool NavWorld::PlanTo(NavMeshAgent* a, const Vector3& goal, bool& partial) {
         if (dtStatusFailed(mesh->query->closestPointOnPoly(path[n - 1], endPos, target, nullptr))) return false;
     }
     ag->corridor.setCorridor(target, path, n);
-    ag->boundary.reset();
+    if (goalPoly == 0) ag->boundary.reset();
     ag->partial = false;
     ag->targetRef = path[n - 1];
     dtVcopy(ag->targetPos, target);
@@ -625,9 +631,15 @@ bool NavWorld::PlanTo(NavMeshAgent* a, const Vector3& goal, bool& partial) {
     return true;
 }
 
+// Plans again to the end of the agent's path.
+void NavWorld::Replan(NavMeshAgent* a) {
+    bool partial = false;
+    PlanTo(a, a->_target, a->_targetPoly, partial);
+}
+
 void NavWorld::PlanRequest(NavMeshAgent* a) {
     bool partial = false;
-    if (!PlanTo(a, a->_requested, partial)) {
+    if (!PlanTo(a, a->_requested, 0, partial)) {
         a->_hasPath = false;
         a->_pathStatus = NavMeshPathStatus::PathInvalid;
         a->_remainingDistance = 0.0f;
@@ -692,8 +704,7 @@ void NavWorld::Arrive(NavMeshAgent* a, float dt) {
     }
     if (a->_holding) {
         // Pushed away: walk back.
-        bool partial = false;
-        PlanTo(a, a->_target, partial);
+        Replan(a);
         ag = crowd.getEditableAgent(a->_crowdIndex);
     }
     Vector3 npos = FromF(ag->npos);
@@ -725,8 +736,7 @@ void NavWorld::Arrive(NavMeshAgent* a, float dt) {
         // Pushed off the straight stretch: follow the path again.
         a->_final = false;
         PushParams(a);
-        bool partial = false;
-        PlanTo(a, a->_target, partial);
+        Replan(a);
     }
     a->_remainingDistance = rem;
 }
@@ -958,8 +968,7 @@ void NavWorld::Step() {
                 PushParams(a);
             }
         } else if (a->_hasPath && !a->_holding && ag->targetState == DT_CROWDAGENT_TARGET_NONE) {
-            bool partial = false;
-            PlanTo(a, a->_target, partial);
+            Replan(a);
         }
     }
 

@@ -80,7 +80,8 @@ private:
     bool Revalidate(NavMeshAgent* agent);
     void DropPath(NavMeshAgent* agent);
     void PlanRequest(NavMeshAgent* agent);
-    bool PlanTo(NavMeshAgent* agent, const Vector3& goal, bool& partial);
+    bool PlanTo(NavMeshAgent* agent, const Vector3& goal, unsigned int goalPoly, bool& partial);
+    void Replan(NavMeshAgent* agent);
     float Remaining(NavMeshAgent* agent);
     void Arrive(NavMeshAgent* agent, float dt);
     void WritePose(NavMeshAgent* agent, float dt);

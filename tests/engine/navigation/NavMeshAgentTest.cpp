@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -152,6 +153,55 @@ TEST_F(NavTest, AgentsArriveWithinTheirStoppingDistance) {
         EXPECT_LT(Flat(a->transform()->position(), at), 1e-4f) << "it holds its place";
         EXPECT_LT(a->velocity().Magnitude(), 1e-4f);
         EXPECT_TRUE(a->hasPath());
+    }
+}
+
+// An agent that has arrived on the mesh's edge and is pushed off its end point by traffic along
+// the edge walks back to the same point and holds there: an end snapped to the edge, and the end
+// of a partial path (the edge nearest an island out of reach).
+TEST_F(NavTest, AnArrivedAgentPushedAwayWalksBackToItsEnd) {
+    struct Case {
+        bool island;
+        Vector3 start, destination, end;
+        Vector3 walkFrom, walkTo;
+    };
+    const Case cases[] = {
+        {false, {0, 0, 0}, {0, 0, 6}, {0, 0, 2.5f}, {-6, 0, 2.5f}, {1.3f, 0, 2.5f}},
+        {true, {-6, 0, 0}, {6, 0, 0}, {-2.5f, 0, 0}, {-2.5f, 0, -3.5f}, {-2.5f, 0, 1.3f}},
+    };
+    for (const Case& c : cases) {
+        Restart();
+        if (c.island) {
+            Floor(8, 8, {-6, 0, 0});
+            Floor(8, 8, {6, 0, 0});
+        } else {
+            Floor(20, 6);
+        }
+        ASSERT_TRUE(Surface()->BuildNavMesh());
+        NavMeshAgent* a = Agent(c.start, "Stander");
+        ASSERT_TRUE(a->SetDestination(c.destination));
+        ASSERT_TRUE(RunUntilArrived(a, 600));
+        EXPECT_EQ(a->pathStatus(), c.island ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete);
+        const Vector3 end = a->transform()->position();
+        ASSERT_LT(Flat(end, c.end), 0.2f) << end.ToString();
+        engine->StepFrames(10);
+
+        for (int k = -1; k <= 1; ++k) {
+            const Vector3 side(c.walkTo.z - c.walkFrom.z, 0, c.walkFrom.x - c.walkTo.x);
+            const Vector3 shift = side.Normalized() * (0.4f * static_cast<float>(k));
+            ASSERT_TRUE(Agent(c.walkFrom + shift, "Walker", 0.7f)->SetDestination(c.walkTo + shift));
+            ASSERT_TRUE(Agent(c.walkTo + shift, "Walker", 0.7f)->SetDestination(c.walkFrom + shift));
+        }
+        float pushed = 0.0f;
+        for (int i = 0; i < 600; ++i) {
+            engine->Step();
+            pushed = std::max(pushed, Flat(a->transform()->position(), end));
+        }
+        EXPECT_GT(pushed, 0.1f) << "the walker pushes the stander";
+        EXPECT_LT(Flat(a->transform()->position(), end), 0.02f) << "back at " << end.ToString();
+        EXPECT_TRUE(a->hasPath());
+        EXPECT_EQ(a->remainingDistance(), 0.0f);
+        EXPECT_LT(a->velocity().Magnitude(), 1e-4f);
     }
 }
 
