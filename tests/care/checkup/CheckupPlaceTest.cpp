@@ -535,7 +535,9 @@ TEST_F(CheckupPlaceTest, TheRayTestTakesItsLayerIndexModulo32) {
         engine::Vector3 point(7, 7, 7);
         engine::BoxCollider* found = place->CheckRay<engine::BoxCollider>(centre, c.layer, point);
         EXPECT_EQ(found == box, c.hits) << c.layer;
-        if (c.hits) EXPECT_NE(point, engine::Vector3(7, 7, 7)) << c.layer;
+        if (c.hits) {
+            EXPECT_NE(point, engine::Vector3(7, 7, 7)) << c.layer;
+        }
         else EXPECT_EQ(point, engine::Vector3(7, 7, 7)) << c.layer;
     }
 }

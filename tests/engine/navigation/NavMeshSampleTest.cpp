@@ -40,7 +40,9 @@ TEST_F(NavTest, SampleFindsPointsWithinTheRadiusInclusive) {
         EXPECT_EQ(NavMesh::SamplePosition(c.from, hit, c.radius, NavMesh::AllAreas), c.found)
             << c.from.ToString() << " radius " << c.radius;
         EXPECT_EQ(hit.hit, c.found);
-        if (c.found) EXPECT_LE(hit.distance, c.radius + 1e-4f);
+        if (c.found) {
+            EXPECT_LE(hit.distance, c.radius + 1e-4f);
+        }
         else EXPECT_TRUE(std::isinf(hit.distance));
     }
 }

@@ -94,7 +94,9 @@ TEST_F(PartialSyncTest, EachKindOfChangeToOneObjectIsSeen) {
         EXPECT_EQ(Hit(Vector3(row.probeX, 0, 0), Vector3::Forward(), Physics::Infinity, Physics::DefaultRaycastLayers,
                       QueryTriggerInteraction::UseGlobal, &d),
                   row.expected);
-        if (*row.expected) EXPECT_NEAR(d, row.distance, 1e-4f);
+        if (*row.expected) {
+            EXPECT_NEAR(d, row.distance, 1e-4f);
+        }
         // The next row starts from a fresh box.
         if (box) Object::DestroyImmediate(box);
         parent->transform()->SetPosition(Vector3::Zero());

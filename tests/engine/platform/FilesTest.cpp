@@ -205,7 +205,9 @@ TEST(FilesTest, ReadsTakeRegularFilesUpToTheirLimit) {
         std::string why;
         const auto bytes = Files::ReadAllBytes(c.path, c.limit, why);
         EXPECT_EQ(bytes.has_value(), c.why.empty()) << c.path;
-        if (bytes) EXPECT_EQ(bytes->size(), 8u);
+        if (bytes) {
+            EXPECT_EQ(bytes->size(), 8u);
+        }
         else EXPECT_NE(why.find(c.why), std::string::npos) << c.path << ": " << why;
     }
     engine::LogCapture log;

@@ -85,7 +85,9 @@ TEST_F(ColoringScreensTest, ThePromotionLogsOneEventForEachWayOut) {
             EXPECT_TRUE(log.Contains("Launch SkB"));
             panel->OnAgeGateComplete(c.way == Way::PassedGate);
         }
-        if (c.way == Way::FailedGateThenClose) EXPECT_TRUE(log.Contains("Age gate Fail."));
+        if (c.way == Way::FailedGateThenClose) {
+            EXPECT_TRUE(log.Contains("Age gate Fail."));
+        }
         if (c.way != Way::PassedGate) panel->OnSelectClose();
         for (int i = 0; i < 900 && (places->CurrentLocationName() != "Habitat" || !Ready()); ++i) Step();
         EXPECT_EQ(places->CurrentLocationName(), "Habitat");

@@ -310,7 +310,9 @@ TEST_F(LineArtPickerTest, TheCreateAPageHudFollowsTheHistory) {
         StepSeconds(0.3f);
         EXPECT_EQ(hud->UndoBtn->gameObject()->activeSelf(), c.undoShown);
         EXPECT_EQ(hud->RedoBtn->gameObject()->activeSelf(), c.redoShown);
-        if (c.undoShown) EXPECT_EQ(hud->UndoBtn->transform()->localScale(), engine::Vector3(1, 1, 1));
+        if (c.undoShown) {
+            EXPECT_EQ(hud->UndoBtn->transform()->localScale(), engine::Vector3(1, 1, 1));
+        }
     }
 
     engine::LogCapture log;

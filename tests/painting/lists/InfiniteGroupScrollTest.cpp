@@ -213,7 +213,9 @@ TEST_P(GroupDeleteTest, ClosesTheGap) {
     Step(90);
     EXPECT_EQ(done, c.animates ? 1 : 0);
     EXPECT_EQ(GroupOrder(), c.order);
-    if (c.message) EXPECT_EQ(Count(c.message), 1);
+    if (c.message) {
+        EXPECT_EQ(Count(c.message), 1);
+    }
     EXPECT_EQ(grouped->ItemsLength(), c.animates ? 16 : 17);
     EXPECT_EQ(grouped->FindActiveModuleWithId(c.id), nullptr);
     ExpectDividersOnGroupStarts();
