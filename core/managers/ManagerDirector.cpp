@@ -56,7 +56,8 @@ void ManagerDirector::RegisterManagers() {
         for (const auto& manager : group.Managers) {
             if (!manager) continue;  // reported when its group starts
             engine::Log::Info("Initializing Manager: " + manager->name());
-            std::type_index type(typeid(*manager.Get()));
+            const ManagerBase& entry = *manager.Get();
+            std::type_index type(typeid(entry));
             if (GetManager(type) != nullptr) {
                 engine::Log::Error("[MgrDirector] Attempting to Register a duplicate Managers. This is forbidden.");
                 _duplicateClass = manager->TypeName();
@@ -69,7 +70,7 @@ void ManagerDirector::RegisterManagers() {
     std::vector<std::type_index> activated;
     for (const auto& group : ActivationSequence.Groups)
         for (const auto& manager : group.Managers)
-            if (manager) activated.emplace_back(typeid(*manager.Get()));
+            if (const ManagerBase* entry = manager.Get()) activated.emplace_back(typeid(*entry));
 
     ManagerInitGroup leftOvers;
     leftOvers.GroupName = "Left Overs";

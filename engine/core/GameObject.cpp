@@ -108,7 +108,8 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
 Transform* GameObject::ReplaceTransform(std::unique_ptr<Transform> transform) {
     EngineState* s = EngineState::Current();
     Transform* old = _transform;
-    if (typeid(*transform) == typeid(Transform)) {
+    const Transform& given = *transform;
+    if (typeid(given) == typeid(Transform)) {
         Log::Error("[Engine] '" + name() + "' already has a Transform.");
         return nullptr;
     }

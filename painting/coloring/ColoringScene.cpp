@@ -30,7 +30,7 @@ void BuildColoring(ColoringLocation& place) {
                        engine::Gradient::TwoColors(Color(0.78f, 0.9f, 0.99f, 1.0f), Color(0.7f, 0.78f, 0.98f, 1.0f)),
                        engine::Gradient::TwoColors(Color(0.85f, 0.97f, 0.8f, 1.0f), Color(0.7f, 0.9f, 0.85f, 1.0f)),
                        engine::Gradient::TwoColors(Color(0.99f, 0.96f, 0.75f, 1.0f), Color(0.97f, 0.82f, 0.62f, 1.0f))};
-    place.DefaultBrushId = "0";
+    place.DefaultBrushId = std::string("0");  // a literal assigned here trips a false -Wrestrict in GCC 12
 }
 
 const bool kRegistered = LocationSceneTable::Add<ColoringLocation>(

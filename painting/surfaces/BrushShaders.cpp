@@ -161,7 +161,7 @@ public:
         }
 #endif
         for (; i < in.count; ++i, xc += 1.0f)
-            all &= (std::fabs(in.uv[i].x * _fw - xc) < 1e-3f) & (std::fabs(in.uv[i].y * _fh - yc) < 1e-3f);
+            all &= static_cast<unsigned>(std::fabs(in.uv[i].x * _fw - xc) < 1e-3f) & static_cast<unsigned>(std::fabs(in.uv[i].y * _fh - yc) < 1e-3f);
         return all ? _data + (static_cast<size_t>(in.y) * static_cast<size_t>(_w) + static_cast<size_t>(in.x0)) * 4u : nullptr;
     }
     [[gnu::always_inline]] uint32_t operator()(bool rowInside, int x, int y, float xc, float yc, const engine::Vector2& uv) const {
@@ -224,7 +224,7 @@ private:
 };
 
 // The packed lerp of TextureSampler: each channel (a (256 - w) + b w) >> 8.
-[[gnu::always_inline]] inline uint32_t LerpTexels(uint32_t a, uint32_t b, uint32_t w) {
+[[gnu::always_inline, maybe_unused]] inline uint32_t LerpTexels(uint32_t a, uint32_t b, uint32_t w) {
     const uint32_t iw = 256 - w;
     const uint32_t rb = (((a & 0x00FF00FFu) * iw + (b & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
     const uint32_t ag = (((a >> 8) & 0x00FF00FFu) * iw + ((b >> 8) & 0x00FF00FFu) * w) & 0xFF00FF00u;

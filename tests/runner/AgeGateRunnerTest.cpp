@@ -20,7 +20,11 @@ const char* kStartAndShowGate =
 // press-label lines for the digits of `digits`.
 std::string TypeLabels(const std::string& digits) {
     std::string lines;
-    for (char c : digits) lines += std::string("press-label \"") + c + "\"\n";
+    for (char c : digits) {
+        lines += "press-label \"";
+        lines += c;
+        lines += "\"\n";
+    }
     return lines;
 }
 

@@ -203,7 +203,6 @@ TEST_F(AssetManagerTest, TemplatesAreCreatedPlacedAndReported) {
 
     // A UI object takes the position as its anchored position.
     engine::GameObject* panel = nullptr;
-    Outcome ui;
     ASSERT_TRUE(Run(assets_, assets_->Instantiate<engine::Component>(
                                  "Panel", engine::Vector3(7, 8, 9), parent->transform(),
                                  [&panel](AsyncResult, engine::Component* c) { panel = c ? c->gameObject() : nullptr; })));
