@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
@@ -78,23 +77,6 @@ Vector2 RectTransform::AnchorReference(const Rect& pr) const {
 Rect RectTransform::Sync() const {
     if (InLine(DriveStamp())) return _parentRect;
     return Relayout();
-}
-
-// As anchoredPosition() on each; the stamps change only when one of them lays out again.
-void RectTransform::AnchoredXs(const Ref<RectTransform>* rects, size_t count, float* xs) {
-    uint64_t stamp = DriveStamp();
-    for (size_t i = 0; i < count; ++i) {
-        const RectTransform* rt = rects[i].Get();
-        if (rt == nullptr) {
-            xs[i] = std::numeric_limits<float>::quiet_NaN();
-            continue;
-        }
-        if (!rt->InLine(stamp)) {
-            rt->Relayout();
-            stamp = DriveStamp();
-        }
-        xs[i] = rt->_anchoredPosition.x;
-    }
 }
 
 Rect RectTransform::Relayout() const {

@@ -22,6 +22,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -81,9 +82,25 @@ public:
     // Brings the local position in line with the anchors and the parent's rectangle now.
     void ForceUpdateRectTransforms() { Sync(); }
 
-    // The anchored x of each rect, each brought in line first as by anchoredPosition(); NaN for
-    // an empty or gone handle. One pass over many rects reads the layout stamps once.
-    static void AnchoredXs(const Ref<RectTransform>* rects, size_t count, float* xs);
+    // Calls visit(i, x) with the anchored x of each rect in order, each brought in line first as
+    // by anchoredPosition(); x is NaN for an empty or gone handle. One pass over many rects
+    // reads the layout stamps once (again only after a rect lays out).
+    template <class Visit>
+    static void ForEachAnchoredX(const Ref<RectTransform>* rects, size_t count, Visit&& visit) {
+        uint64_t stamp = DriveStamp();
+        for (size_t i = 0; i < count; ++i) {
+            const RectTransform* rt = rects[i].Get();
+            if (rt == nullptr) {
+                visit(i, std::numeric_limits<float>::quiet_NaN());
+                continue;
+            }
+            if (!rt->InLine(stamp)) {
+                rt->Relayout();
+                stamp = DriveStamp();
+            }
+            visit(i, rt->_anchoredPosition.x);
+        }
+    }
 
     // The transform as a RectTransform, or nullptr; no cast chain.
     static RectTransform* Of(Transform* t) { return t && t->isRectTransform() ? static_cast<RectTransform*>(t) : nullptr; }

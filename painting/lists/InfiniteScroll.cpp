@@ -416,18 +416,20 @@ void InfiniteScroll::EvaluateSlotShift() {
     const float h = HorzSpacing / 2.0f;
     int top = -1, bot = -1, centred = -1, centredCount = 0;
     float topX = 0.0f, botX = 0.0f;
-    engine::RectTransform::AnchoredXs(_slots.data(), _slots.size(), _slotX.data());
-    const float* xs = _slotX.data();
+    float* xs = _slotX.data();
     // The first slot there starts both extremes; past it a gone slot's NaN fails every test.
-    int i = 0;
-    while (i < n && std::isnan(xs[i]) && !_slots[i]) ++i;
-    if (i < n) top = bot = i, topX = botX = xs[i];
-    for (; i < n; ++i) {
-        const float x = xs[i];
-        if (x > topX) top = i, topX = x;
-        if (x < botX) bot = i, botX = x;
+    engine::RectTransform::ForEachAnchoredX(_slots.data(), _slots.size(), [&](size_t at, float x) {
+        const int i = static_cast<int>(at);
+        xs[i] = x;
+        if (top < 0) {
+            if (std::isnan(x) && !_slots[i]) return;
+            top = bot = i, topX = botX = x;
+        } else {
+            if (x > topX) top = i, topX = x;
+            if (x < botX) bot = i, botX = x;
+        }
         if (std::fabs(c + x) < h && centredCount++ == 0) centred = i;
-    }
+    });
     _scanCentred = centredCount <= 1 ? centred : kManyCentred;
     _scanWrapped = -1;
     if (top < 0) return;

@@ -130,7 +130,7 @@ TEST_F(UiLayoutTest, PlainTransformMovesBecomeTheAnchoredPosition) {
 
 // One pass over several rects reads each as its own query would, bringing it in line first; a
 // gone or empty handle reads NaN.
-TEST_F(UiLayoutTest, AnchoredXsReadEachRectAsItsQueryDoes) {
+TEST_F(UiLayoutTest, ForEachAnchoredXReadsEachRectAsItsQueryDoes) {
     Canvas* canvas = MakeCanvas("Canvas");
     RectTransform* panel = MakeRect("Panel", canvas->transform(), Vector2(100, 100), Vector2(400, 200));
     RectTransform* stretched = RectTransform::Create("Stretched", panel);
@@ -147,7 +147,12 @@ TEST_F(UiLayoutTest, AnchoredXsReadEachRectAsItsQueryDoes) {
     moved->SetLocalPosition(Vector3(-150, 0, 0));
     for (const char* pass : {"after the changes", "with nothing changed"}) {
         float xs[4] = {0, 0, 0, 0};
-        RectTransform::AnchoredXs(rects, 4, xs);
+        int visits = 0;
+        RectTransform::ForEachAnchoredX(rects, 4, [&](size_t i, float x) {
+            EXPECT_EQ(i, static_cast<size_t>(visits++)) << pass;
+            xs[i] = x;
+        });
+        EXPECT_EQ(visits, 4) << pass;
         EXPECT_FLOAT_EQ(xs[0], 10.0f) << pass;
         EXPECT_FLOAT_EQ(xs[1], -450.0f) << pass;
         EXPECT_TRUE(std::isnan(xs[2])) << pass;
