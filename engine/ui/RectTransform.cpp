@@ -51,6 +51,7 @@ void RectTransform::MarkBelow(RectTransform& rt) {
         RectTransform* child = RectTransform::Of(rt.GetChild(i));
         if (child == nullptr || child->_dirty) continue;  // a dirty one's children are dirty already
         child->_dirty = true;
+        child->_checked = 0;
         MarkBelow(*child);
     }
 }
@@ -74,17 +75,14 @@ Vector2 RectTransform::AnchorReference(const Rect& pr) const {
 }
 
 Rect RectTransform::Sync() const {
-    // Nothing layout reads has changed (the local position exactly as layout left it).
-    const Vector3& seen = localPosition();
-    if (_checkedOnce && !_dirty && !_syncing && seen.x == _lastLocal.x && seen.y == _lastLocal.y &&
-        seen.z == _lastLocal.z && _checked == DriveStamp())
-        return _parentRect;
+    if (InLine(DriveStamp())) return _parentRect;
     return Relayout();
 }
 
 Rect RectTransform::Relayout() const {
     if (_syncing) return Rect();
     _syncing = true;
+    _checked = 0;  // a query meanwhile comes back here
     auto* self = const_cast<RectTransform*>(this);
     Rect pr;
     if (Canvas* canvas = DrivingCanvas()) {
@@ -104,7 +102,6 @@ Rect RectTransform::Relayout() const {
     }
     _parentRect = pr;
     _checked = DriveStamp();
-    _checkedOnce = true;
     _dirty = false;
     _syncing = false;
     return pr;
@@ -113,7 +110,7 @@ Rect RectTransform::Relayout() const {
 void RectTransform::Apply(const Rect& pr) {
     if (DrivingCanvas()) {
         MarkLayoutChanged();
-        _checkedOnce = false;
+        _checked = 0;
         Sync();
         return;
     }
@@ -131,7 +128,7 @@ void RectTransform::Awake() {
 }
 
 void RectTransform::OnParentChanged() {
-    _checkedOnce = false;
+    _checked = 0;
     MarkChildrenDirty();
     Sync();
 }

@@ -20,7 +20,9 @@
 // at the parent's origin.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -80,6 +82,26 @@ public:
     // Brings the local position in line with the anchors and the parent's rectangle now.
     void ForceUpdateRectTransforms() { Sync(); }
 
+    // Calls visit(i, x) with the anchored x of each rect in order, each brought in line first as
+    // by anchoredPosition(); x is NaN for an empty or gone handle. One pass over many rects
+    // reads the layout stamps once (again only after a rect lays out).
+    template <class Visit>
+    static void ForEachAnchoredX(const Ref<RectTransform>* rects, size_t count, Visit&& visit) {
+        uint64_t stamp = DriveStamp();
+        for (size_t i = 0; i < count; ++i) {
+            const RectTransform* rt = rects[i].Get();
+            if (rt == nullptr) {
+                visit(i, std::numeric_limits<float>::quiet_NaN());
+                continue;
+            }
+            if (!rt->InLine(stamp)) {
+                rt->Relayout();
+                stamp = DriveStamp();
+            }
+            visit(i, rt->_anchoredPosition.x);
+        }
+    }
+
     // The transform as a RectTransform, or nullptr; no cast chain.
     static RectTransform* Of(Transform* t) { return t && t->isRectTransform() ? static_cast<RectTransform*>(t) : nullptr; }
     static const RectTransform* Of(const Transform* t) {
@@ -103,6 +125,12 @@ private:
     // Brings the local position in line with the layout; returns the parent's rectangle used
     // (empty for a canvas root).
     Rect Sync() const;
+    // Nothing layout reads has changed since the last layout (the local position exactly as
+    // layout left it), with `stamp` the current DriveStamp().
+    bool InLine(uint64_t stamp) const {
+        const Vector3& seen = localPosition();
+        return _checked == stamp && seen.x == _lastLocal.x && seen.y == _lastLocal.y && seen.z == _lastLocal.z;
+    }
     // Sync's work when something changed.
     [[gnu::noinline]] Rect Relayout() const;
     Rect ParentRect() const;
@@ -125,11 +153,11 @@ private:
     mutable Vector3 _lastLocal;   // the local position as layout last saw or wrote it
     mutable bool _synced = false;
     mutable bool _syncing = false;
-    // DriveStamp() when this rectangle was last brought in line.
+    // DriveStamp() when this rectangle was last brought in line; 0 (never a stamp) while it
+    // must lay out again: never laid out, marked dirty, reparented, or laying out now.
     mutable uint64_t _checked = 0;
     // An ancestor's rectangle changed since then.
     mutable bool _dirty = false;
-    mutable bool _checkedOnce = false;
     mutable Rect _parentRect;
     mutable uint64_t _boundsKey = 0;
     mutable const Camera* _boundsCamera = nullptr;

@@ -389,12 +389,18 @@ int InfiniteScroll::FindBottomSlot(int except) const {
 }
 
 int InfiniteScroll::ScannedExtreme(int except, bool top) const {
-    int found = -1;
-    float foundX = 0.0f;
-    for (int i = 0; i < static_cast<int>(_slotX.size()); ++i) {
-        const float x = _slotX[i];
-        if (i == except || std::isnan(x)) continue;  // NaN: the slot was gone at the scan
-        if (found < 0 || (top ? x > foundX : x < foundX)) found = i, foundX = x;
+    // The least x is the greatest negated one; NaN (a slot gone at the scan) fails every test.
+    const float sign = top ? 1.0f : -1.0f;
+    const float* xs = _slotX.data();
+    const int n = static_cast<int>(_slotX.size());
+    int i = 0;
+    while (i < n && (i == except || std::isnan(xs[i]))) ++i;
+    if (i == n) return -1;
+    int found = i;
+    float best = sign * xs[i];
+    for (++i; i < n; ++i) {
+        const float v = sign * xs[i];
+        if (v > best && i != except) found = i, best = v;
     }
     return found;
 }
@@ -403,21 +409,29 @@ void InfiniteScroll::EvaluateSlotShift() {
     if (!Container) return;
     // 1. The extremes, in one pass from slot 0; only strictly greater or smaller x replaces. The
     // x values are kept for the focus pass of the same frame and the wrap; a gone slot is NaN.
+    // The pass also notes the slots at the centre for the focus pass.
     const int n = static_cast<int>(_slots.size());
     _slotX.resize(n);
-    int top = -1, bot = -1;
+    const float c = _scanContainerX = Container->anchoredPosition().x;
+    const float h = HorzSpacing / 2.0f;
+    int top = -1, bot = -1, centred = -1, centredCount = 0;
     float topX = 0.0f, botX = 0.0f;
-    for (int i = 0; i < n; ++i) {
-        const engine::RectTransform* slot = _slots[i].Get();
-        if (slot == nullptr) {
-            _slotX[i] = std::numeric_limits<float>::quiet_NaN();
-            continue;
+    float* xs = _slotX.data();
+    // The first slot there starts both extremes; past it a gone slot's NaN fails every test.
+    engine::RectTransform::ForEachAnchoredX(_slots.data(), _slots.size(), [&](size_t at, float x) {
+        const int i = static_cast<int>(at);
+        xs[i] = x;
+        if (top < 0) {
+            if (std::isnan(x) && !_slots[i]) return;
+            top = bot = i, topX = botX = x;
+        } else {
+            if (x > topX) top = i, topX = x;
+            if (x < botX) bot = i, botX = x;
         }
-        const float x = _slotX[i] = slot->anchoredPosition().x;
-        if (top < 0 || x > topX) top = i, topX = x;
-        if (bot < 0 || x < botX) bot = i, botX = x;
-    }
-    _scanContainerX = Container->anchoredPosition().x;
+        if (std::fabs(c + x) < h && centredCount++ == 0) centred = i;
+    });
+    _scanCentred = centredCount <= 1 ? centred : kManyCentred;
+    _scanWrapped = -1;
     if (top < 0) return;
     _topSlotPos = topX;
     _botSlotPos = botX;
@@ -425,13 +439,15 @@ void InfiniteScroll::EvaluateSlotShift() {
     if (std::fabs(_releaseVelocity) < kAlmostZero) return;
     // 3.
     const float half = HorzSpacing * static_cast<float>(Width - 1) * 0.5f;
-    const float c = _scanContainerX;
     // 4.
     _scanFresh = true;
-    if (_releaseVelocity > 0.0f && _topSlotPos + c > half)
+    if (_releaseVelocity > 0.0f && _topSlotPos + c > half) {
+        _scanWrapped = top;
         ShiftSlot(top, false);
-    else if (_releaseVelocity < 0.0f && _botSlotPos + c < -half)
+    } else if (_releaseVelocity < 0.0f && _botSlotPos + c < -half) {
+        _scanWrapped = bot;
         ShiftSlot(bot, true);
+    }
     _scanFresh = false;
     // 5.
     if (!VisualizeDebug) return;
@@ -549,10 +565,17 @@ void InfiniteScroll::EvaluateRing() {
     // The scan's positions, with the wrapped slot's new x; nothing else moves slots meanwhile. A
     // slot gone at the scan is NaN and fails the test; only a slot at the centre is looked up.
     const float c = _scanContainerX;
-    for (int i = 0; i < static_cast<int>(_slots.size()); ++i) {
-        const float x = c + _slotX[i];
-        if (-HorzSpacing / 2.0f < x && x < HorzSpacing / 2.0f && _slots[i]) FocusModule(i);
+    const float h = HorzSpacing / 2.0f;
+    auto centred = [&](int i) { return std::fabs(c + _slotX[i]) < h; };
+    // The scan found at most one slot at the centre, and a wrapped slot neither was it nor lands
+    // there: that slot alone is focused.
+    const int one = _scanCentred, wrapped = _scanWrapped;
+    if (one != kManyCentred && (wrapped < 0 || (wrapped != one && !centred(wrapped)))) {
+        if (one >= 0 && _slots[one]) FocusModule(one);
+        return;
     }
+    for (int i = 0; i < static_cast<int>(_slots.size()); ++i)
+        if (centred(i) && _slots[i]) FocusModule(i);
 }
 
 void InfiniteScroll::FocusModule(int i) {

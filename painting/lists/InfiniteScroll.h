@@ -225,6 +225,11 @@ protected:
     // Slot and strip x at the last EvaluateSlotShift scan; NaN for a slot that was gone.
     std::vector<float> _slotX;
     float _scanContainerX = 0.0f;
+    // The one slot at the centre at the last scan (-1 for none, kManyCentred for more), and the
+    // slot its wrap moved (-1 for none).
+    static constexpr int kManyCentred = -2;
+    int _scanCentred = -1;
+    int _scanWrapped = -1;
     // Set while the scan's wrap runs: _slotX is in step with the slots.
     bool _scanFresh = false;
 };

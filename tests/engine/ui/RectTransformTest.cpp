@@ -128,6 +128,40 @@ TEST_F(UiLayoutTest, PlainTransformMovesBecomeTheAnchoredPosition) {
     EXPECT_EQ(a->anchoredPosition(), Vector2(0, 0));
 }
 
+// One pass over several rects reads each as its own query would, bringing it in line first; a
+// gone or empty handle reads NaN.
+TEST_F(UiLayoutTest, ForEachAnchoredXReadsEachRectAsItsQueryDoes) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    RectTransform* panel = MakeRect("Panel", canvas->transform(), Vector2(100, 100), Vector2(400, 200));
+    RectTransform* stretched = RectTransform::Create("Stretched", panel);
+    stretched->SetAnchorMin(Vector2(0, 0.5f));
+    stretched->SetAnchorMax(Vector2(1, 0.5f));
+    stretched->SetAnchoredPosition(Vector2(10, 0));
+    RectTransform* moved = RectTransform::Create("Moved", panel);
+    RectTransform* gone = RectTransform::Create("Gone", panel);
+    Ref<RectTransform> rects[] = {stretched, moved, gone, Ref<RectTransform>()};
+    Object::DestroyImmediate(gone->gameObject());
+    // The panel grows (its centre goes from x 200 to 300 of its own space) and one child is moved
+    // by the plain Transform call, to be taken as its new anchored position.
+    panel->SetSizeDelta(Vector2(600, 200));
+    moved->SetLocalPosition(Vector3(-150, 0, 0));
+    for (const char* pass : {"after the changes", "with nothing changed"}) {
+        float xs[4] = {0, 0, 0, 0};
+        int visits = 0;
+        RectTransform::ForEachAnchoredX(rects, 4, [&](size_t i, float x) {
+            EXPECT_EQ(i, static_cast<size_t>(visits++)) << pass;
+            xs[i] = x;
+        });
+        EXPECT_EQ(visits, 4) << pass;
+        EXPECT_FLOAT_EQ(xs[0], 10.0f) << pass;
+        EXPECT_FLOAT_EQ(xs[1], -450.0f) << pass;
+        EXPECT_TRUE(std::isnan(xs[2])) << pass;
+        EXPECT_TRUE(std::isnan(xs[3])) << pass;
+        EXPECT_FLOAT_EQ(stretched->localPosition().x, 310.0f) << pass;
+        EXPECT_FLOAT_EQ(moved->localPosition().x, -150.0f) << pass;
+    }
+}
+
 TEST_F(UiLayoutTest, ReparentingKeepsAnchoredOrWorldPlacement) {
     Canvas* canvas = MakeCanvas("Canvas");
     RectTransform* left = MakeRect("Left", canvas->transform(), Vector2(0, 0), Vector2(200, 200));

@@ -263,6 +263,58 @@ TEST_F(ScrollListTestKit, RingKeepsItsPitchPastASlotThatIsGone) {
     expectRun("left");
 }
 
+struct FocusCase {
+    const char* name;
+    int width;
+    float step;    // screen pixels a frame
+    int moveSlot;  // a slot set just right of the centre before the drag, or -1
+    int frames;    // each way
+};
+
+const FocusCase kFocusCases[] = {
+    {"ElevenSlotsWrappingBothWays", 11, 30.0f, -1, 40},
+    // Each frame wraps the only slot, and the wrap lands it at the centre.
+    {"OneSlotWrappingOntoTheCentre", 1, 60.0f, -1, 6},
+    // Two slots within half a pitch of the centre: the later one keeps the focus.
+    {"TwoSlotsAtTheCentre", 11, 5.0f, 6, 4},
+};
+
+class ScrollFocusTest : public ScrollListTestKit, public ::testing::WithParamInterface<FocusCase> {};
+
+// After every frame of a drag the focused panel is the last slot's, in slot order, within half
+// a pitch of the centre; with none there it stays (or is gone with its panel).
+TEST_P(ScrollFocusTest, FocusFollowsTheLastSlotAtTheCentre) {
+    const FocusCase& c = GetParam();
+    list->Width = c.width;
+    Fill(20, 0);
+    if (c.moveSlot >= 0) {
+        engine::RectTransform* moved = list->Slot(c.moveSlot);
+        moved->SetAnchoredPosition(engine::Vector2(10.0f, moved->anchoredPosition().y));
+    }
+    const engine::Vector2 at(1024.0f, 150.0f);
+    for (float dir : {1.0f, -1.0f}) {
+        list->OnPress(Pointer(at));
+        for (int f = 0; f < c.frames; ++f) {
+            InfiniteScrollModule* before = list->FocusedModule();
+            list->OnDragStep(Pointer(at, engine::Vector2(dir * c.step, 0.0f), true));
+            Step(1);
+            InfiniteScrollModule* expected = nullptr;
+            for (int i = 0; i < list->SlotCount(); ++i)
+                if (std::fabs(StripX() + list->Slot(i)->anchoredPosition().x) < list->HorzSpacing * 0.5f)
+                    expected = list->Panel(i);
+            if (expected != nullptr)
+                EXPECT_EQ(list->FocusedModule(), expected) << "dir " << dir << " frame " << f;
+            else  // it stays, unless its panel wrapped away
+                EXPECT_TRUE(list->FocusedModule() == nullptr || list->FocusedModule() == before)
+                    << "dir " << dir << " frame " << f;
+        }
+        list->OnRelease(Pointer(at));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Drags, ScrollFocusTest, ::testing::ValuesIn(kFocusCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ScrollListTestKit, ResetItemsRebindsWithoutNewPanels) {
     Fill(20, 0);
     ScrollTestPanel* first = PanelAt(0);
