@@ -1,12 +1,14 @@
 #include "pets/bubbles/RequestBubble.h"
 
 #include <utility>
+#include <vector>
 
 #include "content/audio/SoundManager.h"
 #include "core/managers/Manager.h"
 #include "core/tween/LumoTween.h"
 #include "core/tween/LumoTweenSet.h"
 #include "core/util/MathUtils.h"
+#include "engine/console/StateTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -156,3 +158,19 @@ void RequestBubble::OnDestroy() {
     Kill(_hideAnim);
     Kill(_bounceAnim);
 }
+
+// state NAME RequestBubble target=NAME|none flipped=0|1 scale=S (flipped: the body is mirrored)
+namespace {
+
+const bool kState = engine::StateTable::Add({"RequestBubble", [](engine::GameObject& object,
+                                                                 std::vector<engine::StateFields>& out) {
+    for (RequestBubble* bubble : object.GetComponents<RequestBubble>()) {
+        const engine::Transform* target = bubble->Target.Get();
+        out.emplace_back()
+            .Word("target", target != nullptr ? target->gameObject()->name() : "none")
+            .Flag("flipped", bubble->BodyFlipped())
+            .Number("scale", bubble->BaseScale());
+    }
+}});
+
+}  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/CallTable.h"
 #include "engine/core/GameObject.h"
 #include "pets/effects/PetFootprintFX.h"
+#include "pets/effects/PetRaceFlagWave.h"
 #include "pets/effects/PetRaceTrailEffect.h"
 #include "pets/effects/PetRainbowCloudFX.h"
 #include "pets/effects/PetTierFX.h"
@@ -54,6 +55,21 @@ const bool kFootprintState = engine::StateTable::Add({"PetFootprintFX", [](engin
 const bool kTierState = engine::StateTable::Add({"PetTierFX", [](engine::GameObject& object,
                                                                  std::vector<engine::StateFields>& out) {
     for (PetTierFX* fx : object.GetComponents<PetTierFX>()) out.emplace_back().Word("tier", EnumUtils::ToString(fx->CurrentTier));
+}});
+
+// state NAME PetRaceTrailEffect emitters=N trails=N
+const bool kTrailState = engine::StateTable::Add({"PetRaceTrailEffect", [](engine::GameObject& object,
+                                                                          std::vector<engine::StateFields>& out) {
+    for (PetRaceTrailEffect* fx : object.GetComponents<PetRaceTrailEffect>())
+        out.emplace_back()
+            .Whole("emitters", static_cast<long long>(fx->EmitterCount()))
+            .Whole("trails", static_cast<long long>(fx->TrailCount()));
+}});
+
+// state NAME PetRaceFlagWave animating=0|1
+const bool kFlagState = engine::StateTable::Add({"PetRaceFlagWave", [](engine::GameObject& object,
+                                                                      std::vector<engine::StateFields>& out) {
+    for (PetRaceFlagWave* flag : object.GetComponents<PetRaceFlagWave>()) out.emplace_back().Flag("animating", flag->Animating());
 }});
 
 const bool kTrailCalls = engine::CallTable::Add<PetRaceTrailEffect>("Init", &PetRaceTrailEffect::Init) &&

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/tables/CharacterAnimationData.h"
+#include "engine/console/StateTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
@@ -241,6 +242,8 @@ TEST_F(PetActivityRequestTest, AFlippedRequestBubbleMirrorsItsOffsetAndItsBodyOn
     EXPECT_NEAR(p.z, -1.0f, 1e-3f);
     EXPECT_FLOAT_EQ(body->transform()->localScale().x, -1.0f);
     EXPECT_TRUE(bubble->BodyFlipped());
+    EXPECT_EQ(engine::StateTable::Lines(*engine::StateTable::Find("RequestBubble"), *go, "RequestBubble"),
+              std::vector<std::string>{"state RequestBubble RequestBubble target=Target flipped=1 scale=1.000"});
     bubble->Flipped = false;
     StepSeconds(2.0f);
     EXPECT_NEAR(go->transform()->position().x, 2.5f, 1e-3f);

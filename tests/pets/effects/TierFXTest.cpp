@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/console/StateTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/effects/ParticleSystem.h"
@@ -149,6 +152,8 @@ TEST_F(TierFXTest, TheRaceTrailEndsFivePointFourSecondsAfterDisable) {
     effect->Init();
     EXPECT_EQ(effect->EmitterCount(), 2u);
     EXPECT_EQ(effect->TrailCount(), 1u);
+    EXPECT_EQ(engine::StateTable::Lines(*engine::StateTable::Find("PetRaceTrailEffect"), *trail, "Trail"),
+              std::vector<std::string>{"state Trail PetRaceTrailEffect emitters=2 trails=1"});
     effect->Enable();
     EXPECT_TRUE(child->isPlaying());
     EXPECT_TRUE(line->emitting());
@@ -177,8 +182,13 @@ TEST_F(TierFXTest, TheRaceFlagStartsFoldedAwayAndFoldsOutAndBack) {
     Step();
     EXPECT_FLOAT_EQ(flag->transform()->localScale().x, 0.0f);
     EXPECT_FLOAT_EQ(flag->transform()->position().y, 1.0f);
+    const engine::StatePrinter& printer = *engine::StateTable::Find("PetRaceFlagWave");
     wave->Show();
+    EXPECT_EQ(engine::StateTable::Lines(printer, *holder, "FlagHolder"),
+              std::vector<std::string>{"state FlagHolder PetRaceFlagWave animating=1"});
     StepSeconds(0.6f);
+    EXPECT_EQ(engine::StateTable::Lines(printer, *holder, "FlagHolder"),
+              std::vector<std::string>{"state FlagHolder PetRaceFlagWave animating=0"});
     EXPECT_NEAR(flag->transform()->localScale().x, 1.0f, 1e-3f);
     EXPECT_NEAR(flag->transform()->position().y, 2.0f, 1e-3f);
     wave->Hide();
