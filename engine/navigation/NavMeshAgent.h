@@ -122,6 +122,7 @@ private:
     int _crowdIndex = -1;
     bool _holding = false;       // at the end of its path, standing
     bool _final = false;         // on the last straight stretch, steered by velocity
+    bool _crowded = false;       // steers with the crowded avoidance set
     bool _warnedOffMesh = false;
     bool _paramsDirty = true;
     uint64_t _writtenStamp = 0;  // the transform's change stamp after the agent last moved it

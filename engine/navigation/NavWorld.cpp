@@ -39,6 +39,16 @@ constexpr int kMaxStraight = 64;                 // corners measured per call
 constexpr int kCrowdCapacity = 256;              // agents and avoided obstacle circles per mesh
 constexpr float kCrowdAgentRadius = 1.0f;        // the crowd's grid and re-placement scale
 constexpr int kMaxCircles = 16;                  // circles standing for one avoided box
+// Steering looks for others and walls within kQueryRange radii. An agent that had
+// kCrowdedNeighbours or more others within kCrowdedQueryRange radii in the last step is crowded:
+// it looks only that far and, while it walks at kFlowingSpeed of its desired speed or more,
+// tries 6 velocities instead of 22 (one ring, no refinement); one held up steers finely.
+constexpr float kQueryRange = 12.0f;
+constexpr float kCrowdedQueryRange = 9.0f;
+constexpr int kCrowdedNeighbours = 3;
+constexpr float kFlowingSpeed = 0.9f;
+constexpr unsigned char kAvoidUsual = 0;         // the crowd's avoidance parameter sets
+constexpr unsigned char kAvoidCrowded = 1;
 
 void ToF(const Vector3& v, float* f) {
     f[0] = v.x;
@@ -162,19 +172,33 @@ NavObstacleShape ShapeOf(const NavMeshObstacle& o) {
     return shape;
 }
 
-dtCrowdAgentParams CrowdParams(const NavMeshAgent& a, int filterIndex, bool avoid) {
+void SetCrowded(dtCrowdAgentParams& p, bool crowded) {
+    p.collisionQueryRange = p.radius * (crowded ? kCrowdedQueryRange : kQueryRange);
+    p.obstacleAvoidanceType = crowded ? kAvoidCrowded : kAvoidUsual;
+}
+
+// Others within the crowded range among the agent's neighbours of the last step (its nearest
+// ones, at most 6, seen at either range).
+bool IsCrowded(const dtCrowdAgent& ag) {
+    const float range = dtSqr(ag.params.radius * kCrowdedQueryRange);
+    int near = 0;
+    for (int i = 0; i < ag.nneis; ++i)
+        if (ag.neis[i].dist <= range) ++near;
+    return near >= kCrowdedNeighbours;
+}
+
+dtCrowdAgentParams CrowdParams(const NavMeshAgent& a, int filterIndex, bool avoid, bool crowded) {
     dtCrowdAgentParams p{};
     p.radius = std::max(a.radius(), 0.01f);
     p.height = std::max(a.height(), 0.01f);
     p.maxAcceleration = a.acceleration();
     p.maxSpeed = a.speed();
-    p.collisionQueryRange = p.radius * 12.0f;
     p.pathOptimizationRange = p.radius * 30.0f;
     p.separationWeight = 0.0f;
     // No visibility shortcuts: they ignore area costs. Topology optimisation plans with them.
     p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO;
     if (avoid) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
-    p.obstacleAvoidanceType = 0;
+    SetCrowded(p, crowded);
     p.queryFilterType = static_cast<unsigned char>(filterIndex);
     p.userData = nullptr;
     return p;
@@ -382,7 +406,10 @@ void NavWorld::EnsureCrowd(NavMeshData& mesh) {
     params.adaptiveDivs = 5;
     params.adaptiveRings = 2;
     params.adaptiveDepth = 2;
-    mesh.crowd->setObstacleAvoidanceParams(0, &params);
+    mesh.crowd->setObstacleAvoidanceParams(kAvoidUsual, &params);
+    params.adaptiveRings = 1;
+    params.adaptiveDepth = 1;
+    mesh.crowd->setObstacleAvoidanceParams(kAvoidCrowded, &params);
     mesh.filterMasks.clear();
     mesh.filterCostsVersion = 0;
     RefreshFilters(mesh);
@@ -458,7 +485,8 @@ bool NavWorld::Place(NavMeshAgent* a, const Vector3& position, bool warn) {
     if (best) {
         EnsureCrowd(*best);
         if (best->crowd) {
-            dtCrowdAgentParams params = CrowdParams(*a, FilterIndex(*best, a->_areaMask), true);
+            a->_crowded = false;
+            dtCrowdAgentParams params = CrowdParams(*a, FilterIndex(*best, a->_areaMask), true, false);
             index = best->crowd->addAgent(bestPoint, &params);
             if (index < 0) Log::Warning("[Nav] " + Name(a) + ": the crowd of " + best->name + " is full");
         }
@@ -559,6 +587,8 @@ bool NavWorld::SetDestination(NavMeshAgent* a, const Vector3& target) {
 
 void NavWorld::ResetPath(NavMeshAgent* a) { DropPath(a); }
 
+bool NavWorld::Crowded(const NavMeshAgent* a) const { return a->_meshId != 0 && a->_crowded; }
+
 bool NavWorld::Warp(NavMeshAgent* a, const Vector3& position) {
     if (!a->isActiveAndEnabled()) return false;
     DropPath(a);
@@ -566,12 +596,30 @@ bool NavWorld::Warp(NavMeshAgent* a, const Vector3& position) {
     return Place(a, position, true);
 }
 
+// Avoidance for the coming crowd step. A standing agent (no target, no desired velocity) samples
+// no velocities: sampling round a zero desired velocity only ever gives zero. A crowded one looks
+// less far, and samples coarsely while it walks at speed.
+void NavWorld::Steer(NavMeshAgent* a) {
+    dtCrowd& crowd = *MeshById(a->_meshId)->crowd;
+    const dtCrowdAgent* ag = crowd.getAgent(a->_crowdIndex);
+    const bool standing = ag->targetState == DT_CROWDAGENT_TARGET_NONE && ag->dvel[0] == 0.0f && ag->dvel[2] == 0.0f;
+    const bool crowded = IsCrowded(*ag) && (standing || dtVlen(ag->vel) >= kFlowingSpeed * ag->desiredSpeed);
+    a->_crowded = crowded;
+    dtCrowdAgentParams params = ag->params;
+    if (!a->_final && !standing) params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    else params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
+    SetCrowded(params, crowded);
+    if (params.updateFlags != ag->params.updateFlags || params.obstacleAvoidanceType != ag->params.obstacleAvoidanceType ||
+        params.collisionQueryRange != ag->params.collisionQueryRange)
+        crowd.updateAgentParameters(a->_crowdIndex, &params);
+}
+
 void NavWorld::PushParams(NavMeshAgent* a) {
     NavMeshData* mesh = MeshById(a->_meshId);
     if (!mesh || !mesh->crowd) return;
     int index = FilterIndex(*mesh, a->_areaMask);
     bool maskChanged = mesh->crowd->getAgent(a->_crowdIndex)->params.queryFilterType != index;
-    dtCrowdAgentParams params = CrowdParams(*a, index, !a->_final);
+    dtCrowdAgentParams params = CrowdParams(*a, index, !a->_final, a->_crowded);
     mesh->crowd->updateAgentParameters(a->_crowdIndex, &params);
     a->_paramsDirty = false;
     if (maskChanged && a->_hasRequest && !a->_pathPending) PlanRequest(a);
@@ -970,6 +1018,7 @@ void NavWorld::Step() {
         } else if (a->_hasPath && !a->_holding && ag->targetState == DT_CROWDAGENT_TARGET_NONE) {
             Replan(a);
         }
+        Steer(a);
     }
 
     // 3. The crowds step.

@@ -6,7 +6,9 @@
 //      and the touched tiles rebuilt; avoided ones are put where they stand in each crowd.
 //   2. Agents, in the order they were enabled: an agent whose transform was moved by others is
 //      placed again there; agents on rebuilt tiles are placed again and plan their paths again;
-//      pending destinations are snapped and planned; changed settings reach the crowd.
+//      pending destinations are snapped and planned; changed settings reach the crowd; the
+//      avoidance for the step: none for a standing agent, nearer and (at speed) coarser for one
+//      that had many others near it in the last step.
 //   3. Each live mesh's crowd steps by the scaled frame time (not at all when it is 0).
 //   4. Agents: arrival (stop within the stopping distance, hold, walk back when pushed away),
 //      velocities, and the transform's position and rotation.
@@ -64,6 +66,9 @@ public:
     bool SetDestination(NavMeshAgent* agent, const Vector3& target);
     void ResetPath(NavMeshAgent* agent);
     bool Warp(NavMeshAgent* agent, const Vector3& position);
+    // True while the agent steers as crowded: many others were near it in the last step, and it
+    // stands or walks at speed.
+    bool Crowded(const NavMeshAgent* agent) const;
 
     // Obstacles.
     void AddObstacle(NavMeshObstacle* obstacle);
@@ -92,6 +97,7 @@ private:
     bool SyncCarving(NavMeshData& mesh);
     void SyncAvoided(NavMeshData& mesh);
     void PushParams(NavMeshAgent* agent);
+    void Steer(NavMeshAgent* agent);
 
     int _nextMeshId = 1;
     std::vector<std::unique_ptr<NavMeshData>> _meshes;  // in the order surfaces first built

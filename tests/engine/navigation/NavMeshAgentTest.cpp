@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMeshModifier.h"
+#include "engine/navigation/NavWorld.h"
 
 namespace navtest {
 namespace {
@@ -13,6 +14,7 @@ namespace {
 using engine::NavMesh;
 using engine::NavMeshAgent;
 using engine::NavMeshPathStatus;
+using engine::NavWorld;
 using engine::Vector3;
 
 
@@ -391,6 +393,74 @@ TEST_F(NavTest, TimeScaleZeroStopsEveryAgent) {
     engine::Time::SetTimeScale(1.0f);
     engine->StepFrames(5);
     EXPECT_GT(a->transform()->position().x, pa.x);
+}
+
+// Others standing round an agent (radius 0.5): three or more within 9 radii make it crowded;
+// others within the usual 12 radii but farther than 9 do not. When they walk away it steers as
+// usual again.
+TEST_F(NavTest, AnAgentIsCrowdedWhileOthersStandNearIt) {
+    struct Case {
+        int others;
+        float distance;
+        bool crowded;
+    };
+    const Case cases[] = {{2, 2.0f, false}, {3, 2.0f, true}, {5, 2.0f, true}, {5, 4.3f, true}, {5, 5.5f, false}};
+    for (const Case& c : cases) {
+        Restart();
+        Floor(40, 40);
+        ASSERT_TRUE(Surface()->BuildNavMesh());
+        NavMeshAgent* centre = Agent({0, 0, 0}, "Centre");
+        std::vector<NavMeshAgent*> others;
+        for (int i = 0; i < c.others; ++i) {
+            const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(c.others);
+            others.push_back(Agent({c.distance * std::cos(angle), 0, c.distance * std::sin(angle)}, "Other"));
+        }
+        engine->StepFrames(3);
+        const std::string what = std::to_string(c.others) + " at " + std::to_string(c.distance);
+        EXPECT_EQ(NavWorld::Get().Crowded(centre), c.crowded) << what;
+        if (!c.crowded) continue;
+
+        for (size_t i = 0; i < others.size(); ++i)
+            ASSERT_TRUE(others[i]->SetDestination({16, 0, -8.0f + 4.0f * static_cast<float>(i)}));
+        bool gone = false;
+        for (int frame = 0; frame < 600 && !gone; ++frame) {
+            engine->Step();
+            gone = std::all_of(others.begin(), others.end(), [&](NavMeshAgent* o) {
+                return Flat(o->transform()->position(), centre->transform()->position()) > 4.6f;
+            });
+        }
+        ASSERT_TRUE(gone) << what;
+        engine->StepFrames(2);
+        EXPECT_FALSE(NavWorld::Get().Crowded(centre)) << what;
+    }
+}
+
+// Two files of agents walk through each other: they steer as crowded on the way, and no two
+// agents' centres come closer than one radius.
+TEST_F(NavTest, CrowdedAgentsKeepApartWhileCrossing) {
+    Floor(30, 30);
+    ASSERT_TRUE(Surface()->BuildNavMesh());
+    std::vector<NavMeshAgent*> walkers;
+    for (int side = 0; side < 2; ++side)
+        for (int i = 0; i < 8; ++i) {
+            const float x = (side == 0 ? -7.0f : 7.0f) + (i % 2 == 0 ? 0.0f : (side == 0 ? -1.5f : 1.5f));
+            const float z = -3.0f + 1.5f * static_cast<float>(i / 2) + (side == 0 ? 0.0f : 0.6f);
+            walkers.push_back(Agent({x, 0, z}, "Walker"));
+            ASSERT_TRUE(walkers.back()->SetDestination({-x, 0, z}));
+        }
+    const float radius = walkers[0]->radius();
+    int crowdedWalking = 0;
+    float closest = 1e9f;
+    for (int frame = 0; frame < 600; ++frame) {
+        engine->Step();
+        for (size_t i = 0; i < walkers.size(); ++i) {
+            if (NavWorld::Get().Crowded(walkers[i]) && walkers[i]->velocity().Magnitude() > 1.0f) ++crowdedWalking;
+            for (size_t j = i + 1; j < walkers.size(); ++j)
+                closest = std::min(closest, Flat(walkers[i]->transform()->position(), walkers[j]->transform()->position()));
+        }
+    }
+    EXPECT_GT(crowdedWalking, 0);
+    EXPECT_GE(closest, radius);
 }
 
 }  // namespace
