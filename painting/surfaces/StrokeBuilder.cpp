@@ -1,5 +1,6 @@
 #include "painting/surfaces/StrokeBuilder.h"
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -11,6 +12,13 @@
 
 namespace {
 engine::Vector2 Flat(const engine::Vector3& p) { return engine::Vector2(p.x, p.y); }
+
+// Room for n more points at the end of the list, returned for writing.
+engine::Vector2* Extend(std::vector<engine::Vector2>& points, size_t n) {
+    points.resize(points.size() + n);
+    return points.data() + (points.size() - n);
+}
+engine::Vector2* Extend(PointBuffer& points, size_t n) { return points.Extend(n); }
 
 // Four lanes: the x and y of two curve points.
 using Float4 = float __attribute__((vector_size(16)));
@@ -142,28 +150,35 @@ void StrokeBuilder::EndingStroke(const engine::Vector3& surfacePoint) {
     _strokeInputPoints.push_back(p);
 }
 
-void StrokeBuilder::GetAvailableStrokePoints(std::vector<engine::Vector2>& strokePoints) {
+void StrokeBuilder::GetAvailableStrokePoints(std::vector<engine::Vector2>& strokePoints) { AppendAvailable(strokePoints); }
+
+void StrokeBuilder::GetAvailableStrokePoints(PointBuffer& strokePoints) { AppendAvailable(strokePoints); }
+
+template <typename Points>
+void StrokeBuilder::AppendAvailable(Points& strokePoints) {
     std::vector<engine::Vector2>& w = _segmentInputPoints;
     const size_t m = w.size();
     if (_endingStroke && (m == 2 || m == 3)) {
-        strokePoints.insert(strokePoints.end(), w.begin(), w.end());
+        std::copy(w.begin(), w.end(), Extend(strokePoints, m));
         w.clear();
         _keptGaps = false;
         return;
     }
     if (m < 4) return;
-    if (_startingStroke) {
-        strokePoints.push_back(w[0]);
-        _startingStroke = false;
-    }
     const int steps = CurveSteps > 0 ? CurveSteps : 1;
     if (_curveTimes.size() != static_cast<size_t>(steps) + 1) {
         _curveTimes.resize(static_cast<size_t>(steps) + 1);
         for (int k = 0; k <= steps; ++k) _curveTimes[k] = static_cast<float>(k) / static_cast<float>(steps);
     }
     const size_t perWindow = _curveTimes.size();
-    size_t out = strokePoints.size();
-    strokePoints.resize(out + (m - 3) * perWindow);
+    // The whole frame's room at once: the first point when starting, the windows, the lift point
+    // when ending.
+    engine::Vector2* out = Extend(strokePoints, static_cast<size_t>(_startingStroke) + (m - 3) * perWindow +
+                                                    static_cast<size_t>(_endingStroke));
+    if (_startingStroke) {
+        *out++ = w[0];
+        _startingStroke = false;
+    }
     // Consecutive windows share their knot gaps: each input pair's is taken once, also across
     // frames for the points kept back. gaps: those of (w[i], w[i + 1]) and (w[i + 1], w[i + 2]).
     float gaps[2];
@@ -175,18 +190,17 @@ void StrokeBuilder::GetAvailableStrokePoints(std::vector<engine::Vector2>& strok
         gaps[1] = CatmullRomSpline::KnotGap(w[1], w[2]);
     }
     size_t i = 0;
-    for (; i + 6 < m; i += 4, out += 4 * perWindow)
-        FourWindows(w.data() + i, gaps, _curveTimes.data(), perWindow, strokePoints.data() + out);
+    for (; i + 6 < m; i += 4, out += 4 * perWindow) FourWindows(w.data() + i, gaps, _curveTimes.data(), perWindow, out);
     CatmullRomSpline::CubicPoly px, py;
     for (; i + 3 < m; ++i, out += perWindow) {
         const float next = CatmullRomSpline::KnotGap(w[i + 2], w[i + 3]);
         CatmullRomSpline::InitCentripetalCR(w[i], w[i + 1], w[i + 2], w[i + 3], gaps[0], gaps[1], next, px, py);
-        EvalInto(px, py, _curveTimes, strokePoints.data() + out);
+        EvalInto(px, py, _curveTimes, out);
         gaps[0] = gaps[1];
         gaps[1] = next;
     }
     const engine::Vector2 second = w[m - 3], third = w[m - 2], fourth = w[m - 1];
-    if (_endingStroke) strokePoints.push_back(fourth);
+    if (_endingStroke) *out = fourth;
     w.clear();
     _keptGaps = false;
     if (_strokeActive && !_endingStroke) {

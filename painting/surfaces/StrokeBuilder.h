@@ -9,6 +9,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "painting/surfaces/PointBuffer.h"
 
 class StrokeBuilder {
 public:
@@ -26,10 +27,14 @@ public:
 
     // Appends the curve points that can be made now.
     void GetAvailableStrokePoints(std::vector<engine::Vector2>& strokePoints);
+    void GetAvailableStrokePoints(PointBuffer& strokePoints);
     // Appends every input point of the stroke (what a saved stroke keeps).
     void GetStrokeInputPoints(std::vector<engine::Vector2>& strokeInputPoints) const;
 
 private:
+    template <typename Points>
+    void AppendAvailable(Points& strokePoints);
+
     bool _startingStroke = false;
     bool _endingStroke = false;
     bool _strokeActive = false;

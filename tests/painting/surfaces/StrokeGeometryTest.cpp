@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,7 @@ std::vector<Vector2> Line(float length) {
     return points;
 }
 
-std::vector<PaintedDab> Walk(BrushContext& context, const std::vector<Vector2>& points, int64_t* returned = nullptr) {
+std::vector<PaintedDab> Walk(BrushContext& context, std::span<const Vector2> points, int64_t* returned = nullptr) {
     std::vector<PaintedDab> dabs;
     const int64_t n = ColoringUtils::CalculateDabs(points, context, [&](float scale, const Vector2& pos, float,
                                                                         BrushContext&) { dabs.push_back({scale, pos}); });
@@ -140,7 +141,7 @@ TEST(DabWalk, OnePointKeepsTheLeftover) {
     BrushContext context = StartedContext({});
     context.SegmentLeftOverDist = 1.75f;
     context.StrokeDist = 3.0f;
-    EXPECT_TRUE(Walk(context, {Vector2(5.0f, 5.0f)}).empty());
+    EXPECT_TRUE(Walk(context, std::vector<Vector2>{Vector2(5.0f, 5.0f)}).empty());
     EXPECT_TRUE(Walk(context, {}).empty());
     EXPECT_FLOAT_EQ(context.SegmentLeftOverDist, 1.75f);
     EXPECT_FLOAT_EQ(context.StrokeDist, 3.0f);
@@ -150,7 +151,8 @@ TEST(DabWalk, OnePointKeepsTheLeftover) {
 TEST(DabWalk, OneCallPlacesAtMostFiveMillionAndOne) {
     BrushContext context = StartedContext({1.0f, 0.01f});
     int64_t count = 0;
-    const int64_t returned = ColoringUtils::CalculateDabs({Vector2(0.0f, 0.0f), Vector2(4.0e6f, 0.0f)}, context,
+    const std::vector<Vector2> points = {Vector2(0.0f, 0.0f), Vector2(4.0e6f, 0.0f)};
+    const int64_t returned = ColoringUtils::CalculateDabs(points, context,
                                                           [&](float, const Vector2&, float, BrushContext&) { ++count; });
     EXPECT_EQ(count, ColoringUtils::kMaxDabsPerCall + 1);
     EXPECT_EQ(returned, count);
