@@ -79,7 +79,15 @@ Float4 FourGaps(const engine::Vector2* w) {
 // holds the knot gaps of (w[0], w[1]) and (w[1], w[2]) and becomes those of (w[4], w[5]) and
 // (w[5], w[6]), the first two of the next four windows.
 void FourWindows(const engine::Vector2* w, float gaps[2], const float* times, size_t n, engine::Vector2* out) {
+#if defined(__SSE2__)
+    // The x (or y) of w[s] .. w[s + 3], from two loads of two points each.
+    auto lanes = [](const engine::Vector2* p, float engine::Vector2::*c) -> Float4 {
+        const __m128 lo = _mm_loadu_ps(&p[0].x), hi = _mm_loadu_ps(&p[2].x);
+        return c == &engine::Vector2::x ? _mm_shuffle_ps(lo, hi, _MM_SHUFFLE(2, 0, 2, 0)) : _mm_shuffle_ps(lo, hi, _MM_SHUFFLE(3, 1, 3, 1));
+    };
+#else
     auto lanes = [](const engine::Vector2* p, float engine::Vector2::*c) { return Float4{p[0].*c, p[1].*c, p[2].*c, p[3].*c}; };
+#endif
     const Float4 one = {1.0f, 1.0f, 1.0f, 1.0f}, minGap = {kMinGap, kMinGap, kMinGap, kMinGap};
     const Float4 fresh = FourGaps(w + 2);  // pairs 2-3 .. 5-6
     Float4 dt0 = {gaps[0], gaps[1], fresh[0], fresh[1]};
@@ -116,11 +124,23 @@ void FourWindows(const engine::Vector2* w, float gaps[2], const float* times, si
         _mm_storeu_ps(&out[3 * n + k].x, _mm_movehl_ps(hi1, hi0));
     }
 #endif
+#if defined(__SSE2__)
+    if (k < n) {
+        Float4 vx, vy;
+        at(k, vx, vy);
+        const __m128 lo = _mm_unpacklo_ps(vx, vy), hi = _mm_unpackhi_ps(vx, vy);
+        _mm_storel_pi(reinterpret_cast<__m64*>(&out[k].x), lo);
+        _mm_storeh_pi(reinterpret_cast<__m64*>(&out[n + k].x), lo);
+        _mm_storel_pi(reinterpret_cast<__m64*>(&out[2 * n + k].x), hi);
+        _mm_storeh_pi(reinterpret_cast<__m64*>(&out[3 * n + k].x), hi);
+    }
+#else
     for (; k < n; ++k) {
         Float4 vx, vy;
         at(k, vx, vy);
         for (size_t lane = 0; lane < 4; ++lane) out[lane * n + k] = engine::Vector2(vx[lane], vy[lane]);
     }
+#endif
 }
 }  // namespace
 
