@@ -95,10 +95,33 @@ void FourWindows(const engine::Vector2* w, float gaps[2], const float* times, si
     Float4 dt2 = fresh;
     gaps[0] = fresh[2];
     gaps[1] = fresh[3];
-    dt1 = dt1 < minGap ? one : dt1;
-    dt0 = dt0 < minGap ? dt1 : dt0;
-    dt2 = dt2 < minGap ? dt1 : dt2;
-    const Float4 inv0 = one / dt0, inv1 = one / dt1, inv2 = one / dt2, inv01 = one / (dt0 + dt1), inv12 = one / (dt1 + dt2);
+    Float4 inv0, inv1, inv2, inv01, inv12;
+#if defined(__SSE2__)
+    // dt1's lanes are among dt0's and dt2's: with no gap below the guard, each window's gaps and
+    // sums are its neighbour's shifted by one lane, so four divisions give all their reciprocals.
+    if (_mm_movemask_ps(_mm_or_ps(_mm_cmplt_ps(dt0, minGap), _mm_cmplt_ps(dt2, minGap))) == 0) {
+        inv0 = one / dt0;
+        inv2 = one / dt2;
+        inv01 = one / (dt0 + dt1);
+        const __m128 last12 = _mm_div_ss(one, _mm_shuffle_ps(dt1 + dt2, dt1 + dt2, _MM_SHUFFLE(3, 3, 3, 3)));
+        // A window's reciprocals are the next one's: inv1 = {inv0[1], inv0[2], inv0[3], inv2[2]} and
+        // inv12 = {inv01[1], inv01[2], inv01[3], 1 / (dt1[3] + dt2[3])}.
+        const __m128 inv0Next = _mm_shuffle_ps(inv0, inv2, _MM_SHUFFLE(2, 2, 3, 3));
+        inv1 = _mm_shuffle_ps(inv0, inv0Next, _MM_SHUFFLE(2, 0, 2, 1));
+        const __m128 inv01Next = _mm_shuffle_ps(inv01, last12, _MM_SHUFFLE(0, 0, 3, 3));
+        inv12 = _mm_shuffle_ps(inv01, inv01Next, _MM_SHUFFLE(2, 0, 2, 1));
+    } else
+#endif
+    {
+        dt1 = dt1 < minGap ? one : dt1;
+        dt0 = dt0 < minGap ? dt1 : dt0;
+        dt2 = dt2 < minGap ? dt1 : dt2;
+        inv0 = one / dt0;
+        inv1 = one / dt1;
+        inv2 = one / dt2;
+        inv01 = one / (dt0 + dt1);
+        inv12 = one / (dt1 + dt2);
+    }
     const Cubic4 x = Coefficients(lanes(w, &engine::Vector2::x), lanes(w + 1, &engine::Vector2::x), lanes(w + 2, &engine::Vector2::x),
                                   lanes(w + 3, &engine::Vector2::x), inv0, inv1, inv2, inv01, inv12, dt1);
     const Cubic4 y = Coefficients(lanes(w, &engine::Vector2::y), lanes(w + 1, &engine::Vector2::y), lanes(w + 2, &engine::Vector2::y),
@@ -153,13 +176,6 @@ void StrokeBuilder::StartStroke(const engine::Vector3& surfacePoint) {
     _segmentInputPoints.assign(2, p);
     _keptGaps = false;
     _strokeInputPoints.assign(1, p);
-}
-
-void StrokeBuilder::AddToStroke(const engine::Vector3& surfacePoint) {
-    if (!_strokeActive || _endingStroke) return;
-    const engine::Vector2 p = Flat(surfacePoint);
-    _segmentInputPoints.push_back(p);
-    _strokeInputPoints.push_back(p);
 }
 
 void StrokeBuilder::EndingStroke(const engine::Vector3& surfacePoint) {

@@ -17,7 +17,12 @@ public:
 
     void StartStroke(const engine::Vector3& surfacePoint);
     // Only while a stroke is active and not ending.
-    void AddToStroke(const engine::Vector3& surfacePoint);
+    void AddToStroke(const engine::Vector3& surfacePoint) {
+        if (!_strokeActive || _endingStroke) return;
+        const engine::Vector2 p(surfacePoint.x, surfacePoint.y);
+        _segmentInputPoints.push_back(p);
+        _strokeInputPoints.push_back(p);
+    }
     // Also without an active stroke: the point goes into the window all the same.
     void EndingStroke(const engine::Vector3& surfacePoint);
     void FinalizeStroke() { _strokeActive = false; }
