@@ -13,6 +13,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Material.h"
+#include "painting/surfaces/PointBuffer.h"
 #include "painting/surfaces/StrokeData.h"
 
 class BrushContext {
@@ -22,7 +23,7 @@ public:
     engine::Color Color = engine::Color(0.0f, 0.0f, 0.0f, 0.0f);
     float SegmentLeftOverDist = 0.0f;
     float StrokeDist = 0.0f;
-    std::vector<engine::Vector2> StrokeSegmentPoints;  // one frame's curve points, reused
+    PointBuffer StrokeSegmentPoints;  // one frame's curve points, reused
     bool StrokeEnding = false;
     engine::Vector2 StrokeEndPoint;
     bool HaveFirstEndingPoint = false;

@@ -363,7 +363,7 @@ void ColoringSurface::UpdateStroke() {
     if (!context.StrokeSegmentPoints.empty()) PaintStrokeSegment(context.StrokeSegmentPoints, context);
 }
 
-void ColoringSurface::PaintStrokeSegment(const std::vector<engine::Vector2>& points, BrushContext& context) {
+void ColoringSurface::PaintStrokeSegment(std::span<const engine::Vector2> points, BrushContext& context) {
     if (WorldSpaceFix)
         ColoringUtils::CalculateDabs(points, context, [this](float s, const engine::Vector2& p, float r, BrushContext& c) {
             PaintDabsWorldSpace(s, p, r, c);

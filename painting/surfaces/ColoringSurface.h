@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -154,7 +155,7 @@ protected:
 
 private:
     void UpdateStroke();
-    void PaintStrokeSegment(const std::vector<engine::Vector2>& points, BrushContext& context);
+    void PaintStrokeSegment(std::span<const engine::Vector2> points, BrushContext& context);
     void PaintDabs(float scale, const engine::Vector2& position, float rotation, BrushContext& context);
     void PaintDabsWorldSpace(float scale, const engine::Vector2& position, float rotation, BrushContext& context);
     void FinalizeStrokeInternal(bool saveStroke);

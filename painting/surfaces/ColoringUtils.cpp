@@ -1,6 +1,7 @@
 #include "painting/surfaces/ColoringUtils.h"
 
 #include <cmath>
+#include <span>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -17,7 +18,7 @@ constexpr float kDotStrokeDist = 10.0f;  // strokes up to this many units of ste
 
 // Distance(points[j - 1], points[j]) into gaps[j] for j >= 1, four at a time where the target
 // has SSE2 (the same operations, lane by lane).
-void ConsecutiveDistances(const std::vector<engine::Vector2>& points, std::vector<float>& gaps) {
+void ConsecutiveDistances(std::span<const engine::Vector2> points, std::vector<float>& gaps) {
     const size_t n = points.size();
     if (gaps.size() < n) gaps.resize(n);
     gaps[0] = 0.0f;
@@ -69,7 +70,7 @@ struct WalkState {
 // arithmetic as the general walk. The points passed without a dab are summed four at a time,
 // their distances taken as the walk goes, so the square roots run beside the sum; the dab's move
 // (Vector2::MoveTowards) is taken inline with the distance already known.
-void EvenWalk(const std::vector<engine::Vector2>& points, float step, float scale, BrushContext& c,
+void EvenWalk(std::span<const engine::Vector2> points, float step, float scale, BrushContext& c,
               const ColoringUtils::PaintAction& paint, WalkState& w) {
     const size_t count = points.size();
     const engine::Vector2* p = points.data();
@@ -137,7 +138,7 @@ void EvenWalk(const std::vector<engine::Vector2>& points, float step, float scal
 }
 }  // namespace
 
-int64_t ColoringUtils::CalculateDabs(const std::vector<engine::Vector2>& strokePoints, BrushContext& brushContext,
+int64_t ColoringUtils::CalculateDabs(std::span<const engine::Vector2> strokePoints, BrushContext& brushContext,
                                      PaintAction paint) {
     const size_t count = strokePoints.size();
     if (count < 2) return 0;

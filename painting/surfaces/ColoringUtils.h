@@ -4,6 +4,7 @@
 // stroke. Allocation-free apart from what the paint action does.
 
 #include <cstdint>
+#include <span>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -40,7 +41,7 @@ public:
     static constexpr int64_t kMaxDabsPerCall = 5'000'000;
 
     // Walks the points with the context's brush; returns the dabs placed, extra dots included.
-    static int64_t CalculateDabs(const std::vector<engine::Vector2>& strokePoints, BrushContext& brushContext,
+    static int64_t CalculateDabs(std::span<const engine::Vector2> strokePoints, BrushContext& brushContext,
                                  PaintAction paint);
 
     // Equal within the smallest positive float.

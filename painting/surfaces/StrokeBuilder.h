@@ -9,6 +9,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "painting/surfaces/PointBuffer.h"
 
 class StrokeBuilder {
 public:
@@ -16,7 +17,12 @@ public:
 
     void StartStroke(const engine::Vector3& surfacePoint);
     // Only while a stroke is active and not ending.
-    void AddToStroke(const engine::Vector3& surfacePoint);
+    void AddToStroke(const engine::Vector3& surfacePoint) {
+        if (!_strokeActive || _endingStroke) return;
+        const engine::Vector2 p(surfacePoint.x, surfacePoint.y);
+        _segmentInputPoints.push_back(p);
+        _strokeInputPoints.push_back(p);
+    }
     // Also without an active stroke: the point goes into the window all the same.
     void EndingStroke(const engine::Vector3& surfacePoint);
     void FinalizeStroke() { _strokeActive = false; }
@@ -26,10 +32,14 @@ public:
 
     // Appends the curve points that can be made now.
     void GetAvailableStrokePoints(std::vector<engine::Vector2>& strokePoints);
+    void GetAvailableStrokePoints(PointBuffer& strokePoints);
     // Appends every input point of the stroke (what a saved stroke keeps).
     void GetStrokeInputPoints(std::vector<engine::Vector2>& strokeInputPoints) const;
 
 private:
+    template <typename Points>
+    void AppendAvailable(Points& strokePoints);
+
     bool _startingStroke = false;
     bool _endingStroke = false;
     bool _strokeActive = false;

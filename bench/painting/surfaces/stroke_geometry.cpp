@@ -69,7 +69,7 @@ long long Stroke(StrokeBuilder& builder, BrushContext& context, long long& frame
     auto frame = [&] {
         context.StrokeSegmentPoints.clear();
         builder.GetAvailableStrokePoints(context.StrokeSegmentPoints);
-        if (curves != nullptr) curves->push_back(context.StrokeSegmentPoints);
+        if (curves != nullptr) curves->emplace_back(context.StrokeSegmentPoints.begin(), context.StrokeSegmentPoints.end());
         ColoringUtils::CalculateDabs(context.StrokeSegmentPoints, context,
                                      [&dabs](float, const Vector2&, float, BrushContext&) { ++dabs; });
         ++frames;

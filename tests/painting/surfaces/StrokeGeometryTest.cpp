@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "painting/surfaces/BrushContext.h"
 #include "painting/surfaces/CatmullRomSpline.h"
 #include "painting/surfaces/ColoringUtils.h"
+#include "painting/surfaces/PointBuffer.h"
 #include "painting/surfaces/StrokeBuilder.h"
 
 namespace {
@@ -51,7 +53,7 @@ std::vector<Vector2> Line(float length) {
     return points;
 }
 
-std::vector<PaintedDab> Walk(BrushContext& context, const std::vector<Vector2>& points, int64_t* returned = nullptr) {
+std::vector<PaintedDab> Walk(BrushContext& context, std::span<const Vector2> points, int64_t* returned = nullptr) {
     std::vector<PaintedDab> dabs;
     const int64_t n = ColoringUtils::CalculateDabs(points, context, [&](float scale, const Vector2& pos, float,
                                                                         BrushContext&) { dabs.push_back({scale, pos}); });
@@ -140,7 +142,7 @@ TEST(DabWalk, OnePointKeepsTheLeftover) {
     BrushContext context = StartedContext({});
     context.SegmentLeftOverDist = 1.75f;
     context.StrokeDist = 3.0f;
-    EXPECT_TRUE(Walk(context, {Vector2(5.0f, 5.0f)}).empty());
+    EXPECT_TRUE(Walk(context, std::vector<Vector2>{Vector2(5.0f, 5.0f)}).empty());
     EXPECT_TRUE(Walk(context, {}).empty());
     EXPECT_FLOAT_EQ(context.SegmentLeftOverDist, 1.75f);
     EXPECT_FLOAT_EQ(context.StrokeDist, 3.0f);
@@ -150,7 +152,8 @@ TEST(DabWalk, OnePointKeepsTheLeftover) {
 TEST(DabWalk, OneCallPlacesAtMostFiveMillionAndOne) {
     BrushContext context = StartedContext({1.0f, 0.01f});
     int64_t count = 0;
-    const int64_t returned = ColoringUtils::CalculateDabs({Vector2(0.0f, 0.0f), Vector2(4.0e6f, 0.0f)}, context,
+    const std::vector<Vector2> points = {Vector2(0.0f, 0.0f), Vector2(4.0e6f, 0.0f)};
+    const int64_t returned = ColoringUtils::CalculateDabs(points, context,
                                                           [&](float, const Vector2&, float, BrushContext&) { ++count; });
     EXPECT_EQ(count, ColoringUtils::kMaxDabsPerCall + 1);
     EXPECT_EQ(returned, count);
@@ -311,6 +314,42 @@ TEST(StrokeCurve, FramesOfFewPointsGiveEachSegmentsCubicExactly) {
     expected.push_back(input.back());
     ASSERT_EQ(points.size(), expected.size());
     for (size_t p = 0; p < points.size(); ++p) EXPECT_TRUE(Same(points[p], expected[p])) << "point " << p;
+}
+
+// The reused point buffer takes the same curve as a plain list: appended to, cleared each frame
+// (its storage kept) and grown past its first size, it keeps every point it was given.
+TEST(StrokeCurve, PointBufferTakesTheSameCurveAsAList) {
+    const std::vector<Vector2> input = IrregularPath(80);
+    StrokeBuilder listBuilder, bufferBuilder;
+    std::vector<Vector2> list, fromBuffer;
+    PointBuffer buffer;
+    buffer.push_back(Vector2(-1.0f, -1.0f));  // kept ahead of the first frame's points
+    size_t frames = 0;
+    const size_t perFrame[] = {1, 3, 9, 2, 30};
+    auto frame = [&] {
+        listBuilder.GetAvailableStrokePoints(list);
+        bufferBuilder.GetAvailableStrokePoints(buffer);
+        fromBuffer.insert(fromBuffer.end(), buffer.begin(), buffer.end());
+        buffer.clear();
+        ++frames;
+    };
+    // Both builders fed alike, frame by frame.
+    listBuilder.StartStroke(Vector3(input[0].x, input[0].y, 0.0f));
+    bufferBuilder.StartStroke(Vector3(input[0].x, input[0].y, 0.0f));
+    for (size_t i = 1, f = 0; i + 1 < input.size(); ++f) {
+        for (size_t k = 0; k < perFrame[f % 5] && i + 1 < input.size(); ++k, ++i) {
+            listBuilder.AddToStroke(Vector3(input[i].x, input[i].y, 0.0f));
+            bufferBuilder.AddToStroke(Vector3(input[i].x, input[i].y, 0.0f));
+        }
+        frame();
+    }
+    listBuilder.EndingStroke(Vector3(input.back().x, input.back().y, 0.0f));
+    bufferBuilder.EndingStroke(Vector3(input.back().x, input.back().y, 0.0f));
+    frame();
+    ASSERT_GT(frames, 5u);
+    ASSERT_EQ(fromBuffer.size(), list.size() + 1);
+    EXPECT_TRUE(Same(fromBuffer[0], Vector2(-1.0f, -1.0f)));
+    for (size_t i = 0; i < list.size(); ++i) EXPECT_TRUE(Same(fromBuffer[i + 1], list[i])) << "point " << i;
 }
 
 // FNV-1a over the bits of each float.
