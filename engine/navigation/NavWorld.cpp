@@ -600,7 +600,9 @@ bool NavWorld::Warp(NavMeshAgent* a, const Vector3& position) {
 // no velocities: sampling round a zero desired velocity only ever gives zero. A crowded one looks
 // less far, and samples coarsely while it walks at speed.
 void NavWorld::Steer(NavMeshAgent* a) {
-    dtCrowd& crowd = *MeshById(a->_meshId)->crowd;
+    NavMeshData* mesh = MeshById(a->_meshId);
+    if (!mesh || !mesh->crowd || a->_crowdIndex < 0) return;
+    dtCrowd& crowd = *mesh->crowd;
     const dtCrowdAgent* ag = crowd.getAgent(a->_crowdIndex);
     const bool standing = ag->targetState == DT_CROWDAGENT_TARGET_NONE && ag->dvel[0] == 0.0f && ag->dvel[2] == 0.0f;
     const bool crowded = IsCrowded(*ag) && (standing || dtVlen(ag->vel) >= kFlowingSpeed * ag->desiredSpeed);
