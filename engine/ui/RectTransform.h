@@ -22,6 +22,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -126,10 +127,11 @@ private:
     // (empty for a canvas root).
     Rect Sync() const;
     // Nothing layout reads has changed since the last layout (the local position exactly as
-    // layout left it), with `stamp` the current DriveStamp().
+    // layout left it, bit for bit), with `stamp` the current DriveStamp(). A zero whose sign
+    // alone changed lays out again, to the same place.
     bool InLine(uint64_t stamp) const {
-        const Vector3& seen = localPosition();
-        return _checked == stamp && seen.x == _lastLocal.x && seen.y == _lastLocal.y && seen.z == _lastLocal.z;
+        static_assert(sizeof(Vector3) == 3 * sizeof(float));
+        return _checked == stamp && std::memcmp(&localPosition(), &_lastLocal, sizeof(Vector3)) == 0;
     }
     // Sync's work when something changed.
     [[gnu::noinline]] Rect Relayout() const;

@@ -62,14 +62,6 @@ void AddEntry(engine::EventTrigger* trigger, engine::EventTriggerType type, F ha
 
 // ---- Read-only state ----
 
-engine::RectTransform* InfiniteScroll::Slot(int i) const {
-    return i >= 0 && i < static_cast<int>(_slots.size()) ? _slots[i].Get() : nullptr;
-}
-
-InfiniteScrollModule* InfiniteScroll::Panel(int i) const {
-    return i >= 0 && i < static_cast<int>(_swatches.size()) ? _swatches[i].Get() : nullptr;
-}
-
 int InfiniteScroll::SlotOf(const InfiniteScrollModule* panel) const {
     if (panel == nullptr) return -1;
     for (int i = 0; i < static_cast<int>(_swatches.size()); ++i)
@@ -407,29 +399,51 @@ int InfiniteScroll::ScannedExtreme(int except, bool top) const {
 
 void InfiniteScroll::EvaluateSlotShift() {
     if (!Container) return;
-    // 1. The extremes, in one pass from slot 0; only strictly greater or smaller x replaces. The
-    // x values are kept for the focus pass of the same frame and the wrap; a gone slot is NaN.
-    // The pass also notes the slots at the centre for the focus pass.
+    // 1. The extremes, as one pass from slot 0 would find them replacing only on a strictly
+    // greater or smaller x. The x values are kept for the focus pass of the same frame and the
+    // wrap; a gone slot is NaN. The pass also notes the slots at the centre for the focus pass,
+    // and where x fails to fall from one slot to the next: a ring whose x falls all the way
+    // round but at one slot has its top there and its bottom just before it.
     const int n = static_cast<int>(_slots.size());
     _slotX.resize(n);
     const float c = _scanContainerX = Container->anchoredPosition().x;
     const float h = HorzSpacing / 2.0f;
-    int top = -1, bot = -1, centred = -1, centredCount = 0;
-    float topX = 0.0f, botX = 0.0f;
+    int rise = -1, rises = 0, centred = -1, centredCount = 0;
+    float prev = std::numeric_limits<float>::quiet_NaN();
     float* xs = _slotX.data();
-    // The first slot there starts both extremes; past it a gone slot's NaN fails every test.
     engine::RectTransform::ForEachAnchoredX(_slots.data(), _slots.size(), [&](size_t at, float x) {
         const int i = static_cast<int>(at);
         xs[i] = x;
-        if (top < 0) {
-            if (std::isnan(x) && !_slots[i]) return;
-            top = bot = i, topX = botX = x;
-        } else {
-            if (x > topX) top = i, topX = x;
-            if (x < botX) bot = i, botX = x;
-        }
+        // NaN fails the test on both of its sides.
+        if (!(x < prev)) rise = i, ++rises;
+        prev = x;
         if (std::fabs(c + x) < h && centredCount++ == 0) centred = i;
     });
+    // Slot 0 always counts as a rise; it is none when x falls from the last slot to it.
+    if (n >= 2 && xs[0] < xs[n - 1]) --rises;
+    _scanOrdered = n >= 2 && rises == 1;
+    int top = -1, bot = -1;
+    float topX = 0.0f, botX = 0.0f;
+    if (_scanOrdered) {
+        top = rise;
+        bot = rise == 0 ? n - 1 : rise - 1;
+        topX = xs[top];
+        botX = xs[bot];
+    } else {
+        // The first slot there starts both extremes; past it a gone slot's NaN fails every test.
+        for (int i = 0; i < n; ++i) {
+            const float x = xs[i];
+            if (top < 0) {
+                if (std::isnan(x) && !_slots[i]) continue;
+                top = bot = i, topX = botX = x;
+            } else {
+                if (x > topX) top = i, topX = x;
+                if (x < botX) bot = i, botX = x;
+            }
+        }
+    }
+    _scanTop = top;
+    _scanBot = bot;
     _scanCentred = centredCount <= 1 ? centred : kManyCentred;
     _scanWrapped = -1;
     if (top < 0) return;
@@ -481,9 +495,14 @@ void InfiniteScroll::ShiftSlot(int slot, bool up) {
     // The new extreme on the side the slot leaves is found before it moves, while the ring's
     // positions are still in step with the layout (straight after the scan, its x values).
     const bool scanned = _scanFresh && _slotX.size() == _slots.size();
+    // On an ordered ring the wrapped end's neighbour becomes the new end.
+    const int n = static_cast<int>(_slots.size());
+    const bool ordered = scanned && _scanOrdered;
     engine::Vector2 pos = rect->anchoredPosition();
     if (up) {
-        const int bot = scanned ? ScannedExtreme(slot, false) : FindBottomSlot(slot);
+        const int bot = ordered && slot == _scanBot ? (slot == 0 ? n - 1 : slot - 1)
+                        : scanned                   ? ScannedExtreme(slot, false)
+                                                    : FindBottomSlot(slot);
         const float botX = bot < 0 ? 0.0f : scanned ? _slotX[bot] : _slots[bot]->anchoredPosition().x;
         pos.x = _topSlotPos + HorzSpacing;
         rect->SetAnchoredPosition(pos);
@@ -493,7 +512,9 @@ void InfiniteScroll::ShiftSlot(int slot, bool up) {
         SetSlot(slot, ItemAtIndex(_topPointer));
         _botPointer = _botPointer == 0 ? count - 1 : _botPointer - 1;
     } else {
-        const int top = scanned ? ScannedExtreme(slot, true) : FindTopSlot(slot);
+        const int top = ordered && slot == _scanTop ? (slot == n - 1 ? 0 : slot + 1)
+                        : scanned                   ? ScannedExtreme(slot, true)
+                                                    : FindTopSlot(slot);
         const float topX = top < 0 ? 0.0f : scanned ? _slotX[top] : _slots[top]->anchoredPosition().x;
         pos.x = _botSlotPos - HorzSpacing;
         rect->SetAnchoredPosition(pos);
@@ -587,7 +608,7 @@ void InfiniteScroll::FocusModule(int i) {
         if (_focusedModule) _focusedModule->Unfocus();
         panel->Focus();
     }
-    _focusedModule = panel;
+    _focusedModule = _swatches[i];
 }
 
 // ---- Selection, jumps and slides ----

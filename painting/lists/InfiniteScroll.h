@@ -93,8 +93,12 @@ public:
     float BotSlotPos() const { return _botSlotPos; }
     const Items& ItemList() const { return _items; }
     int SlotCount() const { return static_cast<int>(_slots.size()); }
-    engine::RectTransform* Slot(int i) const;
-    InfiniteScrollModule* Panel(int i) const;
+    engine::RectTransform* Slot(int i) const {
+        return i >= 0 && i < static_cast<int>(_slots.size()) ? _slots[i].Get() : nullptr;
+    }
+    InfiniteScrollModule* Panel(int i) const {
+        return i >= 0 && i < static_cast<int>(_swatches.size()) ? _swatches[i].Get() : nullptr;
+    }
     // The slot index holding the panel, or -1.
     int SlotOf(const InfiniteScrollModule* panel) const;
     // The x a slot rests at.
@@ -230,6 +234,11 @@ protected:
     static constexpr int kManyCentred = -2;
     int _scanCentred = -1;
     int _scanWrapped = -1;
+    // The scan's top and bottom slots (-1 for none), and whether x fell from each slot to the
+    // next all the way round but at the top one (no ties, no gone slot).
+    int _scanTop = -1;
+    int _scanBot = -1;
+    bool _scanOrdered = false;
     // Set while the scan's wrap runs: _slotX is in step with the slots.
     bool _scanFresh = false;
 };

@@ -74,17 +74,19 @@ struct BenchRing {
         list->VerticalSpacing = 100.0f;
         fill(list, owner);
         engine.Step();
-        engine::PointerEventData press(nullptr);
-        press.position = engine::Vector2(100.0f, 100.0f);
-        list->OnPress(press);
+        pointer.position = engine::Vector2(100.0f, 100.0f);
+        list->OnPress(pointer);
     }
 
+    // One drag step of the pressed pointer.
     void Drag(float dx) {
-        engine::PointerEventData step(nullptr);
-        step.delta = engine::Vector2(dx, 0.0f);
-        step.dragging = true;
-        list->OnDragStep(step);
+        pointer.delta = engine::Vector2(dx, 0.0f);
+        pointer.dragging = true;
+        list->OnDragStep(pointer);
     }
+
+    // The pointer's record, kept from the press on as the input module keeps one per pointer.
+    engine::PointerEventData pointer{nullptr};
 };
 
 }  // namespace scroll_bench

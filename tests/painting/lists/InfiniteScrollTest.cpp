@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "tests/painting/lists/ScrollListTestKit.h"
@@ -262,6 +263,89 @@ TEST_F(ScrollListTestKit, RingKeepsItsPitchPastASlotThatIsGone) {
     DragFrom(engine::Vector2(1024.0f, 150.0f), engine::Vector2(-20.0f, 0.0f), 80);
     expectRun("left");
 }
+
+struct WrapCase {
+    const char* name;
+    float x[11];  // each slot's x before the drag; NaN: the slot is gone
+    float step;   // the drag step, screen pixels
+};
+
+constexpr float kGone = std::numeric_limits<float>::quiet_NaN();
+
+const WrapCase kWrapCases[] = {
+    {"EvenRingRight", {500, 400, 300, 200, 100, 0, -100, -200, -300, -400, -500}, 30.0f},
+    {"EvenRingLeft", {500, 400, 300, 200, 100, 0, -100, -200, -300, -400, -500}, -30.0f},
+    // The ring turned by earlier wraps: slots 4 .. 3 (7 .. 6) from the top down.
+    {"TurnedRingRight", {-200, -300, -400, -500, 500, 400, 300, 200, 100, 0, -100}, 30.0f},
+    {"TurnedRingLeft", {100, 0, -100, -200, -300, -400, -500, 500, 400, 300, 200}, -30.0f},
+    // Falling all the way round with uneven gaps, as the grouped list's divider gaps make it.
+    {"UnevenGapsRight", {500, 380, 300, 150, 100, 0, -90, -200, -310, -420, -500}, 30.0f},
+    {"UnevenGapsLeft", {180, 60, -40, -130, -240, -350, -510, 500, 410, 300, 250}, -30.0f},
+    // Ties go to the first slot in slot order.
+    {"TieAtTheTop", {400, 500, 300, 500, 100, 0, -100, -200, -300, -400, -500}, 30.0f},
+    {"TieAtTheBottom", {500, -500, 300, 200, 100, 0, -100, -200, -300, -400, -500}, -30.0f},
+    // A slot out of its place, and two slots swapped.
+    {"SlotOutOfPlace", {500, 400, 300, 10, 100, 0, -100, -200, -300, -400, -500}, 30.0f},
+    {"TwoSlotsSwapped", {500, 400, 200, 300, 100, 0, -100, -200, -300, -400, -500}, -30.0f},
+    // Gone slots are left out, the end ones too.
+    {"GoneMiddleSlot", {500, 400, 300, 200, 100, kGone, -100, -200, -300, -400, -500}, 30.0f},
+    {"GoneTopSlot", {kGone, 520, 420, 320, 220, 120, 20, -80, -180, -280, -380}, 30.0f},
+    {"GoneBottomSlot", {390, 290, 190, 90, -10, -110, -210, -310, -410, -510, kGone}, -30.0f},
+};
+
+class ScrollWrapTest : public ScrollListTestKit, public ::testing::WithParamInterface<WrapCase> {};
+
+// One drag step and one ring pass, against the rule worked out here from the slots' x: the top
+// (bottom) slot is the first in slot order with the greatest (least) x; a wrap moves it one pitch
+// beyond the other end, and the ends are then the greatest and least x of all slots.
+TEST_P(ScrollWrapTest, EndsAreThoseOfAFullScan) {
+    const WrapCase& c = GetParam();
+    Fill(20, 0);
+    for (int i = 0; i < 11; ++i) {
+        if (std::isnan(c.x[i]))
+            engine::Object::DestroyImmediate(list->Slot(i)->gameObject());
+        else
+            list->Slot(i)->SetAnchoredPosition(engine::Vector2(c.x[i], list->Slot(i)->anchoredPosition().y));
+    }
+    auto extreme = [&](bool top) {
+        int found = -1;
+        for (int i = 0; i < 11; ++i) {
+            if (list->Slot(i) == nullptr) continue;
+            const float x = list->Slot(i)->anchoredPosition().x;
+            const float best = found < 0 ? 0.0f : list->Slot(found)->anchoredPosition().x;
+            if (found < 0 || (top ? x > best : x < best)) found = i;
+        }
+        return found;
+    };
+    const int top = extreme(true), bot = extreme(false);
+    const float topX = c.x[top], botX = c.x[bot];
+    const int topPointer = list->TopPointer(), botPointer = list->BotPointer();
+
+    list->OnPress(Pointer(engine::Vector2(1024.0f, 150.0f)));
+    list->OnDragStep(Pointer(engine::Vector2(1024.0f, 150.0f), engine::Vector2(c.step, 0.0f), true));
+    const float strip = StripX();
+    const bool right = c.step > 0.0f;
+    const int moved = right && topX + strip > 500.0f ? top : !right && botX + strip < -500.0f ? bot : -1;
+    list->EvaluateRing();
+
+    for (int i = 0; i < 11; ++i) {
+        if (list->Slot(i) == nullptr) continue;
+        const float expected = i != moved ? c.x[i] : right ? botX - 100.0f : topX + 100.0f;
+        EXPECT_EQ(list->Slot(i)->anchoredPosition().x, expected) << "slot " << i;
+    }
+    EXPECT_EQ(list->TopSlotPos(), list->Slot(extreme(true))->anchoredPosition().x);
+    EXPECT_EQ(list->BotSlotPos(), list->Slot(extreme(false))->anchoredPosition().x);
+    const int shift = moved < 0 ? 0 : right ? 1 : -1;
+    EXPECT_EQ(list->TopPointer(), (topPointer + shift + 20) % 20);
+    EXPECT_EQ(list->BotPointer(), (botPointer + shift + 20) % 20);
+    if (moved >= 0) {
+        ASSERT_NE(PanelAt(moved), nullptr);
+        EXPECT_EQ(PanelAt(moved)->Id(), "item" + std::to_string(right ? list->BotPointer() : list->TopPointer()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rings, ScrollWrapTest, ::testing::ValuesIn(kWrapCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct FocusCase {
     const char* name;
