@@ -659,6 +659,8 @@ ShaderPass Pass(ShaderPass::PixelFunction pixel, ShaderPass::SpanSetup span, Pas
     pass.spanSetup = std::move(span);
     pass.constantSetup = std::move(constant);
     pass.spanReadsColor = false;  // the painting shaders take no vertex colour
+    // A dab's square is drawn as one rectangle where its tip has constant parts.
+    pass.rectangleQuads = static_cast<bool>(pass.constantSetup);
     pass.blend = blend;
     pass.depthTest = test;
     return pass;
