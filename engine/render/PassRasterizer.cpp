@@ -586,9 +586,9 @@ constexpr std::array<SpanFunction<RectAttributes>, sizeof...(I)> RectSpanTable(s
 }
 
 // A span-shaded pass's span over a rectangle's row; null for a blend or test out of range.
-SpanFunction<RectAttributes> RectSpanFor(const ShaderPass& pass) {
+SpanFunction<RectAttributes> RectSpanFor(PassBlend passBlend, DepthTest depthTest) {
     static constexpr auto table = RectSpanTable(std::make_integer_sequence<int, kBlends * kTests>());
-    const int blend = static_cast<int>(pass.blend), test = static_cast<int>(pass.depthTest);
+    const int blend = static_cast<int>(passBlend), test = static_cast<int>(depthTest);
     if (blend < 0 || blend >= kBlends || test < 0 || test >= kTests) return nullptr;
     return table[static_cast<size_t>(blend * kTests + test)];
 }
@@ -740,12 +740,12 @@ struct RowCover {
     float depthLo = 0.0f, depthHi = 0.0f;
 };
 
-// One row of a queued triangle: its pixels lo..hi, those from..to (from > to: none) left to a
-// later triangle, its attributes at lo and, when found, its constant parts (partsCount of the
-// run's parts from partsFirst).
+// One row of a queued triangle or rectangle: its pixels lo..hi, those from..to (from > to: none)
+// left to a later one, a triangle's attributes at lo (attrs[attr] of the run) and, when found, its
+// constant parts (partsCount of the run's parts from partsFirst).
 struct QueuedRow {
     int y, lo, hi, from, to;
-    TriangleAttributes attr;
+    uint32_t attr;
     bool partsFound;
     uint32_t partsFirst, partsCount;
 };
@@ -912,6 +912,7 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
     thread_local std::vector<uint32_t> rectOf;  // for a rectangle's first triangle, its index in `rects`
     thread_local std::vector<QueuedRect> rects;
     thread_local std::vector<QueuedRow> rows;
+    thread_local std::vector<TriangleAttributes> attrs;
     thread_local std::vector<std::pair<size_t, size_t>> spans;  // triangle k's rows: [first, second) of `rows`
     thread_local std::vector<RowCover> covers;
     thread_local std::vector<ConstantPart> parts;  // the rows' constant parts, one after another
@@ -929,7 +930,7 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
             const Vertex* const corners[6] = {&q.a, &q.b, &q.c, &p.a, &p.b, &p.c};
             QueuedRect r;
             if (p.pass == q.pass && p.material == q.material && p.source == q.source && FindRect(corners, _x0, _y0, _x1, _y1, r) &&
-                RectSpanFor(*q.pass) && SpanShaderFor(*q.material, *q.pass, q.source) && ConstantPartsFor(*q.pass)) {
+                RectSpanFor(q.pass->blend, q.pass->depthTest) && SpanShaderFor(*q.material, *q.pass, q.source) && ConstantPartsFor(*q.pass)) {
                 valid[k] = 2;
                 rectOf[k] = static_cast<uint32_t>(rects.size());
                 rects.push_back(r);
@@ -965,6 +966,7 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
     // 1. From the last triangle back: each row's pixels that later ones cover, then what this
     // one covers itself.
     rows.clear();
+    attrs.clear();
     parts.clear();
     spans.assign(n, {0, 0});
     for (size_t k = n; k-- > 0;) {
@@ -984,7 +986,7 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
         const bool tested = _depth && pass.depthTest != DepthTest::Always;
         // Row y's pixels lo..hi, its depth fixed at z when zFixed, uv at lo and its step: recorded,
         // and what it covers itself added to the row's cover.
-        auto record = [&](int y, int lo, int hi, const TriangleAttributes& attr, bool zFixed, float z, Vector2 uv, Vector2 uvStep) {
+        auto record = [&](int y, int lo, int hi, uint32_t attr, bool zFixed, float z, Vector2 uv, Vector2 uvStep) {
             RowCover& c = coverOf(y);
             rows.push_back(QueuedRow{y, lo, hi, std::max(lo, c.a), std::min(hi, c.b), attr, false, 0, 0});
             QueuedRow& row = rows.back();
@@ -1022,7 +1024,7 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
             if (r.lo <= r.hi)
                 for (int y = r.rowLo; y <= r.rowHi; ++y) {
                     const RectAttributes attr = RectRow(r, y, r.lo);
-                    record(y, r.lo, r.hi, TriangleAttributes{}, true, r.z, attr.uv(), attr.uvStep());
+                    record(y, r.lo, r.hi, 0, true, r.z, attr.uv(), attr.uvStep());
                 }
             spans[k].second = rows.size();
             continue;
@@ -1032,7 +1034,8 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
             int lo, hi;
             if (!RowSpan(tri, y, lo, hi)) continue;
             const TriangleAttributes attr = RowAttributes(tri, y, lo);
-            record(y, lo, hi, attr, attr.zFixed(), attr.z(), attr.uv(), attr.uvStep());
+            attrs.push_back(attr);
+            record(y, lo, hi, static_cast<uint32_t>(attrs.size() - 1), attr.zFixed(), attr.z(), attr.uv(), attr.uvStep());
         }
         spans[k].second = rows.size();
     }
@@ -1088,12 +1091,19 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
         };
         if (valid[k] == 2) {
             const QueuedRect& r = rects[rectOf[k]];
-            const SpanFunction<RectAttributes> span = RectSpanFor(pass);
-            for (size_t i = spans[k].first; i < spans[k].second; ++i) drawRow(rows[i], RectRow(r, rows[i].y, rows[i].lo), span);
+            const SpanFunction<RectAttributes> span = RectSpanFor(pass.blend, pass.depthTest);
+            // A row whose stored depth values all pass the test at the rectangle's one depth is
+            // drawn as untested (the same pixels).
+            const SpanFunction<RectAttributes> passing = RectSpanFor(pass.blend, DepthTest::Always);
+            for (size_t i = spans[k].first; i < spans[k].second; ++i) {
+                const QueuedRow& row = rows[i];
+                const bool passes = tested && depthPasses(coverOf(row.y), row.y, pass.depthTest, r.z);
+                drawRow(row, RectRow(r, row.y, row.lo), passes ? passing : span);
+            }
             continue;
         }
         const SpanFunction<TriangleAttributes> span = SpanFor<TriangleAttributes>(pass, shader != nullptr);
-        for (size_t i = spans[k].first; i < spans[k].second; ++i) drawRow(rows[i], rows[i].attr, span);
+        for (size_t i = spans[k].first; i < spans[k].second; ++i) drawRow(rows[i], attrs[rows[i].attr], span);
     }
 }
 

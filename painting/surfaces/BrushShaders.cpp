@@ -577,13 +577,22 @@ ShaderPass::ConstantParts DabParts(const engine::Material& material, const engin
         thread_local ColumnStarts starts;
         if (b > 0.0 && starts.Matches(runs.get(), static_cast<int>(fw), u0, du, in.count)) {
             if (!starts.ready) starts.Fill(a, b, margin, in.count, static_cast<int>(fw));
+            // Gathered a few at a time, appended together.
+            constexpr int kGather = 16;
+            engine::ConstantPart gathered[kGather];
+            int k = 0;
             for (const TipRuns::Block* at = blocksBegin; at != blocksEnd; ++at) {
                 const int from = starts.Reached(at->first, true), to = starts.Reached(at->last + 1, false) - 1;
                 if (from > to || !(at->last + 1.0 - margin > at->first + margin)) continue;
                 const Color t = Unpack(at->texel);
-                parts.push_back(engine::ConstantPart{from, to - from + 1,
-                                                     Color(tint.r * t.r, tint.g * t.g, tint.b * t.b, tint.a * t.a * alphaScale)});
+                gathered[k++] = engine::ConstantPart{from, to - from + 1,
+                                                     Color(tint.r * t.r, tint.g * t.g, tint.b * t.b, tint.a * t.a * alphaScale)};
+                if (k == kGather) {
+                    parts.insert(parts.end(), gathered, gathered + k);
+                    k = 0;
+                }
             }
+            parts.insert(parts.end(), gathered, gathered + k);
             return;
         }
         starts.Remember(runs.get(), static_cast<int>(fw), u0, du, in.count);
