@@ -562,6 +562,26 @@ ShaderPass::ConstantParts DabParts(const engine::Material& material, const engin
         // a + b i (each addition and the scaling round by at most half a unit in the last place).
         const double w = fw, a = static_cast<double>(u0) * w - 0.5, b = static_cast<double>(du) * w;
         const double margin = 1e-3 + (n + 4.0) * uMax * w * 0x1p-22 + 0x1p-20;
+        // Rows with the same u at their first pixel, the same step and count (a rectangle's) read
+        // the same columns: from the second such row on, where each column's reads begin is
+        // looked up instead of searched for (the same pixels, found by the same comparisons).
+        thread_local ColumnStarts starts;
+        if (b > 0.0 && starts.Matches(runs.get(), static_cast<int>(fw), u0, du, in.count)) {
+            if (!starts.ready) starts.Fill(a, b, margin, in.count, static_cast<int>(fw));
+            // Room for every block made at once, what is left unused dropped after.
+            const size_t base = parts.size();
+            parts.resize(base + static_cast<size_t>(blocksEnd - blocksBegin));
+            engine::ConstantPart* out = parts.data() + base;
+            for (const TipRuns::Block* at = blocksBegin; at != blocksEnd; ++at) {
+                const int from = starts.Reached(at->first, true), to = starts.Reached(at->last + 1, false) - 1;
+                if (from > to || !(at->last + 1.0 - margin > at->first + margin)) continue;
+                const Color t = Unpack(at->texel);
+                *out++ = engine::ConstantPart{from, to - from + 1, Color(tint.r * t.r, tint.g * t.g, tint.b * t.b, tint.a * t.a * alphaScale)};
+            }
+            parts.resize(static_cast<size_t>(out - parts.data()));
+            return;
+        }
+        starts.Remember(runs.get(), static_cast<int>(fw), u0, du, in.count);
         const size_t start = parts.size();
         const int last = in.count - 1;
         // The pixel where a + b i first reaches `edge` (b > 0), found from the reciprocal and
@@ -571,31 +591,6 @@ ShaderPass::ConstantParts DabParts(const engine::Material& material, const engin
             const double at = a + b * static_cast<double>(i);
             return at >= low && at < high;
         };
-        // Rows with the same u at their first pixel, the same step and count (a rectangle's) read
-        // the same columns: from the second such row on, where each column's reads begin is
-        // looked up instead of searched for (the same pixels, found by the same comparisons).
-        thread_local ColumnStarts starts;
-        if (b > 0.0 && starts.Matches(runs.get(), static_cast<int>(fw), u0, du, in.count)) {
-            if (!starts.ready) starts.Fill(a, b, margin, in.count, static_cast<int>(fw));
-            // Gathered a few at a time, appended together.
-            constexpr int kGather = 16;
-            engine::ConstantPart gathered[kGather];
-            int k = 0;
-            for (const TipRuns::Block* at = blocksBegin; at != blocksEnd; ++at) {
-                const int from = starts.Reached(at->first, true), to = starts.Reached(at->last + 1, false) - 1;
-                if (from > to || !(at->last + 1.0 - margin > at->first + margin)) continue;
-                const Color t = Unpack(at->texel);
-                gathered[k++] = engine::ConstantPart{from, to - from + 1,
-                                                     Color(tint.r * t.r, tint.g * t.g, tint.b * t.b, tint.a * t.a * alphaScale)};
-                if (k == kGather) {
-                    parts.insert(parts.end(), gathered, gathered + k);
-                    k = 0;
-                }
-            }
-            parts.insert(parts.end(), gathered, gathered + k);
-            return;
-        }
-        starts.Remember(runs.get(), static_cast<int>(fw), u0, du, in.count);
         for (const TipRuns::Block* at = blocksBegin; at != blocksEnd; ++at) {
             const TipRuns::Block& block = *at;
             // a + b i within [first + margin, last + 1 - margin).
