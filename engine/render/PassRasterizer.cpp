@@ -852,7 +852,9 @@ bool FindRect(const PassRasterizer::Vertex* const (&v)[6], int cx0, int cy0, int
             continue;
         }
         const PassRasterizer::Vertex& c = *corner[k];
-        if (!(p.uv.x == c.uv.x && p.uv.y == c.uv.y)) return false;
+        if (!(p.uv.x == c.uv.x && p.uv.y == c.uv.y && p.z == c.z && p.color.r == c.color.r && p.color.g == c.color.g &&
+              p.color.b == c.color.b && p.color.a == c.color.a))
+            return false;
     }
     // Each triangle three corners, the one each leaves out opposite the other's.
     if ((masks[0] ^ masks[1]) != 0x9 && (masks[0] ^ masks[1]) != 0x6) return false;

@@ -415,4 +415,31 @@ TEST(PaintingSpanShaders, ADabSquareAsOneRectangleGivesItsTrianglesBytesWithinAS
     }
 }
 
+// Two triangles over one square whose copies of a shared corner differ (here in depth) are no
+// rectangle: drawn as triangles, the same bytes either way.
+TEST(PaintingSpanShaders, ASquareWhoseSharedCornersDifferStaysTwoTriangles) {
+    auto draw = [](bool rectangles) {
+        QuadResult result = QuadTarget();
+        for (size_t i = 0; i < result.depth.size(); i += 3) result.depth[i] = 0.7f;
+        auto material = Material::Create(Shader::Find(BrushShaders::kDab), "Corners");
+        material->SetColor("_Color", Color(0.8f, 0.3f, 0.6f, 1.0f));
+        const std::shared_ptr<Texture2D> tip = Hard(64);
+        ShaderPass pass = Shader::Find(BrushShaders::kDab)->passes()[0];
+        pass.rectangleQuads = rectangles;
+        QuadDab dab = QuadDabOf(QuadCase{"", BrushShaders::kDab, true, true, 30.3f, 5.2f, 6.1f, 1.0f}, 0);
+        PassRasterizer::Vertex far = dab.v[0];
+        far.z = 0.9f;
+        const std::vector<PassRasterizer::Queued> queue = {{dab.v[0], dab.v[1], dab.v[2], material.get(), &pass, tip.get()},
+                                                           {far, dab.v[2], dab.v[3], material.get(), &pass, tip.get()}};
+        PassRasterizer raster(result.pixels.data(), result.depth.data(), kQuadW, kQuadH);
+        raster.DrawQueue(queue);
+        result.written = raster.pixelsWritten();
+        return result;
+    };
+    const QuadResult triangles = draw(false), rectangle = draw(true);
+    EXPECT_EQ(triangles.pixels, rectangle.pixels);
+    EXPECT_EQ(triangles.written, rectangle.written);
+    EXPECT_GT(rectangle.written, 0u);
+}
+
 }  // namespace
