@@ -202,6 +202,24 @@ struct BlitAttributes {
 
 Color ToColor(Float4 v) { return Color(v[0], v[1], v[2], v[3]); }
 
+// A rectangle's attributes along a row: u found at each pixel's centre from the rectangle's left
+// side (not stepped), v, depth and colour one value over the row.
+struct RectAttributes {
+    float xc;  // the pixel's centre
+    float x0, u0, du;
+    float v, depth;
+    Float4 rgba;
+    float z() const { return depth; }
+    Vector2 uv() const { return Vector2(u0 + du * (xc - x0), v); }
+    Float4 color() const { return rgba; }
+    Vector2 uvStep() const { return Vector2(du, 0.0f); }
+    Float4 colorStep() const { return Float4{0.0f, 0.0f, 0.0f, 0.0f}; }
+    void Next() { xc += 1.0f; }
+    void Advance(int n) { xc += static_cast<float>(n); }  // exact: pixel centres are small halves
+    bool zFixed() const { return true; }
+};
+
+
 // The four bytes ToByte gives for r, g, b and a, stored at `px`. The floats come by value, so
 // that they are put together in registers (not stored and read back whole).
 void StoreBytes(float r, float g, float b, float a, uint8_t* px) {
@@ -562,6 +580,19 @@ SpanFunction<Attributes> SpanFor(const ShaderPass& pass, bool spanShaded) {
     return table[static_cast<size_t>((blend * kTests + test) * kModes + static_cast<int>(mode))];
 }
 
+template <int... I>
+constexpr std::array<SpanFunction<RectAttributes>, sizeof...(I)> RectSpanTable(std::integer_sequence<int, I...>) {
+    return {&ShadeSpan<static_cast<PassBlend>(I / kTests), static_cast<DepthTest>(I % kTests), Shading::Span, RectAttributes>...};
+}
+
+// A span-shaded pass's span over a rectangle's row; null for a blend or test out of range.
+SpanFunction<RectAttributes> RectSpanFor(PassBlend passBlend, DepthTest depthTest) {
+    static constexpr auto table = RectSpanTable(std::make_integer_sequence<int, kBlends * kTests>());
+    const int blend = static_cast<int>(passBlend), test = static_cast<int>(depthTest);
+    if (blend < 0 || blend >= kBlends || test < 0 || test >= kTests) return nullptr;
+    return table[static_cast<size_t>(blend * kTests + test)];
+}
+
 }  // namespace
 
 PassRasterizer::PassRasterizer(uint8_t* pixels, float* depth, int width, int height)
@@ -709,12 +740,12 @@ struct RowCover {
     float depthLo = 0.0f, depthHi = 0.0f;
 };
 
-// One row of a queued triangle: its pixels lo..hi, those from..to (from > to: none) left to a
-// later triangle, its attributes at lo and, when found, its constant parts (partsCount of the
-// run's parts from partsFirst).
+// One row of a queued triangle or rectangle: its pixels lo..hi, those from..to (from > to: none)
+// left to a later one, a triangle's attributes at lo (attrs[attr] of the run) and, when found, its
+// constant parts (partsCount of the run's parts from partsFirst).
 struct QueuedRow {
     int y, lo, hi, from, to;
-    TriangleAttributes attr;
+    uint32_t attr;
     bool partsFound;
     uint32_t partsFirst, partsCount;
 };
@@ -787,6 +818,87 @@ void PassRasterizer::DrawQueue(const std::vector<Queued>& triangles) {
     }
 }
 
+namespace {
+
+// Two queued triangles forming one axis-aligned rectangle: its columns lo..hi and rows
+// rowLo..rowHi inside the clip (the pixels whose centres lie inside it, left and bottom sides in),
+// uv along the axes from its lower left corner, one depth and colour.
+struct QueuedRect {
+    float x0, y0, u0, du, v0, dv, z;
+    Float4 rgba;
+    int lo, hi, rowLo, rowHi;
+};
+
+// Whether p and q form such a rectangle (the halves on either side of one diagonal), and it then.
+bool FindRect(const PassRasterizer::Vertex* const (&v)[6], int cx0, int cy0, int cx1, int cy1, QueuedRect& r) {
+    float x0 = v[0]->x, x1 = v[0]->x, y0 = v[0]->y, y1 = v[0]->y;
+    for (const PassRasterizer::Vertex* p : v) {
+        x0 = std::min(x0, p->x);
+        x1 = std::max(x1, p->x);
+        y0 = std::min(y0, p->y);
+        y1 = std::max(y1, p->y);
+    }
+    if (!(x0 < x1) || !(y0 < y1) || !std::isfinite(x1 - x0) || !std::isfinite(y1 - y0)) return false;
+    // Corners 0 lower left, 1 lower right, 2 upper left, 3 upper right.
+    const PassRasterizer::Vertex* corner[4] = {nullptr, nullptr, nullptr, nullptr};
+    int masks[2] = {0, 0};
+    for (int i = 0; i < 6; ++i) {
+        const PassRasterizer::Vertex& p = *v[i];
+        if ((p.x != x0 && p.x != x1) || (p.y != y0 && p.y != y1)) return false;
+        const int k = (p.x == x1 ? 1 : 0) + (p.y == y1 ? 2 : 0);
+        masks[i / 3] |= 1 << k;
+        if (corner[k] == nullptr) {
+            corner[k] = &p;
+            continue;
+        }
+        const PassRasterizer::Vertex& c = *corner[k];
+        if (!(p.uv.x == c.uv.x && p.uv.y == c.uv.y && p.z == c.z && p.color.r == c.color.r && p.color.g == c.color.g &&
+              p.color.b == c.color.b && p.color.a == c.color.a))
+            return false;
+    }
+    // Each triangle three corners, the one each leaves out opposite the other's.
+    if ((masks[0] ^ masks[1]) != 0x9 && (masks[0] ^ masks[1]) != 0x6) return false;
+    if ((masks[0] | masks[1]) != 0xF || masks[0] == 0xF || masks[1] == 0xF) return false;
+    for (int k = 0; k < 4; ++k) {
+        const PassRasterizer::Vertex& c = *corner[k];
+        if (!(c.z == corner[0]->z) || !(c.color.r == corner[0]->color.r && c.color.g == corner[0]->color.g &&
+                                        c.color.b == corner[0]->color.b && c.color.a == corner[0]->color.a))
+            return false;
+    }
+    // u along x alone, v along y alone.
+    if (!(corner[0]->uv.x == corner[2]->uv.x && corner[1]->uv.x == corner[3]->uv.x && corner[0]->uv.y == corner[1]->uv.y &&
+          corner[2]->uv.y == corner[3]->uv.y))
+        return false;
+    const float u0 = corner[0]->uv.x, u1 = corner[1]->uv.x, v0 = corner[0]->uv.y, v1 = corner[2]->uv.y;
+    if (!std::isfinite(u0) || !std::isfinite(u1) || !std::isfinite(v0) || !std::isfinite(v1)) return false;
+    if (!(std::fabs(x0) < 1.0e6f && std::fabs(x1) < 1.0e6f && std::fabs(y0) < 1.0e6f && std::fabs(y1) < 1.0e6f)) return false;
+    r.x0 = x0;
+    r.y0 = y0;
+    r.u0 = u0;
+    r.du = (u1 - u0) / (x1 - x0);
+    r.v0 = v0;
+    r.dv = (v1 - v0) / (y1 - y0);
+    r.z = corner[0]->z;
+    r.rgba = Float4{corner[0]->color.r, corner[0]->color.g, corner[0]->color.b, corner[0]->color.a};
+    // The sides as a triangle's edges find them: x + 0.5 >= x0 and < x1, y + 0.5 >= y0 and < y1.
+    r.lo = std::max(cx0, CeilToInt(x0 - 0.5f));
+    r.hi = std::min(cx1 - 1, CeilToInt(x1 - 0.5f) - 1);
+    int a = std::max(cy0, FloorToInt(y0 - 0.5f)), b = std::min(cy1 - 1, CeilToInt(y1));
+    while (a <= b && !(static_cast<float>(a) + 0.5f >= y0)) ++a;
+    while (b >= a && !(static_cast<float>(b) + 0.5f < y1)) --b;
+    r.rowLo = a;
+    r.rowHi = b;
+    return true;
+}
+
+// The attributes at pixel lo of row y of a rectangle.
+RectAttributes RectRow(const QueuedRect& r, int y, int lo) {
+    const float v = r.v0 + r.dv * (static_cast<float>(y) + 0.5f - r.y0);
+    return RectAttributes{static_cast<float>(lo) + 0.5f, r.x0, r.u0, r.du, v, r.z, r.rgba};
+}
+
+}  // namespace
+
 void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first, size_t end) {
     if (end <= first) return;
     if (end - first == 1 || _x0 >= _x1 || _y0 >= _y1) {
@@ -798,18 +910,41 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
     }
     const size_t n = end - first;
     thread_local std::vector<Triangle> set;
-    thread_local std::vector<uint8_t> valid;
+    thread_local std::vector<uint8_t> valid;  // 0 nothing to draw, 1 a triangle, 2 a rectangle with the next
+    thread_local std::vector<uint32_t> rectOf;  // for a rectangle's first triangle, its index in `rects`
+    thread_local std::vector<QueuedRect> rects;
     thread_local std::vector<QueuedRow> rows;
+    thread_local std::vector<TriangleAttributes> attrs;
     thread_local std::vector<std::pair<size_t, size_t>> spans;  // triangle k's rows: [first, second) of `rows`
     thread_local std::vector<RowCover> covers;
     thread_local std::vector<ConstantPart> parts;  // the rows' constant parts, one after another
     thread_local uint32_t stamp = 0;
     set.resize(n);
     valid.assign(n, 0);
+    rectOf.resize(n);
+    rects.clear();
     int rx0 = _x1, rx1 = _x0 - 1;  // the run's columns
     for (size_t k = 0; k < n; ++k) {
         const Queued& q = triangles[first + k];
-        valid[k] = q.material && q.pass && SetUp(q.a, q.b, q.c, set[k]) ? 1 : 0;
+        if (!q.material || !q.pass) continue;
+        if (q.pass->rectangleQuads && k + 1 < n) {
+            const Queued& p = triangles[first + k + 1];
+            const Vertex* const corners[6] = {&q.a, &q.b, &q.c, &p.a, &p.b, &p.c};
+            QueuedRect r;
+            if (p.pass == q.pass && p.material == q.material && p.source == q.source && FindRect(corners, _x0, _y0, _x1, _y1, r) &&
+                RectSpanFor(q.pass->blend, q.pass->depthTest) && SpanShaderFor(*q.material, *q.pass, q.source) && ConstantPartsFor(*q.pass)) {
+                valid[k] = 2;
+                rectOf[k] = static_cast<uint32_t>(rects.size());
+                rects.push_back(r);
+                if (r.lo <= r.hi && r.rowLo <= r.rowHi) {
+                    rx0 = std::min(rx0, r.lo);
+                    rx1 = std::max(rx1, r.hi);
+                }
+                ++k;  // the second half: nothing of its own
+                continue;
+            }
+        }
+        valid[k] = SetUp(q.a, q.b, q.c, set[k]) ? 1 : 0;
         if (valid[k] && set[k].xLo <= set[k].xHi) {
             rx0 = std::min(rx0, set[k].xLo);
             rx1 = std::max(rx1, set[k].xHi);
@@ -833,6 +968,7 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
     // 1. From the last triangle back: each row's pixels that later ones cover, then what this
     // one covers itself.
     rows.clear();
+    attrs.clear();
     parts.clear();
     spans.assign(n, {0, 0});
     for (size_t k = n; k-- > 0;) {
@@ -843,7 +979,6 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
         }
         const Queued& q = triangles[first + k];
         const ShaderPass& pass = *q.pass;
-        const Triangle& tri = set[k];
         const ShaderPass::SpanShader* shader = SpanShaderFor(*q.material, pass, q.source);
         const ShaderPass::ConstantParts* constant = shader ? ConstantPartsFor(pass) : nullptr;
         // Replace stores the pass's colour whatever lies beneath, unless its pixel function
@@ -851,23 +986,22 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
         const bool replaces = pass.blend == PassBlend::Replace && (shader || !pass.pixel);
         const bool opaqueParts = pass.blend == PassBlend::SourceOver && constant;
         const bool tested = _depth && pass.depthTest != DepthTest::Always;
-        for (int y = tri.y0; y <= tri.y1; ++y) {
-            int lo, hi;
-            if (!RowSpan(tri, y, lo, hi)) continue;
+        // Row y's pixels lo..hi, its depth fixed at z when zFixed, uv at lo and its step: recorded,
+        // and what it covers itself added to the row's cover.
+        auto record = [&](int y, int lo, int hi, uint32_t attr, bool zFixed, float z, Vector2 uv, Vector2 uvStep) {
             RowCover& c = coverOf(y);
-            const TriangleAttributes attr = RowAttributes(tri, y, lo);
             rows.push_back(QueuedRow{y, lo, hi, std::max(lo, c.a), std::min(hi, c.b), attr, false, 0, 0});
             QueuedRow& row = rows.back();
-            if (!replaces && !opaqueParts) continue;
-            if (row.from == lo && row.to == hi) continue;  // nothing more to cover here
-            if (tested && !(attr.zFixed() && depthPasses(c, y, pass.depthTest, attr.z()))) continue;
+            if (!replaces && !opaqueParts) return;
+            if (row.from == lo && row.to == hi) return;  // nothing more to cover here
+            if (tested && !(zFixed && depthPasses(c, y, pass.depthTest, z))) return;
             if (replaces) {
                 Cover(c, lo, hi);
-                continue;
+                return;
             }
             const size_t begin = parts.size();
             const int count = hi - lo + 1;
-            (*constant)(SpanRunInput{lo, y, count, attr.uv(), attr.uvStep()}, parts);
+            (*constant)(SpanRunInput{lo, y, count, uv, uvStep}, parts);
             row.partsFound = true;
             row.partsFirst = static_cast<uint32_t>(begin);
             row.partsCount = static_cast<uint32_t>(parts.size() - begin);
@@ -886,6 +1020,24 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
                 e = to;
             }
             if (e >= p) Cover(c, lo + p, lo + e);
+        };
+        if (valid[k] == 2) {
+            const QueuedRect& r = rects[rectOf[k]];
+            if (r.lo <= r.hi)
+                for (int y = r.rowLo; y <= r.rowHi; ++y) {
+                    const RectAttributes attr = RectRow(r, y, r.lo);
+                    record(y, r.lo, r.hi, 0, true, r.z, attr.uv(), attr.uvStep());
+                }
+            spans[k].second = rows.size();
+            continue;
+        }
+        const Triangle& tri = set[k];
+        for (int y = tri.y0; y <= tri.y1; ++y) {
+            int lo, hi;
+            if (!RowSpan(tri, y, lo, hi)) continue;
+            const TriangleAttributes attr = RowAttributes(tri, y, lo);
+            attrs.push_back(attr);
+            record(y, lo, hi, static_cast<uint32_t>(attrs.size() - 1), attr.zFixed(), attr.z(), attr.uv(), attr.uvStep());
         }
         spans[k].second = rows.size();
     }
@@ -898,14 +1050,11 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
         const ShaderPass& pass = *q.pass;
         const ShaderPass::SpanShader* shader = SpanShaderFor(*q.material, pass, q.source);
         const SpanTarget target = MakeTarget(_pixels, _depth, _width, *q.material, pass, shader, shader ? ConstantPartsFor(pass) : nullptr);
-        const SpanFunction<TriangleAttributes> span = SpanFor<TriangleAttributes>(pass, shader != nullptr);
         PixelInput in;
         in.material = q.material;
         in.source = q.source;
         const bool tested = _depth && pass.depthTest != DepthTest::Always;
-        for (size_t r = spans[k].first; r < spans[k].second; ++r) {
-            const QueuedRow& row = rows[r];
-            const TriangleAttributes& attr = row.attr;
+        auto drawRow = [&](const QueuedRow& row, auto attr, auto span) {
             SpanTarget given = target;
             if (row.partsFound && target.parts) {
                 given.givenFound = true;
@@ -914,11 +1063,11 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
             }
             if (row.from > row.to) {
                 _written += span(given, row.y, row.lo, row.hi, attr, in);
-                continue;
+                return;
             }
             if (row.from > row.lo) _written += span(given, row.y, row.lo, row.from - 1, attr, in);
             if (row.to < row.hi) {
-                TriangleAttributes rest = attr;
+                auto rest = attr;
                 rest.Advance(row.to + 1 - row.lo);
                 given.givenShift = row.to + 1 - row.lo;
                 _written += span(given, row.y, row.to + 1, row.hi, rest, in);
@@ -926,7 +1075,7 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
             const uint64_t covered = static_cast<uint64_t>(row.to - row.from + 1);
             if (!tested) {
                 _written += covered;
-                continue;
+                return;
             }
             const float* stored = _depth + static_cast<size_t>(row.y) * static_cast<size_t>(_width);
             if (attr.zFixed()) {
@@ -937,11 +1086,26 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
                     for (int x = row.from; x <= row.to; ++x) _written += DepthTestPasses(pass.depthTest, z, stored[x]) ? 1 : 0;
                 }
             } else {
-                TriangleAttributes at = attr;
+                auto at = attr;
                 at.Advance(row.from - row.lo);
                 for (int x = row.from; x <= row.to; ++x, at.Next()) _written += DepthTestPasses(pass.depthTest, at.z(), stored[x]) ? 1 : 0;
             }
+        };
+        if (valid[k] == 2) {
+            const QueuedRect& r = rects[rectOf[k]];
+            const SpanFunction<RectAttributes> span = RectSpanFor(pass.blend, pass.depthTest);
+            // A row whose stored depth values all pass the test at the rectangle's one depth is
+            // drawn as untested (the same pixels).
+            const SpanFunction<RectAttributes> passing = RectSpanFor(pass.blend, DepthTest::Always);
+            for (size_t i = spans[k].first; i < spans[k].second; ++i) {
+                const QueuedRow& row = rows[i];
+                const bool passes = tested && depthPasses(coverOf(row.y), row.y, pass.depthTest, r.z);
+                drawRow(row, RectRow(r, row.y, row.lo), passes ? passing : span);
+            }
+            continue;
         }
+        const SpanFunction<TriangleAttributes> span = SpanFor<TriangleAttributes>(pass, shader != nullptr);
+        for (size_t i = spans[k].first; i < spans[k].second; ++i) drawRow(rows[i], attrs[rows[i].attr], span);
     }
 }
 

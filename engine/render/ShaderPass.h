@@ -20,7 +20,11 @@
 // colours from the pixels' attributes in a loop of its own. It must give exactly what `pixel`
 // would for the same input; it sees no destination colour. Beside it, a pass may name the parts of
 // a run where its colour is one constant (constantSetup); the rasteriser blends those without
-// running the shader.
+// running the shader. With rectangleQuads, a queue's two triangles in a row that form an
+// axis-aligned rectangle with one depth and colour and uv running along the axes are drawn as one
+// rectangle (the pixels whose centres lie inside it), each pixel's uv found from its centre
+// directly rather than stepped from a corner, so the last bits of uv may differ; only for draws
+// whose constant parts are set up (constantSetup gives some).
 
 #include <cstdint>
 #include <functional>
@@ -121,6 +125,7 @@ struct ShaderPass {
     ConstantSetup constantSetup;  // read only beside spanSetup
     // False when the span shader never reads the vertex colour (it is then not stepped for it).
     bool spanReadsColor = true;
+    bool rectangleQuads = false;
 };
 
 }  // namespace engine

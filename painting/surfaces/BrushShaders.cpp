@@ -489,6 +489,47 @@ std::shared_ptr<const TipRuns> RunsOf(const engine::Texture& tip) {
     return kept.runs;
 }
 
+// For one run of pixels (pixel i reading at a + b i, b > 0), the first pixel reading at or past
+// each column c + margin (`inside` true) or c - margin, for the columns -1 .. w + 1.
+class ColumnStarts {
+public:
+    bool ready = false;
+
+    bool Matches(const void* tip, int w, float u0, float du, int count) const {
+        return _tip == tip && _w == w && _count == count && std::memcmp(&_u0, &u0, sizeof u0) == 0 && std::memcmp(&_du, &du, sizeof du) == 0;
+    }
+    void Remember(const void* tip, int w, float u0, float du, int count) {
+        _tip = tip;
+        _w = w;
+        _u0 = u0;
+        _du = du;
+        _count = count;
+        ready = false;
+    }
+    void Fill(double a, double b, double margin, int count, int w) {
+        _in.resize(static_cast<size_t>(w) + 3);
+        _out.resize(static_cast<size_t>(w) + 3);
+        int i = 0, o = 0;
+        for (int c = -1; c <= w + 1; ++c) {
+            const double low = c + margin, high = c - margin;
+            while (i < count && !(a + b * static_cast<double>(i) >= low)) ++i;
+            while (o < count && a + b * static_cast<double>(o) < high) ++o;
+            _in[static_cast<size_t>(c + 1)] = i;
+            _out[static_cast<size_t>(c + 1)] = o;
+        }
+        ready = true;
+    }
+    // The first pixel at or past column c + margin (inside) or c - margin; count when none.
+    int Reached(int c, bool inside) const { return (inside ? _in : _out)[static_cast<size_t>(c + 1)]; }
+
+private:
+    const void* _tip = nullptr;
+    int _w = 0;
+    float _u0 = 0.0f, _du = 0.0f;
+    int _count = 0;
+    std::vector<int> _in, _out;
+};
+
 // The constant parts of a dab whose tip is read bilinearly without a pattern: along a row of one
 // v, the pixels whose reads lie in one block of equal texels. The pixels' u is known to within
 // the rounding of the rasteriser's additions; parts keep clear of a block's ends by more than it.
@@ -521,6 +562,26 @@ ShaderPass::ConstantParts DabParts(const engine::Material& material, const engin
         // a + b i (each addition and the scaling round by at most half a unit in the last place).
         const double w = fw, a = static_cast<double>(u0) * w - 0.5, b = static_cast<double>(du) * w;
         const double margin = 1e-3 + (n + 4.0) * uMax * w * 0x1p-22 + 0x1p-20;
+        // Rows with the same u at their first pixel, the same step and count (a rectangle's) read
+        // the same columns: from the second such row on, where each column's reads begin is
+        // looked up instead of searched for (the same pixels, found by the same comparisons).
+        thread_local ColumnStarts starts;
+        if (b > 0.0 && starts.Matches(runs.get(), static_cast<int>(fw), u0, du, in.count)) {
+            if (!starts.ready) starts.Fill(a, b, margin, in.count, static_cast<int>(fw));
+            // Room for every block made at once, what is left unused dropped after.
+            const size_t base = parts.size();
+            parts.resize(base + static_cast<size_t>(blocksEnd - blocksBegin));
+            engine::ConstantPart* out = parts.data() + base;
+            for (const TipRuns::Block* at = blocksBegin; at != blocksEnd; ++at) {
+                const int from = starts.Reached(at->first, true), to = starts.Reached(at->last + 1, false) - 1;
+                if (from > to || !(at->last + 1.0 - margin > at->first + margin)) continue;
+                const Color t = Unpack(at->texel);
+                *out++ = engine::ConstantPart{from, to - from + 1, Color(tint.r * t.r, tint.g * t.g, tint.b * t.b, tint.a * t.a * alphaScale)};
+            }
+            parts.resize(static_cast<size_t>(out - parts.data()));
+            return;
+        }
+        starts.Remember(runs.get(), static_cast<int>(fw), u0, du, in.count);
         const size_t start = parts.size();
         const int last = in.count - 1;
         // The pixel where a + b i first reaches `edge` (b > 0), found from the reciprocal and
@@ -659,6 +720,8 @@ ShaderPass Pass(ShaderPass::PixelFunction pixel, ShaderPass::SpanSetup span, Pas
     pass.spanSetup = std::move(span);
     pass.constantSetup = std::move(constant);
     pass.spanReadsColor = false;  // the painting shaders take no vertex colour
+    // A dab's square is drawn as one rectangle where its tip has constant parts.
+    pass.rectangleQuads = static_cast<bool>(pass.constantSetup);
     pass.blend = blend;
     pass.depthTest = test;
     return pass;

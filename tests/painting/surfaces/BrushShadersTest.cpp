@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -229,6 +232,214 @@ TEST(PaintingSpanShaders, ATipChangedInPlaceGivesItsNewParts) {
     found.clear();
     pass.constantSetup(*material, tip.get())(run, found);
     EXPECT_TRUE(found.empty());
+}
+
+// A soft round tip: alpha falling from the middle out (few equal texels side by side).
+std::shared_ptr<Texture2D> Soft(int side) {
+    auto t = Texture2D::Create(side, side, "Soft");
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const float dx = (x + 0.5f) / side - 0.5f, dy = (y + 0.5f) / side - 0.5f;
+            t->SetPixel(x, y, Color(1, 0.9f, 0.8f, std::max(0.0f, 1.0f - 2.2f * std::sqrt(dx * dx + dy * dy))));
+        }
+    t->Apply();
+    return t;
+}
+
+struct QuadCase {
+    std::string name;
+    const char* shader;
+    bool hard;
+    bool opaque;
+    float side;  // the dab square's side in pixels
+    float x, y;  // the first dab's lower left corner (sub-pixel)
+    float step;  // along x between dabs
+};
+
+constexpr int kQuadW = 83, kQuadH = 57, kQuadDabs = 40;
+
+struct QuadDab {
+    PassRasterizer::Vertex v[4];
+    bool turned;
+};
+
+// Dab d of a case: every fifth turned off the axes.
+QuadDab QuadDabOf(const QuadCase& c, int d) {
+    QuadDab dab;
+    const float x = c.x + c.step * static_cast<float>(d), y = c.y + 0.37f * static_cast<float>(d % 7);
+    dab.turned = d % 5 == 4;
+    const float turn = dab.turned ? 0.3f : 0.0f, half = c.side * 0.5f, cx = x + half, cy = y + half;
+    const float corners[4][2] = {{-half, -half}, {-half, half}, {half, half}, {half, -half}};
+    const engine::Vector2 uv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    for (int k = 0; k < 4; ++k) {
+        dab.v[k].x = turn == 0.0f ? cx + corners[k][0] : cx + corners[k][0] * std::cos(turn) - corners[k][1] * std::sin(turn);
+        dab.v[k].y = turn == 0.0f ? cy + corners[k][1] : cy + corners[k][0] * std::sin(turn) + corners[k][1] * std::cos(turn);
+        dab.v[k].z = 0.5f;
+        dab.v[k].uv = uv[k];
+    }
+    return dab;
+}
+
+struct QuadResult {
+    std::vector<uint8_t> pixels;
+    std::vector<float> depth;
+    uint64_t written = 0;
+};
+
+// The target's bytes of every kind, with rows of pixels at depth 0.
+QuadResult QuadTarget() {
+    QuadResult result;
+    result.pixels.resize(static_cast<size_t>(kQuadW) * kQuadH * 4);
+    result.depth.assign(static_cast<size_t>(kQuadW) * kQuadH, 1.0f);
+    for (size_t i = 0; i < result.pixels.size(); ++i) result.pixels[i] = i % 12 == 3 ? 0 : static_cast<uint8_t>((i * 53) % 256);
+    for (int y = 20; y < 30; ++y)
+        for (int x = 0; x < kQuadW; x += y % 3 + 1) result.depth[static_cast<size_t>(y) * kQuadW + static_cast<size_t>(x)] = 0.0f;
+    return result;
+}
+
+// The case's stroke queued as a camera queues it (two triangles a dab, as the quad mesh gives
+// them); with `only`, that dab alone.
+QuadResult DrawQuadCase(const QuadCase& c, bool rectangles, int only = -1) {
+    QuadResult result = QuadTarget();
+    auto material = Material::Create(Shader::Find(c.shader), "Quad");
+    material->SetColor("_Color", Color(0.8f, 0.3f, 0.6f, c.opaque ? 1.0f : 0.85f));
+    material->SetFloat("_AlphaScale", c.opaque ? 1.0f : 0.7f);
+    const std::shared_ptr<Texture2D> tip = c.hard ? Hard(64) : Soft(32);
+    ShaderPass pass = Shader::Find(c.shader)->passes()[0];
+    EXPECT_TRUE(pass.rectangleQuads);
+    pass.rectangleQuads = rectangles;
+    std::vector<PassRasterizer::Queued> queue;
+    for (int d = 0; d < kQuadDabs; ++d) {
+        if (only >= 0 && d != only) continue;
+        const QuadDab dab = QuadDabOf(c, d);
+        queue.push_back(PassRasterizer::Queued{dab.v[0], dab.v[1], dab.v[2], material.get(), &pass, tip.get()});
+        queue.push_back(PassRasterizer::Queued{dab.v[0], dab.v[2], dab.v[3], material.get(), &pass, tip.get()});
+    }
+    PassRasterizer raster(result.pixels.data(), result.depth.data(), kQuadW, kQuadH);
+    raster.DrawQueue(queue);
+    result.written = raster.pixelsWritten();
+    return result;
+}
+
+// The pixels of the target whose centres lie inside an unturned dab's square (left and bottom
+// sides in), not at depth 0: `inside` marks them, the count is returned.
+size_t CentresInside(const QuadDab& dab, const std::vector<float>& depth, std::vector<uint8_t>& inside) {
+    inside.assign(static_cast<size_t>(kQuadW) * kQuadH, 0);
+    size_t n = 0;
+    for (int y = 0; y < kQuadH; ++y)
+        for (int x = 0; x < kQuadW; ++x) {
+            const float xc = static_cast<float>(x) + 0.5f, yc = static_cast<float>(y) + 0.5f;
+            const size_t i = static_cast<size_t>(y) * kQuadW + static_cast<size_t>(x);
+            if (xc >= dab.v[0].x && xc < dab.v[2].x && yc >= dab.v[0].y && yc < dab.v[2].y && depth[i] != 0.0f) {
+                inside[i] = 1;
+                ++n;
+            }
+        }
+    return n;
+}
+
+// How often each pixel is written when the dab's two triangles are drawn one by one.
+std::vector<uint8_t> TriangleCoverage(const QuadDab& dab, std::vector<float> depth) {
+    std::vector<uint8_t> pixels(static_cast<size_t>(kQuadW) * kQuadH * 4, 0);
+    auto material = Material::Create(Shader::Find(BrushShaders::kDab), "Count");
+    ShaderPass count;
+    count.pixel = [](const engine::PixelInput&) { return Color(1.0f / 255.0f, 0, 0, 1); };
+    count.blend = engine::PassBlend::Additive;
+    count.depthTest = engine::DepthTest::LessEqual;
+    PassRasterizer raster(pixels.data(), depth.data(), kQuadW, kQuadH);
+    raster.DrawTriangle(dab.v[0], dab.v[1], dab.v[2], *material, count, nullptr);
+    raster.DrawTriangle(dab.v[0], dab.v[2], dab.v[3], *material, count, nullptr);
+    std::vector<uint8_t> times(static_cast<size_t>(kQuadW) * kQuadH);
+    for (size_t i = 0; i < times.size(); ++i) times[i] = pixels[i * 4];
+    return times;
+}
+
+// A dab square drawn as one rectangle writes each pixel whose centre lies inside it once (depth
+// 0 left alone) and gives within one step per channel of its two triangles drawn as a queue,
+// depth untouched: hard and soft tips, see-through and opaque, erasing and stroke dabs, squares
+// off the pixel grid and past the target's edges, turned dabs beside them as before. Where the
+// triangles' shared diagonal, rounded, leaves a centre to both or neither, the rectangle is right.
+TEST(PaintingSpanShaders, ADabSquareAsOneRectangleGivesItsTrianglesBytesWithinAStep) {
+    using S = BrushShaders;
+    struct Row {
+        QuadCase c;
+        size_t diagonal;  // pixels the triangles write twice or not at all
+    };
+    const std::vector<Row> rows = {
+        {{"hard, opaque", S::kDab, true, true, 23.3f, 3.17f, 5.41f, 1.63f}, 0},
+        {{"hard, see-through", S::kDab, true, false, 23.3f, 3.17f, 5.41f, 1.63f}, 0},
+        {{"soft, opaque", S::kDab, false, true, 17.8f, 1.5f, 20.5f, 1.5f}, 3},
+        {{"soft, see-through", S::kDab, false, false, 30.01f, 0.25f, 12.75f, 1.25f}, 0},
+        {{"hard, on the pixel grid", S::kDab, true, true, 20.0f, 4.0f, 9.0f, 1.0f}, 0},
+        {{"hard, past the edges", S::kDab, true, true, 41.7f, -19.3f, 31.9f, 2.71f}, 0},
+        {{"soft, past the edges", S::kDab, false, false, 41.7f, -19.3f, -13.6f, 2.71f}, 10},
+        {{"erasing, hard", S::kDabErase, true, true, 23.3f, 3.17f, 5.41f, 1.63f}, 0},
+        {{"erasing, soft", S::kDabErase, false, false, 19.9f, 2.3f, 18.6f, 1.37f}, 0},
+        {{"stroke dab, hard", S::kStrokeDab, true, true, 23.3f, 3.17f, 5.41f, 1.63f}, 0},
+        {{"stroke dab, soft", S::kStrokeDab, false, false, 26.6f, -4.4f, 28.2f, 1.91f}, 0},
+    };
+    const QuadResult target = QuadTarget();
+    for (const Row& row : rows) {
+        const QuadCase& c = row.c;
+        SCOPED_TRACE(c.name);
+        // Pixels the triangles of some unturned dab cover other than once where its centre lies
+        // inside (or at all where it does not).
+        std::vector<uint8_t> wrong(static_cast<size_t>(kQuadW) * kQuadH, 0), inside;
+        size_t diagonal = 0;
+        for (int d = 0; d < kQuadDabs; ++d) {
+            const QuadDab dab = QuadDabOf(c, d);
+            if (dab.turned) {
+                EXPECT_EQ(DrawQuadCase(c, false, d).written, DrawQuadCase(c, true, d).written) << d;
+                continue;
+            }
+            EXPECT_EQ(DrawQuadCase(c, true, d).written, CentresInside(dab, target.depth, inside)) << d;
+            const std::vector<uint8_t> times = TriangleCoverage(dab, target.depth);
+            for (size_t i = 0; i < times.size(); ++i)
+                if (times[i] != inside[i]) {
+                    diagonal += 1;
+                    wrong[i] = 1;
+                }
+        }
+        EXPECT_EQ(diagonal, row.diagonal);
+        const QuadResult triangles = DrawQuadCase(c, false), rectangle = DrawQuadCase(c, true);
+        int largest = 0;
+        for (size_t i = 0; i < triangles.pixels.size(); ++i) {
+            if (wrong[i / 4]) continue;
+            largest = std::max(largest, std::abs(static_cast<int>(triangles.pixels[i]) - static_cast<int>(rectangle.pixels[i])));
+        }
+        EXPECT_LE(largest, 1);
+        EXPECT_EQ(triangles.depth, target.depth);
+        EXPECT_EQ(rectangle.depth, target.depth);
+        EXPECT_GT(rectangle.written, 0u);
+        if (row.diagonal == 0) EXPECT_EQ(triangles.written, rectangle.written);
+    }
+}
+
+// Two triangles over one square whose copies of a shared corner differ (here in depth) are no
+// rectangle: drawn as triangles, the same bytes either way.
+TEST(PaintingSpanShaders, ASquareWhoseSharedCornersDifferStaysTwoTriangles) {
+    auto draw = [](bool rectangles) {
+        QuadResult result = QuadTarget();
+        for (size_t i = 0; i < result.depth.size(); i += 3) result.depth[i] = 0.7f;
+        auto material = Material::Create(Shader::Find(BrushShaders::kDab), "Corners");
+        material->SetColor("_Color", Color(0.8f, 0.3f, 0.6f, 1.0f));
+        const std::shared_ptr<Texture2D> tip = Hard(64);
+        ShaderPass pass = Shader::Find(BrushShaders::kDab)->passes()[0];
+        pass.rectangleQuads = rectangles;
+        QuadDab dab = QuadDabOf(QuadCase{"", BrushShaders::kDab, true, true, 30.3f, 5.2f, 6.1f, 1.0f}, 0);
+        PassRasterizer::Vertex far = dab.v[0];
+        far.z = 0.9f;
+        const std::vector<PassRasterizer::Queued> queue = {{dab.v[0], dab.v[1], dab.v[2], material.get(), &pass, tip.get()},
+                                                           {far, dab.v[2], dab.v[3], material.get(), &pass, tip.get()}};
+        PassRasterizer raster(result.pixels.data(), result.depth.data(), kQuadW, kQuadH);
+        raster.DrawQueue(queue);
+        result.written = raster.pixelsWritten();
+        return result;
+    };
+    const QuadResult triangles = draw(false), rectangle = draw(true);
+    EXPECT_EQ(triangles.pixels, rectangle.pixels);
+    EXPECT_EQ(triangles.written, rectangle.written);
+    EXPECT_GT(rectangle.written, 0u);
 }
 
 }  // namespace
