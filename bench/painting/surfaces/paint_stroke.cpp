@@ -88,11 +88,12 @@ void BM_DirectStroke(benchmark::State& state) {
     scene.coloring->GlitterMask = engine::Ref<GlitterMask>();
     scene.coloring->HandleBrushChange("12");
     const std::vector<Vector3> points = Input();
-    int64_t dabs = 0;
+    // Dabs of the first stroke: the count restarts once a snapshot is taken past its threshold.
+    int64_t dabs = -1;
     for (auto _ : state) {
         const int64_t before = scene.coloring->CurrentBrushContext()->DabCount;
         Play(scene, points);
-        dabs = scene.coloring->CurrentBrushContext()->DabCount - before;
+        if (dabs < 0) dabs = scene.coloring->CurrentBrushContext()->DabCount - before;
         benchmark::DoNotOptimize(scene.coloring->PaintTexture()->pixelBuffer().data());
     }
     state.counters["dabs"] = static_cast<double>(dabs);

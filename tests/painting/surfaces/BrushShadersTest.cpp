@@ -411,7 +411,9 @@ TEST(PaintingSpanShaders, ADabSquareAsOneRectangleGivesItsTrianglesBytesWithinAS
         EXPECT_EQ(triangles.depth, target.depth);
         EXPECT_EQ(rectangle.depth, target.depth);
         EXPECT_GT(rectangle.written, 0u);
-        if (row.diagonal == 0) EXPECT_EQ(triangles.written, rectangle.written);
+        if (row.diagonal == 0) {
+            EXPECT_EQ(triangles.written, rectangle.written);
+        }
     }
 }
 
