@@ -414,6 +414,7 @@ uint64_t ShadeSpan(const SpanTarget& t, int y, int lo, int hi, Attributes attr, 
                 int at = 0, next = 0;  // attr stands at lo + at; pixels before lo + next are done
                 for (const ConstantPart* it = partsBegin; it != partsEnd; ++it) {
                     const ConstantPart& part = *it;
+                    if (part.first - shift >= count) break;  // in order: the rest lie past the span
                     const int first = std::max(part.first - shift, next), end = std::min(part.first - shift + part.count, count);
                     if (first >= end) continue;
                     if (first > next) {
@@ -1054,13 +1055,12 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
         in.material = q.material;
         in.source = q.source;
         const bool tested = _depth && pass.depthTest != DepthTest::Always;
+        SpanTarget given = target;
         auto drawRow = [&](const QueuedRow& row, auto attr, auto span) {
-            SpanTarget given = target;
-            if (row.partsFound && target.parts) {
-                given.givenFound = true;
-                given.given = parts.data() + row.partsFirst;
-                given.givenCount = row.partsCount;
-            }
+            given.givenFound = row.partsFound && target.parts;
+            given.given = given.givenFound ? parts.data() + row.partsFirst : nullptr;
+            given.givenCount = given.givenFound ? row.partsCount : 0;
+            given.givenShift = 0;
             if (row.from > row.to) {
                 _written += span(given, row.y, row.lo, row.hi, attr, in);
                 return;
