@@ -358,7 +358,7 @@ ShaderPass::SpanShader DabSpan(const engine::Material& material, const engine::T
     PatternReader pattern(material);
     if (hasTip && tip.valid() && !tip.point() && !pattern.present()) {
         return [=](const PixelSpanInput& in, Color* out) {
-            const engine::TextureSampler tipAt = tip;
+            const engine::TextureSampler& tipAt = tip;
             const Color tint = tintColor;
             const float alphaScale = alpha;
             auto colour = [&](int i, uint32_t texel) {
