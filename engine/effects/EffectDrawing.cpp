@@ -6,6 +6,7 @@
 #include "engine/effects/TrailRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 namespace {
@@ -30,13 +31,16 @@ std::vector<EffectGeometry> EffectDrawing::Collect(const Camera& camera) {
     for (GameObject* go : Object::FindObjectsOfType<GameObject>()) {
         for (const auto& c : go->components()) {
             if (!Drawable(c.get(), camera)) continue;
+            // The three kinds are renderers: any other component is passed over with one cast.
+            auto* r = dynamic_cast<Renderer*>(c.get());
+            if (r == nullptr) continue;
             EffectGeometry g;
             bool drawn = false;
-            if (auto* p = dynamic_cast<ParticleSystemRenderer*>(c.get()))
+            if (auto* p = dynamic_cast<ParticleSystemRenderer*>(r))
                 drawn = p->BuildGeometry(camera, g);
-            else if (auto* t = dynamic_cast<TrailRenderer*>(c.get()))
+            else if (auto* t = dynamic_cast<TrailRenderer*>(r))
                 drawn = t->BuildGeometry(camera, g);
-            else if (auto* l = dynamic_cast<LineRenderer*>(c.get()))
+            else if (auto* l = dynamic_cast<LineRenderer*>(r))
                 drawn = l->BuildGeometry(camera, g);
             if (drawn) out.push_back(std::move(g));
         }

@@ -324,6 +324,31 @@ uint64_t ConstantRun(uint8_t* px, float* stored, bool depthWrite, int n, const C
     return written;
 }
 
+// BlendColours' SourceOver of s (its alpha clamped: sa) over the bytes at px, stored there as
+// StoreBytes stores it; the same operations on each channel, the three colours in one vector.
+[[gnu::always_inline]] inline void SourceOverBytes(const Color& s, float sa, const std::array<float, 256>& f, uint8_t* px) {
+#if defined(__SSE2__)
+    const float da = f[px[3]], k = da * (1.0f - sa), a = sa + k;
+    if (!(a > 0.0f)) {
+        std::memset(px, 0, 4);
+        return;
+    }
+    const float inv = 1.0f / a;
+    const __m128 d = _mm_setr_ps(f[px[0]], f[px[1]], f[px[2]], 0.0f);
+    __m128 v = _mm_mul_ps(_mm_add_ps(_mm_mul_ps(_mm_loadu_ps(&s.r), _mm_set1_ps(sa)), _mm_mul_ps(d, _mm_set1_ps(k))), _mm_set1_ps(inv));
+    // The alpha lane is a itself.
+    v = _mm_or_ps(_mm_and_ps(v, _mm_castsi128_ps(_mm_setr_epi32(-1, -1, -1, 0))), _mm_setr_ps(0.0f, 0.0f, 0.0f, a));
+    v = _mm_min_ps(_mm_max_ps(v, _mm_setzero_ps()), _mm_set1_ps(1.0f));
+    const __m128i i = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(v, _mm_set1_ps(255.0f)), _mm_set1_ps(0.5f)));
+    const int32_t four = _mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(i, i), _mm_setzero_si128()));
+    std::memcpy(px, &four, 4);
+#else
+    (void)sa;
+    const Color out = BlendColours(PassBlend::SourceOver, s, Color(f[px[0]], f[px[1]], f[px[2]], f[px[3]]));
+    StoreBytes(out.r, out.g, out.b, out.a, px);
+#endif
+}
+
 // Shades pixels lo..hi of row y; returns how many were written.
 template <PassBlend Blend, DepthTest Test, Shading Mode, class Attributes>
 uint64_t ShadeSpan(const SpanTarget& t, int y, int lo, int hi, Attributes attr, PixelInput& in) {
@@ -381,8 +406,7 @@ uint64_t ShadeSpan(const SpanTarget& t, int y, int lo, int hi, Attributes attr, 
                         } else if (sa == 1.0f) {
                             StoreColor(s, dst);  // alpha at or above 1 stores as 255, as 1 does
                         } else {
-                            const Color out = BlendColours(Blend, s, Color(f[dst[0]], f[dst[1]], f[dst[2]], f[dst[3]]));
-                            StoreBytes(out.r, out.g, out.b, out.a, dst);
+                            SourceOverBytes(s, sa, f, dst);
                         }
                     } else if constexpr (Blend == PassBlend::Replace) {
                         StoreColor(s, dst);
@@ -414,6 +438,7 @@ uint64_t ShadeSpan(const SpanTarget& t, int y, int lo, int hi, Attributes attr, 
                 int at = 0, next = 0;  // attr stands at lo + at; pixels before lo + next are done
                 for (const ConstantPart* it = partsBegin; it != partsEnd; ++it) {
                     const ConstantPart& part = *it;
+                    if (part.first - shift >= count) break;  // in order: the rest lie past the span
                     const int first = std::max(part.first - shift, next), end = std::min(part.first - shift + part.count, count);
                     if (first >= end) continue;
                     if (first > next) {
@@ -1054,13 +1079,12 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
         in.material = q.material;
         in.source = q.source;
         const bool tested = _depth && pass.depthTest != DepthTest::Always;
+        SpanTarget given = target;
         auto drawRow = [&](const QueuedRow& row, auto attr, auto span) {
-            SpanTarget given = target;
-            if (row.partsFound && target.parts) {
-                given.givenFound = true;
-                given.given = parts.data() + row.partsFirst;
-                given.givenCount = row.partsCount;
-            }
+            given.givenFound = row.partsFound && target.parts;
+            given.given = given.givenFound ? parts.data() + row.partsFirst : nullptr;
+            given.givenCount = given.givenFound ? row.partsCount : 0;
+            given.givenShift = 0;
             if (row.from > row.to) {
                 _written += span(given, row.y, row.lo, row.hi, attr, in);
                 return;

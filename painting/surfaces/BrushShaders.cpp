@@ -253,6 +253,40 @@ template <class Inside, class Sampled>
     const size_t row = static_cast<size_t>(w) * 4u;
     int32_t ix[kBatch], iy[kBatch], ok[kBatch];
     int32_t wx[kBatch], wy[kBatch];
+    // A run of one v (a rectangle's row) finds its texel row and weight once; each pixel works
+    // out its column alone, by the same operations as below.
+    bool oneV = in.count > 0;
+    {
+        const float v0 = in.uv[0].y;
+        for (int i = 1; i < in.count && oneV; ++i) oneV = in.uv[i].y == v0;
+        oneV = oneV && v0 == v0;
+    }
+    if (oneV) {
+        const float v = in.uv[0].y;
+        float fy = v * fh - 0.5f;
+        fy = fy > -1.0e9f ? fy : -1.0e9f;
+        fy = fy < 1.0e9f ? fy : 1.0e9f;
+        int y = static_cast<int>(fy);
+        y -= fy < static_cast<float>(y) ? 1 : 0;
+        const uint32_t sy = static_cast<uint32_t>(static_cast<int>((fy - static_cast<float>(y)) * 256.0f + 0.5f));
+        const bool rowOk = std::fabs(v) < engine::TextureSampler::kNear && y >= 0 && y < h - 1;
+        const uint8_t* texelRow = rowOk ? data + static_cast<size_t>(y) * row : nullptr;
+        for (int i = 0; i < in.count; ++i) {
+            const float u = in.uv[i].x;
+            float fx = u * fw - 0.5f;
+            fx = fx > -1.0e9f ? fx : -1.0e9f;
+            fx = fx < 1.0e9f ? fx : 1.0e9f;
+            int x = static_cast<int>(fx);
+            x -= fx < static_cast<float>(x) ? 1 : 0;
+            if (rowOk && std::fabs(u) < engine::TextureSampler::kNear && x >= 0 && x < w - 1) {
+                const uint32_t sx = static_cast<uint32_t>(static_cast<int>((fx - static_cast<float>(x)) * 256.0f + 0.5f));
+                inside(i, texelRow + static_cast<size_t>(x) * 4u, row, sx, sy);
+            } else {
+                sampled(i, tip.Sample(u, v));
+            }
+        }
+        return;
+    }
     for (int b0 = 0; b0 < in.count; b0 += kBatch) {
         const int n = std::min(kBatch, in.count - b0);
         const engine::Vector2* uv = in.uv + b0;
@@ -324,7 +358,7 @@ ShaderPass::SpanShader DabSpan(const engine::Material& material, const engine::T
     PatternReader pattern(material);
     if (hasTip && tip.valid() && !tip.point() && !pattern.present()) {
         return [=](const PixelSpanInput& in, Color* out) {
-            const engine::TextureSampler tipAt = tip;
+            const engine::TextureSampler& tipAt = tip;
             const Color tint = tintColor;
             const float alphaScale = alpha;
             auto colour = [&](int i, uint32_t texel) {
@@ -442,6 +476,9 @@ public:
         return {scratch.data(), scratch.data() + scratch.size()};
     }
 
+    // The blocks found once for every row pair, one after another.
+    const std::vector<Block>& pairs() const { return _pairs; }
+
 private:
     void Merge(int iy, uint32_t wy, std::vector<Block>& out) const {
         out.clear();
@@ -543,7 +580,15 @@ ShaderPass::ConstantParts DabParts(const engine::Material& material, const engin
     const float alphaScale = material.GetFloat(kAlphaScale);
     auto runs = RunsOf(*source);
     const float fw = static_cast<float>(tip.width()), fh = static_cast<float>(tip.height());
-    return [runs, tint, alphaScale, fw, fh](const engine::SpanRunInput& in, std::vector<engine::ConstantPart>& parts) {
+    auto colourOf = [tint, alphaScale](uint32_t texel) {
+        const Color t = Unpack(texel);
+        return Color(tint.r * t.r, tint.g * t.g, tint.b * t.b, tint.a * t.a * alphaScale);
+    };
+    // The colour of each row pair's block, made once for the draw.
+    auto pairColours = std::make_shared<std::vector<Color>>();
+    pairColours->reserve(runs->pairs().size());
+    for (const TipRuns::Block& block : runs->pairs()) pairColours->push_back(colourOf(block.texel));
+    return [runs, pairColours, colourOf, fw, fh](const engine::SpanRunInput& in, std::vector<engine::ConstantPart>& parts) {
         const float v = in.uv.y, u0 = in.uv.x, du = in.uvStep.x;
         if (in.uvStep.y != 0.0f || in.count <= 0 || !std::isfinite(v) || !std::isfinite(u0) || !std::isfinite(du)) return;
         const double n = in.count, uEnd = static_cast<double>(u0) + static_cast<double>(du) * (n - 1.0);
@@ -568,17 +613,15 @@ ShaderPass::ConstantParts DabParts(const engine::Material& material, const engin
         thread_local ColumnStarts starts;
         if (b > 0.0 && starts.Matches(runs.get(), static_cast<int>(fw), u0, du, in.count)) {
             if (!starts.ready) starts.Fill(a, b, margin, in.count, static_cast<int>(fw));
-            // Room for every block made at once, what is left unused dropped after.
-            const size_t base = parts.size();
-            parts.resize(base + static_cast<size_t>(blocksEnd - blocksBegin));
-            engine::ConstantPart* out = parts.data() + base;
+            parts.reserve(parts.size() + static_cast<size_t>(blocksEnd - blocksBegin));
+            const TipRuns::Block* pairs = runs->pairs().data();
+            const bool kept = blocksBegin >= pairs && blocksBegin < pairs + runs->pairs().size();
+            const Color* colours = kept ? pairColours->data() + (blocksBegin - pairs) : nullptr;
             for (const TipRuns::Block* at = blocksBegin; at != blocksEnd; ++at) {
                 const int from = starts.Reached(at->first, true), to = starts.Reached(at->last + 1, false) - 1;
                 if (from > to || !(at->last + 1.0 - margin > at->first + margin)) continue;
-                const Color t = Unpack(at->texel);
-                *out++ = engine::ConstantPart{from, to - from + 1, Color(tint.r * t.r, tint.g * t.g, tint.b * t.b, tint.a * t.a * alphaScale)};
+                parts.push_back(engine::ConstantPart{from, to - from + 1, kept ? colours[at - blocksBegin] : colourOf(at->texel)});
             }
-            parts.resize(static_cast<size_t>(out - parts.data()));
             return;
         }
         starts.Remember(runs.get(), static_cast<int>(fw), u0, du, in.count);
@@ -609,9 +652,7 @@ ShaderPass::ConstantParts DabParts(const engine::Material& material, const engin
                 continue;
             }
             if (to < from) continue;
-            const Color t = Unpack(block.texel);
-            parts.push_back(engine::ConstantPart{from, to - from + 1,
-                                                 Color(tint.r * t.r, tint.g * t.g, tint.b * t.b, tint.a * t.a * alphaScale)});
+            parts.push_back(engine::ConstantPart{from, to - from + 1, colourOf(block.texel)});
         }
         if (b < 0.0) std::reverse(parts.begin() + static_cast<std::ptrdiff_t>(start), parts.end());
     };

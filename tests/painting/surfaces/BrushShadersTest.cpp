@@ -127,6 +127,10 @@ TEST(PaintingSpanShaders, GiveThePixelFunctionsBytes) {
         {"dab, wide tip", S::kDab, 0, false, true, 61, 47, false, false},
         {"dab, uv far out", S::kDab, 0, false, true, 16, 16, false, false, 6000.0f},
         {"dab, uv past the texture", S::kDab, 0, false, true, 16, 16, false, false, 0.6f},
+        // Unturned: each row reads one v, its texel row found once.
+        {"dab, unturned", S::kDab, 0, false, false, 16, 16, false, false},
+        {"dab, unturned, uv far out", S::kDab, 0, false, false, 16, 16, false, false, 6000.0f},
+        {"dab, unturned, uv past the texture", S::kDab, 0, false, false, 16, 16, false, false, 0.6f},
         {"dab with a pattern", S::kDab, 0, false, true, 16, 16, true, false},
         {"dab without a tip", S::kDab, 0, false, true, 0, 0, false, false},
         {"erasing dab", S::kDabErase, 0, false, true, 16, 16, true, false},
