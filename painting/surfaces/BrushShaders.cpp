@@ -237,6 +237,19 @@ private:
     return v;
 }
 
+// The texel a bilinear read at c starts at along an axis of `size` texels, with the weight of
+// the next one out of 256. Within +-kNear the sampler reads c as it is; the clamp (NaN to its
+// low end) keeps the conversions defined for the reads left to the sampler.
+[[gnu::always_inline]] inline int TexelAt(float c, float size, int32_t& weight) {
+    float f = c * size - 0.5f;
+    f = f > -1.0e9f ? f : -1.0e9f;
+    f = f < 1.0e9f ? f : 1.0e9f;
+    int i = static_cast<int>(f);
+    i -= f < static_cast<float>(i) ? 1 : 0;
+    weight = static_cast<int>((f - static_cast<float>(i)) * 256.0f + 0.5f);
+    return i;
+}
+
 // For each pixel i of the run, with a valid bilinear sampler: inside(i, p, row, wx, wy) when its
 // four texels lie inside the texture (p the lower left one, row the bytes of a row, wx and wy the
 // weights), what tip.Sample(uv[i]) gives being their packed lerp (LerpTexels); else
@@ -263,24 +276,16 @@ template <class Inside, class Sampled>
     }
     if (oneV) {
         const float v = in.uv[0].y;
-        float fy = v * fh - 0.5f;
-        fy = fy > -1.0e9f ? fy : -1.0e9f;
-        fy = fy < 1.0e9f ? fy : 1.0e9f;
-        int y = static_cast<int>(fy);
-        y -= fy < static_cast<float>(y) ? 1 : 0;
-        const uint32_t sy = static_cast<uint32_t>(static_cast<int>((fy - static_cast<float>(y)) * 256.0f + 0.5f));
+        int32_t sy;
+        const int y = TexelAt(v, fh, sy);
         const bool rowOk = std::fabs(v) < engine::TextureSampler::kNear && y >= 0 && y < h - 1;
         const uint8_t* texelRow = rowOk ? data + static_cast<size_t>(y) * row : nullptr;
         for (int i = 0; i < in.count; ++i) {
             const float u = in.uv[i].x;
-            float fx = u * fw - 0.5f;
-            fx = fx > -1.0e9f ? fx : -1.0e9f;
-            fx = fx < 1.0e9f ? fx : 1.0e9f;
-            int x = static_cast<int>(fx);
-            x -= fx < static_cast<float>(x) ? 1 : 0;
+            int32_t sx;
+            const int x = TexelAt(u, fw, sx);
             if (rowOk && std::fabs(u) < engine::TextureSampler::kNear && x >= 0 && x < w - 1) {
-                const uint32_t sx = static_cast<uint32_t>(static_cast<int>((fx - static_cast<float>(x)) * 256.0f + 0.5f));
-                inside(i, texelRow + static_cast<size_t>(x) * 4u, row, sx, sy);
+                inside(i, texelRow + static_cast<size_t>(x) * 4u, row, static_cast<uint32_t>(sx), static_cast<uint32_t>(sy));
             } else {
                 sampled(i, tip.Sample(u, v));
             }
@@ -320,20 +325,8 @@ template <class Inside, class Sampled>
 #endif
         for (; i < n; ++i) {
             const float u = uv[i].x, v = uv[i].y;
-            // Within +-kNear the sampler reads u and v as they are; the clamp (NaN to its low
-            // end) keeps the conversions defined for the pixels left to the sampler.
-            float fx = u * fw - 0.5f, fy = v * fh - 0.5f;
-            fx = fx > -1.0e9f ? fx : -1.0e9f;
-            fy = fy > -1.0e9f ? fy : -1.0e9f;
-            fx = fx < 1.0e9f ? fx : 1.0e9f;
-            fy = fy < 1.0e9f ? fy : 1.0e9f;
-            int x = static_cast<int>(fx), y = static_cast<int>(fy);
-            x -= fx < static_cast<float>(x) ? 1 : 0;
-            y -= fy < static_cast<float>(y) ? 1 : 0;
-            ix[i] = x;
-            iy[i] = y;
-            wx[i] = static_cast<int>((fx - static_cast<float>(x)) * 256.0f + 0.5f);
-            wy[i] = static_cast<int>((fy - static_cast<float>(y)) * 256.0f + 0.5f);
+            const int x = ix[i] = TexelAt(u, fw, wx[i]);
+            const int y = iy[i] = TexelAt(v, fh, wy[i]);
             const bool near = std::fabs(u) < engine::TextureSampler::kNear && std::fabs(v) < engine::TextureSampler::kNear;
             ok[i] = near && x >= 0 && y >= 0 && x < w - 1 && y < h - 1 ? -1 : 0;
         }
@@ -527,16 +520,16 @@ std::shared_ptr<const TipRuns> RunsOf(const engine::Texture& tip) {
 }
 
 // For one run of pixels (pixel i reading at a + b i, b > 0), the first pixel reading at or past
-// each column c + margin (`inside` true) or c - margin, for the columns -1 .. w + 1.
+// each column c + margin (`inside` true) or c - margin, for the columns -1 .. w + 1. It follows
+// from the tip's width, the run's first u, its step and its count alone.
 class ColumnStarts {
 public:
     bool ready = false;
 
-    bool Matches(const void* tip, int w, float u0, float du, int count) const {
-        return _tip == tip && _w == w && _count == count && std::memcmp(&_u0, &u0, sizeof u0) == 0 && std::memcmp(&_du, &du, sizeof du) == 0;
+    bool Matches(int w, float u0, float du, int count) const {
+        return _w == w && _count == count && std::memcmp(&_u0, &u0, sizeof u0) == 0 && std::memcmp(&_du, &du, sizeof du) == 0;
     }
-    void Remember(const void* tip, int w, float u0, float du, int count) {
-        _tip = tip;
+    void Remember(int w, float u0, float du, int count) {
         _w = w;
         _u0 = u0;
         _du = du;
@@ -560,7 +553,6 @@ public:
     int Reached(int c, bool inside) const { return (inside ? _in : _out)[static_cast<size_t>(c + 1)]; }
 
 private:
-    const void* _tip = nullptr;
     int _w = 0;
     float _u0 = 0.0f, _du = 0.0f;
     int _count = 0;
@@ -611,7 +603,7 @@ ShaderPass::ConstantParts DabParts(const engine::Material& material, const engin
         // the same columns: from the second such row on, where each column's reads begin is
         // looked up instead of searched for (the same pixels, found by the same comparisons).
         thread_local ColumnStarts starts;
-        if (b > 0.0 && starts.Matches(runs.get(), static_cast<int>(fw), u0, du, in.count)) {
+        if (b > 0.0 && starts.Matches(static_cast<int>(fw), u0, du, in.count)) {
             if (!starts.ready) starts.Fill(a, b, margin, in.count, static_cast<int>(fw));
             parts.reserve(parts.size() + static_cast<size_t>(blocksEnd - blocksBegin));
             const TipRuns::Block* pairs = runs->pairs().data();
@@ -624,7 +616,7 @@ ShaderPass::ConstantParts DabParts(const engine::Material& material, const engin
             }
             return;
         }
-        starts.Remember(runs.get(), static_cast<int>(fw), u0, du, in.count);
+        starts.Remember(static_cast<int>(fw), u0, du, in.count);
         const size_t start = parts.size();
         const int last = in.count - 1;
         // The pixel where a + b i first reaches `edge` (b > 0), found from the reciprocal and

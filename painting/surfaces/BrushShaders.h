@@ -13,9 +13,10 @@
 // pixel's canvas position x its scale), alpha "_Color".a x tip.a x "_AlphaScale". Dab passes
 // test LessEqual and lie at depth 0.5, so pixels at depth 0 stay untouched; the composite and
 // the copies do not test. An unturned dab square whose tip has constant parts is drawn as one
-// rectangle, its uv found at each pixel's centre (within a step of drawing it as two triangles). The stroke composite is the stroke pixel (x its pattern), alpha x
-// "_Opacity". The glitter passes, m the mask's alpha and a the alpha of "_Mask": 0 gives
-// m (1 - a), 1 max(m, a), 2 min(m, a).
+// rectangle, its uv found at each pixel's centre (within a step of drawing it as two
+// triangles). The stroke composite is the stroke pixel (x its pattern), alpha x "_Opacity".
+// The glitter passes, m the mask's alpha and a the alpha of "_Mask": 0 gives m (1 - a),
+// 1 max(m, a), 2 min(m, a).
 
 #include <string>
 

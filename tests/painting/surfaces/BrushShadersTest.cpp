@@ -47,15 +47,22 @@ std::shared_ptr<Texture2D> Busy(int w, int h, uint32_t seed) {
 }
 
 // A hard round tip: white, opaque inside a circle, clear outside (wide runs of equal texels).
-std::shared_ptr<Texture2D> Hard(int side) {
-    auto t = Texture2D::Create(side, side, "Hard");
+// A round tip of `side` texels: colour(d2) at each texel, d2 its squared distance from the
+// middle (the tip's side 1).
+template <class Colour>
+std::shared_ptr<Texture2D> RoundTip(int side, const char* name, Colour colour) {
+    auto t = Texture2D::Create(side, side, name);
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x) {
             const float dx = (x + 0.5f) / side - 0.5f, dy = (y + 0.5f) / side - 0.5f;
-            t->SetPixel(x, y, Color(1, 1, 1, dx * dx + dy * dy < 0.2f ? 1.0f : 0.0f));
+            t->SetPixel(x, y, colour(dx * dx + dy * dy));
         }
     t->Apply();
     return t;
+}
+
+std::shared_ptr<Texture2D> Hard(int side) {
+    return RoundTip(side, "Hard", [](float d2) { return Color(1, 1, 1, d2 < 0.2f ? 1.0f : 0.0f); });
 }
 
 struct SpanCase {
@@ -240,14 +247,7 @@ TEST(PaintingSpanShaders, ATipChangedInPlaceGivesItsNewParts) {
 
 // A soft round tip: alpha falling from the middle out (few equal texels side by side).
 std::shared_ptr<Texture2D> Soft(int side) {
-    auto t = Texture2D::Create(side, side, "Soft");
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) {
-            const float dx = (x + 0.5f) / side - 0.5f, dy = (y + 0.5f) / side - 0.5f;
-            t->SetPixel(x, y, Color(1, 0.9f, 0.8f, std::max(0.0f, 1.0f - 2.2f * std::sqrt(dx * dx + dy * dy))));
-        }
-    t->Apply();
-    return t;
+    return RoundTip(side, "Soft", [](float d2) { return Color(1, 0.9f, 0.8f, std::max(0.0f, 1.0f - 2.2f * std::sqrt(d2))); });
 }
 
 struct QuadCase {
