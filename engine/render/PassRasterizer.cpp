@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <memory>
+#include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -13,6 +16,8 @@
 #endif
 
 #include "engine/render/Material.h"
+#include "engine/render/TexelBlocks.h"
+#include "engine/render/TextureSampler.h"
 
 namespace engine {
 namespace {
@@ -114,6 +119,36 @@ void Narrow(const Edge& e, float yc, int& lo, int& hi) {
     return true;
 }
 
+// A draw's tinted source set up: the sampler, the colour factors, the blocks where a read gives
+// one texel and their colours for every row pair.
+struct TintData {
+    TextureSampler sampler;
+    Float4 tint, scale;
+    std::shared_ptr<const TexelBlocks> blocks;
+    std::vector<Color> pairColours;
+    float fw = 0.0f, fh = 0.0f;
+    int w = 0, h = 0;
+    size_t rowBytes = 0;
+};
+
+// Column j of a tinted rectangle: its u, the texel its reads start at, the next one's weight and
+// whether both lie inside the texture (ok: -1).
+struct TintColumn {
+    float u;
+    int32_t ix;
+    uint32_t wx;
+    int32_t ok;
+};
+
+// A rectangle shaded from a tinted source: its columns from x = lo on, and for each texel column
+// c = -1 .. w + 1 the first column reading at c or past (starts[c + 1]).
+struct TintRect {
+    const TintData* draw;
+    int lo;
+    const TintColumn* columns;
+    const int* starts;
+};
+
 // Where a span of pixels goes and what a pass reads beside its attributes.
 struct SpanTarget {
     uint8_t* pixels;
@@ -132,6 +167,7 @@ struct SpanTarget {
     ConstantPart const* given = nullptr;
     size_t givenCount = 0;
     int givenShift = 0;
+    TintRect const* tinted = nullptr;  // the rectangle a tinted span lies in
 };
 
 // The target of one draw: the planes and how its pixels get their colour.
@@ -349,6 +385,29 @@ uint64_t ConstantRun(uint8_t* px, float* stored, bool depthWrite, int n, const C
 #endif
 }
 
+// Source colour s blended into the bytes at dst and stored there, as BlendColours and StoreBytes
+// give it.
+template <PassBlend Blend>
+[[gnu::always_inline]] inline void BlendStore(const Color& s, const std::array<float, 256>& f, uint8_t* dst) {
+    if constexpr (Blend == PassBlend::SourceOver) {
+        // The blend's own results, without its division: a clear source leaves the bytes as they
+        // are (transparent black under alpha 0); an opaque one is itself.
+        const float sa = Clamp01(s.a);
+        if (sa == 0.0f && std::isfinite(s.r + s.g + s.b)) {
+            if (dst[3] == 0) std::memset(dst, 0, 4);
+        } else if (sa == 1.0f) {
+            StoreColor(s, dst);  // alpha at or above 1 stores as 255, as 1 does
+        } else {
+            SourceOverBytes(s, sa, f, dst);
+        }
+    } else if constexpr (Blend == PassBlend::Replace) {
+        StoreColor(s, dst);
+    } else {
+        const Color out = BlendColours(Blend, s, Color(f[dst[0]], f[dst[1]], f[dst[2]], f[dst[3]]));
+        StoreBytes(out.r, out.g, out.b, out.a, dst);
+    }
+}
+
 // Shades pixels lo..hi of row y; returns how many were written.
 template <PassBlend Blend, DepthTest Test, Shading Mode, class Attributes>
 uint64_t ShadeSpan(const SpanTarget& t, int y, int lo, int hi, Attributes attr, PixelInput& in) {
@@ -396,24 +455,7 @@ uint64_t ShadeSpan(const SpanTarget& t, int y, int lo, int hi, Attributes attr, 
                     if constexpr (Test != DepthTest::Always) {
                         if (stored && !DepthTestPasses(Test, r.z[i], stored[at])) continue;
                     }
-                    const Color& s = r.out[i];
-                    if constexpr (Blend == PassBlend::SourceOver) {
-                        // The blend's own results, without its division: a clear source leaves the
-                        // bytes as they are (transparent black under alpha 0); an opaque one is itself.
-                        const float sa = Clamp01(s.a);
-                        if (sa == 0.0f && std::isfinite(s.r + s.g + s.b)) {
-                            if (dst[3] == 0) std::memset(dst, 0, 4);
-                        } else if (sa == 1.0f) {
-                            StoreColor(s, dst);  // alpha at or above 1 stores as 255, as 1 does
-                        } else {
-                            SourceOverBytes(s, sa, f, dst);
-                        }
-                    } else if constexpr (Blend == PassBlend::Replace) {
-                        StoreColor(s, dst);
-                    } else {
-                        const Color out = BlendColours(Blend, s, Color(f[dst[0]], f[dst[1]], f[dst[2]], f[dst[3]]));
-                        StoreBytes(out.r, out.g, out.b, out.a, dst);
-                    }
+                    BlendStore<Blend>(r.out[i], f, dst);
                     if (depthWrite) stored[at] = r.z[i];
                     ++shaded;
                 }
@@ -495,6 +537,113 @@ uint64_t ShadeSpan(const SpanTarget& t, int y, int lo, int hi, Attributes attr, 
         if (depthWrite) stored[x - lo] = z;
         ++written;
     }
+    return written;
+}
+
+// The colour a tinted source gives for texel bytes `texel`.
+Color TintColour(const TintData& d, uint32_t texel) {
+    constexpr float k = 1.0f / 255.0f;
+    const Float4 t{static_cast<float>(texel & 0xFF) * k, static_cast<float>((texel >> 8) & 0xFF) * k,
+                   static_cast<float>((texel >> 16) & 0xFF) * k, static_cast<float>(texel >> 24) * k};
+    return ToColor(d.tint * t * d.scale);
+}
+
+// The parts of a tinted rectangle's row of v where its reads give one texel, as offsets from the
+// rectangle's first column, in order.
+void TintParts(const TintRect& r, float v, std::vector<ConstantPart>& parts) {
+    if (!(std::fabs(v) < TextureSampler::kNear)) return;
+    const TintData& d = *r.draw;
+    int32_t wy;
+    const int iy = TextureSampler::TexelAt(v, d.fh, wy);
+    const TexelBlocks::Block* begin;
+    const TexelBlocks::Block* end;
+    const Color* colours = nullptr;  // the blocks' colours when they are a row pair's
+    if (d.blocks->Paired(iy, static_cast<uint32_t>(wy), begin, end)) {
+        colours = d.pairColours.data() + (begin - d.blocks->pairs().data());
+    } else {
+        thread_local std::vector<TexelBlocks::Block> scratch;
+        std::tie(begin, end) = d.blocks->Blocks(iy, static_cast<uint32_t>(wy), scratch);
+    }
+    for (const TexelBlocks::Block* b = begin; b != end; ++b) {
+        const int from = r.starts[b->first + 1], to = r.starts[b->last + 2];
+        if (from < to) parts.push_back(ConstantPart{from, to - from, colours ? colours[b - begin] : TintColour(d, b->texel)});
+    }
+}
+
+// Shades pixels lo..hi of row y of a tinted rectangle (t.tinted) from its source, the parts of one
+// colour blended as such; returns how many were written.
+template <PassBlend Blend, DepthTest Test>
+uint64_t TintedSpan(const SpanTarget& t, int y, int lo, int hi, RectAttributes attr, PixelInput&) {
+    const auto& f = ByteToFloat();
+    const TintRect& r = *t.tinted;
+    const TintData& d = *r.draw;
+    const size_t row = static_cast<size_t>(y) * t.width;
+    uint8_t* px = t.pixels + (row + static_cast<size_t>(lo)) * 4;
+    float* stored = t.depth ? t.depth + row + static_cast<size_t>(lo) : nullptr;
+    const bool depthWrite = stored && t.depthWrite;
+    const float v = attr.v, z = attr.depth;
+    int32_t wy;
+    const int iy = TextureSampler::TexelAt(v, d.fh, wy);
+    const bool rowOk = std::fabs(v) < TextureSampler::kNear && iy >= 0 && iy < d.h - 1;
+    const uint8_t* texelRow = rowOk ? d.sampler.data() + static_cast<size_t>(iy) * d.rowBytes : nullptr;
+    const TintColumn* columns = r.columns + (lo - r.lo);
+#if defined(__SSE2__)
+    const __m128 tint = _mm_loadu_ps(reinterpret_cast<const float*>(&d.tint)), scale = _mm_loadu_ps(reinterpret_cast<const float*>(&d.scale));
+#endif
+    // Pixels from .. to - 1 (offsets from lo) through the source.
+    auto shade = [&](int from, int to) {
+        uint64_t shaded = 0;
+        for (int i = from; i < to; ++i) {
+            if constexpr (Test != DepthTest::Always) {
+                if (stored && !DepthTestPasses(Test, z, stored[i])) continue;
+            }
+            const TintColumn& c = columns[i];
+            Color s;
+#if defined(__SSE2__)
+            __m128 texel;
+            if (rowOk && c.ok) {
+                texel = TextureSampler::LerpQuadUnpacked(texelRow + static_cast<size_t>(c.ix) * 4u, d.rowBytes, c.wx, static_cast<uint32_t>(wy));
+            } else {
+                const uint32_t sample = d.sampler.Sample(c.u, v);
+                const __m128i bytes = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(sample)), _mm_setzero_si128()),
+                                                         _mm_setzero_si128());
+                texel = _mm_mul_ps(_mm_cvtepi32_ps(bytes), _mm_set1_ps(1.0f / 255.0f));
+            }
+            _mm_storeu_ps(&s.r, _mm_mul_ps(_mm_mul_ps(tint, texel), scale));
+#else
+            s = TintColour(d, rowOk && c.ok ? TextureSampler::LerpQuad(texelRow + static_cast<size_t>(c.ix) * 4u, d.rowBytes, c.wx,
+                                                                        static_cast<uint32_t>(wy))
+                                            : d.sampler.Sample(c.u, v));
+#endif
+            BlendStore<Blend>(s, f, px + static_cast<size_t>(i) * 4);
+            if (depthWrite) stored[i] = z;
+            ++shaded;
+        }
+        return shaded;
+    };
+    const int count = hi - lo + 1, shift = lo - r.lo;
+    const ConstantPart* partsBegin = t.given;
+    const ConstantPart* partsEnd = t.given + t.givenCount;
+    if (!t.givenFound) {
+        thread_local std::vector<ConstantPart> found;
+        found.clear();
+        TintParts(r, v, found);
+        partsBegin = found.data();
+        partsEnd = found.data() + found.size();
+    }
+    uint64_t written = 0;
+    int next = 0;  // pixels before lo + next are done
+    for (const ConstantPart* it = partsBegin; it != partsEnd; ++it) {
+        const int at = it->first - shift;
+        if (at >= count) break;  // in order: the rest lie past the span
+        const int first = std::max(at, next), end = std::min(at + it->count, count);
+        if (first >= end) continue;
+        if (first > next) written += shade(next, first);
+        written += ConstantRun<Blend, Test>(px + static_cast<size_t>(first) * 4, stored ? stored + first : nullptr, depthWrite, end - first,
+                                            it->color, z);
+        next = end;
+    }
+    if (next < count) written += shade(next, count);
     return written;
 }
 
@@ -618,7 +767,24 @@ SpanFunction<RectAttributes> RectSpanFor(PassBlend passBlend, DepthTest depthTes
     return table[static_cast<size_t>(blend * kTests + test)];
 }
 
+template <int... I>
+constexpr std::array<SpanFunction<RectAttributes>, sizeof...(I)> TintedSpanTable(std::integer_sequence<int, I...>) {
+    return {&TintedSpan<static_cast<PassBlend>(I / kTests), static_cast<DepthTest>(I % kTests)>...};
+}
+
+// A tinted rectangle's span; null for a blend or test out of range.
+SpanFunction<RectAttributes> TintedSpanFor(PassBlend passBlend, DepthTest depthTest) {
+    static constexpr auto table = TintedSpanTable(std::make_integer_sequence<int, kBlends * kTests>());
+    const int blend = static_cast<int>(passBlend), test = static_cast<int>(depthTest);
+    if (blend < 0 || blend >= kBlends || test < 0 || test >= kTests) return nullptr;
+    return table[static_cast<size_t>(blend * kTests + test)];
+}
+
 }  // namespace
+
+struct PassRasterizer::TintedDraw {
+    TintData data;
+};
 
 PassRasterizer::PassRasterizer(uint8_t* pixels, float* depth, int width, int height)
     : _pixels(pixels), _depth(depth), _width(width), _height(height), _x1(width), _y1(height) {}
@@ -634,17 +800,27 @@ Color PassRasterizer::Blend(PassBlend blend, const Color& s, const Color& d) { r
 
 bool PassRasterizer::DepthPasses(DepthTest test, float z, float stored) { return DepthTestPasses(test, z, stored); }
 
+void PassRasterizer::Prepare(const Material& material, const ShaderPass& pass, const Texture* source) {
+    // One set-up serves every triangle a draw gives with the same pass, material and source.
+    if (_prepared.ready && _prepared.pass == &pass && _prepared.material == &material && _prepared.source == source) return;
+    _prepared.shader = nullptr;
+    _prepared.shaderReady = false;
+    _prepared.parts = nullptr;
+    _prepared.partsReady = false;
+    _prepared.tinted = nullptr;
+    _prepared.tintReady = false;
+    _prepared.pass = &pass;
+    _prepared.material = &material;
+    _prepared.source = source;
+    _prepared.ready = true;
+}
+
 const ShaderPass::SpanShader* PassRasterizer::SpanShaderFor(const Material& material, const ShaderPass& pass, const Texture* source) {
     if (!pass.spanSetup || pass.maskOnly) return nullptr;
-    // One set-up serves every triangle a draw gives with the same pass, material and source.
-    if (!_prepared.ready || _prepared.pass != &pass || _prepared.material != &material || _prepared.source != source) {
+    Prepare(material, pass, source);
+    if (!_prepared.shaderReady) {
         _prepared.shader = pass.spanSetup(material, source);
-        _prepared.parts = nullptr;
-        _prepared.partsReady = false;
-        _prepared.pass = &pass;
-        _prepared.material = &material;
-        _prepared.source = source;
-        _prepared.ready = true;
+        _prepared.shaderReady = true;
     }
     return _prepared.shader ? &_prepared.shader : nullptr;
 }
@@ -656,6 +832,34 @@ const ShaderPass::ConstantParts* PassRasterizer::ConstantPartsFor(const ShaderPa
         _prepared.partsReady = true;
     }
     return _prepared.parts ? &_prepared.parts : nullptr;
+}
+
+const PassRasterizer::TintedDraw* PassRasterizer::TintedFor(const Material& material, const ShaderPass& pass, const Texture* source) {
+    if (!pass.tintSetup || pass.maskOnly || source == nullptr) return nullptr;
+    Prepare(material, pass, source);
+    if (!_prepared.tintReady) {
+        _prepared.tintReady = true;
+        const TextureSampler sampler(*source);
+        std::optional<TintedSource> tinted;
+        if (sampler.valid() && !sampler.point()) tinted = pass.tintSetup(material, source);
+        if (tinted) {
+            auto draw = std::make_shared<TintedDraw>();
+            TintData& d = draw->data;
+            d.sampler = sampler;
+            d.tint = Float4{tinted->tint.r, tinted->tint.g, tinted->tint.b, tinted->tint.a};
+            d.scale = Float4{tinted->scale.r, tinted->scale.g, tinted->scale.b, tinted->scale.a};
+            d.blocks = TexelBlocks::Of(*source);
+            d.pairColours.reserve(d.blocks->pairs().size());
+            for (const TexelBlocks::Block& block : d.blocks->pairs()) d.pairColours.push_back(TintColour(d, block.texel));
+            d.w = sampler.width();
+            d.h = sampler.height();
+            d.fw = static_cast<float>(d.w);
+            d.fh = static_cast<float>(d.h);
+            d.rowBytes = static_cast<size_t>(d.w) * 4u;
+            _prepared.tinted = std::move(draw);
+        }
+    }
+    return _prepared.tinted.get();
 }
 
 bool PassRasterizer::SetUp(const Vertex& a0, const Vertex& b0, const Vertex& c0, Triangle& t) const {
@@ -852,7 +1056,43 @@ struct QueuedRect {
     float x0, y0, u0, du, v0, dv, z;
     Float4 rgba;
     int lo, hi, rowLo, rowHi;
+    int tint = -1;  // its TintRect in the run, or -1
 };
+
+// Where a tinted rectangle's columns and starts lie in the run's tables.
+struct TintSlots {
+    const TintData* draw;
+    int lo;
+    size_t columns, starts;
+};
+
+// Appends a rectangle's columns and starts to the tables; false (nothing appended) when its u
+// does not grow along x or lies far out, where the tables do not serve.
+bool AddTintColumns(const QueuedRect& r, const TintData& d, std::vector<TintColumn>& columns, std::vector<int>& starts,
+                    std::vector<TintSlots>& slots) {
+    if (!(r.du > 0.0f) || !std::isfinite(r.du)) return false;
+    const int m = std::max(0, r.hi - r.lo + 1);
+    auto uAt = [&r](int x) { return r.u0 + r.du * ((static_cast<float>(x) + 0.5f) - r.x0); };
+    if (m > 0 && !(std::fabs(uAt(r.lo)) < TextureSampler::kNear * 0.5f && std::fabs(uAt(r.hi)) < TextureSampler::kNear * 0.5f))
+        return false;
+    slots.push_back(TintSlots{&d, r.lo, columns.size(), starts.size()});
+    for (int j = 0; j < m; ++j) {
+        TintColumn c;
+        c.u = uAt(r.lo + j);
+        int32_t wx;
+        c.ix = TextureSampler::TexelAt(c.u, d.fw, wx);
+        c.wx = static_cast<uint32_t>(wx);
+        c.ok = c.ix >= 0 && c.ix < d.w - 1 ? -1 : 0;
+        columns.push_back(c);
+    }
+    const TintColumn* first = columns.data() + slots.back().columns;
+    int j = 0;
+    for (int c = -1; c <= d.w + 1; ++c) {
+        while (j < m && first[j].ix < c) ++j;
+        starts.push_back(j);
+    }
+    return true;
+}
 
 // Whether p and q form such a rectangle (the halves on either side of one diagonal), and it then.
 bool FindRect(const PassRasterizer::Vertex* const (&v)[6], int cx0, int cy0, int cx1, int cy1, QueuedRect& r) {
@@ -943,11 +1183,18 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
     thread_local std::vector<std::pair<size_t, size_t>> spans;  // triangle k's rows: [first, second) of `rows`
     thread_local std::vector<RowCover> covers;
     thread_local std::vector<ConstantPart> parts;  // the rows' constant parts, one after another
+    thread_local std::vector<TintColumn> tintColumns;
+    thread_local std::vector<int> tintStarts;
+    thread_local std::vector<TintSlots> tintSlots;
+    thread_local std::vector<TintRect> tintRects;
     thread_local uint32_t stamp = 0;
     set.resize(n);
     valid.assign(n, 0);
     rectOf.resize(n);
     rects.clear();
+    tintColumns.clear();
+    tintStarts.clear();
+    tintSlots.clear();
     int rx0 = _x1, rx1 = _x0 - 1;  // the run's columns
     for (size_t k = 0; k < n; ++k) {
         const Queued& q = triangles[first + k];
@@ -956,8 +1203,16 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
             const Queued& p = triangles[first + k + 1];
             const Vertex* const corners[6] = {&q.a, &q.b, &q.c, &p.a, &p.b, &p.c};
             QueuedRect r;
-            if (p.pass == q.pass && p.material == q.material && p.source == q.source && FindRect(corners, _x0, _y0, _x1, _y1, r) &&
-                RectSpanFor(q.pass->blend, q.pass->depthTest) && SpanShaderFor(*q.material, *q.pass, q.source) && ConstantPartsFor(*q.pass)) {
+            bool asRect = p.pass == q.pass && p.material == q.material && p.source == q.source && FindRect(corners, _x0, _y0, _x1, _y1, r) &&
+                          RectSpanFor(q.pass->blend, q.pass->depthTest);
+            if (asRect) {
+                const TintedDraw* tinted = TintedFor(*q.material, *q.pass, q.source);
+                if (tinted && AddTintColumns(r, tinted->data, tintColumns, tintStarts, tintSlots))
+                    r.tint = static_cast<int>(tintSlots.size() - 1);
+                else
+                    asRect = SpanShaderFor(*q.material, *q.pass, q.source) && ConstantPartsFor(*q.pass);
+            }
+            if (asRect) {
                 valid[k] = 2;
                 rectOf[k] = static_cast<uint32_t>(rects.size());
                 rects.push_back(r);
@@ -975,6 +1230,9 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
             rx1 = std::max(rx1, set[k].xHi);
         }
     }
+    tintRects.clear();
+    for (const TintSlots& slot : tintSlots)
+        tintRects.push_back(TintRect{slot.draw, slot.lo, tintColumns.data() + slot.columns, tintStarts.data() + slot.starts});
     if (covers.size() < static_cast<size_t>(_height)) covers.resize(static_cast<size_t>(_height));
     if (++stamp == 0) {
         for (RowCover& c : covers) c.stamp = 0;
@@ -1008,8 +1266,9 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
         const ShaderPass::ConstantParts* constant = shader ? ConstantPartsFor(pass) : nullptr;
         // Replace stores the pass's colour whatever lies beneath, unless its pixel function
         // reads the destination; an opaque SourceOver does where its constant parts say so.
-        const bool replaces = pass.blend == PassBlend::Replace && (shader || !pass.pixel);
-        const bool opaqueParts = pass.blend == PassBlend::SourceOver && constant;
+        const TintRect* tintRect = valid[k] == 2 && rects[rectOf[k]].tint >= 0 ? &tintRects[static_cast<size_t>(rects[rectOf[k]].tint)] : nullptr;
+        const bool replaces = pass.blend == PassBlend::Replace && !tintRect && (shader || !pass.pixel);
+        const bool opaqueParts = pass.blend == PassBlend::SourceOver && (constant || tintRect);
         const bool tested = _depth && pass.depthTest != DepthTest::Always;
         // Row y's pixels lo..hi, its depth fixed at z when zFixed, uv at lo and its step: recorded,
         // and what it covers itself added to the row's cover.
@@ -1026,7 +1285,8 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
             }
             const size_t begin = parts.size();
             const int count = hi - lo + 1;
-            (*constant)(SpanRunInput{lo, y, count, uv, uvStep}, parts);
+            if (tintRect) TintParts(*tintRect, uv.y, parts);
+            else (*constant)(SpanRunInput{lo, y, count, uv, uvStep}, parts);
             row.partsFound = true;
             row.partsFirst = static_cast<uint32_t>(begin);
             row.partsCount = static_cast<uint32_t>(parts.size() - begin);
@@ -1081,7 +1341,7 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
         const bool tested = _depth && pass.depthTest != DepthTest::Always;
         SpanTarget given = target;
         auto drawRow = [&](const QueuedRow& row, auto attr, auto span) {
-            given.givenFound = row.partsFound && target.parts;
+            given.givenFound = row.partsFound && (target.parts || given.tinted);
             given.given = given.givenFound ? parts.data() + row.partsFirst : nullptr;
             given.givenCount = given.givenFound ? row.partsCount : 0;
             given.givenShift = 0;
@@ -1117,10 +1377,12 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
         };
         if (valid[k] == 2) {
             const QueuedRect& r = rects[rectOf[k]];
-            const SpanFunction<RectAttributes> span = RectSpanFor(pass.blend, pass.depthTest);
+            given.tinted = r.tint >= 0 ? &tintRects[static_cast<size_t>(r.tint)] : nullptr;
+            auto spanOf = given.tinted ? TintedSpanFor : RectSpanFor;
+            const SpanFunction<RectAttributes> span = spanOf(pass.blend, pass.depthTest);
             // A row whose stored depth values all pass the test at the rectangle's one depth is
             // drawn as untested (the same pixels).
-            const SpanFunction<RectAttributes> passing = RectSpanFor(pass.blend, DepthTest::Always);
+            const SpanFunction<RectAttributes> passing = spanOf(pass.blend, DepthTest::Always);
             for (size_t i = spans[k].first; i < spans[k].second; ++i) {
                 const QueuedRow& row = rows[i];
                 const bool passes = tested && depthPasses(coverOf(row.y), row.y, pass.depthTest, r.z);

@@ -10,6 +10,7 @@
 // for passes without one.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -77,15 +78,24 @@ private:
     // The constant parts beside the span shader SpanShaderFor last set up for this pass, made at
     // their first use; null when it has none.
     const ShaderPass::ConstantParts* ConstantPartsFor(const ShaderPass& pass);
+    // What the pass's tinted source is for this material and source, set up once for a run of
+    // draws with them; null when it has none.
+    struct TintedDraw;
+    const TintedDraw* TintedFor(const Material& material, const ShaderPass& pass, const Texture* source);
+    // Starts a new set-up when the pass, material or source differs from the last one's.
+    void Prepare(const Material& material, const ShaderPass& pass, const Texture* source);
 
     struct Prepared {
         bool ready = false;
         const ShaderPass* pass = nullptr;
         const Material* material = nullptr;
         const Texture* source = nullptr;
+        bool shaderReady = false;
         ShaderPass::SpanShader shader;
         bool partsReady = false;
         ShaderPass::ConstantParts parts;
+        bool tintReady = false;
+        std::shared_ptr<const TintedDraw> tinted;
     };
 
     uint8_t* _pixels;

@@ -24,10 +24,13 @@
 // axis-aligned rectangle with one depth and colour and uv running along the axes are drawn as one
 // rectangle (the pixels whose centres lie inside it), each pixel's uv found from its centre
 // directly rather than stepped from a corner, so the last bits of uv may differ; only for draws
-// whose constant parts are set up (constantSetup gives some).
+// whose constant parts are set up (constantSetup gives some) or whose colour is a tinted source
+// (tintSetup gives one): such a rectangle is shaded from the tinted source directly, its texel
+// columns found once for all its rows, the span shader and constant parts not called for it.
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -95,6 +98,13 @@ struct ConstantPart {
     Color color;
 };
 
+// A colour that is the pass's source read as TextureSampler reads it (bilinear), unpacked (each
+// byte / 255), times `tint`, then times `scale`, lane by lane: (tint * texel) * scale.
+struct TintedSource {
+    Color tint = Color::White();
+    Color scale = Color::White();
+};
+
 struct MaskKept {
     int first = 0;
     int count = 0;
@@ -113,6 +123,9 @@ struct ShaderPass {
     using ConstantParts = std::function<void(const SpanRunInput& in, std::vector<ConstantPart>& parts)>;
     // The constant parts of one draw with this material and source (empty: none).
     using ConstantSetup = std::function<ConstantParts(const Material& material, const Texture* source)>;
+    // The tinted source that is the colour of one draw with this material and source at every
+    // pixel (the source bilinear and valid), or nothing when it is not such a colour.
+    using TintSetup = std::function<std::optional<TintedSource>(const Material& material, const Texture* source)>;
 
     // Empty gives the vertex colour times the material's colour.
     PixelFunction pixel;
@@ -123,6 +136,7 @@ struct ShaderPass {
     MaskSpanFunction maskSpan;
     SpanSetup spanSetup;
     ConstantSetup constantSetup;  // read only beside spanSetup
+    TintSetup tintSetup;          // read only with rectangleQuads
     // False when the span shader never reads the vertex colour (it is then not stepped for it).
     bool spanReadsColor = true;
     bool rectangleQuads = false;

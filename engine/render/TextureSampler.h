@@ -10,6 +10,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -48,6 +52,39 @@ public:
     // The same for a valid sampler and coordinates known to be finite and within +-kNear.
     static constexpr float kNear = 4096.0f;
     [[gnu::always_inline]] uint32_t SampleNear(float u, float v) const { return At(u * static_cast<float>(_width), v * static_cast<float>(_height)); }
+
+    // The texel a bilinear read at c (a coordinate within +-kNear) starts at along an axis of
+    // `size` texels, and the weight of 256 of the next one, as a sample finds them.
+    [[gnu::always_inline]] static int TexelAt(float c, float size, int32_t& weight) {
+        float f = c * size - 0.5f;
+        f = f > -1.0e9f ? f : -1.0e9f;
+        f = f < 1.0e9f ? f : 1.0e9f;
+        int i = static_cast<int>(f);
+        i -= f < static_cast<float>(i) ? 1 : 0;
+        weight = static_cast<int>((f - static_cast<float>(i)) * 256.0f + 0.5f);
+        return i;
+    }
+
+    // The bilinear read a sample makes inside the texture: texels p and p + 4, and the two
+    // `rowBytes` on, wx and wy the weights of 256 of the second column and row.
+    [[gnu::always_inline]] static uint32_t LerpQuad(const uint8_t* p, size_t rowBytes, uint32_t wx, uint32_t wy) {
+        return Lerp(Lerp(Load(p), Load(p + 4), wx), Lerp(Load(p + rowBytes), Load(p + rowBytes + 4), wx), wy);
+    }
+#if defined(__SSE2__)
+    // LerpQuad unpacked: its four bytes as floats v * (1 / 255), r in the lowest lane. The lerps
+    // run in 16-bit lanes (each product and sum stays below 65,536), each as Lerp makes it.
+    [[gnu::always_inline]] static __m128 LerpQuadUnpacked(const uint8_t* p, size_t rowBytes, uint32_t wx, uint32_t wy) {
+        const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(256);
+        const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
+        const __m128i bottom = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + rowBytes)), zero);
+        const __m128i left = _mm_unpacklo_epi64(top, bottom), right = _mm_unpackhi_epi64(top, bottom);
+        const __m128i sx = _mm_set1_epi16(static_cast<short>(wx)), sy = _mm_set1_epi16(static_cast<short>(wy));
+        const __m128i rows = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(left, _mm_sub_epi16(full, sx)), _mm_mullo_epi16(right, sx)), 8);
+        const __m128i weighted = _mm_mullo_epi16(rows, _mm_unpacklo_epi64(_mm_sub_epi16(full, sy), sy));
+        const __m128i texel = _mm_srli_epi16(_mm_add_epi16(weighted, _mm_unpackhi_epi64(weighted, weighted)), 8);
+        return _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpacklo_epi16(texel, zero)), _mm_set1_ps(1.0f / 255.0f));
+    }
+#endif
 
 private:
     // At texel position (x, y), finite and near.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/math/Vector4.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
+#include "engine/render/TexelBlocks.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureSampler.h"
 
@@ -223,36 +225,15 @@ private:
     float _iw = 0.0f, _ih = 0.0f;
 };
 
-// The packed lerp of TextureSampler: each channel (a (256 - w) + b w) >> 8.
-[[gnu::always_inline, maybe_unused]] inline uint32_t LerpTexels(uint32_t a, uint32_t b, uint32_t w) {
-    const uint32_t iw = 256 - w;
-    const uint32_t rb = (((a & 0x00FF00FFu) * iw + (b & 0x00FF00FFu) * w) >> 8) & 0x00FF00FFu;
-    const uint32_t ag = (((a >> 8) & 0x00FF00FFu) * iw + ((b >> 8) & 0x00FF00FFu) * w) & 0xFF00FF00u;
-    return rb | ag;
-}
-
 [[gnu::always_inline]] inline uint32_t LoadTexel(const uint8_t* p) {
     uint32_t v;
     std::memcpy(&v, p, 4);
     return v;
 }
 
-// The texel a bilinear read at c starts at along an axis of `size` texels, with the weight of
-// the next one out of 256. Within +-kNear the sampler reads c as it is; the clamp (NaN to its
-// low end) keeps the conversions defined for the reads left to the sampler.
-[[gnu::always_inline]] inline int TexelAt(float c, float size, int32_t& weight) {
-    float f = c * size - 0.5f;
-    f = f > -1.0e9f ? f : -1.0e9f;
-    f = f < 1.0e9f ? f : 1.0e9f;
-    int i = static_cast<int>(f);
-    i -= f < static_cast<float>(i) ? 1 : 0;
-    weight = static_cast<int>((f - static_cast<float>(i)) * 256.0f + 0.5f);
-    return i;
-}
-
 // For each pixel i of the run, with a valid bilinear sampler: inside(i, p, row, wx, wy) when its
 // four texels lie inside the texture (p the lower left one, row the bytes of a row, wx and wy the
-// weights), what tip.Sample(uv[i]) gives being their packed lerp (LerpTexels); else
+// weights), what tip.Sample(uv[i]) gives being their packed lerp (TextureSampler::LerpQuad); else
 // sampled(i, tip.Sample(uv[i])). The texel positions and weights of a batch are worked out first in a loop
 // without branches; a pixel whose four texels are not all inside the texture (or whose
 // coordinates are far out) is read through the sampler itself.
@@ -277,13 +258,13 @@ template <class Inside, class Sampled>
     if (oneV) {
         const float v = in.uv[0].y;
         int32_t sy;
-        const int y = TexelAt(v, fh, sy);
+        const int y = engine::TextureSampler::TexelAt(v, fh, sy);
         const bool rowOk = std::fabs(v) < engine::TextureSampler::kNear && y >= 0 && y < h - 1;
         const uint8_t* texelRow = rowOk ? data + static_cast<size_t>(y) * row : nullptr;
         for (int i = 0; i < in.count; ++i) {
             const float u = in.uv[i].x;
             int32_t sx;
-            const int x = TexelAt(u, fw, sx);
+            const int x = engine::TextureSampler::TexelAt(u, fw, sx);
             if (rowOk && std::fabs(u) < engine::TextureSampler::kNear && x >= 0 && x < w - 1) {
                 inside(i, texelRow + static_cast<size_t>(x) * 4u, row, static_cast<uint32_t>(sx), static_cast<uint32_t>(sy));
             } else {
@@ -325,8 +306,8 @@ template <class Inside, class Sampled>
 #endif
         for (; i < n; ++i) {
             const float u = uv[i].x, v = uv[i].y;
-            const int x = ix[i] = TexelAt(u, fw, wx[i]);
-            const int y = iy[i] = TexelAt(v, fh, wy[i]);
+            const int x = ix[i] = engine::TextureSampler::TexelAt(u, fw, wx[i]);
+            const int y = iy[i] = engine::TextureSampler::TexelAt(v, fh, wy[i]);
             const bool near = std::fabs(u) < engine::TextureSampler::kNear && std::fabs(v) < engine::TextureSampler::kNear;
             ok[i] = near && x >= 0 && y >= 0 && x < w - 1 && y < h - 1 ? -1 : 0;
         }
@@ -359,27 +340,16 @@ ShaderPass::SpanShader DabSpan(const engine::Material& material, const engine::T
                 out[i] = Color(tint.r * t.r, tint.g * t.g, tint.b * t.b, tint.a * t.a * alphaScale);
             };
 #if defined(__SSE2__)
-            // The lerps in 16-bit lanes (each product and sum stays below 65,536), the colour in
-            // four float lanes, each lane's operations those of the scalar form.
+            // The colour in four float lanes, each lane's operations those of the scalar form.
             static_assert(sizeof(Color) == 4 * sizeof(float));
             const __m128 tintLanes = _mm_setr_ps(tint.r, tint.g, tint.b, tint.a), scaleLanes = _mm_setr_ps(1.0f, 1.0f, 1.0f, alphaScale);
-            const __m128 k = _mm_set1_ps(1.0f / 255.0f);
-            const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(256);
             auto lerped = [&](int i, const uint8_t* p, size_t row, uint32_t wx, uint32_t wy) {
-                const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
-                const __m128i bottom = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + row)), zero);
-                const __m128i left = _mm_unpacklo_epi64(top, bottom), right = _mm_unpackhi_epi64(top, bottom);
-                const __m128i sx = _mm_set1_epi16(static_cast<short>(wx)), sy = _mm_set1_epi16(static_cast<short>(wy));
-                const __m128i rows = _mm_srli_epi16(
-                    _mm_add_epi16(_mm_mullo_epi16(left, _mm_sub_epi16(full, sx)), _mm_mullo_epi16(right, sx)), 8);
-                const __m128i weighted = _mm_mullo_epi16(rows, _mm_unpacklo_epi64(_mm_sub_epi16(full, sy), sy));
-                const __m128i texel = _mm_srli_epi16(_mm_add_epi16(weighted, _mm_unpackhi_epi64(weighted, weighted)), 8);
-                const __m128 t = _mm_mul_ps(_mm_cvtepi32_ps(_mm_unpacklo_epi16(texel, zero)), k);
+                const __m128 t = engine::TextureSampler::LerpQuadUnpacked(p, row, wx, wy);
                 _mm_storeu_ps(&out[i].r, _mm_mul_ps(_mm_mul_ps(tintLanes, t), scaleLanes));
             };
 #else
             auto lerped = [&](int i, const uint8_t* p, size_t row, uint32_t wx, uint32_t wy) {
-                colour(i, LerpTexels(LerpTexels(LoadTexel(p), LoadTexel(p + 4), wx), LerpTexels(LoadTexel(p + row), LoadTexel(p + row + 4), wx), wy));
+                colour(i, engine::TextureSampler::LerpQuad(p, row, wx, wy));
             };
 #endif
             BilinearTipRun(tipAt, in, lerped, colour);
@@ -397,126 +367,6 @@ ShaderPass::SpanShader DabSpan(const engine::Material& material, const engine::T
             out[i] = patternAt.present() ? patternAt(in.x0 + i, in.y, c) : c;
         }
     };
-}
-
-// Where a bilinear read of a tip gives one texel value: for each tip row, the runs of equal
-// texels over the columns -1 .. w (wrapped as the sampler wraps them). A read whose texels (the
-// two columns in each row it weighs) all lie in one run of the same value gives that value.
-// A tip's texels, size, wrap and filter copied, so that what is found from them outlives the tip.
-class TipCopy : public engine::Texture {
-public:
-    explicit TipCopy(const engine::Texture& tip) {
-        _name = tip.name();
-        _width = tip.width();
-        _height = tip.height();
-        _data = tip.pixelData();
-        _wrapMode = tip.wrapMode();
-        _filterMode = tip.filterMode();
-    }
-    bool Same(const engine::Texture& tip) const {
-        return _width == tip.width() && _height == tip.height() && _wrapMode == tip.wrapMode() && _filterMode == tip.filterMode() &&
-               _data == tip.pixelData();
-    }
-};
-
-class TipRuns {
-public:
-    struct Run {
-        int first, last;  // columns, -1 .. w
-        uint32_t texel;
-    };
-    // Columns c with texels c and c + 1 in one run: first .. last - 1 of the run.
-    struct Block {
-        int first, last;
-        uint32_t texel;
-    };
-
-    explicit TipRuns(std::shared_ptr<const TipCopy> copy) : _copy(std::move(copy)), _tip(*_copy) {
-        const engine::TextureSampler& tip = _tip;
-        const int w = tip.width(), h = tip.height();
-        _rowStart.reserve(static_cast<size_t>(h) + 1);
-        std::vector<int> column(static_cast<size_t>(w) + 2);
-        for (int c = -1; c <= w; ++c) column[static_cast<size_t>(c + 1)] = tip.WrapColumn(c);
-        for (int y = 0; y < h; ++y) {
-            _rowStart.push_back(static_cast<int>(_runs.size()));
-            const uint8_t* row = tip.data() + static_cast<size_t>(y) * static_cast<size_t>(w) * 4u;
-            for (int c = -1; c <= w; ++c) {
-                const uint32_t texel = LoadTexel(row + static_cast<size_t>(column[static_cast<size_t>(c + 1)]) * 4u);
-                if (c > -1 && _runs.back().texel == texel) _runs.back().last = c;
-                else _runs.push_back(Run{c, c, texel});
-            }
-        }
-        _rowStart.push_back(static_cast<int>(_runs.size()));
-        // Row pairs iy = -1 .. h - 1 read with both rows weighed, found once.
-        std::vector<Block> found;
-        for (int iy = -1; iy < h; ++iy) {
-            _pairStart.push_back(static_cast<int>(_pairs.size()));
-            Merge(iy, 128, found);
-            _pairs.insert(_pairs.end(), found.begin(), found.end());
-        }
-        _pairStart.push_back(static_cast<int>(_pairs.size()));
-    }
-
-    // The blocks of tip row iy (wrapped), and of row iy + 1 too when both carry weight (wy the
-    // second row's weight of 256), with the same value in both: [first, last) of `blocks`.
-    // Valid until the next call.
-    std::pair<const Block*, const Block*> Blocks(int iy, uint32_t wy, std::vector<Block>& scratch) const {
-        if (wy > 0 && wy < 256 && iy >= -1 && iy < _tip.height()) {
-            const size_t k = static_cast<size_t>(iy + 1);
-            return {_pairs.data() + _pairStart[k], _pairs.data() + _pairStart[k + 1]};
-        }
-        Merge(iy, wy, scratch);
-        return {scratch.data(), scratch.data() + scratch.size()};
-    }
-
-    // The blocks found once for every row pair, one after another.
-    const std::vector<Block>& pairs() const { return _pairs; }
-
-private:
-    void Merge(int iy, uint32_t wy, std::vector<Block>& out) const {
-        out.clear();
-        const int r0 = _tip.WrapRow(iy), r1 = _tip.WrapRow(iy + 1);
-        if (wy == 0 || wy >= 256) {
-            const int r = wy == 0 ? r0 : r1;
-            for (int k = _rowStart[static_cast<size_t>(r)]; k < _rowStart[static_cast<size_t>(r) + 1]; ++k) {
-                const Run& run = _runs[static_cast<size_t>(k)];
-                if (run.last > run.first) out.push_back(Block{run.first, run.last - 1, run.texel});
-            }
-            return;
-        }
-        int a = _rowStart[static_cast<size_t>(r0)], b = _rowStart[static_cast<size_t>(r1)];
-        const int aEnd = _rowStart[static_cast<size_t>(r0) + 1], bEnd = _rowStart[static_cast<size_t>(r1) + 1];
-        while (a < aEnd && b < bEnd) {
-            const Run& p = _runs[static_cast<size_t>(a)];
-            const Run& q = _runs[static_cast<size_t>(b)];
-            const int first = std::max(p.first, q.first), last = std::min(p.last, q.last);
-            if (p.texel == q.texel && last > first) out.push_back(Block{first, last - 1, p.texel});
-            if (p.last < q.last) ++a;
-            else ++b;
-        }
-    }
-
-    std::shared_ptr<const TipCopy> _copy;  // the texels _tip reads
-    engine::TextureSampler _tip;
-    std::vector<Run> _runs;
-    std::vector<int> _rowStart;
-    std::vector<Block> _pairs;
-    std::vector<int> _pairStart;
-};
-
-// The runs of a tip, found again only when its texels, size, wrap or filter differ from the last
-// set-up's (a stroke's dab pass is set up again each frame).
-std::shared_ptr<const TipRuns> RunsOf(const engine::Texture& tip) {
-    struct Kept {
-        std::shared_ptr<const TipCopy> copy;
-        std::shared_ptr<const TipRuns> runs;
-    };
-    thread_local Kept kept;
-    if (!kept.copy || !kept.copy->Same(tip)) {
-        kept.copy = std::make_shared<const TipCopy>(tip);
-        kept.runs = std::make_shared<const TipRuns>(kept.copy);
-    }
-    return kept.runs;
 }
 
 // For one run of pixels (pixel i reading at a + b i, b > 0), the first pixel reading at or past
@@ -570,7 +420,7 @@ ShaderPass::ConstantParts DabParts(const engine::Material& material, const engin
     if (!tip.valid() || tip.point() || PatternReader(material).present()) return nullptr;
     const Color tint = material.GetColor(kColor);
     const float alphaScale = material.GetFloat(kAlphaScale);
-    auto runs = RunsOf(*source);
+    auto runs = engine::TexelBlocks::Of(*source);
     const float fw = static_cast<float>(tip.width()), fh = static_cast<float>(tip.height());
     auto colourOf = [tint, alphaScale](uint32_t texel) {
         const Color t = Unpack(texel);
@@ -579,7 +429,7 @@ ShaderPass::ConstantParts DabParts(const engine::Material& material, const engin
     // The colour of each row pair's block, made once for the draw.
     auto pairColours = std::make_shared<std::vector<Color>>();
     pairColours->reserve(runs->pairs().size());
-    for (const TipRuns::Block& block : runs->pairs()) pairColours->push_back(colourOf(block.texel));
+    for (const engine::TexelBlocks::Block& block : runs->pairs()) pairColours->push_back(colourOf(block.texel));
     return [runs, pairColours, colourOf, fw, fh](const engine::SpanRunInput& in, std::vector<engine::ConstantPart>& parts) {
         const float v = in.uv.y, u0 = in.uv.x, du = in.uvStep.x;
         if (in.uvStep.y != 0.0f || in.count <= 0 || !std::isfinite(v) || !std::isfinite(u0) || !std::isfinite(du)) return;
@@ -592,7 +442,7 @@ ShaderPass::ConstantParts DabParts(const engine::Material& material, const engin
         int iy = static_cast<int>(fy);
         iy -= fy < static_cast<float>(iy) ? 1 : 0;
         const uint32_t wy = static_cast<uint32_t>((fy - static_cast<float>(iy)) * 256.0f + 0.5f);
-        thread_local std::vector<TipRuns::Block> scratch;
+        thread_local std::vector<engine::TexelBlocks::Block> scratch;
         const auto [blocksBegin, blocksEnd] = runs->Blocks(iy, wy, scratch);
         if (blocksBegin == blocksEnd) return;
         // Pixel i reads columns floor(fx) and floor(fx) + 1, fx = u * w - 0.5 within `margin` of
@@ -606,10 +456,10 @@ ShaderPass::ConstantParts DabParts(const engine::Material& material, const engin
         if (b > 0.0 && starts.Matches(static_cast<int>(fw), u0, du, in.count)) {
             if (!starts.ready) starts.Fill(a, b, margin, in.count, static_cast<int>(fw));
             parts.reserve(parts.size() + static_cast<size_t>(blocksEnd - blocksBegin));
-            const TipRuns::Block* pairs = runs->pairs().data();
+            const engine::TexelBlocks::Block* pairs = runs->pairs().data();
             const bool kept = blocksBegin >= pairs && blocksBegin < pairs + runs->pairs().size();
             const Color* colours = kept ? pairColours->data() + (blocksBegin - pairs) : nullptr;
-            for (const TipRuns::Block* at = blocksBegin; at != blocksEnd; ++at) {
+            for (const engine::TexelBlocks::Block* at = blocksBegin; at != blocksEnd; ++at) {
                 const int from = starts.Reached(at->first, true), to = starts.Reached(at->last + 1, false) - 1;
                 if (from > to || !(at->last + 1.0 - margin > at->first + margin)) continue;
                 parts.push_back(engine::ConstantPart{from, to - from + 1, kept ? colours[at - blocksBegin] : colourOf(at->texel)});
@@ -626,8 +476,8 @@ ShaderPass::ConstantParts DabParts(const engine::Material& material, const engin
             const double at = a + b * static_cast<double>(i);
             return at >= low && at < high;
         };
-        for (const TipRuns::Block* at = blocksBegin; at != blocksEnd; ++at) {
-            const TipRuns::Block& block = *at;
+        for (const engine::TexelBlocks::Block* at = blocksBegin; at != blocksEnd; ++at) {
+            const engine::TexelBlocks::Block& block = *at;
             // a + b i within [first + margin, last + 1 - margin).
             const double low = block.first + margin, high = block.last + 1.0 - margin;
             if (!(high > low)) continue;
@@ -648,6 +498,15 @@ ShaderPass::ConstantParts DabParts(const engine::Material& material, const engin
         }
         if (b < 0.0) std::reverse(parts.begin() + static_cast<std::ptrdiff_t>(start), parts.end());
     };
+}
+
+// A dab's colour as a tinted source: its tip read bilinearly times the colour, the alpha times the
+// alpha scale; none with a pattern.
+std::optional<engine::TintedSource> DabTint(const engine::Material& material, const engine::Texture* source) {
+    static const int kColor = Id("_Color");
+    static const int kAlphaScale = Id("_AlphaScale");
+    if (source == nullptr || PatternReader(material).present()) return std::nullopt;
+    return engine::TintedSource{material.GetColor(kColor), Color(1.0f, 1.0f, 1.0f, material.GetFloat(kAlphaScale))};
 }
 
 ShaderPass::SpanShader StrokeSpan(const engine::Material& material, const engine::Texture* source) {
@@ -747,11 +606,12 @@ ShaderPass::SpanShader GlitterSpan(const engine::Material& material, const engin
 }
 
 ShaderPass Pass(ShaderPass::PixelFunction pixel, ShaderPass::SpanSetup span, PassBlend blend, DepthTest test,
-                ShaderPass::ConstantSetup constant = nullptr) {
+                ShaderPass::ConstantSetup constant = nullptr, ShaderPass::TintSetup tint = nullptr) {
     ShaderPass pass;
     pass.pixel = std::move(pixel);
     pass.spanSetup = std::move(span);
     pass.constantSetup = std::move(constant);
+    pass.tintSetup = std::move(tint);
     pass.spanReadsColor = false;  // the painting shaders take no vertex colour
     // A dab's square is drawn as one rectangle where its tip has constant parts.
     pass.rectangleQuads = static_cast<bool>(pass.constantSetup);
@@ -779,10 +639,10 @@ bool RegisterAll() {
     auto add = [&ok](const char* name, std::vector<Shader::Property> properties, std::vector<ShaderPass> passes) {
         ok = Shader::Register({name, std::move(properties), std::move(passes)}) && ok;
     };
-    add(BrushShaders::kDab, DabProperties(), {Pass(DabPixel, DabSpan, PassBlend::SourceOver, DepthTest::LessEqual, DabParts)});
+    add(BrushShaders::kDab, DabProperties(), {Pass(DabPixel, DabSpan, PassBlend::SourceOver, DepthTest::LessEqual, DabParts, DabTint)});
     add(BrushShaders::kDabErase, DabProperties(),
-        {Pass(DabPixel, DabSpan, PassBlend::DestinationOut, DepthTest::LessEqual, DabParts)});
-    add(BrushShaders::kStrokeDab, DabProperties(), {Pass(DabPixel, DabSpan, PassBlend::MaxAlpha, DepthTest::LessEqual, DabParts)});
+        {Pass(DabPixel, DabSpan, PassBlend::DestinationOut, DepthTest::LessEqual, DabParts, DabTint)});
+    add(BrushShaders::kStrokeDab, DabProperties(), {Pass(DabPixel, DabSpan, PassBlend::MaxAlpha, DepthTest::LessEqual, DabParts, DabTint)});
     add(BrushShaders::kStroke, StrokeProperties(), {Pass(StrokePixel, StrokeSpan, PassBlend::SourceOver, DepthTest::Always)});
     add(BrushShaders::kStrokeErase, StrokeProperties(), {Pass(StrokePixel, StrokeSpan, PassBlend::DestinationOut, DepthTest::Always)});
     add(BrushShaders::kBlit, {Shader::MakeProperty("_MainTex", ShaderPropertyType::Texture)},

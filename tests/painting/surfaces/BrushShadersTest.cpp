@@ -258,6 +258,8 @@ struct QuadCase {
     float side;  // the dab square's side in pixels
     float x, y;  // the first dab's lower left corner (sub-pixel)
     float step;  // along x between dabs
+    float uvLo = 0.0f, uvHi = 1.0f;  // the tip's coordinates across the square
+    engine::TextureWrapMode wrap = engine::TextureWrapMode::Repeat;
 };
 
 constexpr int kQuadW = 83, kQuadH = 57, kQuadDabs = 40;
@@ -274,7 +276,8 @@ QuadDab QuadDabOf(const QuadCase& c, int d) {
     dab.turned = d % 5 == 4;
     const float turn = dab.turned ? 0.3f : 0.0f, half = c.side * 0.5f, cx = x + half, cy = y + half;
     const float corners[4][2] = {{-half, -half}, {-half, half}, {half, half}, {half, -half}};
-    const engine::Vector2 uv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    const float lo = c.uvLo, hi = c.uvHi;
+    const engine::Vector2 uv[4] = {{lo, lo}, {lo, hi}, {hi, hi}, {hi, lo}};
     for (int k = 0; k < 4; ++k) {
         dab.v[k].x = turn == 0.0f ? cx + corners[k][0] : cx + corners[k][0] * std::cos(turn) - corners[k][1] * std::sin(turn);
         dab.v[k].y = turn == 0.0f ? cy + corners[k][1] : cy + corners[k][0] * std::sin(turn) + corners[k][1] * std::cos(turn);
@@ -303,15 +306,19 @@ QuadResult QuadTarget() {
 
 // The case's stroke queued as a camera queues it (two triangles a dab, as the quad mesh gives
 // them); with `only`, that dab alone.
-QuadResult DrawQuadCase(const QuadCase& c, bool rectangles, int only = -1) {
+// With `tinted` false, rectangles are shaded through the span shader and its constant parts.
+QuadResult DrawQuadCase(const QuadCase& c, bool rectangles, int only = -1, bool tinted = true) {
     QuadResult result = QuadTarget();
     auto material = Material::Create(Shader::Find(c.shader), "Quad");
     material->SetColor("_Color", Color(0.8f, 0.3f, 0.6f, c.opaque ? 1.0f : 0.85f));
     material->SetFloat("_AlphaScale", c.opaque ? 1.0f : 0.7f);
     const std::shared_ptr<Texture2D> tip = c.hard ? Hard(64) : Soft(32);
+    tip->SetWrapMode(c.wrap);
     ShaderPass pass = Shader::Find(c.shader)->passes()[0];
     EXPECT_TRUE(pass.rectangleQuads);
+    EXPECT_TRUE(pass.tintSetup);
     pass.rectangleQuads = rectangles;
+    if (!tinted) pass.tintSetup = nullptr;
     std::vector<PassRasterizer::Queued> queue;
     for (int d = 0; d < kQuadDabs; ++d) {
         if (only >= 0 && d != only) continue;
@@ -418,6 +425,31 @@ TEST(PaintingSpanShaders, ADabSquareAsOneRectangleGivesItsTrianglesBytesWithinAS
         if (row.diagonal == 0) {
             EXPECT_EQ(triangles.written, rectangle.written);
         }
+    }
+}
+
+// An unturned dab shaded from its tinted tip gives the span shader's bytes exactly, with the tip
+// read inside, across its edges (wrapped or clamped) and over the target's depth-0 pixels.
+TEST(PaintingSpanShaders, ARectangleShadedFromItsTintedTipGivesTheSpanShadersBytes) {
+    using S = BrushShaders;
+    using W = engine::TextureWrapMode;
+    const std::vector<QuadCase> cases = {
+        {"hard, opaque", S::kDab, true, true, 23.3f, 3.17f, 5.41f, 1.63f},
+        {"soft, see-through", S::kDab, false, false, 30.01f, 0.25f, 12.75f, 1.25f},
+        {"hard, past the edges", S::kDab, true, true, 41.7f, -19.3f, 31.9f, 2.71f},
+        {"soft, tip repeated", S::kDab, false, true, 25.2f, 2.6f, 8.3f, 1.7f, -0.6f, 1.9f, W::Repeat},
+        {"hard, tip clamped", S::kDab, true, false, 25.2f, 2.6f, 8.3f, 1.7f, -0.3f, 1.4f, W::Clamp},
+        {"soft, tip mirrored", S::kDab, false, false, 19.4f, 4.1f, 20.2f, 1.3f, -1.2f, 2.2f, W::Mirror},
+        {"erasing, soft", S::kDabErase, false, false, 19.9f, 2.3f, 18.6f, 1.37f},
+        {"stroke dab, hard", S::kStrokeDab, true, true, 23.3f, 3.17f, 5.41f, 1.63f, -0.2f, 1.1f},
+    };
+    for (const QuadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QuadResult tinted = DrawQuadCase(c, true), span = DrawQuadCase(c, true, -1, false);
+        EXPECT_EQ(tinted.pixels, span.pixels);
+        EXPECT_EQ(tinted.depth, span.depth);
+        EXPECT_EQ(tinted.written, span.written);
+        EXPECT_GT(tinted.written, 0u);
     }
 }
 
