@@ -167,7 +167,6 @@ struct SpanTarget {
     ConstantPart const* given = nullptr;
     size_t givenCount = 0;
     int givenShift = 0;
-    TintRect const* tinted = nullptr;  // the rectangle a tinted span lies in
 };
 
 // The target of one draw: the planes and how its pixels get their colour.
@@ -548,52 +547,75 @@ Color TintColour(const TintData& d, uint32_t texel) {
     return ToColor(d.tint * t * d.scale);
 }
 
-// The parts of a tinted rectangle's row of v where its reads give one texel, as offsets from the
-// rectangle's first column, in order.
-void TintParts(const TintRect& r, float v, std::vector<ConstantPart>& parts) {
-    if (!(std::fabs(v) < TextureSampler::kNear)) return;
-    const TintData& d = *r.draw;
-    int32_t wy;
-    const int iy = TextureSampler::TexelAt(v, d.fh, wy);
+// A tinted rectangle's row of v: the texel row its reads start at, the next one's weight, whether
+// both lie inside the texture, and the blocks of one texel it reads: `count` from `first` of the
+// texture's row pairs (paired, their colours found once) or of the run's merged blocks.
+struct TintRow {
+    int32_t wy = 0;
+    bool ok = false;
+    bool paired = false;
+    const uint8_t* texels = nullptr;
+    uint32_t first = 0, count = 0;
+};
+
+// The row of v; blocks not found once for a row pair are appended to `merged`.
+TintRow TintRowAt(const TintData& d, float v, std::vector<TexelBlocks::Block>& merged) {
+    TintRow row;
+    const int iy = TextureSampler::TexelAt(v, d.fh, row.wy);
+    const bool near = std::fabs(v) < TextureSampler::kNear;
+    row.ok = near && iy >= 0 && iy < d.h - 1;
+    row.texels = row.ok ? d.sampler.data() + static_cast<size_t>(iy) * d.rowBytes : nullptr;
+    if (!near) return row;  // far coordinates are first brought near by the sampler: no blocks
     const TexelBlocks::Block* begin;
     const TexelBlocks::Block* end;
-    const Color* colours = nullptr;  // the blocks' colours when they are a row pair's
-    if (d.blocks->Paired(iy, static_cast<uint32_t>(wy), begin, end)) {
-        colours = d.pairColours.data() + (begin - d.blocks->pairs().data());
+    if (d.blocks->Paired(iy, static_cast<uint32_t>(row.wy), begin, end)) {
+        row.paired = true;
+        row.first = static_cast<uint32_t>(begin - d.blocks->pairs().data());
     } else {
         thread_local std::vector<TexelBlocks::Block> scratch;
-        std::tie(begin, end) = d.blocks->Blocks(iy, static_cast<uint32_t>(wy), scratch);
+        std::tie(begin, end) = d.blocks->Blocks(iy, static_cast<uint32_t>(row.wy), scratch);
+        row.first = static_cast<uint32_t>(merged.size());
+        merged.insert(merged.end(), begin, end);
     }
-    for (const TexelBlocks::Block* b = begin; b != end; ++b) {
-        const int from = r.starts[b->first + 1], to = r.starts[b->last + 2];
-        if (from < to) parts.push_back(ConstantPart{from, to - from, colours ? colours[b - begin] : TintColour(d, b->texel)});
+    row.count = static_cast<uint32_t>(end - begin);
+    return row;
+}
+
+// Calls part(first, end, colour) for each block of the row that some pixel reads, as the pixels
+// first .. end - 1 (offsets from the rectangle's first column), in order, until it gives false.
+template <class Part>
+[[gnu::always_inline]] inline void TintParts(const TintRect& r, const TintRow& row, const std::vector<TexelBlocks::Block>& merged,
+                                             Part&& part) {
+    const TintData& d = *r.draw;
+    const TexelBlocks::Block* blocks = (row.paired ? d.blocks->pairs().data() : merged.data()) + row.first;
+    const Color* colours = row.paired ? d.pairColours.data() + row.first : nullptr;
+    for (uint32_t k = 0; k < row.count; ++k) {
+        const TexelBlocks::Block& b = blocks[k];
+        const int from = r.starts[b.first + 1], to = r.starts[b.last + 2];
+        if (from >= to) continue;
+        if (!part(from, to, colours ? colours[k] : TintColour(d, b.texel))) return;
     }
 }
 
-// Shades pixels lo..hi of row y of a tinted rectangle (t.tinted) from its source, the parts of one
-// colour blended as such; returns how many were written.
+// Shades the pixels lo..hi of row y of a tinted rectangle from its source, but for from..to
+// (none when from > to), the parts of one colour blended as such; returns how many were written.
 template <PassBlend Blend, DepthTest Test>
-uint64_t TintedSpan(const SpanTarget& t, int y, int lo, int hi, RectAttributes attr, PixelInput&) {
+uint64_t TintedRow(const SpanTarget& t, const TintRect& r, const TintRow& row, const std::vector<TexelBlocks::Block>& merged, int y, int lo,
+                   int hi, int from, int to, float v, float z) {
     const auto& f = ByteToFloat();
-    const TintRect& r = *t.tinted;
     const TintData& d = *r.draw;
-    const size_t row = static_cast<size_t>(y) * t.width;
-    uint8_t* px = t.pixels + (row + static_cast<size_t>(lo)) * 4;
-    float* stored = t.depth ? t.depth + row + static_cast<size_t>(lo) : nullptr;
+    const size_t rowStart = static_cast<size_t>(y) * t.width + static_cast<size_t>(r.lo);
+    uint8_t* px = t.pixels + rowStart * 4;  // at the rectangle's first column
+    float* stored = t.depth ? t.depth + rowStart : nullptr;
     const bool depthWrite = stored && t.depthWrite;
-    const float v = attr.v, z = attr.depth;
-    int32_t wy;
-    const int iy = TextureSampler::TexelAt(v, d.fh, wy);
-    const bool rowOk = std::fabs(v) < TextureSampler::kNear && iy >= 0 && iy < d.h - 1;
-    const uint8_t* texelRow = rowOk ? d.sampler.data() + static_cast<size_t>(iy) * d.rowBytes : nullptr;
-    const TintColumn* columns = r.columns + (lo - r.lo);
+    const TintColumn* columns = r.columns;
 #if defined(__SSE2__)
     const __m128 tint = _mm_loadu_ps(reinterpret_cast<const float*>(&d.tint)), scale = _mm_loadu_ps(reinterpret_cast<const float*>(&d.scale));
 #endif
-    // Pixels from .. to - 1 (offsets from lo) through the source.
-    auto shade = [&](int from, int to) {
-        uint64_t shaded = 0;
-        for (int i = from; i < to; ++i) {
+    uint64_t written = 0;
+    // Columns a .. b - 1 (offsets from the rectangle's first) through the source.
+    auto shade = [&](int a, int b) {
+        for (int i = a; i < b; ++i) {
             if constexpr (Test != DepthTest::Always) {
                 if (stored && !DepthTestPasses(Test, z, stored[i])) continue;
             }
@@ -601,8 +623,8 @@ uint64_t TintedSpan(const SpanTarget& t, int y, int lo, int hi, RectAttributes a
             Color s;
 #if defined(__SSE2__)
             __m128 texel;
-            if (rowOk && c.ok) {
-                texel = TextureSampler::LerpQuadUnpacked(texelRow + static_cast<size_t>(c.ix) * 4u, d.rowBytes, c.wx, static_cast<uint32_t>(wy));
+            if (row.ok && c.ok) {
+                texel = TextureSampler::LerpQuadUnpacked(row.texels + static_cast<size_t>(c.ix) * 4u, d.rowBytes, c.wx, static_cast<uint32_t>(row.wy));
             } else {
                 const uint32_t sample = d.sampler.Sample(c.u, v);
                 const __m128i bytes = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(sample)), _mm_setzero_si128()),
@@ -611,39 +633,38 @@ uint64_t TintedSpan(const SpanTarget& t, int y, int lo, int hi, RectAttributes a
             }
             _mm_storeu_ps(&s.r, _mm_mul_ps(_mm_mul_ps(tint, texel), scale));
 #else
-            s = TintColour(d, rowOk && c.ok ? TextureSampler::LerpQuad(texelRow + static_cast<size_t>(c.ix) * 4u, d.rowBytes, c.wx,
-                                                                        static_cast<uint32_t>(wy))
-                                            : d.sampler.Sample(c.u, v));
+            s = TintColour(d, row.ok && c.ok ? TextureSampler::LerpQuad(row.texels + static_cast<size_t>(c.ix) * 4u, d.rowBytes, c.wx,
+                                                                         static_cast<uint32_t>(row.wy))
+                                             : d.sampler.Sample(c.u, v));
 #endif
             BlendStore<Blend>(s, f, px + static_cast<size_t>(i) * 4);
             if (depthWrite) stored[i] = z;
-            ++shaded;
+            ++written;
         }
-        return shaded;
     };
-    const int count = hi - lo + 1, shift = lo - r.lo;
-    const ConstantPart* partsBegin = t.given;
-    const ConstantPart* partsEnd = t.given + t.givenCount;
-    if (!t.givenFound) {
-        thread_local std::vector<ConstantPart> found;
-        found.clear();
-        TintParts(r, v, found);
-        partsBegin = found.data();
-        partsEnd = found.data() + found.size();
+    // Columns a .. b - 1, the blocks' as such.
+    auto stretch = [&](int a, int b) {
+        int next = a;
+        TintParts(r, row, merged, [&](int first, int end, const Color& colour) {
+            if (first >= b) return false;  // in order: the rest lie past the stretch
+            first = std::max(first, next);
+            end = std::min(end, b);
+            if (first >= end) return true;
+            if (first > next) shade(next, first);
+            written += ConstantRun<Blend, Test>(px + static_cast<size_t>(first) * 4, stored ? stored + first : nullptr, depthWrite,
+                                                end - first, colour, z);
+            next = end;
+            return true;
+        });
+        if (next < b) shade(next, b);
+    };
+    const int a = lo - r.lo, b = hi - r.lo + 1;
+    if (from > to) {
+        stretch(a, b);
+    } else {
+        if (from > lo) stretch(a, from - r.lo);
+        if (to < hi) stretch(to + 1 - r.lo, b);
     }
-    uint64_t written = 0;
-    int next = 0;  // pixels before lo + next are done
-    for (const ConstantPart* it = partsBegin; it != partsEnd; ++it) {
-        const int at = it->first - shift;
-        if (at >= count) break;  // in order: the rest lie past the span
-        const int first = std::max(at, next), end = std::min(at + it->count, count);
-        if (first >= end) continue;
-        if (first > next) written += shade(next, first);
-        written += ConstantRun<Blend, Test>(px + static_cast<size_t>(first) * 4, stored ? stored + first : nullptr, depthWrite, end - first,
-                                            it->color, z);
-        next = end;
-    }
-    if (next < count) written += shade(next, count);
     return written;
 }
 
@@ -767,14 +788,18 @@ SpanFunction<RectAttributes> RectSpanFor(PassBlend passBlend, DepthTest depthTes
     return table[static_cast<size_t>(blend * kTests + test)];
 }
 
+// A tinted rectangle's row function, for a blend and test.
+using TintedRowFunction = uint64_t (*)(const SpanTarget&, const TintRect&, const TintRow&, const std::vector<TexelBlocks::Block>&, int, int,
+                                       int, int, int, float, float);
+
 template <int... I>
-constexpr std::array<SpanFunction<RectAttributes>, sizeof...(I)> TintedSpanTable(std::integer_sequence<int, I...>) {
-    return {&TintedSpan<static_cast<PassBlend>(I / kTests), static_cast<DepthTest>(I % kTests)>...};
+constexpr std::array<TintedRowFunction, sizeof...(I)> TintedRowTable(std::integer_sequence<int, I...>) {
+    return {&TintedRow<static_cast<PassBlend>(I / kTests), static_cast<DepthTest>(I % kTests)>...};
 }
 
-// A tinted rectangle's span; null for a blend or test out of range.
-SpanFunction<RectAttributes> TintedSpanFor(PassBlend passBlend, DepthTest depthTest) {
-    static constexpr auto table = TintedSpanTable(std::make_integer_sequence<int, kBlends * kTests>());
+// Null for a blend or test out of range.
+TintedRowFunction TintedRowFor(PassBlend passBlend, DepthTest depthTest) {
+    static constexpr auto table = TintedRowTable(std::make_integer_sequence<int, kBlends * kTests>());
     const int blend = static_cast<int>(passBlend), test = static_cast<int>(depthTest);
     if (blend < 0 || blend >= kBlends || test < 0 || test >= kTests) return nullptr;
     return table[static_cast<size_t>(blend * kTests + test)];
@@ -979,6 +1004,20 @@ struct QueuedRow {
     uint32_t partsFirst, partsCount;
 };
 
+// Appends a row, its fields stored one by one in place (not built aside and copied whole, which
+// would read back stores still in flight).
+[[gnu::always_inline]] inline QueuedRow& AddRow(std::vector<QueuedRow>& rows, int y, int lo, int hi, int from, int to, uint32_t attr) {
+    QueuedRow& row = rows.emplace_back();
+    row.y = y;
+    row.lo = lo;
+    row.hi = hi;
+    row.from = from;
+    row.to = to;
+    row.attr = attr;
+    row.partsFound = false;
+    return row;
+}
+
 // Widens a..b by p..q when they touch, else keeps the longer.
 void Cover(RowCover& c, int p, int q) {
     if (c.a > c.b) {
@@ -991,6 +1030,24 @@ void Cover(RowCover& c, int p, int q) {
         c.a = p;
         c.b = q;
     }
+}
+
+// Adds the opaque blocks of a tinted rectangle's row (each adjoining run of them as one stretch)
+// to the row's cover.
+void CoverTintedRow(const TintRect& r, const TintRow& row, const std::vector<TexelBlocks::Block>& merged, RowCover& c) {
+    int p = 0, e = -1;  // the stretch of opaque blocks being gathered (offsets, inclusive)
+    TintParts(r, row, merged, [&](int first, int end, const Color& colour) {
+        if (!(Clamp01(colour.a) == 1.0f)) return true;
+        if (e >= p && first == e + 1) {
+            e = end - 1;
+            return true;
+        }
+        if (e >= p) Cover(c, r.lo + p, r.lo + e);
+        p = first;
+        e = end - 1;
+        return true;
+    });
+    if (e >= p) Cover(c, r.lo + p, r.lo + e);
 }
 
 // Whether depth z passes the test at every stored value of the row's range.
@@ -1187,6 +1244,8 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
     thread_local std::vector<int> tintStarts;
     thread_local std::vector<TintSlots> tintSlots;
     thread_local std::vector<TintRect> tintRects;
+    thread_local std::vector<TintRow> tintRows;  // the texel facts of tinted rectangles' rows
+    thread_local std::vector<TexelBlocks::Block> tintMerged;  // their blocks not found once
     thread_local uint32_t stamp = 0;
     set.resize(n);
     valid.assign(n, 0);
@@ -1195,6 +1254,8 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
     tintColumns.clear();
     tintStarts.clear();
     tintSlots.clear();
+    tintRows.clear();
+    tintMerged.clear();
     int rx0 = _x1, rx1 = _x0 - 1;  // the run's columns
     for (size_t k = 0; k < n; ++k) {
         const Queued& q = triangles[first + k];
@@ -1274,8 +1335,7 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
         // and what it covers itself added to the row's cover.
         auto record = [&](int y, int lo, int hi, uint32_t attr, bool zFixed, float z, Vector2 uv, Vector2 uvStep) {
             RowCover& c = coverOf(y);
-            rows.push_back(QueuedRow{y, lo, hi, std::max(lo, c.a), std::min(hi, c.b), attr, false, 0, 0});
-            QueuedRow& row = rows.back();
+            QueuedRow& row = AddRow(rows, y, lo, hi, std::max(lo, c.a), std::min(hi, c.b), attr);
             if (!replaces && !opaqueParts) return;
             if (row.from == lo && row.to == hi) return;  // nothing more to cover here
             if (tested && !(zFixed && depthPasses(c, y, pass.depthTest, z))) return;
@@ -1285,8 +1345,7 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
             }
             const size_t begin = parts.size();
             const int count = hi - lo + 1;
-            if (tintRect) TintParts(*tintRect, uv.y, parts);
-            else (*constant)(SpanRunInput{lo, y, count, uv, uvStep}, parts);
+            (*constant)(SpanRunInput{lo, y, count, uv, uvStep}, parts);
             row.partsFound = true;
             row.partsFirst = static_cast<uint32_t>(begin);
             row.partsCount = static_cast<uint32_t>(parts.size() - begin);
@@ -1306,6 +1365,24 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
             }
             if (e >= p) Cover(c, lo + p, lo + e);
         };
+        if (tintRect) {
+            // The row's pixels, those later ones cover, and what its opaque blocks cover.
+            const QueuedRect& r = rects[rectOf[k]];
+            if (r.lo <= r.hi)
+                for (int y = r.rowLo; y <= r.rowHi; ++y) {
+                    RowCover& c = coverOf(y);
+                    const int from = std::max(r.lo, c.a), to = std::min(r.hi, c.b);
+                    // The row's texel facts, kept for its drawing unless later ones cover it whole.
+                    AddRow(rows, y, r.lo, r.hi, from, to, static_cast<uint32_t>(tintRows.size()));
+                    if (from == r.lo && to == r.hi) continue;
+                    tintRows.push_back(TintRowAt(*tintRect->draw, RectRow(r, y, r.lo).v, tintMerged));
+                    if (!opaqueParts) continue;
+                    if (tested && !depthPasses(c, y, pass.depthTest, r.z)) continue;
+                    CoverTintedRow(*tintRect, tintRows.back(), tintMerged, c);
+                }
+            spans[k].second = rows.size();
+            continue;
+        }
         if (valid[k] == 2) {
             const QueuedRect& r = rects[rectOf[k]];
             if (r.lo <= r.hi)
@@ -1341,7 +1418,7 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
         const bool tested = _depth && pass.depthTest != DepthTest::Always;
         SpanTarget given = target;
         auto drawRow = [&](const QueuedRow& row, auto attr, auto span) {
-            given.givenFound = row.partsFound && (target.parts || given.tinted);
+            given.givenFound = row.partsFound && target.parts;
             given.given = given.givenFound ? parts.data() + row.partsFirst : nullptr;
             given.givenCount = given.givenFound ? row.partsCount : 0;
             given.givenShift = 0;
@@ -1377,12 +1454,34 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
         };
         if (valid[k] == 2) {
             const QueuedRect& r = rects[rectOf[k]];
-            given.tinted = r.tint >= 0 ? &tintRects[static_cast<size_t>(r.tint)] : nullptr;
-            auto spanOf = given.tinted ? TintedSpanFor : RectSpanFor;
-            const SpanFunction<RectAttributes> span = spanOf(pass.blend, pass.depthTest);
+            if (r.tint >= 0) {
+                const TintRect& tr = tintRects[static_cast<size_t>(r.tint)];
+                // A row whose stored depth values all pass the test at the rectangle's one depth
+                // is drawn as untested (the same pixels).
+                const TintedRowFunction rowTested = TintedRowFor(pass.blend, pass.depthTest);
+                const TintedRowFunction rowPassing = TintedRowFor(pass.blend, DepthTest::Always);
+                for (size_t i = spans[k].first; i < spans[k].second; ++i) {
+                    const QueuedRow& row = rows[i];
+                    const bool passes = tested && depthPasses(coverOf(row.y), row.y, pass.depthTest, r.z);
+                    if (!(row.from == row.lo && row.to == row.hi)) {
+                        _written += (passes ? rowPassing : rowTested)(target, tr, tintRows[row.attr], tintMerged, row.y, row.lo, row.hi,
+                                                                      row.from, row.to, RectRow(r, row.y, row.lo).v, r.z);
+                    }
+                    if (row.from > row.to) continue;
+                    const uint64_t covered = static_cast<uint64_t>(row.to - row.from + 1);
+                    if (!tested || passes) {
+                        _written += covered;
+                        continue;
+                    }
+                    const float* stored = _depth + static_cast<size_t>(row.y) * static_cast<size_t>(_width);
+                    for (int x = row.from; x <= row.to; ++x) _written += DepthTestPasses(pass.depthTest, r.z, stored[x]) ? 1 : 0;
+                }
+                continue;
+            }
+            const SpanFunction<RectAttributes> span = RectSpanFor(pass.blend, pass.depthTest);
             // A row whose stored depth values all pass the test at the rectangle's one depth is
             // drawn as untested (the same pixels).
-            const SpanFunction<RectAttributes> passing = spanOf(pass.blend, DepthTest::Always);
+            const SpanFunction<RectAttributes> passing = RectSpanFor(pass.blend, DepthTest::Always);
             for (size_t i = spans[k].first; i < spans[k].second; ++i) {
                 const QueuedRow& row = rows[i];
                 const bool passes = tested && depthPasses(coverOf(row.y), row.y, pass.depthTest, r.z);
