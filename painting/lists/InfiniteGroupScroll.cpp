@@ -37,8 +37,9 @@ void InfiniteGroupScroll::Reindex() {
     _itemsLength = static_cast<int>(_items.size());
 }
 
-InfiniteScroll::Item InfiniteGroupScroll::ItemAtIndex(int index) const {
-    if (index < 0 || index >= static_cast<int>(_items.size())) return nullptr;
+const InfiniteScroll::Item& InfiniteGroupScroll::ItemAtIndex(int index) const {
+    static const Item none;
+    if (index < 0 || index >= static_cast<int>(_items.size())) return none;
     return _items[index];
 }
 

@@ -35,7 +35,7 @@ public:
     void FillContent(const Item& selected, const std::string& moduleTemplate,
                      const std::string& dividerTemplate) override;
     // The item at a ring index, or nullptr past the end.
-    Item ItemAtIndex(int index) const override;
+    const Item& ItemAtIndex(int index) const override;
     InfiniteScrollModule* SetSlot(int slot, const Item& item) override;
     void ShiftSlot(int slot, bool up) override;
 

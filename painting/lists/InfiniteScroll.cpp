@@ -88,12 +88,8 @@ int InfiniteScroll::CenterPointer() const {
 }
 
 std::string InfiniteScroll::CenterItemId() const {
-    Item item = ItemAtIndex(CenterPointer());
+    const Item& item = ItemAtIndex(CenterPointer());
     return item ? item->Id : std::string();
-}
-
-bool InfiniteScroll::DragItem() const {
-    return DragableItems && _touchedModule && !_touchedModule->IsSelected() && _touchedModule->Id() != "Divider";
 }
 
 bool InfiniteScroll::IsDividerId(const std::string& id) const {
@@ -350,10 +346,10 @@ int InfiniteScroll::FindStartingItem(const Item& selected) const {
     return start;
 }
 
-InfiniteScroll::Item InfiniteScroll::ItemAtIndex(int index) const {
-    if (index < 0 || index >= static_cast<int>(_items.size()) || !_items[index])
-        return std::make_shared<BaseInventoryData>();
-    return _items[index];
+const InfiniteScroll::Item& InfiniteScroll::ItemAtIndex(int index) const {
+    if (index >= 0 && index < static_cast<int>(_items.size()) && _items[index]) return _items[index];
+    _blankItem = std::make_shared<BaseInventoryData>();
+    return _blankItem;
 }
 
 // ---- The ring ----
@@ -398,15 +394,16 @@ int InfiniteScroll::ScannedExtreme(int except, bool top) const {
 }
 
 void InfiniteScroll::EvaluateSlotShift() {
-    if (!Container) return;
+    engine::RectTransform* strip = Container.Get();
+    if (strip == nullptr) return;
     // 1. The extremes, as one pass from slot 0 would find them replacing only on a strictly
     // greater or smaller x. The x values are kept for the focus pass of the same frame and the
     // wrap; a gone slot is NaN. The pass also notes the slots at the centre for the focus pass,
     // and where x fails to fall from one slot to the next: a ring whose x falls all the way
     // round but at one slot has its top there and its bottom just before it.
     const int n = static_cast<int>(_slots.size());
-    _slotX.resize(n);
-    const float c = _scanContainerX = Container->anchoredPosition().x;
+    if (_slotX.size() != _slots.size()) _slotX.resize(n);
+    const float c = _scanContainerX = strip->anchoredPosition().x;
     const float h = HorzSpacing / 2.0f;
     int rise = -1, rises = 0, centred = -1, centredCount = 0;
     float prev = std::numeric_limits<float>::quiet_NaN();
@@ -852,11 +849,11 @@ float InfiniteScroll::DragOutLimit(float aspect) {
 void InfiniteScroll::OnDragStep(const engine::PointerEventData& data) {
     if (!_touching || !_scrollActive) return;
     const float s = _scaleFactor;
-    const engine::Vector3 pos(data.position.x, data.position.y, 0.0f);
-    const engine::Vector3 delta(data.delta.x, data.delta.y, 0.0f);
     // 1. A lifted or dragged-out panel; one that is out keeps following the finger even when
     // leaving the strip selected it.
     if (DragItem() || (_placingDraggedItem && _touchedModule)) {
+        const engine::Vector3 pos(data.position.x, data.position.y, 0.0f);
+        const engine::Vector3 delta(data.delta.x, data.delta.y, 0.0f);
         InfiniteScrollModule* panel = _touchedModule.Get();
         if (_placingDraggedItem) {
             const engine::Vector2 step(data.delta.x * s, data.delta.y * s);
@@ -877,8 +874,8 @@ void InfiniteScroll::OnDragStep(const engine::PointerEventData& data) {
         if (share >= limit) ForceDragOut(data.position);
     }
     // 2. The strip.
-    if (Container)
-        Container->SetAnchoredPosition(Container->anchoredPosition() + engine::Vector2(data.delta.x * s, 0.0f));
+    if (engine::RectTransform* strip = Container.Get())
+        strip->SetAnchoredPosition(strip->anchoredPosition() + engine::Vector2(data.delta.x * s, 0.0f));
     _releaseVelocity = data.delta.x * s;
 }
 

@@ -77,7 +77,9 @@ public:
     InfiniteScrollModule* SelectedModule() const { return _selectedModule.Get(); }
     const Item& SelectedItem() const { return _selectedItem; }
     bool Initialized() const { return _initialized; }
-    bool DragItem() const;
+    bool DragItem() const {
+        return DragableItems && _touchedModule && !_touchedModule->IsSelected() && _touchedModule->Id() != "Divider";
+    }
     bool Busy() const { return _busy; }
     bool ScrollActive() const { return _scrollActive; }
     bool Touching() const { return _touching; }
@@ -121,7 +123,9 @@ public:
     virtual void JumpToFirstInGroup(const std::string& groupId, bool select, Action endAction);
     virtual void FillContent(const Item& selected, const std::string& moduleTemplate,
                              const std::string& dividerTemplate);
-    virtual Item ItemAtIndex(int index) const;
+    // The item at a ring index; a fresh blank item (kept until the next call) for an index
+    // without one.
+    virtual const Item& ItemAtIndex(int index) const;
     virtual int FindStartingItem(const Item& selected) const;
     virtual void EvaluateSlotShift();
     // Replaces slot i's panel by a fresh one bound to the item; the new panel or nullptr.
@@ -204,6 +208,8 @@ protected:
     engine::Ref<InfiniteScrollModule> _touchedModule;
     engine::Ref<InfiniteScrollModule> _focusedModule;
     Item _selectedItem;
+    // What ItemAtIndex handed out last for an index without an item.
+    mutable Item _blankItem;
     engine::Vector2 _touchPosition;
     engine::Vector2 _touchedDrag;
     engine::Ref<engine::Canvas> _ctrlCanvas;

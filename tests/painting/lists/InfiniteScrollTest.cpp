@@ -70,6 +70,26 @@ TEST_F(ScrollListTestKit, StartingItemPutsTheSelectedItemInTheMiddleSlot) {
     EXPECT_EQ(Count("[TEST] Could not find a starting item."), 2);  // the fill's and this one
 }
 
+TEST_F(ScrollListTestKit, IndexWithoutAnItemGivesAFreshBlankItem) {
+    items = MakeItems(20);
+    items[7] = nullptr;
+    list->SetItems(items, owner, InvType::Color, "Panel", nullptr);
+    EXPECT_EQ(list->ItemAtIndex(3), items[3]);
+    std::vector<Item> blanks;
+    for (int index : {-1, 7, 20}) {
+        const Item& item = list->ItemAtIndex(index);
+        ASSERT_NE(item, nullptr) << index;
+        EXPECT_EQ(item->Id, "") << index;
+        blanks.push_back(item);
+    }
+    // Each call hands out its own item; one kept from an earlier call stays as it was.
+    blanks[0]->Id = "kept";
+    EXPECT_NE(blanks[0], blanks[1]);
+    EXPECT_NE(blanks[1], blanks[2]);
+    EXPECT_EQ(list->ItemAtIndex(-1)->Id, "");
+    EXPECT_EQ(blanks[0]->Id, "kept");
+}
+
 TEST_F(ScrollListTestKit, RefusesAFillWithoutSpacingAndKeepsTheList) {
     list->HorzSpacing = 0.0f;
     list->SetItems(MakeItems(20), owner, InvType::Color, "Panel", nullptr);
