@@ -1323,11 +1323,12 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
         }
         const Queued& q = triangles[first + k];
         const ShaderPass& pass = *q.pass;
-        const ShaderPass::SpanShader* shader = SpanShaderFor(*q.material, pass, q.source);
+        // A tinted rectangle needs neither span shader nor constant parts.
+        const TintRect* tintRect = valid[k] == 2 && rects[rectOf[k]].tint >= 0 ? &tintRects[static_cast<size_t>(rects[rectOf[k]].tint)] : nullptr;
+        const ShaderPass::SpanShader* shader = tintRect ? nullptr : SpanShaderFor(*q.material, pass, q.source);
         const ShaderPass::ConstantParts* constant = shader ? ConstantPartsFor(pass) : nullptr;
         // Replace stores the pass's colour whatever lies beneath, unless its pixel function
         // reads the destination; an opaque SourceOver does where its constant parts say so.
-        const TintRect* tintRect = valid[k] == 2 && rects[rectOf[k]].tint >= 0 ? &tintRects[static_cast<size_t>(rects[rectOf[k]].tint)] : nullptr;
         const bool replaces = pass.blend == PassBlend::Replace && !tintRect && (shader || !pass.pixel);
         const bool opaqueParts = pass.blend == PassBlend::SourceOver && (constant || tintRect);
         const bool tested = _depth && pass.depthTest != DepthTest::Always;
@@ -1410,7 +1411,8 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
         if (!valid[k] || spans[k].first == spans[k].second) continue;
         const Queued& q = triangles[first + k];
         const ShaderPass& pass = *q.pass;
-        const ShaderPass::SpanShader* shader = SpanShaderFor(*q.material, pass, q.source);
+        const bool tinted = valid[k] == 2 && rects[rectOf[k]].tint >= 0;
+        const ShaderPass::SpanShader* shader = tinted ? nullptr : SpanShaderFor(*q.material, pass, q.source);
         const SpanTarget target = MakeTarget(_pixels, _depth, _width, *q.material, pass, shader, shader ? ConstantPartsFor(pass) : nullptr);
         PixelInput in;
         in.material = q.material;
