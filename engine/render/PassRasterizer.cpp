@@ -119,13 +119,22 @@ void Narrow(const Edge& e, float yc, int& lo, int& hi) {
     return true;
 }
 
+// One colour of a tinted source's blocks, and how a source-over blends it: the colour itself
+// (Fill: opaque), zeroing only transparent pixels (Clear: clear) or pixel by pixel (Mixed).
+struct TintFill {
+    enum Kind : uint8_t { Mixed, Fill, Clear };
+    Color colour;
+    uint32_t word = 0;  // the colour's bytes
+    Kind kind = Mixed;
+};
+
 // A draw's tinted source set up: the sampler, the colour factors, the blocks where a read gives
 // one texel and their colours for every row pair.
 struct TintData {
     TextureSampler sampler;
     Float4 tint, scale;
     std::shared_ptr<const TexelBlocks> blocks;
-    std::vector<Color> pairColours;
+    std::vector<TintFill> pairFills;
     float fw = 0.0f, fh = 0.0f;
     int w = 0, h = 0;
     size_t rowBytes = 0;
@@ -547,6 +556,18 @@ Color TintColour(const TintData& d, uint32_t texel) {
     return ToColor(d.tint * t * d.scale);
 }
 
+TintFill MakeFill(const Color& colour) {
+    TintFill f;
+    f.colour = colour;
+    uint8_t bytes[4];
+    StoreColor(colour, bytes);
+    std::memcpy(&f.word, bytes, 4);
+    const float sa = Clamp01(colour.a);
+    if (sa == 0.0f && std::isfinite(colour.r + colour.g + colour.b)) f.kind = TintFill::Clear;
+    else if (sa == 1.0f) f.kind = TintFill::Fill;
+    return f;
+}
+
 // A tinted rectangle's row of v: the texel row its reads start at, the next one's weight, whether
 // both lie inside the texture, and the blocks of one texel it reads: `count` from `first` of the
 // texture's row pairs (paired, their colours found once) or of the run's merged blocks.
@@ -581,19 +602,19 @@ TintRow TintRowAt(const TintData& d, float v, std::vector<TexelBlocks::Block>& m
     return row;
 }
 
-// Calls part(first, end, colour) for each block of the row that some pixel reads, as the pixels
+// Calls part(first, end, fill) for each block of the row that some pixel reads, as the pixels
 // first .. end - 1 (offsets from the rectangle's first column), in order, until it gives false.
 template <class Part>
 [[gnu::always_inline]] inline void TintParts(const TintRect& r, const TintRow& row, const std::vector<TexelBlocks::Block>& merged,
                                              Part&& part) {
     const TintData& d = *r.draw;
     const TexelBlocks::Block* blocks = (row.paired ? d.blocks->pairs().data() : merged.data()) + row.first;
-    const Color* colours = row.paired ? d.pairColours.data() + row.first : nullptr;
+    const TintFill* fills = row.paired ? d.pairFills.data() + row.first : nullptr;
     for (uint32_t k = 0; k < row.count; ++k) {
         const TexelBlocks::Block& b = blocks[k];
         const int from = r.starts[b.first + 1], to = r.starts[b.last + 2];
         if (from >= to) continue;
-        if (!part(from, to, colours ? colours[k] : TintColour(d, b.texel))) return;
+        if (!part(from, to, fills ? fills[k] : MakeFill(TintColour(d, b.texel)))) return;
     }
 }
 
@@ -645,14 +666,28 @@ uint64_t TintedRow(const SpanTarget& t, const TintRect& r, const TintRow& row, c
     // Columns a .. b - 1, the blocks' as such.
     auto stretch = [&](int a, int b) {
         int next = a;
-        TintParts(r, row, merged, [&](int first, int end, const Color& colour) {
+        TintParts(r, row, merged, [&](int first, int end, const TintFill& fill) {
             if (first >= b) return false;  // in order: the rest lie past the stretch
             first = std::max(first, next);
             end = std::min(end, b);
             if (first >= end) return true;
             if (first > next) shade(next, first);
-            written += ConstantRun<Blend, Test>(px + static_cast<size_t>(first) * 4, stored ? stored + first : nullptr, depthWrite,
-                                                end - first, colour, z);
+            if (Blend == PassBlend::SourceOver && fill.kind != TintFill::Mixed && end - first < 8) {
+                // ConstantRun's fill or clear of a short part, a pixel at a time.
+                uint8_t* p = px + static_cast<size_t>(first) * 4;
+                for (int i = first; i < end; ++i, p += 4) {
+                    if constexpr (Test != DepthTest::Always) {
+                        if (stored && !DepthTestPasses(Test, z, stored[i])) continue;
+                    }
+                    if (fill.kind == TintFill::Fill) std::memcpy(p, &fill.word, 4);
+                    else if (p[3] == 0) std::memset(p, 0, 4);
+                    if (depthWrite) stored[i] = z;
+                    ++written;
+                }
+            } else {
+                written += ConstantRun<Blend, Test>(px + static_cast<size_t>(first) * 4, stored ? stored + first : nullptr, depthWrite,
+                                                    end - first, fill.colour, z);
+            }
             next = end;
             return true;
         });
@@ -874,8 +909,8 @@ const PassRasterizer::TintedDraw* PassRasterizer::TintedFor(const Material& mate
             d.tint = Float4{tinted->tint.r, tinted->tint.g, tinted->tint.b, tinted->tint.a};
             d.scale = Float4{tinted->scale.r, tinted->scale.g, tinted->scale.b, tinted->scale.a};
             d.blocks = TexelBlocks::Of(*source);
-            d.pairColours.reserve(d.blocks->pairs().size());
-            for (const TexelBlocks::Block& block : d.blocks->pairs()) d.pairColours.push_back(TintColour(d, block.texel));
+            d.pairFills.reserve(d.blocks->pairs().size());
+            for (const TexelBlocks::Block& block : d.blocks->pairs()) d.pairFills.push_back(MakeFill(TintColour(d, block.texel)));
             d.w = sampler.width();
             d.h = sampler.height();
             d.fw = static_cast<float>(d.w);
@@ -1036,8 +1071,8 @@ void Cover(RowCover& c, int p, int q) {
 // to the row's cover.
 void CoverTintedRow(const TintRect& r, const TintRow& row, const std::vector<TexelBlocks::Block>& merged, RowCover& c) {
     int p = 0, e = -1;  // the stretch of opaque blocks being gathered (offsets, inclusive)
-    TintParts(r, row, merged, [&](int first, int end, const Color& colour) {
-        if (!(Clamp01(colour.a) == 1.0f)) return true;
+    TintParts(r, row, merged, [&](int first, int end, const TintFill& fill) {
+        if (!(Clamp01(fill.colour.a) == 1.0f)) return true;
         if (e >= p && first == e + 1) {
             e = end - 1;
             return true;
