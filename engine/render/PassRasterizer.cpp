@@ -1532,6 +1532,20 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
 }
 
 void PassRasterizer::Blit(const Material& material, const ShaderPass& pass, const Texture* source) {
+    if (pass.copiesSource && pass.blend == PassBlend::Replace && !pass.maskOnly && (pass.depthTest == DepthTest::Always || !_depth) && source &&
+        source->width() == _width && source->height() == _height &&
+        source->pixelData().size() >= static_cast<size_t>(_width) * static_cast<size_t>(_height) * 4u) {
+        // Each pixel's own texel: the rows copied as they are (depth 0 stored where written).
+        if (_x0 >= _x1) return;
+        const size_t w = static_cast<size_t>(_width), n = static_cast<size_t>(_x1 - _x0);
+        for (int y = _y0; y < _y1; ++y) {
+            const size_t at = static_cast<size_t>(y) * w + static_cast<size_t>(_x0);
+            std::memcpy(_pixels + at * 4, source->pixelData().data() + at * 4, n * 4);
+            if (pass.depthWrite && _depth) std::fill(_depth + at, _depth + at + n, 0.0f);
+        }
+        _written += n * static_cast<uint64_t>(_y1 - _y0);
+        return;
+    }
     const float iw = 1.0f / static_cast<float>(std::max(1, _width)), ih = 1.0f / static_cast<float>(std::max(1, _height));
     const ShaderPass::SpanShader* shader = SpanShaderFor(material, pass, source);
     const SpanTarget target = MakeTarget(_pixels, _depth, _width, material, pass, shader, shader ? ConstantPartsFor(pass) : nullptr);

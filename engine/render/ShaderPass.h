@@ -140,6 +140,9 @@ struct ShaderPass {
     // False when the span shader never reads the vertex colour (it is then not stepped for it).
     bool spanReadsColor = true;
     bool rectangleQuads = false;
+    // The pass's colour at a pixel is its source's texel there wherever the source lies pixel for
+    // pixel over the target: a Replace blit of a source of the target's size then copies its rows.
+    bool copiesSource = false;
 };
 
 }  // namespace engine

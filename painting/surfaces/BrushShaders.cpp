@@ -645,8 +645,9 @@ bool RegisterAll() {
     add(BrushShaders::kStrokeDab, DabProperties(), {Pass(DabPixel, DabSpan, PassBlend::MaxAlpha, DepthTest::LessEqual, DabParts, DabTint)});
     add(BrushShaders::kStroke, StrokeProperties(), {Pass(StrokePixel, StrokeSpan, PassBlend::SourceOver, DepthTest::Always)});
     add(BrushShaders::kStrokeErase, StrokeProperties(), {Pass(StrokePixel, StrokeSpan, PassBlend::DestinationOut, DepthTest::Always)});
-    add(BrushShaders::kBlit, {Shader::MakeProperty("_MainTex", ShaderPropertyType::Texture)},
-        {Pass(CopyPixel, CopySpan, PassBlend::Replace, DepthTest::Always)});
+    ShaderPass copy = Pass(CopyPixel, CopySpan, PassBlend::Replace, DepthTest::Always);
+    copy.copiesSource = true;
+    add(BrushShaders::kBlit, {Shader::MakeProperty("_MainTex", ShaderPropertyType::Texture)}, {copy});
     add(BrushShaders::kGlitterMask,
         {Shader::MakeProperty("_MainTex", ShaderPropertyType::Texture), Shader::MakeProperty("_Mask", ShaderPropertyType::Texture)},
         {Pass(GlitterPixel<0>, GlitterSpan<0>, PassBlend::Replace, DepthTest::Always),

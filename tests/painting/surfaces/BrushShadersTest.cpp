@@ -100,6 +100,7 @@ std::vector<uint8_t> DrawSpanCase(const SpanCase& c, bool span) {
     ShaderPass pass = Shader::Find(c.shader)->passes()[static_cast<size_t>(c.pass)];
     if (!span) pass.spanSetup = nullptr;
     if (!span) pass.constantSetup = nullptr;
+    if (!span) pass.copiesSource = false;
     PassRasterizer raster(pixels.data(), depth.data(), kSpanW, kSpanH);
     if (c.blit) {
         raster.Blit(*material, pass, source.get());
@@ -425,6 +426,28 @@ TEST(PaintingSpanShaders, ADabSquareAsOneRectangleGivesItsTrianglesBytesWithinAS
         if (row.diagonal == 0) {
             EXPECT_EQ(triangles.written, rectangle.written);
         }
+    }
+}
+
+// A copy of a source of the target's size gives its bytes, every value of each channel, whether
+// its rows are copied whole or each pixel goes through the shader.
+TEST(PaintingSpanShaders, ACopyOfTheTargetsSizeGivesTheSourcesBytes) {
+    constexpr int kW = 32, kH = 16;  // 512 pixels: each byte value twice in every channel
+    auto source = Texture2D::Create(kW, kH, "Bytes");
+    std::vector<uint8_t> bytes(static_cast<size_t>(kW) * kH * 4);
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>((i / 4 * (1 + i % 4 * 2)) % 256);
+    source->LoadRawTextureData(bytes);
+    for (bool whole : {true, false}) {
+        SCOPED_TRACE(whole ? "rows copied whole" : "through the shader");
+        ShaderPass pass = Shader::Find(BrushShaders::kBlit)->passes()[0];
+        EXPECT_TRUE(pass.copiesSource);
+        pass.copiesSource = whole;
+        auto material = Material::Create(Shader::Find(BrushShaders::kBlit), "Copy");
+        std::vector<uint8_t> pixels(bytes.size(), 7);
+        PassRasterizer raster(pixels.data(), nullptr, kW, kH);
+        raster.Blit(*material, pass, source.get());
+        EXPECT_EQ(pixels, bytes);
+        EXPECT_EQ(raster.pixelsWritten(), static_cast<uint64_t>(kW) * kH);
     }
 }
 
