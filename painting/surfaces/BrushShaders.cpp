@@ -225,12 +225,6 @@ private:
     float _iw = 0.0f, _ih = 0.0f;
 };
 
-[[gnu::always_inline]] inline uint32_t LoadTexel(const uint8_t* p) {
-    uint32_t v;
-    std::memcpy(&v, p, 4);
-    return v;
-}
-
 // For each pixel i of the run, with a valid bilinear sampler: inside(i, p, row, wx, wy) when its
 // four texels lie inside the texture (p the lower left one, row the bytes of a row, wx and wy the
 // weights), what tip.Sample(uv[i]) gives being their packed lerp (TextureSampler::LerpQuad); else
