@@ -1154,20 +1154,21 @@ struct QueuedRect {
 // Where a tinted rectangle's columns and starts lie in the run's tables.
 struct TintSlots {
     const TintData* draw;
+    std::shared_ptr<const void> keep;  // holds the draw's set-up for the run
     int lo;
     size_t columns, starts;
 };
 
 // Appends a rectangle's columns and starts to the tables; false (nothing appended) when its u
 // does not grow along x or lies far out, where the tables do not serve.
-bool AddTintColumns(const QueuedRect& r, const TintData& d, std::vector<TintColumn>& columns, std::vector<int>& starts,
-                    std::vector<TintSlots>& slots) {
+bool AddTintColumns(const QueuedRect& r, const TintData& d, std::shared_ptr<const void> keep, std::vector<TintColumn>& columns,
+                    std::vector<int>& starts, std::vector<TintSlots>& slots) {
     if (!(r.du > 0.0f) || !std::isfinite(r.du)) return false;
     const int m = std::max(0, r.hi - r.lo + 1);
     auto uAt = [&r](int x) { return r.u0 + r.du * ((static_cast<float>(x) + 0.5f) - r.x0); };
     if (m > 0 && !(std::fabs(uAt(r.lo)) < TextureSampler::kNear * 0.5f && std::fabs(uAt(r.hi)) < TextureSampler::kNear * 0.5f))
         return false;
-    slots.push_back(TintSlots{&d, r.lo, columns.size(), starts.size()});
+    slots.push_back(TintSlots{&d, std::move(keep), r.lo, columns.size(), starts.size()});
     for (int j = 0; j < m; ++j) {
         TintColumn c;
         c.u = uAt(r.lo + j);
@@ -1302,8 +1303,9 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
             bool asRect = p.pass == q.pass && p.material == q.material && p.source == q.source && FindRect(corners, _x0, _y0, _x1, _y1, r) &&
                           RectSpanFor(q.pass->blend, q.pass->depthTest);
             if (asRect) {
+                // The set-up is held for the run: a later draw of another material sets up anew.
                 const TintedDraw* tinted = TintedFor(*q.material, *q.pass, q.source);
-                if (tinted && AddTintColumns(r, tinted->data, tintColumns, tintStarts, tintSlots))
+                if (tinted && AddTintColumns(r, tinted->data, _prepared.tinted, tintColumns, tintStarts, tintSlots))
                     r.tint = static_cast<int>(tintSlots.size() - 1);
                 else
                     asRect = SpanShaderFor(*q.material, *q.pass, q.source) && ConstantPartsFor(*q.pass);

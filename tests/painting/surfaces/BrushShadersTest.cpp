@@ -476,6 +476,39 @@ TEST(PaintingSpanShaders, ARectangleShadedFromItsTintedTipGivesTheSpanShadersByt
     }
 }
 
+// Dabs of two brushes (their own colours and tips) taking turns in one queue: each set up anew,
+// the bytes still the span shader's.
+TEST(PaintingSpanShaders, TintedRectanglesOfTwoBrushesInTurnGiveTheSpanShadersBytes) {
+    auto draw = [](bool tinted) {
+        QuadResult result = QuadTarget();
+        auto red = Material::Create(Shader::Find(BrushShaders::kDab), "Red");
+        red->SetColor("_Color", Color(0.9f, 0.2f, 0.1f, 1.0f));
+        auto blue = Material::Create(Shader::Find(BrushShaders::kDab), "Blue");
+        blue->SetColor("_Color", Color(0.1f, 0.3f, 0.9f, 0.8f));
+        blue->SetFloat("_AlphaScale", 0.6f);
+        const std::shared_ptr<Texture2D> hard = Hard(64), soft = Soft(32);
+        ShaderPass pass = Shader::Find(BrushShaders::kDab)->passes()[0];
+        if (!tinted) pass.tintSetup = nullptr;
+        const QuadCase c{"", BrushShaders::kDab, true, true, 21.7f, 2.4f, 6.3f, 1.9f};
+        std::vector<PassRasterizer::Queued> queue;
+        for (int d = 0; d < kQuadDabs; ++d) {
+            const QuadDab dab = QuadDabOf(c, d);
+            const Material* m = d % 2 == 0 ? red.get() : blue.get();
+            const Texture2D* tip = d % 3 == 0 ? soft.get() : hard.get();
+            queue.push_back(PassRasterizer::Queued{dab.v[0], dab.v[1], dab.v[2], m, &pass, tip});
+            queue.push_back(PassRasterizer::Queued{dab.v[0], dab.v[2], dab.v[3], m, &pass, tip});
+        }
+        PassRasterizer raster(result.pixels.data(), result.depth.data(), kQuadW, kQuadH);
+        raster.DrawQueue(queue);
+        result.written = raster.pixelsWritten();
+        return result;
+    };
+    const QuadResult tinted = draw(true), span = draw(false);
+    EXPECT_EQ(tinted.pixels, span.pixels);
+    EXPECT_EQ(tinted.written, span.written);
+    EXPECT_GT(tinted.written, 0u);
+}
+
 // Two triangles over one square whose copies of a shared corner differ (here in depth) are no
 // rectangle: drawn as triangles, the same bytes either way.
 TEST(PaintingSpanShaders, ASquareWhoseSharedCornersDifferStaysTwoTriangles) {
