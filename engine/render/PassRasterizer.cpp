@@ -863,12 +863,7 @@ bool PassRasterizer::DepthPasses(DepthTest test, float z, float stored) { return
 void PassRasterizer::Prepare(const Material& material, const ShaderPass& pass, const Texture* source) {
     // One set-up serves every triangle a draw gives with the same pass, material and source.
     if (_prepared.ready && _prepared.pass == &pass && _prepared.material == &material && _prepared.source == source) return;
-    _prepared.shader = nullptr;
-    _prepared.shaderReady = false;
-    _prepared.parts = nullptr;
-    _prepared.partsReady = false;
-    _prepared.tinted = nullptr;
-    _prepared.tintReady = false;
+    _prepared = Prepared{};
     _prepared.pass = &pass;
     _prepared.material = &material;
     _prepared.source = source;
@@ -1456,6 +1451,17 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
         in.source = q.source;
         const bool tested = _depth && pass.depthTest != DepthTest::Always;
         SpanTarget given = target;
+        // The pixels of the row that later ones cover, at depth z all along it, counted where its
+        // depth test passes (at all of them when `passes`: the row's whole range passes).
+        auto countCovered = [&](const QueuedRow& row, float z, bool passes) {
+            const uint64_t covered = static_cast<uint64_t>(row.to - row.from + 1);
+            if (!tested || passes) {
+                _written += covered;
+                return;
+            }
+            const float* stored = _depth + static_cast<size_t>(row.y) * static_cast<size_t>(_width);
+            for (int x = row.from; x <= row.to; ++x) _written += DepthTestPasses(pass.depthTest, z, stored[x]) ? 1 : 0;
+        };
         auto drawRow = [&](const QueuedRow& row, auto attr, auto span) {
             given.givenFound = row.partsFound && target.parts;
             given.given = given.givenFound ? parts.data() + row.partsFirst : nullptr;
@@ -1472,20 +1478,10 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
                 given.givenShift = row.to + 1 - row.lo;
                 _written += span(given, row.y, row.to + 1, row.hi, rest, in);
             }
-            const uint64_t covered = static_cast<uint64_t>(row.to - row.from + 1);
-            if (!tested) {
-                _written += covered;
-                return;
-            }
-            const float* stored = _depth + static_cast<size_t>(row.y) * static_cast<size_t>(_width);
-            if (attr.zFixed()) {
-                const float z = attr.z();
-                if (depthPasses(coverOf(row.y), row.y, pass.depthTest, z)) {
-                    _written += covered;
-                } else {
-                    for (int x = row.from; x <= row.to; ++x) _written += DepthTestPasses(pass.depthTest, z, stored[x]) ? 1 : 0;
-                }
+            if (!tested || attr.zFixed()) {
+                countCovered(row, attr.z(), tested && depthPasses(coverOf(row.y), row.y, pass.depthTest, attr.z()));
             } else {
+                const float* stored = _depth + static_cast<size_t>(row.y) * static_cast<size_t>(_width);
                 auto at = attr;
                 at.Advance(row.from - row.lo);
                 for (int x = row.from; x <= row.to; ++x, at.Next()) _written += DepthTestPasses(pass.depthTest, at.z(), stored[x]) ? 1 : 0;
@@ -1506,14 +1502,7 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
                         _written += (passes ? rowPassing : rowTested)(target, tr, tintRows[row.attr], tintMerged, row.y, row.lo, row.hi,
                                                                       row.from, row.to, RectRow(r, row.y, row.lo).v, r.z);
                     }
-                    if (row.from > row.to) continue;
-                    const uint64_t covered = static_cast<uint64_t>(row.to - row.from + 1);
-                    if (!tested || passes) {
-                        _written += covered;
-                        continue;
-                    }
-                    const float* stored = _depth + static_cast<size_t>(row.y) * static_cast<size_t>(_width);
-                    for (int x = row.from; x <= row.to; ++x) _written += DepthTestPasses(pass.depthTest, r.z, stored[x]) ? 1 : 0;
+                    if (row.from <= row.to) countCovered(row, r.z, passes);
                 }
                 continue;
             }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Vector4.h"
@@ -305,9 +306,17 @@ QuadResult QuadTarget() {
     return result;
 }
 
+// The queue drawn into a target, with the count of pixels written.
+QuadResult DrawQueued(QuadResult result, const std::vector<PassRasterizer::Queued>& queue) {
+    PassRasterizer raster(result.pixels.data(), result.depth.data(), kQuadW, kQuadH);
+    raster.DrawQueue(queue);
+    result.written = raster.pixelsWritten();
+    return result;
+}
+
 // The case's stroke queued as a camera queues it (two triangles a dab, as the quad mesh gives
-// them); with `only`, that dab alone.
-// With `tinted` false, rectangles are shaded through the span shader and its constant parts.
+// them); with `only`, that dab alone. With `tinted` false, rectangles are shaded through the span
+// shader and its constant parts.
 QuadResult DrawQuadCase(const QuadCase& c, bool rectangles, int only = -1, bool tinted = true) {
     QuadResult result = QuadTarget();
     auto material = Material::Create(Shader::Find(c.shader), "Quad");
@@ -327,10 +336,7 @@ QuadResult DrawQuadCase(const QuadCase& c, bool rectangles, int only = -1, bool 
         queue.push_back(PassRasterizer::Queued{dab.v[0], dab.v[1], dab.v[2], material.get(), &pass, tip.get()});
         queue.push_back(PassRasterizer::Queued{dab.v[0], dab.v[2], dab.v[3], material.get(), &pass, tip.get()});
     }
-    PassRasterizer raster(result.pixels.data(), result.depth.data(), kQuadW, kQuadH);
-    raster.DrawQueue(queue);
-    result.written = raster.pixelsWritten();
-    return result;
+    return DrawQueued(std::move(result), queue);
 }
 
 // The pixels of the target whose centres lie inside an unturned dab's square (left and bottom
@@ -498,10 +504,7 @@ TEST(PaintingSpanShaders, TintedRectanglesOfTwoBrushesInTurnGiveTheSpanShadersBy
             queue.push_back(PassRasterizer::Queued{dab.v[0], dab.v[1], dab.v[2], m, &pass, tip});
             queue.push_back(PassRasterizer::Queued{dab.v[0], dab.v[2], dab.v[3], m, &pass, tip});
         }
-        PassRasterizer raster(result.pixels.data(), result.depth.data(), kQuadW, kQuadH);
-        raster.DrawQueue(queue);
-        result.written = raster.pixelsWritten();
-        return result;
+        return DrawQueued(std::move(result), queue);
     };
     const QuadResult tinted = draw(true), span = draw(false);
     EXPECT_EQ(tinted.pixels, span.pixels);
@@ -525,10 +528,7 @@ TEST(PaintingSpanShaders, ASquareWhoseSharedCornersDifferStaysTwoTriangles) {
         far.z = 0.9f;
         const std::vector<PassRasterizer::Queued> queue = {{dab.v[0], dab.v[1], dab.v[2], material.get(), &pass, tip.get()},
                                                            {far, dab.v[2], dab.v[3], material.get(), &pass, tip.get()}};
-        PassRasterizer raster(result.pixels.data(), result.depth.data(), kQuadW, kQuadH);
-        raster.DrawQueue(queue);
-        result.written = raster.pixelsWritten();
-        return result;
+        return DrawQueued(std::move(result), queue);
     };
     const QuadResult triangles = draw(false), rectangle = draw(true);
     EXPECT_EQ(triangles.pixels, rectangle.pixels);
