@@ -618,6 +618,36 @@ template <class Part>
     }
 }
 
+// A source-over part of one opaque (Fill) or clear (Clear) colour over n pixels from px, untested:
+// ConstantRun's bytes, four pixels a store, the last four overlapping where n is no multiple of
+// four (storing a pixel twice stores the same bytes).
+[[gnu::always_inline]] inline void FillUntested(uint8_t* px, float* stored, bool depthWrite, int n, const TintFill& fill, float z) {
+    int i = 0;
+#if defined(__SSE2__)
+    if (n >= 4) {
+        if (fill.kind == TintFill::Fill) {
+            const __m128i word = _mm_set1_epi32(static_cast<int>(fill.word));
+            for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(px + static_cast<size_t>(i) * 4), word);
+            if (i < n) _mm_storeu_si128(reinterpret_cast<__m128i*>(px + static_cast<size_t>(n - 4) * 4), word);
+        } else {
+            const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+            auto clear = [&](uint8_t* p) __attribute__((always_inline)) {
+                const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_andnot_si128(_mm_cmpeq_epi32(_mm_and_si128(d, alpha), _mm_setzero_si128()), d));
+            };
+            for (; i + 4 <= n; i += 4) clear(px + static_cast<size_t>(i) * 4);
+            if (i < n) clear(px + static_cast<size_t>(n - 4) * 4);
+        }
+        i = n;
+    }
+#endif
+    for (uint8_t* p = px + static_cast<size_t>(i) * 4; i < n; ++i, p += 4) {
+        if (fill.kind == TintFill::Fill) std::memcpy(p, &fill.word, 4);
+        else if (p[3] == 0) std::memset(p, 0, 4);
+    }
+    if (depthWrite) std::fill(stored, stored + n, z);
+}
+
 // Shades the pixels lo..hi of row y of a tinted rectangle from its source, but for from..to
 // (none when from > to), the parts of one colour blended as such; returns how many were written.
 template <PassBlend Blend, DepthTest Test>
@@ -635,7 +665,7 @@ uint64_t TintedRow(const SpanTarget& t, const TintRect& r, const TintRow& row, c
 #endif
     uint64_t written = 0;
     // Columns a .. b - 1 (offsets from the rectangle's first) through the source.
-    auto shade = [&](int a, int b) {
+    auto shade = [&](int a, int b) __attribute__((always_inline)) {
         for (int i = a; i < b; ++i) {
             if constexpr (Test != DepthTest::Always) {
                 if (stored && !DepthTestPasses(Test, z, stored[i])) continue;
@@ -663,43 +693,55 @@ uint64_t TintedRow(const SpanTarget& t, const TintRect& r, const TintRow& row, c
             ++written;
         }
     };
-    // Columns a .. b - 1, the blocks' as such.
-    auto stretch = [&](int a, int b) {
-        int next = a;
-        TintParts(r, row, merged, [&](int first, int end, const TintFill& fill) {
-            if (first >= b) return false;  // in order: the rest lie past the stretch
-            first = std::max(first, next);
-            end = std::min(end, b);
-            if (first >= end) return true;
-            if (first > next) shade(next, first);
-            if (Blend == PassBlend::SourceOver && fill.kind != TintFill::Mixed && end - first < 8) {
-                // ConstantRun's fill or clear of a short part, a pixel at a time.
-                uint8_t* p = px + static_cast<size_t>(first) * 4;
-                for (int i = first; i < end; ++i, p += 4) {
-                    if constexpr (Test != DepthTest::Always) {
-                        if (stored && !DepthTestPasses(Test, z, stored[i])) continue;
-                    }
-                    if (fill.kind == TintFill::Fill) std::memcpy(p, &fill.word, 4);
-                    else if (p[3] == 0) std::memset(p, 0, 4);
-                    if (depthWrite) stored[i] = z;
-                    ++written;
+    // Columns a .. b - 1 of one colour.
+    auto fillPart = [&](int a, int b, const TintFill& fill) __attribute__((always_inline)) {
+        uint8_t* p = px + static_cast<size_t>(a) * 4;
+        float* s = stored ? stored + a : nullptr;
+        if (Blend == PassBlend::SourceOver && fill.kind != TintFill::Mixed && (Test == DepthTest::Always || !stored)) {
+            FillUntested(p, s, depthWrite, b - a, fill, z);
+            written += static_cast<uint64_t>(b - a);
+        } else if (Blend == PassBlend::SourceOver && fill.kind != TintFill::Mixed && b - a < 8) {
+            // ConstantRun's fill or clear of a short part, a pixel at a time.
+            for (int i = a; i < b; ++i, p += 4) {
+                if constexpr (Test != DepthTest::Always) {
+                    if (!DepthTestPasses(Test, z, stored[i])) continue;
                 }
-            } else {
-                written += ConstantRun<Blend, Test>(px + static_cast<size_t>(first) * 4, stored ? stored + first : nullptr, depthWrite,
-                                                    end - first, fill.colour, z);
+                if (fill.kind == TintFill::Fill) std::memcpy(p, &fill.word, 4);
+                else if (p[3] == 0) std::memset(p, 0, 4);
+                if (depthWrite) stored[i] = z;
+                ++written;
             }
-            next = end;
-            return true;
-        });
-        if (next < b) shade(next, b);
+        } else {
+            written += ConstantRun<Blend, Test>(p, s, depthWrite, b - a, fill.colour, z);
+        }
     };
-    const int a = lo - r.lo, b = hi - r.lo + 1;
-    if (from > to) {
-        stretch(a, b);
-    } else {
-        if (from > lo) stretch(a, from - r.lo);
-        if (to < hi) stretch(to + 1 - r.lo, b);
+    // The pixels drawn: offsets s0 .. e0 - 1 and s1 .. e1 - 1.
+    int s0 = lo - r.lo, e0 = hi - r.lo + 1, s1 = e0, e1 = e0;
+    if (from <= to) {
+        s1 = to + 1 - r.lo;
+        e0 = from - r.lo;
     }
+    const int last = s1 < e1 ? e1 : e0;
+    // op over a .. b - 1 where it is drawn.
+    auto drawn = [&](int a, int b, auto&& op) __attribute__((always_inline)) {
+        const int p0 = std::max(a, s0), q0 = std::min(b, e0);
+        if (p0 < q0) op(p0, q0);
+        const int p1 = std::max(a, s1), q1 = std::min(b, e1);
+        if (p1 < q1) op(p1, q1);
+    };
+    const TexelBlocks::Block* blocks = (row.paired ? d.blocks->pairs().data() : merged.data()) + row.first;
+    const TintFill* fills = row.paired ? d.pairFills.data() + row.first : nullptr;
+    int x = s0;  // the pixels before x are done
+    for (uint32_t k = 0; k < row.count && x < last; ++k) {
+        const TexelBlocks::Block& b = blocks[k];
+        const int bf = r.starts[b.first + 1], bt = std::min(r.starts[b.last + 2], last);
+        if (bt <= x || bf >= bt) continue;
+        if (bf > x) drawn(x, bf, shade);
+        const TintFill fill = fills ? fills[k] : MakeFill(TintColour(d, b.texel));
+        drawn(std::max(bf, x), bt, [&](int a, int e) __attribute__((always_inline)) { fillPart(a, e, fill); });
+        x = bt;
+    }
+    if (x < last) drawn(x, last, shade);
     return written;
 }
 
@@ -1067,7 +1109,7 @@ void Cover(RowCover& c, int p, int q) {
 void CoverTintedRow(const TintRect& r, const TintRow& row, const std::vector<TexelBlocks::Block>& merged, RowCover& c) {
     int p = 0, e = -1;  // the stretch of opaque blocks being gathered (offsets, inclusive)
     TintParts(r, row, merged, [&](int first, int end, const TintFill& fill) {
-        if (!(Clamp01(fill.colour.a) == 1.0f)) return true;
+        if (fill.kind != TintFill::Fill) return true;
         if (e >= p && first == e + 1) {
             e = end - 1;
             return true;
