@@ -144,6 +144,8 @@ void MeshDrawQueue::DrawFor(Camera& camera, RenderTarget& target) {
     PassRasterizer raster(target.pixelBytes(), depth, target.width(), target.height());
     const RenderTarget::Clip& clip = target.clip();
     raster.SetClip(clip.x0, clip.y0, clip.x1, clip.y1);
+    float uniform;
+    if (depth && !clears && rt->DepthUniform(uniform)) raster.SetDepthUniform(uniform);
     // The draws (held by `mine` meanwhile) as one queue of triangles.
     std::vector<PassRasterizer::Queued> triangles;
     for (const QueuedDraw& draw : mine)

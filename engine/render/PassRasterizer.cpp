@@ -134,7 +134,8 @@ struct TintData {
     TextureSampler sampler;
     Float4 tint, scale;
     std::shared_ptr<const TexelBlocks> blocks;
-    std::vector<TintFill> pairFills;
+    std::shared_ptr<const std::vector<TintFill>> fills;  // the colours of blocks->pairs()
+    const TintFill* pairFills = nullptr;
     float fw = 0.0f, fh = 0.0f;
     int w = 0, h = 0;
     size_t rowBytes = 0;
@@ -609,7 +610,7 @@ template <class Part>
                                              Part&& part) {
     const TintData& d = *r.draw;
     const TexelBlocks::Block* blocks = (row.paired ? d.blocks->pairs().data() : merged.data()) + row.first;
-    const TintFill* fills = row.paired ? d.pairFills.data() + row.first : nullptr;
+    const TintFill* fills = row.paired ? d.pairFills + row.first : nullptr;
     for (uint32_t k = 0; k < row.count; ++k) {
         const TexelBlocks::Block& b = blocks[k];
         const int from = r.starts[b.first + 1], to = r.starts[b.last + 2];
@@ -730,7 +731,7 @@ uint64_t TintedRow(const SpanTarget& t, const TintRect& r, const TintRow& row, c
         if (p1 < q1) op(p1, q1);
     };
     const TexelBlocks::Block* blocks = (row.paired ? d.blocks->pairs().data() : merged.data()) + row.first;
-    const TintFill* fills = row.paired ? d.pairFills.data() + row.first : nullptr;
+    const TintFill* fills = row.paired ? d.pairFills + row.first : nullptr;
     int x = s0;  // the pixels before x are done
     for (uint32_t k = 0; k < row.count && x < last; ++k) {
         const TexelBlocks::Block& b = blocks[k];
@@ -946,8 +947,22 @@ const PassRasterizer::TintedDraw* PassRasterizer::TintedFor(const Material& mate
             d.tint = Float4{tinted->tint.r, tinted->tint.g, tinted->tint.b, tinted->tint.a};
             d.scale = Float4{tinted->scale.r, tinted->scale.g, tinted->scale.b, tinted->scale.a};
             d.blocks = TexelBlocks::Of(*source);
-            d.pairFills.reserve(d.blocks->pairs().size());
-            for (const TexelBlocks::Block& block : d.blocks->pairs()) d.pairFills.push_back(MakeFill(TintColour(d, block.texel)));
+            // The pairs' colours, kept for the next draw of the same blocks and factors.
+            struct LastFills {
+                std::shared_ptr<const TexelBlocks> blocks;
+                Float4 tint, scale;
+                std::shared_ptr<const std::vector<TintFill>> fills;
+            };
+            thread_local LastFills last;
+            auto same = [](Float4 a, Float4 b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+            if (last.blocks != d.blocks || !same(last.tint, d.tint) || !same(last.scale, d.scale) || !last.fills) {
+                auto fills = std::make_shared<std::vector<TintFill>>();
+                fills->reserve(d.blocks->pairs().size());
+                for (const TexelBlocks::Block& block : d.blocks->pairs()) fills->push_back(MakeFill(TintColour(d, block.texel)));
+                last = LastFills{d.blocks, d.tint, d.scale, std::move(fills)};
+            }
+            d.fills = last.fills;
+            d.pairFills = d.fills->data();
             d.w = sampler.width();
             d.h = sampler.height();
             d.fw = static_cast<float>(d.w);
@@ -1032,6 +1047,7 @@ TriangleAttributes RowAttributes(const PassRasterizer::Triangle& t, int y, int l
 
 void PassRasterizer::DrawTriangle(const Vertex& a0, const Vertex& b0, const Vertex& c0, const Material& material,
                                   const ShaderPass& pass, const Texture* source) {
+    if (pass.depthWrite) _depthKnown = false;
     Triangle tri;
     if (!SetUp(a0, b0, c0, tri)) return;
     const ShaderPass::SpanShader* shader = SpanShaderFor(material, pass, source);
@@ -1379,7 +1395,15 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
         return c;
     };
     auto depthPasses = [&](RowCover& c, int y, DepthTest test, float z) {
-        if (!c.depthFound) FindDepthRange(c, _depth + static_cast<size_t>(y) * static_cast<size_t>(_width), rx0, rx1);
+        if (!c.depthFound) {
+            if (_depthKnown) {
+                c.depthFound = true;
+                c.depthUsable = _knownDepth == _knownDepth;
+                c.depthLo = c.depthHi = _knownDepth;
+            } else {
+                FindDepthRange(c, _depth + static_cast<size_t>(y) * static_cast<size_t>(_width), rx0, rx1);
+            }
+        }
         return PassesRow(c, test, z);
     };
 
@@ -1564,7 +1588,13 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
     }
 }
 
+void PassRasterizer::SetDepthUniform(float value) {
+    _depthKnown = _depth != nullptr;
+    _knownDepth = value;
+}
+
 void PassRasterizer::Blit(const Material& material, const ShaderPass& pass, const Texture* source) {
+    if (pass.depthWrite) _depthKnown = false;
     if (pass.copiesSource && pass.blend == PassBlend::Replace && !pass.maskOnly && (pass.depthTest == DepthTest::Always || !_depth) && source &&
         source->width() == _width && source->height() == _height &&
         source->pixelData().size() >= static_cast<size_t>(_width) * static_cast<size_t>(_height) * 4u) {

@@ -35,6 +35,9 @@ public:
     PassRasterizer(uint8_t* pixels, float* depth, int width, int height);
     // Kept inside the buffer (x0 <= x < x1, y0 <= y < y1).
     void SetClip(int x0, int y0, int x1, int y1);
+    // Every stored depth value is `value` until a draw here writes depth (nothing without a
+    // depth plane): rows then need not be read to know what their depth tests give.
+    void SetDepthUniform(float value);
 
     // `source` is what the pass reads as its source (PixelInput::source).
     void DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c, const Material& material, const ShaderPass& pass,
@@ -104,6 +107,8 @@ private:
     int _height;
     int _x0 = 0, _y0 = 0, _x1 = 0, _y1 = 0;
     uint64_t _written = 0;
+    bool _depthKnown = false;
+    float _knownDepth = 1.0f;
     Prepared _prepared;
 };
 

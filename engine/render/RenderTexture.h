@@ -47,6 +47,11 @@ public:
     // Sets every depth value (nothing without a plane). A plane known to hold that value
     // everywhere already is left alone.
     void ClearDepth(float depth = 1.0f);
+    // Whether every depth value is known to be one value (no write since a clear), and it.
+    bool DepthUniform(float& value) const {
+        value = _uniformDepth;
+        return _depthUniform && !_depthPlane.empty();
+    }
 
     static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, int depth = 0);
     // Back to the pool for a later GetTemporary; null, or a texture already there, is ignored.
