@@ -277,14 +277,20 @@ TEST(PassRasterizer, ConstantPartsGiveTheBytesOfTheSpanShader) {
 // A queue drawn at once gives what its triangles give drawn one by one: overlapping squares along
 // a line (each hiding most of the one before) and scattered triangles, of every blend and depth
 // test, flat and sloped, some writing depth, under the banded shader with its constant parts (or a
-// pixel function reading the destination).
-std::vector<uint8_t> DrawQueueScene(bool queued, bool withDepth, bool scattered, size_t& shaded) {
+// pixel function reading the destination). With `uniform` the depth plane starts at one value
+// everywhere, and the queue is told so.
+std::vector<uint8_t> DrawQueueScene(bool queued, bool withDepth, bool scattered, size_t& shaded, bool uniform = false) {
     constexpr int kW = 71, kH = 45;
     SceneTarget target(kW, kH);
-    for (size_t i = 0; i < target.depth.size(); i += 5) target.depth[i] = 0.25f;
-    target.depth[kW * 20 + 30] = std::numeric_limits<float>::quiet_NaN();  // a row no test passes everywhere
+    if (uniform) {
+        std::fill(target.depth.begin(), target.depth.end(), 0.5f);
+    } else {
+        for (size_t i = 0; i < target.depth.size(); i += 5) target.depth[i] = 0.25f;
+        target.depth[kW * 20 + 30] = std::numeric_limits<float>::quiet_NaN();  // a row no test passes everywhere
+    }
     PassRasterizer raster(target.pixels.data(), withDepth ? target.depth.data() : nullptr, kW, kH);
     raster.SetClip(1, 2, kW - 1, kH - 1);
+    if (uniform && queued) raster.SetDepthUniform(0.5f);
     auto material = Material::Create(Shader::Find("Unlit/Color"));
     std::vector<ShaderPass> passes;
     for (PassBlend blend : kSceneBlends)
@@ -363,6 +369,19 @@ TEST(PassRasterizer, AQueueGivesTheBytesOfItsTrianglesOneByOne) {
                 EXPECT_LT(shadedQueued * (withDepth ? 1 : 2), shadedAlone);
             }
         }
+}
+
+// Told that its depth plane holds one value, a queue gives the same bytes, also after its own
+// draws that write depth have changed the plane.
+TEST(PassRasterizer, AQueueToldItsDepthIsUniformGivesTheBytesOfItsTrianglesOneByOne) {
+    for (bool scattered : {false, true}) {
+        SCOPED_TRACE(scattered ? "scattered" : "in a line");
+        size_t shadedAlone = 0, shadedQueued = 0;
+        const std::vector<uint8_t> alone = DrawQueueScene(false, true, scattered, shadedAlone, true),
+                                   queued = DrawQueueScene(true, true, scattered, shadedQueued, true);
+        ASSERT_EQ(alone.size(), queued.size());
+        EXPECT_EQ(Differing(alone, queued), 0u);
+    }
 }
 
 // A span set-up runs once per draw with the same pass, material and source, again for another.
