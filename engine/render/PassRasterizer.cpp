@@ -15,6 +15,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "engine/core/WorkerPool.h"
 #include "engine/render/Material.h"
 #include "engine/render/TexelBlocks.h"
 #include "engine/render/TextureSampler.h"
@@ -1204,40 +1205,53 @@ struct QueuedRect {
     int tint = -1;  // its TintRect in the run, or -1
 };
 
-// Where a tinted rectangle's columns and starts lie in the run's tables.
+// Where a tinted rectangle's columns and starts lie in the run's tables, and what they are found
+// from: its m columns from lo on and its u along x.
 struct TintSlots {
     const TintData* draw;
     std::shared_ptr<const void> keep;  // holds the draw's set-up for the run
     int lo;
     size_t columns, starts;
+    float u0, du, x0;
+    int m;
 };
 
-// Appends a rectangle's columns and starts to the tables; false (nothing appended) when its u
-// does not grow along x or lies far out, where the tables do not serve.
-bool AddTintColumns(const QueuedRect& r, const TintData& d, std::shared_ptr<const void> keep, std::vector<TintColumn>& columns,
-                    std::vector<int>& starts, std::vector<TintSlots>& slots) {
+// Makes room in the tables (`columns` and `starts` entries so far) for a rectangle's columns and
+// starts; false (no room made) when its u does not grow along x or lies far out, where the tables
+// do not serve.
+bool AddTintSlot(const QueuedRect& r, const TintData& d, std::shared_ptr<const void> keep, size_t& columns, size_t& starts,
+                 std::vector<TintSlots>& slots) {
     if (!(r.du > 0.0f) || !std::isfinite(r.du)) return false;
     const int m = std::max(0, r.hi - r.lo + 1);
     auto uAt = [&r](int x) { return r.u0 + r.du * ((static_cast<float>(x) + 0.5f) - r.x0); };
     if (m > 0 && !(std::fabs(uAt(r.lo)) < TextureSampler::kNear * 0.5f && std::fabs(uAt(r.hi)) < TextureSampler::kNear * 0.5f))
         return false;
-    slots.push_back(TintSlots{&d, std::move(keep), r.lo, columns.size(), starts.size()});
-    for (int j = 0; j < m; ++j) {
-        TintColumn c;
-        c.u = uAt(r.lo + j);
+    slots.push_back(TintSlots{&d, std::move(keep), r.lo, columns, starts, r.u0, r.du, r.x0, m});
+    columns += static_cast<size_t>(m);
+    starts += static_cast<size_t>(d.w + 3);
+    return true;
+}
+
+// A slot's columns (u at each pixel's centre, the texel its reads start at, the weight, whether
+// both lie inside) and, for each texel column c = -1 .. w + 1, the first column reading at c or
+// past.
+void FillTintSlot(const TintSlots& s, TintColumn* columns, int* starts) {
+    const TintData& d = *s.draw;
+    TintColumn* first = columns + s.columns;
+    for (int j = 0; j < s.m; ++j) {
+        TintColumn& c = first[j];
+        c.u = s.u0 + s.du * ((static_cast<float>(s.lo + j) + 0.5f) - s.x0);
         int32_t wx;
         c.ix = TextureSampler::TexelAt(c.u, d.fw, wx);
         c.wx = static_cast<uint32_t>(wx);
         c.ok = c.ix >= 0 && c.ix < d.w - 1 ? -1 : 0;
-        columns.push_back(c);
     }
-    const TintColumn* first = columns.data() + slots.back().columns;
+    int* out = starts + s.starts;
     int j = 0;
     for (int c = -1; c <= d.w + 1; ++c) {
-        while (j < m && first[j].ix < c) ++j;
-        starts.push_back(j);
+        while (j < s.m && first[j].ix < c) ++j;
+        *out++ = j;
     }
-    return true;
 }
 
 // Whether p and q form such a rectangle (the halves on either side of one diagonal), and it then.
@@ -1320,22 +1334,40 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
         return;
     }
     const size_t n = end - first;
-    thread_local std::vector<Triangle> set;
-    thread_local std::vector<uint8_t> valid;  // 0 nothing to draw, 1 a triangle, 2 a rectangle with the next
-    thread_local std::vector<uint32_t> rectOf;  // for a rectangle's first triangle, its index in `rects`
-    thread_local std::vector<QueuedRect> rects;
-    thread_local std::vector<QueuedRow> rows;
-    thread_local std::vector<TriangleAttributes> attrs;
-    thread_local std::vector<std::pair<size_t, size_t>> spans;  // triangle k's rows: [first, second) of `rows`
-    thread_local std::vector<RowCover> covers;
-    thread_local std::vector<ConstantPart> parts;  // the rows' constant parts, one after another
-    thread_local std::vector<TintColumn> tintColumns;
-    thread_local std::vector<int> tintStarts;
-    thread_local std::vector<TintSlots> tintSlots;
-    thread_local std::vector<TintRect> tintRects;
-    thread_local std::vector<TintRow> tintRows;  // the texel facts of tinted rectangles' rows
-    thread_local std::vector<TexelBlocks::Block> tintMerged;  // their blocks not found once
-    thread_local uint32_t stamp = 0;
+    // The run's tables, held by this thread between runs; named through references, so that the
+    // bands drawn on other threads read this thread's.
+    thread_local std::vector<Triangle> setHeld;
+    std::vector<Triangle>& set = setHeld;
+    thread_local std::vector<uint8_t> validHeld;  // 0 nothing to draw, 1 a triangle, 2 a rectangle with the next
+    std::vector<uint8_t>& valid = validHeld;
+    thread_local std::vector<uint32_t> rectOfHeld;  // for a rectangle's first triangle, its index in `rects`
+    std::vector<uint32_t>& rectOf = rectOfHeld;
+    thread_local std::vector<QueuedRect> rectsHeld;
+    std::vector<QueuedRect>& rects = rectsHeld;
+    thread_local std::vector<QueuedRow> rowsHeld;
+    std::vector<QueuedRow>& rows = rowsHeld;
+    thread_local std::vector<TriangleAttributes> attrsHeld;
+    std::vector<TriangleAttributes>& attrs = attrsHeld;
+    thread_local std::vector<std::pair<size_t, size_t>> spansHeld;  // triangle k's rows: [first, second) of `rows`
+    std::vector<std::pair<size_t, size_t>>& spans = spansHeld;
+    thread_local std::vector<RowCover> coversHeld;
+    std::vector<RowCover>& covers = coversHeld;
+    thread_local std::vector<ConstantPart> partsHeld;  // the rows' constant parts, one after another
+    std::vector<ConstantPart>& parts = partsHeld;
+    thread_local std::vector<TintColumn> tintColumnsHeld;
+    std::vector<TintColumn>& tintColumns = tintColumnsHeld;
+    thread_local std::vector<int> tintStartsHeld;
+    std::vector<int>& tintStarts = tintStartsHeld;
+    thread_local std::vector<TintSlots> tintSlotsHeld;
+    std::vector<TintSlots>& tintSlots = tintSlotsHeld;
+    thread_local std::vector<TintRect> tintRectsHeld;
+    std::vector<TintRect>& tintRects = tintRectsHeld;
+    thread_local std::vector<TintRow> tintRowsHeld;  // the texel facts of tinted rectangles' rows
+    std::vector<TintRow>& tintRows = tintRowsHeld;
+    thread_local std::vector<TexelBlocks::Block> tintMergedHeld;  // their blocks not found once
+    std::vector<TexelBlocks::Block>& tintMerged = tintMergedHeld;
+    thread_local uint32_t stampHeld = 0;
+    uint32_t& stamp = stampHeld;
     set.resize(n);
     valid.assign(n, 0);
     rectOf.resize(n);
@@ -1346,6 +1378,7 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
     tintRows.clear();
     tintMerged.clear();
     int rx0 = _x1, rx1 = _x0 - 1;  // the run's columns
+    size_t columnCount = 0, startCount = 0;  // the tinted rectangles' tables' sizes
     for (size_t k = 0; k < n; ++k) {
         const Queued& q = triangles[first + k];
         if (!q.material || !q.pass) continue;
@@ -1358,7 +1391,7 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
             if (asRect) {
                 // The set-up is held for the run: a later draw of another material sets up anew.
                 const TintedDraw* tinted = TintedFor(*q.material, *q.pass, q.source);
-                if (tinted && AddTintColumns(r, tinted->data, _prepared.tinted, tintColumns, tintStarts, tintSlots))
+                if (tinted && AddTintSlot(r, tinted->data, _prepared.tinted, columnCount, startCount, tintSlots))
                     r.tint = static_cast<int>(tintSlots.size() - 1);
                 else
                     asRect = SpanShaderFor(*q.material, *q.pass, q.source) && ConstantPartsFor(*q.pass);
@@ -1380,6 +1413,23 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
             rx0 = std::min(rx0, set[k].xLo);
             rx1 = std::max(rx1, set[k].xHi);
         }
+    }
+    // The tinted rectangles' tables, many of them side by side.
+    tintColumns.resize(columnCount);
+    tintStarts.resize(startCount);
+    {
+        constexpr size_t kSlotsAPart = 32;
+        WorkerPool& pool = WorkerPool::Shared();
+        const size_t slots = tintSlots.size();
+        const int fills = static_cast<int>(std::min<size_t>(static_cast<size_t>(pool.threads()) * 2, slots / kSlotsAPart + 1));
+        auto fill = [&](int p) {
+            for (size_t i = slots * static_cast<size_t>(p) / static_cast<size_t>(fills),
+                        e = slots * static_cast<size_t>(p + 1) / static_cast<size_t>(fills);
+                 i < e; ++i)
+                FillTintSlot(tintSlots[i], tintColumns.data(), tintStarts.data());
+        };
+        if (fills <= 1) fill(0);
+        else pool.Run(fills, fill);
     }
     tintRects.clear();
     for (const TintSlots& slot : tintSlots)
@@ -1406,6 +1456,116 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
         }
         return PassesRow(c, test, z);
     };
+    // A tinted rectangle's rows y0 .. y1: the pixels later ones cover, each row's texel facts, and
+    // what its opaque blocks cover.
+    auto coverTinted = [&](size_t k, int y0, int y1, std::vector<QueuedRow>& out, std::vector<TintRow>& texelRows,
+                           std::vector<TexelBlocks::Block>& merged) {
+        const ShaderPass& pass = *triangles[first + k].pass;
+        const QueuedRect& r = rects[rectOf[k]];
+        const TintRect& tintRect = tintRects[static_cast<size_t>(r.tint)];
+        const bool opaqueParts = pass.blend == PassBlend::SourceOver;
+        const bool tested = _depth && pass.depthTest != DepthTest::Always;
+        if (r.lo > r.hi) return;
+        for (int y = std::max(r.rowLo, y0); y <= std::min(r.rowHi, y1); ++y) {
+            RowCover& c = coverOf(y);
+            const int from = std::max(r.lo, c.a), to = std::min(r.hi, c.b);
+            // The row's texel facts, kept for its drawing unless later ones cover it whole.
+            AddRow(out, y, r.lo, r.hi, from, to, static_cast<uint32_t>(texelRows.size()));
+            if (from == r.lo && to == r.hi) continue;
+            texelRows.push_back(TintRowAt(*tintRect.draw, RectRow(r, y, r.lo).v, merged));
+            if (!opaqueParts) continue;
+            if (tested && !depthPasses(c, y, pass.depthTest, r.z)) continue;
+            CoverTintedRow(tintRect, texelRows.back(), merged, c);
+        }
+    };
+    // Draws a tinted rectangle's rows rows[i0 .. i1 - 1]; how many pixels were written.
+    auto drawTinted = [&](size_t k, const std::vector<QueuedRow>& drawn, size_t i0, size_t i1, const std::vector<TintRow>& texelRows,
+                          const std::vector<TexelBlocks::Block>& merged) -> uint64_t {
+        const ShaderPass& pass = *triangles[first + k].pass;
+        const QueuedRect& r = rects[rectOf[k]];
+        const TintRect& tr = tintRects[static_cast<size_t>(r.tint)];
+        const SpanTarget target = MakeTarget(_pixels, _depth, _width, *triangles[first + k].material, pass, nullptr, nullptr);
+        const bool tested = _depth && pass.depthTest != DepthTest::Always;
+        // A row whose stored depth values all pass the test at the rectangle's one depth is drawn
+        // as untested (the same pixels).
+        const TintedRowFunction rowTested = TintedRowFor(pass.blend, pass.depthTest);
+        const TintedRowFunction rowPassing = TintedRowFor(pass.blend, DepthTest::Always);
+        uint64_t written = 0;
+        for (size_t i = i0; i < i1; ++i) {
+            const QueuedRow& row = drawn[i];
+            const bool passes = tested && depthPasses(coverOf(row.y), row.y, pass.depthTest, r.z);
+            if (!(row.from == row.lo && row.to == row.hi)) {
+                written += (passes ? rowPassing : rowTested)(target, tr, texelRows[row.attr], merged, row.y, row.lo, row.hi, row.from,
+                                                              row.to, RectRow(r, row.y, row.lo).v, r.z);
+            }
+            if (row.from > row.to) continue;
+            // The pixels later ones cover, counted where the depth test passes.
+            if (!tested || passes) {
+                written += static_cast<uint64_t>(row.to - row.from + 1);
+            } else {
+                const float* stored = _depth + static_cast<size_t>(row.y) * static_cast<size_t>(_width);
+                for (int x = row.from; x <= row.to; ++x) written += DepthTestPasses(pass.depthTest, r.z, stored[x]) ? 1 : 0;
+            }
+        }
+        return written;
+    };
+
+    // A run of tinted rectangles alone is drawn in bands of rows, side by side: each row's
+    // pixels depend on that row's alone.
+    bool allTinted = true;
+    size_t rowWork = 0;
+    int runY0 = _y1, runY1 = _y0 - 1;
+    for (size_t k = 0; k < n && allTinted; ++k) {
+        if (!valid[k]) continue;
+        if (valid[k] != 2 || rects[rectOf[k]].tint < 0) {
+            allTinted = false;
+            break;
+        }
+        const QueuedRect& r = rects[rectOf[k]];
+        if (r.lo > r.hi || r.rowLo > r.rowHi) continue;
+        rowWork += static_cast<size_t>(r.rowHi - r.rowLo + 1);
+        runY0 = std::min(runY0, r.rowLo);
+        runY1 = std::max(runY1, r.rowHi);
+    }
+    if (allTinted) {
+        WorkerPool& pool = WorkerPool::Shared();
+        constexpr size_t kBandRows = 512;  // rectangle rows a band is worth its hand-over
+        const int bands = runY0 > runY1 ? 0
+                                        : static_cast<int>(std::min<size_t>({static_cast<size_t>(pool.threads()) * 2, rowWork / kBandRows + 1,
+                                                                              static_cast<size_t>(runY1 - runY0 + 1)}));
+        std::vector<uint64_t> written(static_cast<size_t>(std::max(bands, 0)), 0);
+        auto band = [&](int b) {
+            struct Scratch {
+                std::vector<QueuedRow> rows;
+                std::vector<TintRow> texelRows;
+                std::vector<TexelBlocks::Block> merged;
+                std::vector<std::pair<size_t, size_t>> spans;
+            };
+            thread_local Scratch scratch;
+            Scratch& sc = scratch;
+            const int height = runY1 - runY0 + 1;
+            const int y0 = runY0 + static_cast<int>(static_cast<int64_t>(height) * b / bands);
+            const int y1 = runY0 + static_cast<int>(static_cast<int64_t>(height) * (b + 1) / bands) - 1;
+            sc.rows.clear();
+            sc.texelRows.clear();
+            sc.merged.clear();
+            sc.spans.assign(n, {0, 0});
+            for (size_t k = n; k-- > 0;) {
+                sc.spans[k].first = sc.rows.size();
+                if (valid[k]) coverTinted(k, y0, y1, sc.rows, sc.texelRows, sc.merged);
+                sc.spans[k].second = sc.rows.size();
+            }
+            uint64_t count = 0;
+            for (size_t k = 0; k < n; ++k)
+                if (valid[k] && sc.spans[k].first < sc.spans[k].second)
+                    count += drawTinted(k, sc.rows, sc.spans[k].first, sc.spans[k].second, sc.texelRows, sc.merged);
+            written[static_cast<size_t>(b)] = count;
+        };
+        if (bands == 1) band(0);
+        else if (bands > 1) pool.Run(bands, band);
+        for (uint64_t w : written) _written += w;
+        return;
+    }
 
     // 1. From the last triangle back: each row's pixels that later ones cover, then what this
     // one covers itself.
@@ -1465,20 +1625,7 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
             if (e >= p) Cover(c, lo + p, lo + e);
         };
         if (tintRect) {
-            // The row's pixels, those later ones cover, and what its opaque blocks cover.
-            const QueuedRect& r = rects[rectOf[k]];
-            if (r.lo <= r.hi)
-                for (int y = r.rowLo; y <= r.rowHi; ++y) {
-                    RowCover& c = coverOf(y);
-                    const int from = std::max(r.lo, c.a), to = std::min(r.hi, c.b);
-                    // The row's texel facts, kept for its drawing unless later ones cover it whole.
-                    AddRow(rows, y, r.lo, r.hi, from, to, static_cast<uint32_t>(tintRows.size()));
-                    if (from == r.lo && to == r.hi) continue;
-                    tintRows.push_back(TintRowAt(*tintRect->draw, RectRow(r, y, r.lo).v, tintMerged));
-                    if (!opaqueParts) continue;
-                    if (tested && !depthPasses(c, y, pass.depthTest, r.z)) continue;
-                    CoverTintedRow(*tintRect, tintRows.back(), tintMerged, c);
-                }
+            coverTinted(k, _y0, _y1 - 1, rows, tintRows, tintMerged);
             spans[k].second = rows.size();
             continue;
         }
@@ -1556,20 +1703,7 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
         if (valid[k] == 2) {
             const QueuedRect& r = rects[rectOf[k]];
             if (r.tint >= 0) {
-                const TintRect& tr = tintRects[static_cast<size_t>(r.tint)];
-                // A row whose stored depth values all pass the test at the rectangle's one depth
-                // is drawn as untested (the same pixels).
-                const TintedRowFunction rowTested = TintedRowFor(pass.blend, pass.depthTest);
-                const TintedRowFunction rowPassing = TintedRowFor(pass.blend, DepthTest::Always);
-                for (size_t i = spans[k].first; i < spans[k].second; ++i) {
-                    const QueuedRow& row = rows[i];
-                    const bool passes = tested && depthPasses(coverOf(row.y), row.y, pass.depthTest, r.z);
-                    if (!(row.from == row.lo && row.to == row.hi)) {
-                        _written += (passes ? rowPassing : rowTested)(target, tr, tintRows[row.attr], tintMerged, row.y, row.lo, row.hi,
-                                                                      row.from, row.to, RectRow(r, row.y, row.lo).v, r.z);
-                    }
-                    if (row.from <= row.to) countCovered(row, r.z, passes);
-                }
+                _written += drawTinted(k, rows, spans[k].first, spans[k].second, tintRows, tintMerged);
                 continue;
             }
             const SpanFunction<RectAttributes> span = RectSpanFor(pass.blend, pass.depthTest);

@@ -20,6 +20,7 @@
 #include "engine/render/PassRasterizer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
 
 namespace {
 

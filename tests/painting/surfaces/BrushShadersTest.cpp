@@ -262,6 +262,7 @@ struct QuadCase {
     float step;  // along x between dabs
     float uvLo = 0.0f, uvHi = 1.0f;  // the tip's coordinates across the square
     engine::TextureWrapMode wrap = engine::TextureWrapMode::Repeat;
+    bool turns = true;  // every fifth dab turned off the axes
 };
 
 constexpr int kQuadW = 83, kQuadH = 57, kQuadDabs = 40;
@@ -271,11 +272,11 @@ struct QuadDab {
     bool turned;
 };
 
-// Dab d of a case: every fifth turned off the axes.
+// Dab d of a case: every fifth turned off the axes where the case turns dabs.
 QuadDab QuadDabOf(const QuadCase& c, int d) {
     QuadDab dab;
     const float x = c.x + c.step * static_cast<float>(d), y = c.y + 0.37f * static_cast<float>(d % 7);
-    dab.turned = d % 5 == 4;
+    dab.turned = c.turns && d % 5 == 4;
     const float turn = dab.turned ? 0.3f : 0.0f, half = c.side * 0.5f, cx = x + half, cy = y + half;
     const float corners[4][2] = {{-half, -half}, {-half, half}, {half, half}, {half, -half}};
     const float lo = c.uvLo, hi = c.uvHi;
@@ -474,6 +475,24 @@ TEST(PaintingSpanShaders, ARectangleShadedFromItsTintedTipGivesTheSpanShadersByt
     };
     for (const QuadCase& c : cases) {
         SCOPED_TRACE(c.name);
+        const QuadResult tinted = DrawQuadCase(c, true), span = DrawQuadCase(c, true, -1, false);
+        EXPECT_EQ(tinted.pixels, span.pixels);
+        EXPECT_EQ(tinted.depth, span.depth);
+        EXPECT_EQ(tinted.written, span.written);
+        EXPECT_GT(tinted.written, 0u);
+    }
+}
+
+// A stroke of unturned dabs alone, many rows of them, is drawn in bands of rows side by side:
+// the bytes, depth values and counts are still the span shader's.
+TEST(PaintingSpanShaders, AStrokeOfTintedRectanglesAloneGivesTheSpanShadersBytes) {
+    using S = BrushShaders;
+    QuadCase hard{"hard, opaque", S::kDab, true, true, 23.3f, 3.17f, 5.41f, 1.63f};
+    QuadCase soft{"soft, see-through, past the edges", S::kDab, false, false, 41.7f, -19.3f, 31.9f, 1.25f};
+    QuadCase erase{"erasing, soft", S::kDabErase, false, false, 29.9f, 2.3f, 18.6f, 1.37f};
+    for (QuadCase c : {hard, soft, erase}) {
+        SCOPED_TRACE(c.name);
+        c.turns = false;
         const QuadResult tinted = DrawQuadCase(c, true), span = DrawQuadCase(c, true, -1, false);
         EXPECT_EQ(tinted.pixels, span.pixels);
         EXPECT_EQ(tinted.depth, span.depth);
