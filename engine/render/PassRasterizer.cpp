@@ -1445,15 +1445,8 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
         return c;
     };
     auto depthPasses = [&](RowCover& c, int y, DepthTest test, float z) {
-        if (!c.depthFound) {
-            if (_depthKnown) {
-                c.depthFound = true;
-                c.depthUsable = _knownDepth == _knownDepth;
-                c.depthLo = c.depthHi = _knownDepth;
-            } else {
-                FindDepthRange(c, _depth + static_cast<size_t>(y) * static_cast<size_t>(_width), rx0, rx1);
-            }
-        }
+        if (_depthKnown) return PassesUniform(test, z);
+        if (!c.depthFound) FindDepthRange(c, _depth + static_cast<size_t>(y) * static_cast<size_t>(_width), rx0, rx1);
         return PassesRow(c, test, z);
     };
     // A tinted rectangle's rows y0 .. y1: the pixels later ones cover, each row's texel facts, and
@@ -1465,6 +1458,8 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
         const TintRect& tintRect = tintRects[static_cast<size_t>(r.tint)];
         const bool opaqueParts = pass.blend == PassBlend::SourceOver;
         const bool tested = _depth && pass.depthTest != DepthTest::Always;
+        // Every row's test answers alike at the rectangle's one depth over a uniform plane.
+        const bool rowsPass = tested && _depthKnown && PassesUniform(pass.depthTest, r.z);
         if (r.lo > r.hi) return;
         for (int y = std::max(r.rowLo, y0); y <= std::min(r.rowHi, y1); ++y) {
             RowCover& c = coverOf(y);
@@ -1474,7 +1469,7 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
             if (from == r.lo && to == r.hi) continue;
             texelRows.push_back(TintRowAt(*tintRect.draw, RectRow(r, y, r.lo).v, merged));
             if (!opaqueParts) continue;
-            if (tested && !depthPasses(c, y, pass.depthTest, r.z)) continue;
+            if (tested && !(_depthKnown ? rowsPass : depthPasses(c, y, pass.depthTest, r.z))) continue;
             CoverTintedRow(tintRect, texelRows.back(), merged, c);
         }
     };
@@ -1490,10 +1485,11 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
         // as untested (the same pixels).
         const TintedRowFunction rowTested = TintedRowFor(pass.blend, pass.depthTest);
         const TintedRowFunction rowPassing = TintedRowFor(pass.blend, DepthTest::Always);
+        const bool rowsPass = tested && _depthKnown && PassesUniform(pass.depthTest, r.z);
         uint64_t written = 0;
         for (size_t i = i0; i < i1; ++i) {
             const QueuedRow& row = drawn[i];
-            const bool passes = tested && depthPasses(coverOf(row.y), row.y, pass.depthTest, r.z);
+            const bool passes = tested && (_depthKnown ? rowsPass : depthPasses(coverOf(row.y), row.y, pass.depthTest, r.z));
             if (!(row.from == row.lo && row.to == row.hi)) {
                 written += (passes ? rowPassing : rowTested)(target, tr, texelRows[row.attr], merged, row.y, row.lo, row.hi, row.from,
                                                               row.to, RectRow(r, row.y, row.lo).v, r.z);
@@ -1720,6 +1716,10 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
         const SpanFunction<TriangleAttributes> span = SpanFor<TriangleAttributes>(pass, shader != nullptr);
         for (size_t i = spans[k].first; i < spans[k].second; ++i) drawRow(rows[i], attrs[rows[i].attr], span);
     }
+}
+
+bool PassRasterizer::PassesUniform(DepthTest test, float z) const {
+    return _knownDepth == _knownDepth && DepthTestPasses(test, z, _knownDepth);
 }
 
 void PassRasterizer::SetDepthUniform(float value) {

@@ -75,6 +75,8 @@ private:
     bool SetUp(const Vertex& a, const Vertex& b, const Vertex& c, Triangle& t) const;
     // Triangles first .. end - 1 of a queue, none writing depth.
     void DrawRun(const std::vector<Queued>& triangles, size_t first, size_t end);
+    // Whether depth z passes the test at every value of the uniform plane (SetDepthUniform).
+    bool PassesUniform(DepthTest test, float z) const;
     // The pass's span shader for this material and source, set up once for a run of draws with
     // them; null when the pass has none.
     const ShaderPass::SpanShader* SpanShaderFor(const Material& material, const ShaderPass& pass, const Texture* source);
