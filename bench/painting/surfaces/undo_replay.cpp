@@ -198,8 +198,9 @@ void BM_HeldSnapshots(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_UndoReplay)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_DabPassesAlone)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Wall time: the dab passes draw their rows on the worker pool's threads beside this one.
+BENCHMARK(BM_UndoReplay)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_DabPassesAlone)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_HeldSnapshots)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
