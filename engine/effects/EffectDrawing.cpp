@@ -1,5 +1,7 @@
 #include "engine/effects/EffectDrawing.h"
 
+#include <typeinfo>
+
 #include "engine/core/GameObject.h"
 #include "engine/effects/LineRenderer.h"
 #include "engine/effects/ParticleSystemRenderer.h"
@@ -31,17 +33,19 @@ std::vector<EffectGeometry> EffectDrawing::Collect(const Camera& camera) {
     for (GameObject* go : Object::FindObjectsOfType<GameObject>()) {
         for (const auto& c : go->components()) {
             if (!Drawable(c.get(), camera)) continue;
-            // The three kinds are renderers: any other component is passed over with one cast.
-            auto* r = dynamic_cast<Renderer*>(c.get());
-            if (r == nullptr) continue;
+            // The three kinds are final classes: any other component is passed over by its type
+            // alone (a cast through the hierarchy cost more than the rest of the walk).
+            const std::type_info& type = typeid(*c);
             EffectGeometry g;
             bool drawn = false;
-            if (auto* p = dynamic_cast<ParticleSystemRenderer*>(r))
-                drawn = p->BuildGeometry(camera, g);
-            else if (auto* t = dynamic_cast<TrailRenderer*>(r))
-                drawn = t->BuildGeometry(camera, g);
-            else if (auto* l = dynamic_cast<LineRenderer*>(r))
-                drawn = l->BuildGeometry(camera, g);
+            if (type == typeid(ParticleSystemRenderer))
+                drawn = static_cast<ParticleSystemRenderer*>(c.get())->BuildGeometry(camera, g);
+            else if (type == typeid(TrailRenderer))
+                drawn = static_cast<TrailRenderer*>(c.get())->BuildGeometry(camera, g);
+            else if (type == typeid(LineRenderer))
+                drawn = static_cast<LineRenderer*>(c.get())->BuildGeometry(camera, g);
+            else
+                continue;
             if (drawn) out.push_back(std::move(g));
         }
     }

@@ -26,7 +26,7 @@ class Camera;
 // (RepeatPerSegment).
 enum class LineTextureMode { Stretch, Tile, DistributePerSegment, RepeatPerSegment };
 
-class LineRenderer : public Renderer {
+class LineRenderer final : public Renderer {
 public:
     int positionCount() const { return static_cast<int>(_positions.size()); }
     // New points are at the origin; a negative count is taken as 0.

@@ -19,7 +19,7 @@ class Camera;
 
 enum class ParticleSystemRenderMode { Billboard, Stretch };
 
-class ParticleSystemRenderer : public Renderer {
+class ParticleSystemRenderer final : public Renderer {
 public:
     ParticleSystemRenderMode renderMode() const { return _renderMode; }
     void SetRenderMode(ParticleSystemRenderMode mode) { _renderMode = mode; }

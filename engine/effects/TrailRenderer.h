@@ -24,7 +24,7 @@ namespace engine {
 
 class Camera;
 
-class TrailRenderer : public Renderer {
+class TrailRenderer final : public Renderer {
 public:
     TrailRenderer();
 
