@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -173,8 +174,14 @@ namespace {
 Canvas* CanvasOn(Transform* t) {
     RectTransform* rt = RectTransform::Of(t);
     if (!rt) return nullptr;
-    Canvas* c = rt->gameObject()->GetComponent<Canvas>();
-    return c && c->enabled() ? c : nullptr;
+    // The first canvas among its components, matched by type (Canvas is final): a cast through
+    // the hierarchy for each component cost more than the walk up itself.
+    for (const auto& component : rt->gameObject()->components())
+        if (component && typeid(*component) == typeid(Canvas)) {
+            Canvas* c = static_cast<Canvas*>(component.get());
+            return c->enabled() ? c : nullptr;
+        }
+    return nullptr;
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 
-class Canvas : public Component {
+class Canvas final : public Component {
 public:
     // A new root GameObject named `name` (under `parent` when given) with a RectTransform and a
     // Canvas of that mode and sort order. Returns nullptr when no engine runs.
