@@ -62,8 +62,9 @@ struct WorkerPool::State {
     bool started = false;
     std::vector<std::thread> workers;
 
-    // Runs parts of job `number` while any is left; how many it ran.
-    int Take(uint32_t number, const std::function<void(int)>& f, int count) {
+    // Runs parts of job `number` while any is left; how many it ran. `f` is called only for a
+    // part taken, so a late thread never touches a finished job's function.
+    int Take(uint32_t number, const std::function<void(int)>* f, int count) {
         int ran = 0;
         for (;;) {
             uint64_t v = next.load(std::memory_order_relaxed);
@@ -71,7 +72,7 @@ struct WorkerPool::State {
                 if (static_cast<uint32_t>(v >> 32) != number || static_cast<int>(v & 0xFFFFFFFFu) >= count) return ran;
                 if (next.compare_exchange_weak(v, v + 1, std::memory_order_acq_rel)) break;
             }
-            f(static_cast<int>(v & 0xFFFFFFFFu));
+            (*f)(static_cast<int>(v & 0xFFFFFFFFu));
             ++ran;
         }
     }
@@ -101,7 +102,7 @@ struct WorkerPool::State {
             seen = number;
             const std::function<void(int)>* f = part.load(std::memory_order_acquire);
             const int count = parts.load(std::memory_order_acquire);
-            if (f) Finish(Take(number, *f, count), count);
+            if (f) Finish(Take(number, f, count), count);
         }
     }
 };
@@ -156,7 +157,7 @@ void WorkerPool::Run(int parts, const std::function<void(int)>& part) {
     }
     s.wake.notify_all();
     tInsidePart = true;
-    const int ran = s.Take(number, part, parts);
+    const int ran = s.Take(number, &part, parts);
     tInsidePart = false;
     if (s.finished.fetch_add(ran, std::memory_order_acq_rel) + ran == parts) return;
     for (int i = 0; i < kSpins; ++i) {
