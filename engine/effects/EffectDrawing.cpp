@@ -35,15 +35,16 @@ std::vector<EffectGeometry> EffectDrawing::Collect(const Camera& camera) {
             if (!Drawable(c.get(), camera)) continue;
             // The three kinds are final classes: any other component is passed over by its type
             // alone (a cast through the hierarchy cost more than the rest of the walk).
-            const std::type_info& type = typeid(*c);
+            Component* component = c.get();
+            const std::type_info& type = typeid(*component);
             EffectGeometry g;
             bool drawn = false;
             if (type == typeid(ParticleSystemRenderer))
-                drawn = static_cast<ParticleSystemRenderer*>(c.get())->BuildGeometry(camera, g);
+                drawn = static_cast<ParticleSystemRenderer*>(component)->BuildGeometry(camera, g);
             else if (type == typeid(TrailRenderer))
-                drawn = static_cast<TrailRenderer*>(c.get())->BuildGeometry(camera, g);
+                drawn = static_cast<TrailRenderer*>(component)->BuildGeometry(camera, g);
             else if (type == typeid(LineRenderer))
-                drawn = static_cast<LineRenderer*>(c.get())->BuildGeometry(camera, g);
+                drawn = static_cast<LineRenderer*>(component)->BuildGeometry(camera, g);
             else
                 continue;
             if (drawn) out.push_back(std::move(g));

@@ -176,11 +176,13 @@ Canvas* CanvasOn(Transform* t) {
     if (!rt) return nullptr;
     // The first canvas among its components, matched by type (Canvas is final): a cast through
     // the hierarchy for each component cost more than the walk up itself.
-    for (const auto& component : rt->gameObject()->components())
+    for (const auto& held : rt->gameObject()->components()) {
+        Component* component = held.get();
         if (component && typeid(*component) == typeid(Canvas)) {
-            Canvas* c = static_cast<Canvas*>(component.get());
+            Canvas* c = static_cast<Canvas*>(component);
             return c->enabled() ? c : nullptr;
         }
+    }
     return nullptr;
 }
 
