@@ -459,7 +459,8 @@ TEST(PaintingSpanShaders, ACopyOfTheTargetsSizeGivesTheSourcesBytes) {
 }
 
 // An unturned dab shaded from its tinted tip gives the span shader's bytes exactly, with the tip
-// read inside, across its edges (wrapped or clamped) and over the target's depth-0 pixels.
+// read inside, across its edges (wrapped or clamped) and over the target's depth-0 pixels; also
+// in strokes of unturned dabs alone, which are drawn in bands of rows side by side.
 TEST(PaintingSpanShaders, ARectangleShadedFromItsTintedTipGivesTheSpanShadersBytes) {
     using S = BrushShaders;
     using W = engine::TextureWrapMode;
@@ -472,27 +473,13 @@ TEST(PaintingSpanShaders, ARectangleShadedFromItsTintedTipGivesTheSpanShadersByt
         {"soft, tip mirrored", S::kDab, false, false, 19.4f, 4.1f, 20.2f, 1.3f, -1.2f, 2.2f, W::Mirror},
         {"erasing, soft", S::kDabErase, false, false, 19.9f, 2.3f, 18.6f, 1.37f},
         {"stroke dab, hard", S::kStrokeDab, true, true, 23.3f, 3.17f, 5.41f, 1.63f, -0.2f, 1.1f},
+        // Unturned dabs alone, many rows of them: drawn in bands of rows side by side.
+        {"unturned, hard, opaque", S::kDab, true, true, 23.3f, 3.17f, 5.41f, 1.63f, 0.0f, 1.0f, W::Repeat, false},
+        {"unturned, soft, past the edges", S::kDab, false, false, 41.7f, -19.3f, 31.9f, 1.25f, 0.0f, 1.0f, W::Repeat, false},
+        {"unturned, erasing", S::kDabErase, false, false, 29.9f, 2.3f, 18.6f, 1.37f, 0.0f, 1.0f, W::Repeat, false},
     };
     for (const QuadCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const QuadResult tinted = DrawQuadCase(c, true), span = DrawQuadCase(c, true, -1, false);
-        EXPECT_EQ(tinted.pixels, span.pixels);
-        EXPECT_EQ(tinted.depth, span.depth);
-        EXPECT_EQ(tinted.written, span.written);
-        EXPECT_GT(tinted.written, 0u);
-    }
-}
-
-// A stroke of unturned dabs alone, many rows of them, is drawn in bands of rows side by side:
-// the bytes, depth values and counts are still the span shader's.
-TEST(PaintingSpanShaders, AStrokeOfTintedRectanglesAloneGivesTheSpanShadersBytes) {
-    using S = BrushShaders;
-    QuadCase hard{"hard, opaque", S::kDab, true, true, 23.3f, 3.17f, 5.41f, 1.63f};
-    QuadCase soft{"soft, see-through, past the edges", S::kDab, false, false, 41.7f, -19.3f, 31.9f, 1.25f};
-    QuadCase erase{"erasing, soft", S::kDabErase, false, false, 29.9f, 2.3f, 18.6f, 1.37f};
-    for (QuadCase c : {hard, soft, erase}) {
-        SCOPED_TRACE(c.name);
-        c.turns = false;
         const QuadResult tinted = DrawQuadCase(c, true), span = DrawQuadCase(c, true, -1, false);
         EXPECT_EQ(tinted.pixels, span.pixels);
         EXPECT_EQ(tinted.depth, span.depth);
