@@ -1322,6 +1322,26 @@ RectAttributes RectRow(const QueuedRect& r, int y, int lo) {
     return RectAttributes{static_cast<float>(lo) + 0.5f, r.x0, r.u0, r.du, v, r.z, r.rgba};
 }
 
+// The tables of a run, held by a thread between runs.
+struct RunTables {
+    std::vector<PassRasterizer::Triangle> set;
+    std::vector<uint8_t> valid;  // 0 nothing to draw, 1 a triangle, 2 a rectangle with the next
+    std::vector<uint32_t> rectOf;  // for a rectangle's first triangle, its index in `rects`
+    std::vector<QueuedRect> rects;
+    std::vector<QueuedRow> rows;
+    std::vector<TriangleAttributes> attrs;
+    std::vector<std::pair<size_t, size_t>> spans;  // triangle k's rows: [first, second) of `rows`
+    std::vector<RowCover> covers;
+    std::vector<ConstantPart> parts;  // the rows' constant parts, one after another
+    std::vector<TintColumn> tintColumns;
+    std::vector<int> tintStarts;
+    std::vector<TintSlots> tintSlots;
+    std::vector<TintRect> tintRects;
+    std::vector<TintRow> tintRows;  // the texel facts of tinted rectangles' rows
+    std::vector<TexelBlocks::Block> tintMerged;  // their blocks not found once
+    uint32_t stamp = 0;
+};
+
 }  // namespace
 
 void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first, size_t end) {
@@ -1334,40 +1354,25 @@ void PassRasterizer::DrawRun(const std::vector<Queued>& triangles, size_t first,
         return;
     }
     const size_t n = end - first;
-    // The run's tables, held by this thread between runs; named through references, so that the
-    // bands drawn on other threads read this thread's.
-    thread_local std::vector<Triangle> setHeld;
-    std::vector<Triangle>& set = setHeld;
-    thread_local std::vector<uint8_t> validHeld;  // 0 nothing to draw, 1 a triangle, 2 a rectangle with the next
-    std::vector<uint8_t>& valid = validHeld;
-    thread_local std::vector<uint32_t> rectOfHeld;  // for a rectangle's first triangle, its index in `rects`
-    std::vector<uint32_t>& rectOf = rectOfHeld;
-    thread_local std::vector<QueuedRect> rectsHeld;
-    std::vector<QueuedRect>& rects = rectsHeld;
-    thread_local std::vector<QueuedRow> rowsHeld;
-    std::vector<QueuedRow>& rows = rowsHeld;
-    thread_local std::vector<TriangleAttributes> attrsHeld;
-    std::vector<TriangleAttributes>& attrs = attrsHeld;
-    thread_local std::vector<std::pair<size_t, size_t>> spansHeld;  // triangle k's rows: [first, second) of `rows`
-    std::vector<std::pair<size_t, size_t>>& spans = spansHeld;
-    thread_local std::vector<RowCover> coversHeld;
-    std::vector<RowCover>& covers = coversHeld;
-    thread_local std::vector<ConstantPart> partsHeld;  // the rows' constant parts, one after another
-    std::vector<ConstantPart>& parts = partsHeld;
-    thread_local std::vector<TintColumn> tintColumnsHeld;
-    std::vector<TintColumn>& tintColumns = tintColumnsHeld;
-    thread_local std::vector<int> tintStartsHeld;
-    std::vector<int>& tintStarts = tintStartsHeld;
-    thread_local std::vector<TintSlots> tintSlotsHeld;
-    std::vector<TintSlots>& tintSlots = tintSlotsHeld;
-    thread_local std::vector<TintRect> tintRectsHeld;
-    std::vector<TintRect>& tintRects = tintRectsHeld;
-    thread_local std::vector<TintRow> tintRowsHeld;  // the texel facts of tinted rectangles' rows
-    std::vector<TintRow>& tintRows = tintRowsHeld;
-    thread_local std::vector<TexelBlocks::Block> tintMergedHeld;  // their blocks not found once
-    std::vector<TexelBlocks::Block>& tintMerged = tintMergedHeld;
-    thread_local uint32_t stampHeld = 0;
-    uint32_t& stamp = stampHeld;
+    // This thread's tables, named through references bound here: bands drawn on other threads
+    // then read this thread's, not their own.
+    thread_local RunTables held;
+    auto& set = held.set;
+    auto& valid = held.valid;
+    auto& rectOf = held.rectOf;
+    auto& rects = held.rects;
+    auto& rows = held.rows;
+    auto& attrs = held.attrs;
+    auto& spans = held.spans;
+    auto& covers = held.covers;
+    auto& parts = held.parts;
+    auto& tintColumns = held.tintColumns;
+    auto& tintStarts = held.tintStarts;
+    auto& tintSlots = held.tintSlots;
+    auto& tintRects = held.tintRects;
+    auto& tintRows = held.tintRows;
+    auto& tintMerged = held.tintMerged;
+    auto& stamp = held.stamp;
     set.resize(n);
     valid.assign(n, 0);
     rectOf.resize(n);
